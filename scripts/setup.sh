@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Installs what the program, its tools and its tests need on Debian 12 (idempotent).
+set -euo pipefail
+packages=(
+  cmake ninja-build g++ pkg-config
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
+  fonts-liberation2 fonts-dejavu-core
+  xvfb xauth
+)
+if [ "${IKM_WITH_CHECKS:-0}" = 1 ]; then
+  # Sanitizer and fuzzing runs: clang with its runtime libraries.
+  packages+=(clang libclang-rt-14-dev)
+fi
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  $sudo apt-get update
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+fi

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPoint>
+#include <QVector>
+
+// A drawing surface with the classic desktop canvas rules, so that coordinates from the program's
+// design land on exactly the pixels they name:
+//  - rectangle and ellipse take a bounding box whose right and bottom edges are excluded; they are
+//    outlined with the pen and filled with the brush;
+//  - a line includes its start point and excludes its end point (so polylines do not double pixels);
+//  - textOut writes at the text cell's top left, on the brush colour unless the brush is clear;
+//  - floodFill in surface mode repaints the 4-connected area of one colour with the brush;
+//  - nothing is antialiased.
+class Canvas {
+public:
+    struct Pen {
+        QColor color = Qt::black;
+        int width = 1;
+        bool clear = false; // no outline
+    };
+    struct Brush {
+        QColor color = Qt::white;
+        bool clear = false; // no fill, transparent text background
+    };
+
+    Canvas() = default;
+    Canvas(int width, int height, QColor fill = Qt::white);
+
+    Pen pen;
+    Brush brush;
+    QFont font;
+    QColor fontColor = Qt::black;
+
+    int width() const { return m_image.width(); }
+    int height() const { return m_image.height(); }
+    QImage &image() { return m_image; }
+    const QImage &image() const { return m_image; }
+
+    // A blank bitmap of the given size (or the present one) in the given colour.
+    void clear(QColor fill = Qt::white);
+    void resize(int width, int height, QColor fill = Qt::white);
+
+    QPoint penPos() const { return m_penPos; }
+    void moveTo(int x, int y);
+    void lineTo(int x, int y);
+    void line(int x1, int y1, int x2, int y2);
+    void polyline(const QVector<QPoint> &points);
+
+    void rectangle(int x1, int y1, int x2, int y2);
+    void fillRect(int x1, int y1, int x2, int y2); // brush only, right and bottom excluded
+    void ellipse(int x1, int y1, int x2, int y2);
+    void roundRect(int x1, int y1, int x2, int y2, int cornerWidth, int cornerHeight);
+    void polygon(const QVector<QPoint> &points);
+
+    void textOut(int x, int y, const QString &text);
+    QSize textExtent(const QString &text) const;
+
+    // Surface mode: every pixel 4-connected to (x, y) that has the colour `surface` gets the brush.
+    void floodFill(int x, int y, QColor surface);
+
+    QColor pixel(int x, int y) const;
+    void setPixel(int x, int y, QColor color);
+
+private:
+    void plotLine(int x1, int y1, int x2, int y2); // pen, end point excluded
+    QImage m_image;
+    QPoint m_penPos;
+};

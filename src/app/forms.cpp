@@ -1,0 +1,55 @@
+#include "app/forms.h"
+
+#include "app/mainmenu.h"
+#include "lab/formlb.h"
+#include "lab/formtab.h"
+#include "pages/form4.h"
+#include "pages/formkakpolz.h"
+#include "pages/formoikm.h"
+#include "test/form2.h"
+#include "test/form3.h"
+
+TForm1 *Form1 = nullptr;
+TForm2 *Form2 = nullptr;
+TForm3 *Form3 = nullptr;
+TForm4 *Form4 = nullptr;
+TForm_O_IKM *Form_O_IKM = nullptr;
+TFormTab *FormTab = nullptr;
+TFormLB *FormLB = nullptr;
+TFormKakPolz *FormKakPolz = nullptr;
+
+void createForms()
+{
+    // The order matters: later windows reach earlier ones while they are being created.
+    Form1 = new TForm1;
+    Form2 = new TForm2;
+    Form3 = new TForm3;
+    Form4 = new TForm4;
+    Form_O_IKM = new TForm_O_IKM;
+    FormTab = new TFormTab;
+    FormLB = new TFormLB;
+    FormKakPolz = new TFormKakPolz;
+    Form1->showForm();
+}
+
+void destroyForms()
+{
+    // Reverse order, and every pointer cleared before the next window goes, so no destructor
+    // reaches a window that is already gone.
+    delete FormKakPolz;
+    FormKakPolz = nullptr;
+    delete FormLB;
+    FormLB = nullptr;
+    delete FormTab;
+    FormTab = nullptr;
+    delete Form_O_IKM;
+    Form_O_IKM = nullptr;
+    delete Form4;
+    Form4 = nullptr;
+    delete Form3;
+    Form3 = nullptr;
+    delete Form2;
+    Form2 = nullptr;
+    delete Form1;
+    Form1 = nullptr;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+// The program's eight windows: single instances created at start-up in this order, alive for the
+// whole run, only shown and hidden. Every window reaches the others through these pointers.
+class TForm1;
+class TForm2;
+class TForm3;
+class TForm4;
+class TForm_O_IKM;
+class TFormTab;
+class TFormLB;
+class TFormKakPolz;
+
+extern TForm1 *Form1;
+extern TForm2 *Form2;
+extern TForm3 *Form3;
+extern TForm4 *Form4;
+extern TForm_O_IKM *Form_O_IKM;
+extern TFormTab *FormTab;
+extern TFormLB *FormLB;
+extern TFormKakPolz *FormKakPolz;
+
+// Creates the eight windows in their order and shows the menu.
+void createForms();
+// Destroys them (the program's end, and between tests).
+void destroyForms();

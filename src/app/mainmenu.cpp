@@ -1,0 +1,92 @@
+#include "app/mainmenu.h"
+
+#include "app/about.h"
+#include "app/artwork.h"
+#include "app/clicklabel.h"
+#include "app/fonts.h"
+#include "app/forms.h"
+#include "app/msgbox.h"
+#include "app/navigation.h"
+#include "app/picturebox.h"
+#include "lab/formlb.h"
+#include "pages/form4.h"
+#include "pages/formkakpolz.h"
+#include "pages/formoikm.h"
+#include "test/form2.h"
+#include "test/form3.h"
+
+#include <QApplication>
+#include <QPushButton>
+
+TForm1::TForm1(QWidget *parent)
+    : Form(QStringLiteral("Form1"),
+           QStringLiteral("Лабораторная работа \"Кодер ЦСП ИКМ-30\""), 576, 416, parent)
+{
+    auto makeButton = [this](QPushButton *&button, const char *name, const QString &caption, int y,
+                             int fontHeight, void (TForm1::*handler)()) {
+        button = new QPushButton(caption, this);
+        button->setObjectName(QLatin1String(name));
+        button->setGeometry(8, y, 217, 33);
+        button->setFont(fonts::sans(fontHeight, true));
+        connect(button, &QPushButton::clicked, this, handler);
+    };
+    // Created top to bottom, which is also the keyboard order.
+    makeButton(Button1, "Button1", QStringLiteral("&Как пользоваться программой"), 8, 12, &TForm1::Button1Click);
+    makeButton(Button8, "Button8", QStringLiteral("&Цель работы"), 48, 13, &TForm1::Button8Click);
+    makeButton(Button2, "Button2", QStringLiteral("&Общие сведения о ИКМ-30"), 88, 13, &TForm1::Button2Click);
+    makeButton(Button3, "Button3", QStringLiteral("&Тестирование"), 128, 13, &TForm1::Button3Click);
+    makeButton(Button4, "Button4", QStringLiteral("&Выполнение работы"), 168, 13, &TForm1::Button4Click);
+    makeButton(Button5, "Button5", QStringLiteral("&Результат тестирования"), 208, 13, &TForm1::Button5Click);
+    makeButton(Button6, "Button6", QStringLiteral("Об &авторах"), 248, 13, &TForm1::Button6Click);
+    makeButton(Button7, "Button7", QStringLiteral("В&ыход"), 288, 13, &TForm1::Button7Click);
+    Button4->setEnabled(false);
+
+    Image1 = new PictureBox(this, true);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(232, 4, 337, 409);
+    Image1->setPicture(artwork::titlePicture());
+
+    // The Symbol font's character 0xE2 is the registered sign.
+    Label1 = new ClickLabel(QStringLiteral("®"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(8, 400, 10, 16);
+    Label1->setFont(fonts::font(QStringLiteral("Symbol"), 13));
+    connect(Label1, &ClickLabel::doubleClicked, this, &TForm1::Label1DblClick);
+}
+
+void TForm1::Button1Click() { nav::openFromMenu(FormKakPolz); }
+void TForm1::Button8Click() { nav::openFromMenu(Form4); }
+void TForm1::Button2Click() { nav::openFromMenu(Form_O_IKM); }
+void TForm1::Button3Click() { nav::openFromMenu(Form3, 10, 32); }
+void TForm1::Button4Click() { nav::openFromMenu(FormLB); }
+void TForm1::Button5Click() { nav::openFromMenu(Form2); }
+
+void TForm1::Button6Click()
+{
+    msgbox::information(about::text(), this);
+}
+
+void TForm1::Button7Click()
+{
+    close();
+}
+
+void TForm1::Label1DblClick()
+{
+    if (Button4->isEnabled()) {
+        // Locking the lab work again leaves the test ready for the next student.
+        Form3->Button3Click();
+        Button4->setEnabled(false);
+    } else {
+        Button4->setEnabled(true);
+    }
+}
+
+void TForm1::FormClose()
+{
+    // The main window: its closing ends the program and takes every window with it.
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window != this)
+            window->hide();
+    QApplication::quit();
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "app/form.h"
+
+class ClickLabel;
+class PictureBox;
+class QPushButton;
+
+// The main menu: opens every other window and is the application's main window, whose closing
+// ends the program.
+class TForm1 : public Form {
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget *parent = nullptr);
+
+    QPushButton *Button1 = nullptr; // "&Как пользоваться программой"
+    QPushButton *Button8 = nullptr; // "&Цель работы"
+    QPushButton *Button2 = nullptr; // "&Общие сведения о ИКМ-30"
+    QPushButton *Button3 = nullptr; // "&Тестирование"
+    QPushButton *Button4 = nullptr; // "&Выполнение работы", unlocked by a passed test
+    QPushButton *Button5 = nullptr; // "&Результат тестирования"
+    QPushButton *Button6 = nullptr; // "Об &авторах"
+    QPushButton *Button7 = nullptr; // "В&ыход"
+    PictureBox *Image1 = nullptr;   // the title picture
+    ClickLabel *Label1 = nullptr;   // the registered sign with the hidden toggle
+
+    void Button1Click();
+    void Button8Click();
+    void Button2Click();
+    void Button3Click();
+    void Button4Click();
+    void Button5Click();
+    void Button6Click();
+    void Button7Click();
+    void Label1DblClick();
+
+    void FormClose() override;
+};

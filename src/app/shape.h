@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+// A filled shape control (rectangle or rounded rectangle) with a one-pixel outline.
+class Shape : public QWidget {
+    Q_OBJECT
+public:
+    enum class Kind { Rectangle, RoundRect };
+    explicit Shape(Kind kind, QWidget *parent = nullptr) : QWidget(parent), m_kind(kind) {}
+
+    QColor brushColor = Qt::white;
+    QColor penColor = Qt::black;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    Kind m_kind;
+};

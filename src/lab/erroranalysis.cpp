@@ -1,0 +1,3 @@
+#include "lab/formlb.h"
+
+void TFormLB::ErrorAnalysis() {}

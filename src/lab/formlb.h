@@ -1,0 +1,86 @@
+#pragma once
+
+#include "app/form.h"
+#include "coder/codermodel.h"
+
+class ClickLabel;
+class PictureBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTimer;
+class SchemeView;
+class Shape;
+class TabControl;
+
+// The lab-work window: the sample, the code word as it forms, the narration box, the step button,
+// and the two walkthroughs of one coding run: the amplitude plot ("Кодирование") and the coder's
+// block diagram ("Схема "). It owns the coder model's state for the run.
+class TFormLB : public Form {
+    Q_OBJECT
+public:
+    explicit TFormLB(QWidget *parent = nullptr);
+    ~TFormLB() override;
+
+    // Controls.
+    QLabel *Label68 = nullptr;          // "Заданный отсчет:"
+    QLineEdit *Edit1 = nullptr;         // the sample level as text
+    QLabel *Label62 = nullptr;          // "у.е."
+    QLabel *Label69 = nullptr;          // "Сформированный код:"
+    QLineEdit *Edit2 = nullptr;         // the code word so far, "X" for undecided bits
+    QPlainTextEdit *Memo1 = nullptr;    // narration box
+    Shape *Oblachko = nullptr;          // hint balloon
+    QPlainTextEdit *Memo2 = nullptr;    // hint balloon text
+    QPushButton *Tablica = nullptr;     // opens the table of reference signals
+    QPushButton *BitBtn1 = nullptr;     // "&Дальше"
+    QPushButton *BitBtn2 = nullptr;     // "&Повторить"
+    QPushButton *BitBtn3 = nullptr;     // "&Меню"
+    QPushButton *BitBtn4 = nullptr;     // "&Выход"
+    TabControl *TabControl1 = nullptr;  // "Кодирование", "Схема "
+    QFrame *Panel1 = nullptr;           // amplitude plot
+    QFrame *Panel2 = nullptr;           // block diagram
+    QFrame *Panel3 = nullptr;           // level-stage plot
+    PictureBox *Image1 = nullptr;       // amplitude plot, 313 x 385
+    PictureBox *Image4 = nullptr;       // level-stage plot, 311 x 385
+    QTimer *Timer0 = nullptr;           // signal animations
+    QTimer *Timer1 = nullptr;
+    QTimer *Timer2 = nullptr;
+    QTimer *Timer3 = nullptr;
+    QTimer *Timer4 = nullptr;
+    QTimer *Timer5 = nullptr;
+
+    // Run state, shared by both tabs.
+    CoderModel Model;
+    double SampleLevel = 0;
+    quint8 CodingStep = 0;
+    quint8 SchemeStep = 0;
+
+    // The scheme tab's diagram, register display, narration and animations.
+    SchemeView *Scheme = nullptr;
+
+    // Handlers.
+    void FormCreate();
+    void LabNew();
+    void TabControl1Change();
+    void TablicaClick();
+    void TablicaClose();
+    void BitBtn3Click();
+    void BitBtn4Click();
+    void Edit1DblClick();
+    void InpUroven();
+    void Button1Click();
+    void Uroven(double u);
+    // "&Дальше" on the coding tab and on the scheme tab; BitBtn1 runs the one of the visible tab.
+    void BitBtn1_1Click();
+    void BitBtn1Click();
+    // The result's error analysis, shared by both narrations.
+    void ErrorAnalysis();
+
+    void FormActivate() override;
+    void FormClose() override;
+
+private:
+    bool m_tableOpen = false; // activation runs TablicaClose instead of LabNew
+};

@@ -1,0 +1,3 @@
+#include "scheme/schemeview.h"
+
+void SchemeView::BitBtn1Click() {}

@@ -1,0 +1,35 @@
+#include "testregistry.h"
+
+#include <QTest>
+#include <cstring>
+
+#ifdef IKM_TEST_GUILESS
+#include <QCoreApplication>
+using TestApplication = QCoreApplication;
+#else
+#include <QApplication>
+using TestApplication = QApplication;
+#endif
+
+// Runs every registered class; "-class Name" picks one, the other arguments go to QTest.
+int main(int argc, char **argv)
+{
+    TestApplication app(argc, argv);
+    QStringList args;
+    QString only;
+    for (int i = 0; i < argc; ++i) {
+        if (std::strcmp(argv[i], "-class") == 0 && i + 1 < argc) {
+            only = QString::fromLocal8Bit(argv[++i]);
+            continue;
+        }
+        args << QString::fromLocal8Bit(argv[i]);
+    }
+    int failures = 0;
+    for (auto &[name, factory] : ikmtest::registry()) {
+        if (!only.isEmpty() && only != QLatin1String(name))
+            continue;
+        auto object = factory();
+        failures += QTest::qExec(object.get(), args);
+    }
+    return failures == 0 ? 0 : 1;
+}
