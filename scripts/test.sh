@@ -1,8 +1,23 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test (no display needed).
+# Sets up, builds and runs every test (no display needed):
+#  1. the whole suite on the normal build;
+#  2. the whole suite again built with AddressSanitizer and UndefinedBehaviorSanitizer;
+#  3. every fuzz target for a bounded time.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-"$root/scripts/setup.sh"
-"$root/scripts/build.sh"
-cd "${IKM_BUILD_DIR:-$root/build}"
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)"
+IKM_WITH_CHECKS=1 "$root/scripts/setup.sh"
+export QT_QPA_PLATFORM=offscreen
+
+echo "== tests"
+IKM_BUILD_DIR="$root/build" "$root/scripts/build.sh"
+(cd "$root/build" && ctest --output-on-failure -j"$(nproc)")
+
+echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+IKM_BUILD_DIR="$root/build-asan" IKM_BUILD_TYPE=Debug "$root/scripts/build.sh" -DIKM_SANITIZE=ON
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
+(cd "$root/build-asan" && ctest --output-on-failure -j"$(nproc)")
+
+echo "== fuzzing"
+"$root/scripts/fuzz.sh"

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang and runs each for a bounded time on a copy of its seed
+# corpus (fuzz/corpus/<name>). Any crash, leak, hang or undefined behaviour fails.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="${IKM_FUZZ_BUILD_DIR:-$root/build-fuzz}"
+seconds="${IKM_FUZZ_SECONDS:-60}"
+CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DIKM_BUILD_FUZZ=ON -DIKM_BUILD_TESTS=OFF >/dev/null
+cmake --build "$build" -j"$(nproc)"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+status=0
+for target in "$build"/fuzz/fuzz_*; do
+  [ -x "$target" ] && [ -f "$target" ] || continue
+  name="$(basename "$target")"
+  corpus="$work/${name#fuzz_}"
+  mkdir -p "$corpus"
+  cp -r "$root/fuzz/corpus/${name#fuzz_}/." "$corpus/" 2>/dev/null || true
+  echo "== $name for ${seconds}s"
+  if ! "$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+       -artifact_prefix="$work/$name-" "$corpus" >"$work/$name.log" 2>&1; then
+    tail -40 "$work/$name.log"
+    for artifact in "$work/$name-"*; do
+      [ -f "$artifact" ] && { echo "-- input $(basename "$artifact"):"; xxd "$artifact" | head -20; }
+    done
+    status=1
+  else
+    grep -E '^Done|DONE' "$work/$name.log" | tail -1
+  fi
+done
+exit $status
