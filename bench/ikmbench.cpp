@@ -1,0 +1,281 @@
+// ikmbench: reproducible measurements of the program, printed as tables.
+//   ikmbench            all of them
+//   ikmbench startup    process start to the menu shown, median of repeated runs, vs a bare window
+//   ikmbench clicks     time of every "&Дальше" click's handler and repaint over whole runs
+//   ikmbench memory     peak resident memory with every window shown, vs a bare window
+//   ikmbench animation  CPU time per second of wall time while a signal animation runs
+// The probe-* subcommands are the child processes of startup and memory.
+#include "app/forms.h"
+#include "app/mainmenu.h"
+#include "app/tabcontrol.h"
+#include "lab/formlb.h"
+#include "lab/formtab.h"
+#include "pages/form4.h"
+#include "pages/formkakpolz.h"
+#include "pages/formoikm.h"
+#include "test/form2.h"
+#include "test/form3.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QTimer>
+#include <QWidget>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <sys/resource.h>
+#include <vector>
+
+namespace {
+
+constexpr double kFrameMs = 1000.0 / 60.0;
+
+long peakRssKb()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+double cpuMs()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000.0 +
+           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000.0;
+}
+
+double percentile(std::vector<double> values, double p)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const auto index = static_cast<std::size_t>(p * static_cast<double>(values.size() - 1) + 0.5);
+    return values[std::min(index, values.size() - 1)];
+}
+
+// Reports "shown" as soon as the window has been exposed and painted once, then leaves at once.
+class ShownProbe : public QObject {
+public:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            QTimer::singleShot(0, [] {
+                std::printf("shown %ld\n", peakRssKb());
+                std::fflush(stdout);
+                std::_Exit(0);
+            });
+        }
+        return false;
+    }
+};
+
+int probe(int argc, char **argv, bool program, bool everyWindow)
+{
+    QApplication app(argc, argv);
+    ShownProbe probe;
+    QWidget bare;
+    QWidget *watched = nullptr;
+    if (program) {
+        createForms();
+        watched = Form1;
+        if (everyWindow) {
+            const QList<QWidget *> windows{Form2, Form3, Form4, Form_O_IKM, FormTab, FormKakPolz, Form1};
+            for (QWidget *w : windows) {
+                w->show();
+                QApplication::processEvents();
+            }
+        }
+    } else {
+        bare.setWindowTitle(QStringLiteral("bare"));
+        bare.resize(576, 416);
+        bare.show();
+        watched = &bare;
+    }
+    watched->installEventFilter(&probe);
+    watched->update();
+    return QApplication::exec();
+}
+
+struct ProbeResult {
+    double ms = 0;
+    long rssKb = 0;
+};
+
+ProbeResult runProbe(const QString &self, const QString &mode)
+{
+    QProcess process;
+    QElapsedTimer clock;
+    clock.start();
+    process.start(self, {mode});
+    process.waitForReadyRead(30000);
+    const double ms = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    const QByteArray line = process.readAllStandardOutput();
+    process.waitForFinished(5000);
+    ProbeResult result;
+    result.ms = ms;
+    if (line.startsWith("shown "))
+        result.rssKb = line.mid(6).trimmed().toLong();
+    return result;
+}
+
+void startup(const QString &self, int runs)
+{
+    std::vector<double> program, bare;
+    runProbe(self, QStringLiteral("probe-bare")); // warm the caches once for both
+    runProbe(self, QStringLiteral("probe-app"));
+    for (int i = 0; i < runs; ++i) {
+        program.push_back(runProbe(self, QStringLiteral("probe-app")).ms);
+        bare.push_back(runProbe(self, QStringLiteral("probe-bare")).ms);
+    }
+    const double p = percentile(program, 0.5), b = percentile(bare, 0.5);
+    std::printf("\nStart-up, process start to first paint of the window (%d runs each)\n", runs);
+    std::printf("| window | median ms |\n|---|---|\n");
+    std::printf("| program menu | %.1f |\n| bare Qt window | %.1f |\n", p, b);
+    std::printf("| ratio | %.2f |\n", b > 0 ? p / b : 0);
+}
+
+void memory(const QString &self)
+{
+    const long program = runProbe(self, QStringLiteral("probe-all")).rssKb;
+    const long bare = runProbe(self, QStringLiteral("probe-bare")).rssKb;
+    std::printf("\nPeak resident memory\n| process | MiB |\n|---|---|\n");
+    std::printf("| program, every window shown | %.1f |\n| bare Qt window | %.1f |\n", program / 1024.0,
+                bare / 1024.0);
+    std::printf("| ratio | %.2f |\n", bare > 0 ? double(program) / double(bare) : 0);
+}
+
+// Answers every input box with the sample and every message box with its default button.
+void autoAnswer(const QString &sample)
+{
+    auto *timer = new QTimer(qApp);
+    QObject::connect(timer, &QTimer::timeout, [sample] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (auto *input = qobject_cast<QInputDialog *>(modal)) {
+            input->setTextValue(sample);
+            input->accept();
+        } else if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            if (QAbstractButton *b = box->defaultButton())
+                b->click();
+            else
+                box->accept();
+        }
+    });
+    timer->start(1);
+}
+
+void settle(int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms)
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+bool animating()
+{
+    for (QTimer *t : {FormLB->Timer0, FormLB->Timer1, FormLB->Timer2, FormLB->Timer3, FormLB->Timer4,
+                      FormLB->Timer5})
+        if (t->isActive())
+            return true;
+    return false;
+}
+
+// One whole walkthrough on the chosen tab; returns every click's handler-plus-repaint time.
+std::vector<double> walk(int tab, const QString &sample, double *animationCpuMs, double *animationWallMs)
+{
+    std::vector<double> times;
+    FormLB->Edit1->setText(sample);
+    FormLB->LabNew();
+    if (FormLB->TabControl1->tabIndex() != tab) {
+        FormLB->TabControl1->setTabIndex(tab);
+        FormLB->TabControl1Change();
+    }
+    settle(20);
+    // A run ends when its counter falls back to zero after the last step.
+    for (int click = 0; click < 120; ++click) {
+        QElapsedTimer clock;
+        clock.start();
+        FormLB->BitBtn1->click();
+        FormLB->repaint();
+        times.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
+        const quint8 step = tab == 0 ? FormLB->CodingStep : FormLB->SchemeStep;
+        if (animationCpuMs && animating()) {
+            const double cpu0 = cpuMs();
+            QElapsedTimer wall;
+            wall.start();
+            while (animating() && wall.elapsed() < 3000)
+                QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+            *animationCpuMs += cpuMs() - cpu0;
+            *animationWallMs += static_cast<double>(wall.nsecsElapsed()) / 1e6;
+        } else {
+            settle(2);
+        }
+        if (step == 0)
+            break;
+    }
+    return times;
+}
+
+void clicksAndAnimation(int argc, char **argv, bool clicks, bool animation)
+{
+    QApplication app(argc, argv);
+    createForms();
+    autoAnswer(QStringLiteral("0"));
+    Form1->hide();
+    FormLB->showForm();
+    settle(50);
+    const QStringList samples{QStringLiteral("171"), QStringLiteral("-16"), QStringLiteral("0"),
+                              QStringLiteral("2047,5"), QStringLiteral("-9999"), QStringLiteral("33,33")};
+    std::vector<double> coding, scheme;
+    double cpu = 0, wall = 0;
+    for (const QString &sample : samples) {
+        autoAnswer(sample);
+        for (double t : walk(0, sample, nullptr, nullptr))
+            coding.push_back(t);
+        for (double t : walk(1, sample, animation ? &cpu : nullptr, animation ? &wall : nullptr))
+            scheme.push_back(t);
+        FormLB->TabControl1->setTabIndex(0);
+        FormLB->TabControl1Change();
+    }
+    if (clicks) {
+        std::printf("\nClick handlers with repaint, samples %s\n", qPrintable(samples.join(QLatin1String("; "))));
+        std::printf("| walkthrough | clicks | p50 ms | p99 ms | max ms | frame ms |\n|---|---|---|---|---|---|\n");
+        std::printf("| coding tab | %zu | %.2f | %.2f | %.2f | %.1f |\n", coding.size(), percentile(coding, 0.5),
+                    percentile(coding, 0.99), percentile(coding, 1.0), kFrameMs);
+        std::printf("| scheme tab | %zu | %.2f | %.2f | %.2f | %.1f |\n", scheme.size(), percentile(scheme, 0.5),
+                    percentile(scheme, 0.99), percentile(scheme, 1.0), kFrameMs);
+    }
+    if (animation) {
+        std::printf("\nSignal animations\n| measured wall s | CPU ms per s |\n|---|---|\n");
+        std::printf("| %.1f | %.1f |\n", wall / 1000.0, wall > 0 ? cpu / wall * 1000.0 : 0);
+    }
+    std::fflush(stdout);
+    std::_Exit(0);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    if (mode == QLatin1String("probe-app"))
+        return probe(argc, argv, true, false);
+    if (mode == QLatin1String("probe-all"))
+        return probe(argc, argv, true, true);
+    if (mode == QLatin1String("probe-bare"))
+        return probe(argc, argv, false, false);
+    const QString self = QString::fromLocal8Bit(argv[0]);
+    if (mode.isEmpty() || mode == QLatin1String("startup"))
+        startup(self, 15);
+    if (mode.isEmpty() || mode == QLatin1String("memory"))
+        memory(self);
+    if (mode.isEmpty() || mode == QLatin1String("clicks") || mode == QLatin1String("animation"))
+        clicksAndAnimation(argc, argv, mode != QLatin1String("animation"), mode != QLatin1String("clicks"));
+    return 0;
+}
