@@ -11,7 +11,8 @@ QImage titlePicture();          // the menu's title page, 337 x 409, light grey 
 QImage theoryPicture(int n);    // Image1 .. Image11 of the theory window
 QIcon handIcon();               // a hand holding a pointer
 QIcon booksIcon();              // a stack of two purple books
-QIcon crossIcon(int bright);    // four dark red arrows; bright: 0 up, 1 right, 2 down, 3 left
+QIcon crossIcon(int bright);    // four dark red arrows; bright: 0 up, 1 right, 2 down, 3 left, other: none
+QImage crossImage(int bright);  // the same icon as a 32 x 32 picture, as the how-to window stores it
 QPixmap rightArrowGlyph();      // green right arrow, 22 x 22
 QPixmap returnArrowGlyph();     // green return arrow, 20 x 20
 QPixmap retryGlyph();           // stock-style retry
