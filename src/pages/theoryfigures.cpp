@@ -582,9 +582,9 @@ QImage decoderCharacteristic()
     QPainter p(&img);
     beginPainter(p);
 
-    const QPointF o(196, 198);
+    const QPointF o(196, 205);
     const qreal kx = 160.0 / 128;
-    const qreal ky = 170.0 / 2048;
+    const qreal ky = 182.0 / 2048;
     auto pt = [&](qreal n, qreal u) { return QPointF(o.x() + n * kx, o.y() - u * ky); };
     const auto decoded = decodedLevel;
 
@@ -603,8 +603,8 @@ QImage decoderCharacteristic()
 
     p.setPen(QPen(kInk, 1));
     arrowLine(p, QPointF(10, o.y()), QPointF(W - 8, o.y()));
-    arrowLine(p, QPointF(o.x(), H - 40), QPointF(o.x(), 8));
-    uLabel(p, QPointF(o.x() + 8, 20), QStringLiteral("вых"), 15);
+    arrowLine(p, QPointF(o.x(), H - 30), QPointF(o.x(), 6));
+    uLabel(p, QPointF(o.x() + 8, 16), QStringLiteral("вых"), 15);
     p.setFont(textSerif(15, true));
     p.drawText(QPointF(W - 18, o.y() - 8), QStringLiteral("n"));
     p.setFont(textSerif(12));
@@ -640,7 +640,9 @@ QImage decoderCharacteristic()
         const QPointF a = pt(seg * 16, decoded(seg * 16));
         const QPointF b = pt(seg * 16 + 15, decoded(seg * 16 + 15));
         const QPointF mid = (a + b) / 2;
-        QPointF label = seg < 5 ? QPointF(mid.x() - 5, o.y() - 27) : QPointF(mid.x() + 8, mid.y() + 14);
+        QPointF label = seg < 5 ? QPointF(mid.x() - 5, o.y() - 27)
+                        : seg == 5 ? QPointF(mid.x() + 8, mid.y() + 14)
+                                   : QPointF(mid.x() - 24, mid.y() + 4);
         if (seg < 5) {
             p.setPen(QPen(kInk, 0.8));
             p.drawLine(mid + QPointF(0, -3), label + QPointF(4, 4));
