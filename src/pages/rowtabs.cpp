@@ -148,7 +148,12 @@ void RowTabControl::paintEvent(QPaintEvent *)
             tab.state |= QStyle::State_Selected;
             tab.rect.adjust(-kInset, -kInset, kInset, 1);
         }
-        style()->drawControl(QStyle::CE_TabBarTab, &tab, &painter, this);
+        // The caption is drawn here rather than by the style, which would add its own padding
+        // and elide a caption that fills its tab; the classic control pads by a fixed margin.
+        style()->drawControl(QStyle::CE_TabBarTabShape, &tab, &painter, this);
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(tabRect(i).adjusted(0, selected ? 0 : 1, 0, 0), Qt::AlignCenter | Qt::TextShowMnemonic,
+                         m_captions[i]);
         if (selected && hasFocus()) {
             QStyleOptionFocusRect focus;
             focus.initFrom(this);
