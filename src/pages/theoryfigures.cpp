@@ -308,7 +308,7 @@ QImage stepLawFormula()
                  row({upright(QStringLiteral("1"), s), op(QStringLiteral("≤"), s), var(QStringLiteral("n"), s),
                       op(QStringLiteral("≤"), s), upright(QStringLiteral("7"), s), upright(QStringLiteral(","), s)})}},
                s)});
-    draw(p, law, std::round((442 - law->width) / 2), std::round(4 + law->ascent));
+    draw(p, law, std::round((442 - law->width) / 2), std::round(8 + law->ascent));
 
     const Style sm{15};
     const BoxPtr where = row({upright(QStringLiteral("где"), sm), space(6), delta(QStringLiteral("0"), sm), op(QStringLiteral("="), sm),
@@ -338,12 +338,9 @@ QImage additionalReferenceFormula()
     const BoxPtr law = row(items);
     draw(p, law, std::round((455 - law->width) / 2), std::round(6 + law->ascent));
 
-    const Style sm{14};
+    const Style sm{15};
     const BoxPtr where = row({upright(QStringLiteral("где"), sm), space(5), var(QStringLiteral("δ"), sm), op(QStringLiteral("–"), sm),
-                              upright(QStringLiteral("шаг квантования сегмента, у.е.;"), sm), space(7),
-                              subscripted(QStringLiteral("a"), QStringLiteral("1"), sm), upright(QStringLiteral("…"), sm),
-                              subscripted(QStringLiteral("a"), QStringLiteral("4"), sm), op(QStringLiteral("–"), sm),
-                              upright(QStringLiteral("значения разрядов Р5…Р8."), sm)});
+                              upright(QStringLiteral("шаг квантования сегмента в условных единицах."), sm)});
     draw(p, where, std::round((455 - where->width) / 2), std::round(55 - where->descent));
     return img;
 }
