@@ -7,9 +7,11 @@
 #include <QSvgRenderer>
 #include <QTransform>
 
-namespace artwork {
+namespace artwork
+{
 
-namespace {
+namespace
+{
 
 // The title page's frame. Its bottom-left pixel has this colour, and the menu
 // paints the picture transparently by it, so the frame vanishes on the window.
@@ -77,7 +79,8 @@ QImage crossImage(int bright)
 
 QImage titlePicture()
 {
-    return renderSvg(QStringLiteral(":/content/pictures/title.svg"), QSize(337, 409), kFrameGrey, QImage::Format_RGB32);
+    return renderSvg(QStringLiteral(":/content/pictures/title.svg"), QSize(337, 409), kFrameGrey,
+                     QImage::Format_RGB32);
 }
 
 QImage theoryPicture(int n)

@@ -8,9 +8,11 @@
 
 #include <algorithm>
 
-namespace mathlayout {
+namespace mathlayout
+{
 
-namespace {
+namespace
+{
 
 // Height of the fraction bar and of the minus sign above the baseline, as a
 // fraction of the font size (Times-like faces put it at about a quarter em).

@@ -12,7 +12,8 @@ class QPainter;
 // A very small box layout for typesetting the theory page's formulas the way a
 // printed textbook shows them: italic variables, upright digits and Russian
 // indices, real fraction bars, raised exponents and a left brace for cases.
-namespace mathlayout {
+namespace mathlayout
+{
 
 class Box
 {
@@ -29,16 +30,15 @@ public:
 using BoxPtr = std::shared_ptr<Box>;
 
 // Sizes derive from one base pixel size; indices and exponents use 70 % of it.
-struct Style
-{
+struct Style {
     int pixelSize = 16;
     qreal scale = 1.0;
     int px() const { return qRound(pixelSize * scale); }
     Style smaller() const { return Style{pixelSize, scale * 0.7}; }
 };
 
-BoxPtr var(const QString &text, const Style &s);      // italic serif (x, U, δ)
-BoxPtr upright(const QString &text, const Style &s);  // upright serif (digits, ln, кв)
+BoxPtr var(const QString &text, const Style &s);     // italic serif (x, U, δ)
+BoxPtr upright(const QString &text, const Style &s); // upright serif (digits, ln, кв)
 // Operator or relation with side spaces of spacingEm (=, +, ≤; a small value for the dot).
 BoxPtr op(const QString &text, const Style &s, qreal spacingEm = 0.22);
 BoxPtr space(qreal width);

@@ -11,9 +11,11 @@
 #include <array>
 #include <cmath>
 
-namespace theoryfigures {
+namespace theoryfigures
+{
 
-namespace {
+namespace
+{
 
 using namespace mathlayout;
 
@@ -107,7 +109,7 @@ void textAt(QPainter &p, const QPointF &pt, const QString &text, Qt::Alignment a
         x -= w / 2;
     else if (align & Qt::AlignRight)
         x -= w;
-    qreal y = pt.y();                 // baseline by default (AlignBottom)
+    qreal y = pt.y(); // baseline by default (AlignBottom)
     if (align & Qt::AlignVCenter)
         y += capTop / 2;
     else if (align & Qt::AlignTop)
@@ -142,8 +144,7 @@ void arrowLine(QPainter &p, const QPointF &from, const QPointF &to, qreal length
 
 // A formula picture: the box is centred in the image; the size is lowered until
 // the formula fits with a small margin.
-template <typename Build>
-QImage formulaImage(int w, int h, int startPx, Build build)
+template <typename Build> QImage formulaImage(int w, int h, int startPx, Build build)
 {
     QImage img = blank(w, h);
     for (int px = startPx; px >= 8; --px) {
@@ -175,8 +176,14 @@ BoxPtr powerOfTwo(int exponent, const Style &s)
     return sup(upright(QStringLiteral("2"), s), upright(QString::number(exponent), s.smaller()), s);
 }
 
-QString minus() { return QStringLiteral("\u2212"); }
-QString dot() { return QStringLiteral("\u00b7"); }
+QString minus()
+{
+    return QStringLiteral("\u2212");
+}
+QString dot()
+{
+    return QStringLiteral("\u00b7");
+}
 
 // x and y of figure 1 and 2 axes use the same small-caps style: U with an index.
 void uLabel(QPainter &p, const QPointF &baseline, const QString &index, int px)
@@ -190,8 +197,8 @@ void uLabel(QPainter &p, const QPointF &baseline, const QString &index, int px)
 
 qreal uLabelWidth(const QString &index, int px)
 {
-    return QFontMetricsF(textSerif(px, true)).horizontalAdvance(QStringLiteral("U")) + 0.5
-           + QFontMetricsF(textSerif(px * 7 / 10)).horizontalAdvance(index);
+    return QFontMetricsF(textSerif(px, true)).horizontalAdvance(QStringLiteral("U")) + 0.5 +
+           QFontMetricsF(textSerif(px * 7 / 10)).horizontalAdvance(index);
 }
 
 // "0,25Uогр" style tick label: coefficient upright, U italic, огр as index.
@@ -251,7 +258,8 @@ QImage compressionLawFormula()
     const Style s{15};
     const Style sm = s;
     auto absx = [&](const Style &st) {
-        return row({upright(QStringLiteral("|"), st), var(QStringLiteral("x"), st), upright(QStringLiteral("|"), st)});
+        return row({upright(QStringLiteral("|"), st), var(QStringLiteral("x"), st),
+                    upright(QStringLiteral("|"), st)});
     };
     auto onePlusLnA = [&](const Style &st) {
         return row({upright(QStringLiteral("1"), st), op(QStringLiteral("+"), st, 0.16),
@@ -263,24 +271,27 @@ QImage compressionLawFormula()
     const BoxPtr law = row(
         {var(QStringLiteral("y"), s), op(QStringLiteral("="), s),
          cases({{frac(row({var(QStringLiteral("A"), s), space(1), absx(s)}), onePlusLnA(s), s),
-                 row({upright(QStringLiteral("0"), s), op(QStringLiteral("≤"), s), absx(s), op(QStringLiteral("≤"), s),
-                      oneOverA(s), upright(QStringLiteral(";"), s)})},
-                {frac(row({upright(QStringLiteral("1"), s), op(QStringLiteral("+"), s, 0.16), upright(QStringLiteral("ln"), s),
-                           upright(QStringLiteral("("), s), var(QStringLiteral("A"), s), space(1), absx(s),
-                           upright(QStringLiteral(")"), s)}),
+                 row({upright(QStringLiteral("0"), s), op(QStringLiteral("≤"), s), absx(s),
+                      op(QStringLiteral("≤"), s), oneOverA(s), upright(QStringLiteral(";"), s)})},
+                {frac(row({upright(QStringLiteral("1"), s), op(QStringLiteral("+"), s, 0.16),
+                           upright(QStringLiteral("ln"), s), upright(QStringLiteral("("), s),
+                           var(QStringLiteral("A"), s), space(1), absx(s), upright(QStringLiteral(")"), s)}),
                       onePlusLnA(s), s),
-                 row({oneOverA(s), op(QStringLiteral("≤"), s), absx(s), op(QStringLiteral("≤"), s), upright(QStringLiteral("1"), s),
-                      upright(QStringLiteral(","), s)})}},
+                 row({oneOverA(s), op(QStringLiteral("≤"), s), absx(s), op(QStringLiteral("≤"), s),
+                      upright(QStringLiteral("1"), s), upright(QStringLiteral(","), s)})}},
                s)});
     draw(p, law, std::round((406 - law->width) / 2), std::round(4 + law->ascent));
 
-    const BoxPtr where = row({upright(QStringLiteral("где"), sm), space(6), var(QStringLiteral("y"), sm), op(QStringLiteral("="), sm),
-                              frac(uRef(QStringLiteral("вых"), sm), uRef(QStringLiteral("огр"), sm), sm),
-                              upright(QStringLiteral(","), sm), space(8), var(QStringLiteral("x"), sm), op(QStringLiteral("="), sm),
-                              frac(uRef(QStringLiteral("вх"), sm), uRef(QStringLiteral("огр"), sm), sm),
-                              upright(QStringLiteral(","), sm), space(8), var(QStringLiteral("A"), sm), op(QStringLiteral("="), sm),
-                              upright(QStringLiteral("87,6"), sm), op(QStringLiteral("–"), sm),
-                              upright(QStringLiteral("коэффициент компрессии."), sm)});
+    const BoxPtr where =
+        row({upright(QStringLiteral("где"), sm), space(6), var(QStringLiteral("y"), sm),
+             op(QStringLiteral("="), sm),
+             frac(uRef(QStringLiteral("вых"), sm), uRef(QStringLiteral("огр"), sm), sm),
+             upright(QStringLiteral(","), sm), space(8), var(QStringLiteral("x"), sm),
+             op(QStringLiteral("="), sm),
+             frac(uRef(QStringLiteral("вх"), sm), uRef(QStringLiteral("огр"), sm), sm),
+             upright(QStringLiteral(","), sm), space(8), var(QStringLiteral("A"), sm),
+             op(QStringLiteral("="), sm), upright(QStringLiteral("87,6"), sm), op(QStringLiteral("–"), sm),
+             upright(QStringLiteral("коэффициент компрессии."), sm)});
     draw(p, where, std::round((406 - where->width) / 2), std::round(117 - where->descent));
     return img;
 }
@@ -291,29 +302,34 @@ QImage stepLawFormula()
     QPainter p(&img);
     beginPainter(p);
     const Style s{16};
-    auto delta = [&](const QString &index, const Style &st) { return subscripted(QStringLiteral("δ"), index, st); };
+    auto delta = [&](const QString &index, const Style &st) {
+        return subscripted(QStringLiteral("δ"), index, st);
+    };
     auto deltaN = [&](const Style &st) {
         return sub(var(QStringLiteral("δ"), st), var(QStringLiteral("n"), st.smaller()), st);
     };
-    const BoxPtr law = row(
-        {deltaN(s), op(QStringLiteral("="), s),
-         cases({{delta(QStringLiteral("0"), s),
-                 row({var(QStringLiteral("n"), s), op(QStringLiteral("="), s), upright(QStringLiteral("0"), s),
-                      upright(QStringLiteral(";"), s)})},
-                {row({sup(upright(QStringLiteral("2"), s),
-                          row({var(QStringLiteral("n"), s.smaller()), upright(minus(), s.smaller()),
-                               upright(QStringLiteral("1"), s.smaller())}),
-                          s),
-                      op(dot(), s, 0.08), delta(QStringLiteral("0"), s)}),
-                 row({upright(QStringLiteral("1"), s), op(QStringLiteral("≤"), s), var(QStringLiteral("n"), s),
-                      op(QStringLiteral("≤"), s), upright(QStringLiteral("7"), s), upright(QStringLiteral(","), s)})}},
-               s)});
+    const BoxPtr law =
+        row({deltaN(s), op(QStringLiteral("="), s),
+             cases({{delta(QStringLiteral("0"), s),
+                     row({var(QStringLiteral("n"), s), op(QStringLiteral("="), s),
+                          upright(QStringLiteral("0"), s), upright(QStringLiteral(";"), s)})},
+                    {row({sup(upright(QStringLiteral("2"), s),
+                              row({var(QStringLiteral("n"), s.smaller()), upright(minus(), s.smaller()),
+                                   upright(QStringLiteral("1"), s.smaller())}),
+                              s),
+                          op(dot(), s, 0.08), delta(QStringLiteral("0"), s)}),
+                     row({upright(QStringLiteral("1"), s), op(QStringLiteral("≤"), s),
+                          var(QStringLiteral("n"), s), op(QStringLiteral("≤"), s),
+                          upright(QStringLiteral("7"), s), upright(QStringLiteral(","), s)})}},
+                   s)});
     draw(p, law, std::round((442 - law->width) / 2), std::round(8 + law->ascent));
 
     const Style sm{15};
-    const BoxPtr where = row({upright(QStringLiteral("где"), sm), space(6), delta(QStringLiteral("0"), sm), op(QStringLiteral("="), sm),
-                              frac(uRef(QStringLiteral("огр"), sm), powerOfTwo(11, sm), sm), op(QStringLiteral("–"), sm),
-                              upright(QStringLiteral("шаг квантования центрального сегмента (рис. 1)."), sm)});
+    const BoxPtr where =
+        row({upright(QStringLiteral("где"), sm), space(6), delta(QStringLiteral("0"), sm),
+             op(QStringLiteral("="), sm), frac(uRef(QStringLiteral("огр"), sm), powerOfTwo(11, sm), sm),
+             op(QStringLiteral("–"), sm),
+             upright(QStringLiteral("шаг квантования центрального сегмента (рис. 1)."), sm)});
     draw(p, where, std::round((442 - where->width) / 2), std::round(100 - where->descent));
     return img;
 }
@@ -324,8 +340,9 @@ QImage additionalReferenceFormula()
     QPainter p(&img);
     beginPainter(p);
     const Style s{17};
-    std::vector<BoxPtr> items{uRef(QStringLiteral("д.э."), s), op(QStringLiteral("="), s), var(QStringLiteral("δ"), s),
-                              op(dot(), s, 0.08), upright(QStringLiteral("("), s)};
+    std::vector<BoxPtr> items{uRef(QStringLiteral("д.э."), s), op(QStringLiteral("="), s),
+                              var(QStringLiteral("δ"), s), op(dot(), s, 0.08),
+                              upright(QStringLiteral("("), s)};
     for (int i = 1; i <= 4; ++i) {
         if (i > 1)
             items.push_back(op(QStringLiteral("+"), s));
@@ -339,7 +356,8 @@ QImage additionalReferenceFormula()
     draw(p, law, std::round((455 - law->width) / 2), std::round(6 + law->ascent));
 
     const Style sm{15};
-    const BoxPtr where = row({upright(QStringLiteral("где"), sm), space(5), var(QStringLiteral("δ"), sm), op(QStringLiteral("–"), sm),
+    const BoxPtr where = row({upright(QStringLiteral("где"), sm), space(5), var(QStringLiteral("δ"), sm),
+                              op(QStringLiteral("–"), sm),
                               upright(QStringLiteral("шаг квантования сегмента в условных единицах."), sm)});
     draw(p, where, std::round((455 - where->width) / 2), std::round(55 - where->descent));
     return img;
@@ -363,7 +381,8 @@ QImage exampleAdditionalReference()
     const WorkedExample ex = workedExample();
     return formulaImage(285, 30, 16, [&](const Style &s) {
         std::vector<BoxPtr> items{uRef(QStringLiteral("д.э."), s), op(QStringLiteral("="), s),
-                                  upright(QString::number(ex.step), s), op(dot(), s, 0.08), upright(QStringLiteral("("), s)};
+                                  upright(QString::number(ex.step), s), op(dot(), s, 0.08),
+                                  upright(QStringLiteral("("), s)};
         for (int i = 0; i < 4; ++i) {
             if (i > 0)
                 items.push_back(op(QStringLiteral("+"), s, 0.16));
@@ -381,12 +400,13 @@ QImage exampleAdditionalReference()
 QImage exampleReferenceSum()
 {
     const WorkedExample ex = workedExample();
-    const QString relation = ex.reference < kExampleSample ? QStringLiteral("<")
+    const QString relation = ex.reference < kExampleSample    ? QStringLiteral("<")
                              : ex.reference == kExampleSample ? QStringLiteral("=")
                                                               : QStringLiteral(">");
     return formulaImage(367, 25, 16, [&](const Style &s) {
-        return row({uRef(QStringLiteral("э.с."), s), op(QStringLiteral("="), s), uRef(QStringLiteral("о.э."), s),
-                    op(QStringLiteral("+"), s), uRef(QStringLiteral("д.э."), s), op(QStringLiteral("="), s),
+        return row({uRef(QStringLiteral("э.с."), s), op(QStringLiteral("="), s),
+                    uRef(QStringLiteral("о.э."), s), op(QStringLiteral("+"), s),
+                    uRef(QStringLiteral("д.э."), s), op(QStringLiteral("="), s),
                     upright(QString::number(ex.mainReference), s), op(QStringLiteral("+"), s),
                     upright(QString::number(ex.additional), s), op(QStringLiteral("="), s),
                     upright(QString::number(ex.reference) + QStringLiteral(" у.е."), s), op(relation, s),
@@ -398,21 +418,32 @@ QImage exampleReferenceSum()
 QImage picture(int n)
 {
     switch (n) {
-    case 1: return noisePowerFormula();
-    case 2: return compressionLawFormula();
-    case 3: return stepLawFormula();
-    case 4: return coderCharacteristic();
-    case 5: return decoderCharacteristic();
-    case 6: return segmentSearchTree();
-    case 7: return additionalReferenceFormula();
-    case 8: return referenceTable();
-    case 9: return exampleAdditionalReference();
-    case 10: return exampleReferenceSum();
-    case 11: return coderBlockDiagram();
-    default: return {};
+    case 1:
+        return noisePowerFormula();
+    case 2:
+        return compressionLawFormula();
+    case 3:
+        return stepLawFormula();
+    case 4:
+        return coderCharacteristic();
+    case 5:
+        return decoderCharacteristic();
+    case 6:
+        return segmentSearchTree();
+    case 7:
+        return additionalReferenceFormula();
+    case 8:
+        return referenceTable();
+    case 9:
+        return exampleAdditionalReference();
+    case 10:
+        return exampleReferenceSum();
+    case 11:
+        return coderBlockDiagram();
+    default:
+        return {};
     }
 }
-
 
 // ---------------------------------------------------------------------------
 // Figures 1 and 2: the amplitude characteristics of coder and decoder
@@ -474,7 +505,9 @@ QImage coderCharacteristic()
         for (int u : {512, 1024, 2048}) {
             const QPointF t = pt(sgn * u, 0);
             p.drawLine(t + QPointF(0, -3), t + QPointF(0, 3));
-            const QString coef = sign + (u == 512 ? QStringLiteral("0,25") : u == 1024 ? QStringLiteral("0,5") : QString());
+            const QString coef = sign + (u == 512    ? QStringLiteral("0,25")
+                                         : u == 1024 ? QStringLiteral("0,5")
+                                                     : QString());
             limitLabel(p, t + QPointF(0, 13 + 13 * (row % 2)), coef, 12);
             ++row;
         }
@@ -521,10 +554,13 @@ QImage coderCharacteristic()
     const QPointF c(95, 95);
     const qreal r = 72;
     const QRectF box(c.x() - 46, c.y() - 48, 100, 100); // inset plot area
-    auto ip = [&](qreal u, qreal n) { return QPointF(box.left() + u * box.width() / insetU, box.bottom() - n * box.height() / insetN); };
+    auto ip = [&](qreal u, qreal n) {
+        return QPointF(box.left() + u * box.width() / insetU, box.bottom() - n * box.height() / insetN);
+    };
 
     // Source region on the main plot and the lens' rays.
-    const QRectF src(pt(0, insetN).x() - 3, pt(0, insetN).y() - 3, pt(insetU, 0).x() - o.x() + 6, pt(0, 0).y() - pt(0, insetN).y() + 6);
+    const QRectF src(pt(0, insetN).x() - 3, pt(0, insetN).y() - 3, pt(insetU, 0).x() - o.x() + 6,
+                     pt(0, 0).y() - pt(0, insetN).y() + 6);
     p.setPen(QPen(kInk, 1));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(src);
@@ -546,7 +582,8 @@ QImage coderCharacteristic()
     p.setPen(kInk);
     p.setFont(textSerif(10));
     for (int n : {16, 32}) {
-        textAt(p, ip(levelBoundary(n), 0) + QPointF(0, 11), QString::number(levelBoundary(n)), Qt::AlignHCenter);
+        textAt(p, ip(levelBoundary(n), 0) + QPointF(0, 11), QString::number(levelBoundary(n)),
+               Qt::AlignHCenter);
         textAt(p, ip(0, n) + QPointF(-3, 0), QString::number(n), Qt::AlignRight | Qt::AlignVCenter);
     }
     // Staircase: level n holds from its lower boundary to the next one.
@@ -612,8 +649,11 @@ QImage decoderCharacteristic()
         for (int u : {512, 1024, 2048}) {
             const QPointF t = pt(0, sgn * u);
             p.drawLine(t + QPointF(-3, 0), t + QPointF(3, 0));
-            const QString coef = sign + (u == 512 ? QStringLiteral("0,25") : u == 1024 ? QStringLiteral("0,5") : QString());
-            const qreal w = QFontMetricsF(textSerif(12)).horizontalAdvance(coef) + uLabelWidth(QStringLiteral("огр"), 12);
+            const QString coef = sign + (u == 512    ? QStringLiteral("0,25")
+                                         : u == 1024 ? QStringLiteral("0,5")
+                                                     : QString());
+            const qreal w =
+                QFontMetricsF(textSerif(12)).horizontalAdvance(coef) + uLabelWidth(QStringLiteral("огр"), 12);
             limitLabel(p, t + QPointF(sgn > 0 ? -(w / 2 + 6) : (w / 2 + 6), 0), coef, 12);
         }
         for (int n : {96, 112, 128}) {
@@ -621,7 +661,8 @@ QImage decoderCharacteristic()
             p.drawLine(t + QPointF(0, -3), t + QPointF(0, 3));
             p.setFont(textSerif(12));
             const qreal dy = sgn > 0 ? (n == 112 ? 27 : 15) : (n == 112 ? -18 : -6);
-            textAt(p, t + QPointF(0, dy), (sgn < 0 ? minus() : QString()) + QString::number(n), Qt::AlignHCenter);
+            textAt(p, t + QPointF(0, dy), (sgn < 0 ? minus() : QString()) + QString::number(n),
+                   Qt::AlignHCenter);
         }
     }
 
@@ -637,7 +678,7 @@ QImage decoderCharacteristic()
         const QPointF a = pt(seg * 16, decoded(seg * 16));
         const QPointF b = pt(seg * 16 + 15, decoded(seg * 16 + 15));
         const QPointF mid = (a + b) / 2;
-        QPointF label = seg < 5 ? QPointF(mid.x() - 5, o.y() - 27)
+        QPointF label = seg < 5    ? QPointF(mid.x() - 5, o.y() - 27)
                         : seg == 5 ? QPointF(mid.x() + 8, mid.y() + 14)
                                    : QPointF(mid.x() - 24, mid.y() + 4);
         if (seg < 5) {
@@ -655,7 +696,8 @@ QImage decoderCharacteristic()
 // ---------------------------------------------------------------------------
 // The search tree of the main reference signal
 
-namespace {
+namespace
+{
 
 // Geometry of the search tree picture: one 17-pixel row per power of two of the
 // scale, the zero line at 152, the scale at x = 44 and a column per clock cycle.
@@ -726,7 +768,8 @@ QImage segmentSearchTree()
         const int r = k == 0 ? 0 : (k > 0 ? 1 : -1) * (8 << std::abs(k));
         const qreal y = rowOf(r);
         p.drawLine(QPointF(axisX - 3, y), QPointF(axisX + 3, y));
-        textAt(p, QPointF(axisX - 6, y), r < 0 ? minus() + QString::number(-r) : QString::number(r), Qt::AlignRight | Qt::AlignVCenter);
+        textAt(p, QPointF(axisX - 6, y), r < 0 ? minus() + QString::number(-r) : QString::number(r),
+               Qt::AlignRight | Qt::AlignVCenter);
     }
     p.setFont(sansFont(10));
     textAt(p, QPointF(axisX + 6, rowOf(2048) - 6), QStringLiteral("у.е."), Qt::AlignLeft);
@@ -741,10 +784,15 @@ QImage segmentSearchTree()
     }
 
     // The tree, from the coder model's trial references.
-    struct Branch { QPointF from, to; int bit; bool sign; };
+    struct Branch {
+        QPointF from, to;
+        int bit;
+        bool sign;
+    };
     std::vector<Branch> branches;
     for (const TreeBranch &b : searchTreeBranches())
-        branches.push_back({searchTreeNode(b.column, b.from), searchTreeNode(b.column + 1, b.to), b.bit, b.column == 0});
+        branches.push_back(
+            {searchTreeNode(b.column, b.from), searchTreeNode(b.column + 1, b.to), b.bit, b.column == 0});
     for (const Branch &b : branches) {
         p.setPen(QPen(b.sign ? kInk : kRed, 1.6, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(b.from, b.to);
@@ -761,7 +809,8 @@ QImage segmentSearchTree()
     for (const Branch &b : branches) {
         const QPointF d = b.to - b.from;
         const bool up = d.y() < 0 || (d.y() == 0 && b.from.y() < zero);
-        const QPointF at = b.sign ? b.from + d * 0.5 + QPointF(-7, up ? 0 : 8) : b.from + QPointF(9, up ? -4 : 12);
+        const QPointF at =
+            b.sign ? b.from + d * 0.5 + QPointF(-7, up ? 0 : 8) : b.from + QPointF(9, up ? -4 : 12);
         p.setPen(b.sign ? kInk : kRed);
         textAt(p, at, QString::number(b.bit), Qt::AlignHCenter);
     }
@@ -985,14 +1034,16 @@ QImage coderBlockDiagram()
     for (int i = 1; i < 8; ++i)
         wire(QPointF(px[i], reg.top()), QPointF(px[i], exp.bottom() + 1));
     for (int i = 0; i < 8; ++i)
-        label(QPointF(px[i] + (i == 0 ? 3 : 0), 298), QStringLiteral("Р%1").arg(i + 1), i == 0 ? Qt::AlignLeft : Qt::AlignHCenter, 9);
+        label(QPointF(px[i] + (i == 0 ? 3 : 0), 298), QStringLiteral("Р%1").arg(i + 1),
+              i == 0 ? Qt::AlignLeft : Qt::AlignHCenter, 9);
 
     // All eight bits in parallel to the shaping device, drawn as a bus.
     p.setPen(line);
     p.setRenderHint(QPainter::Antialiasing, true);
     const qreal busY = 321;
-    QPolygonF bus{QPointF(reg.right() + 1, busY - 3), QPointF(f.left() - 8, busY - 3), QPointF(f.left() - 8, busY - 7),
-                  QPointF(f.left(), busY), QPointF(f.left() - 8, busY + 7), QPointF(f.left() - 8, busY + 3),
+    QPolygonF bus{QPointF(reg.right() + 1, busY - 3), QPointF(f.left() - 8, busY - 3),
+                  QPointF(f.left() - 8, busY - 7),    QPointF(f.left(), busY),
+                  QPointF(f.left() - 8, busY + 7),    QPointF(f.left() - 8, busY + 3),
                   QPointF(reg.right() + 1, busY + 3)};
     p.setBrush(Qt::white);
     p.drawPolygon(bus);

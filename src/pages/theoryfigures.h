@@ -11,19 +11,20 @@
 // Figures whose content is data (characteristics, the search tree, table 1 and
 // the worked example) are computed from the coder model, so they always agree
 // with what the lab work shows.
-namespace theoryfigures {
+namespace theoryfigures
+{
 
-QImage noisePowerFormula();         // Image1, 67 x 39: Pкв = δ²/12
-QImage compressionLawFormula();     // Image2, 406 x 119: the normalised A-law
-QImage stepLawFormula();            // Image3, 442 x 102: δn by segment
-QImage coderCharacteristic();       // Image4, 433 x 374: figure 1
-QImage decoderCharacteristic();     // Image5, 396 x 421: figure 2
-QImage segmentSearchTree();         // Image6, 282 x 343
-QImage additionalReferenceFormula();// Image7, 455 x 58: Uд.э. = δ·(a1·2³ + ...)
-QImage referenceTable();            // Image8, 489 x 208: table 1
-QImage exampleAdditionalReference();// Image9, 285 x 30
-QImage exampleReferenceSum();       // Image10, 367 x 25
-QImage coderBlockDiagram();         // Image11, 377 x 352
+QImage noisePowerFormula();          // Image1, 67 x 39: Pкв = δ²/12
+QImage compressionLawFormula();      // Image2, 406 x 119: the normalised A-law
+QImage stepLawFormula();             // Image3, 442 x 102: δn by segment
+QImage coderCharacteristic();        // Image4, 433 x 374: figure 1
+QImage decoderCharacteristic();      // Image5, 396 x 421: figure 2
+QImage segmentSearchTree();          // Image6, 282 x 343
+QImage additionalReferenceFormula(); // Image7, 455 x 58: Uд.э. = δ·(a1·2³ + ...)
+QImage referenceTable();             // Image8, 489 x 208: table 1
+QImage exampleAdditionalReference(); // Image9, 285 x 30
+QImage exampleReferenceSum();        // Image10, 367 x 25
+QImage coderBlockDiagram();          // Image11, 377 x 352
 
 // Picture n (1 .. 11) of the theory window; a null image for any other n.
 QImage picture(int n);
@@ -68,7 +69,7 @@ struct WorkedExample {
     int mainReference = 0;
     int step = 0;
     int additional = 0;
-    int reference = 0;         // main + additional
+    int reference = 0; // main + additional
 };
 WorkedExample workedExample();
 

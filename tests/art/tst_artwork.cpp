@@ -9,7 +9,8 @@
 #include <cmath>
 #include <functional>
 
-namespace {
+namespace
+{
 
 using Picture = std::function<QImage()>;
 
@@ -47,7 +48,8 @@ Q_DECLARE_METATYPE(Picture)
 
 // Every picture, icon and glyph at the size its window shows it; the figures
 // whose content is data must say what the coder model says.
-class ArtworkTest : public QObject {
+class ArtworkTest : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -56,16 +58,21 @@ private slots:
         QTest::addColumn<Picture>("picture");
         QTest::addColumn<QSize>("size");
         QTest::newRow("title") << Picture(artwork::titlePicture) << QSize(337, 409);
-        const QSize theory[] = {{67, 39},   {406, 119}, {442, 102}, {433, 374}, {396, 421}, {282, 343},
-                                {455, 58},  {489, 208}, {285, 30},  {367, 25},  {377, 352}};
+        const QSize theory[] = {{67, 39},  {406, 119}, {442, 102}, {433, 374}, {396, 421}, {282, 343},
+                                {455, 58}, {489, 208}, {285, 30},  {367, 25},  {377, 352}};
         for (int n = 1; n <= 11; ++n)
-            QTest::addRow("theory Image%d", n) << Picture([n] { return artwork::theoryPicture(n); }) << theory[n - 1];
-        QTest::newRow("right arrow") << Picture([] { return artwork::rightArrowGlyph().toImage(); }) << QSize(22, 22);
-        QTest::newRow("return arrow") << Picture([] { return artwork::returnArrowGlyph().toImage(); }) << QSize(20, 20);
+            QTest::addRow("theory Image%d", n)
+                << Picture([n] { return artwork::theoryPicture(n); }) << theory[n - 1];
+        QTest::newRow("right arrow") << Picture([] { return artwork::rightArrowGlyph().toImage(); })
+                                     << QSize(22, 22);
+        QTest::newRow("return arrow")
+            << Picture([] { return artwork::returnArrowGlyph().toImage(); }) << QSize(20, 20);
         QTest::newRow("retry") << Picture([] { return artwork::retryGlyph().toImage(); }) << QSize(18, 18);
         QTest::newRow("abort") << Picture([] { return artwork::abortGlyph().toImage(); }) << QSize(18, 18);
-        QTest::newRow("hand icon") << Picture([] { return artwork::handIcon().pixmap(32, 32).toImage(); }) << QSize(32, 32);
-        QTest::newRow("books icon") << Picture([] { return artwork::booksIcon().pixmap(32, 32).toImage(); }) << QSize(32, 32);
+        QTest::newRow("hand icon") << Picture([] { return artwork::handIcon().pixmap(32, 32).toImage(); })
+                                   << QSize(32, 32);
+        QTest::newRow("books icon") << Picture([] { return artwork::booksIcon().pixmap(32, 32).toImage(); })
+                                    << QSize(32, 32);
         for (int k = -1; k < 4; ++k)
             QTest::addRow("cross %d", k) << Picture([k] { return artwork::crossImage(k); }) << QSize(32, 32);
     }
@@ -81,7 +88,8 @@ private slots:
         const QString dump = qEnvironmentVariable("IKM_ART_DUMP");
         if (!dump.isEmpty()) {
             QDir().mkpath(dump);
-            QString name = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'));
+            QString name =
+                QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'));
             image.save(dump + QLatin1Char('/') + name + QStringLiteral(".png"));
         }
     }
@@ -138,10 +146,14 @@ private slots:
     void tableAgreesWithSegmentTable()
     {
         // Segment, code, main, additional for P5..P8, step, as the coder's table has them.
-        const int expected[8][8] = {{7, 111, 1024, 512, 256, 128, 64, 64}, {6, 110, 512, 256, 128, 64, 32, 32},
-                                    {5, 101, 256, 128, 64, 32, 16, 16},    {4, 100, 128, 64, 32, 16, 8, 8},
-                                    {3, 11, 64, 32, 16, 8, 4, 4},          {2, 10, 32, 16, 8, 4, 2, 2},
-                                    {1, 1, 16, 8, 4, 2, 1, 1},             {0, 0, 0, 8, 4, 2, 1, 1}};
+        const int expected[8][8] = {{7, 111, 1024, 512, 256, 128, 64, 64},
+                                    {6, 110, 512, 256, 128, 64, 32, 32},
+                                    {5, 101, 256, 128, 64, 32, 16, 16},
+                                    {4, 100, 128, 64, 32, 16, 8, 8},
+                                    {3, 11, 64, 32, 16, 8, 4, 4},
+                                    {2, 10, 32, 16, 8, 4, 2, 2},
+                                    {1, 1, 16, 8, 4, 2, 1, 1},
+                                    {0, 0, 0, 8, 4, 2, 1, 1}};
         const std::vector<theoryfigures::TableRow> rows = theoryfigures::referenceTableRows();
         QCOMPARE(rows.size(), std::size_t(8));
         for (int r = 0; r < 8; ++r) {
@@ -157,7 +169,7 @@ private slots:
 
     void treeLeadsEveryCodeToItsSegment_data()
     {
-        QTest::addColumn<int>("code");  // P1 P2 P3 P4
+        QTest::addColumn<int>("code"); // P1 P2 P3 P4
         QTest::addColumn<int>("reference");
         const int mains[] = {0, 16, 32, 64, 128, 256, 512, 1024};
         for (int seg = 0; seg < 8; ++seg) {
@@ -178,7 +190,8 @@ private slots:
             int found = 0;
             int next = 0;
             for (const theoryfigures::TreeBranch &b : branches) {
-                if (b.column == column && b.from == node && b.bit == bit && (column > 0 || (b.to > 0) == (bit == 1))) {
+                if (b.column == column && b.from == node && b.bit == bit &&
+                    (column > 0 || (b.to > 0) == (bit == 1))) {
                     ++found;
                     next = b.to;
                 }
