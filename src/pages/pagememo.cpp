@@ -7,6 +7,7 @@
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextLayout>
+#include <QWheelEvent>
 
 PageMemo::PageMemo(QWidget *parent) : QTextEdit(parent)
 {
@@ -76,4 +77,11 @@ void PageMemo::mouseReleaseEvent(QMouseEvent *event)
     QTextEdit::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit clicked();
+}
+
+void PageMemo::wheelEvent(QWheelEvent *event)
+{
+    // The box is as tall as its text and never scrolls (nor zooms with Ctrl): the wheel belongs to
+    // the scrolling page around it.
+    event->ignore();
 }

@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTimer>
+#include <QWheelEvent>
 
 namespace {
 
@@ -262,6 +263,26 @@ private slots:
         QCOMPARE(Form_O_IKM->TabControl1->tabIndex(), 1);
         QVERIFY(Form_O_IKM->ScrollBox2->isVisible());
         QCOMPARE(bar->value(), 300);
+    }
+
+    // The wheel over the text scrolls the page: the text box, having no range of its own, must pass
+    // it on.
+    void theoryWheelOverTextScrolls()
+    {
+        Form1->Button2->click();
+        QWidget *target = Form_O_IKM->Memo1->viewport();
+        const QPointF at(200, 100);
+        QWheelEvent wheel(at, target->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        // Left unaccepted, the window system's wheel event goes on to the scrolling page; the page
+        // itself scrolls on the same event.
+        QApplication::sendEvent(target, &wheel);
+        QVERIFY(!wheel.isAccepted());
+        QWidget *page = Form_O_IKM->ScrollBox1->viewport();
+        QWheelEvent onPage(at, page->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                           Qt::NoScrollPhase, false);
+        QApplication::sendEvent(page, &onPage);
+        QVERIFY(Form_O_IKM->ScrollBox1->verticalScrollBar()->value() > 0);
     }
 
     // At the end of its scroll range a page shows the end of its last picture, or its last line.
