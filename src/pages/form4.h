@@ -8,7 +8,8 @@ class RowTabControl;
 
 // The goal of the work: five pages of printed course material, one text box showing the page of
 // the selected tab, the window's caption naming the page.
-class TForm4 : public Form {
+class TForm4 : public Form
+{
     Q_OBJECT
 public:
     explicit TForm4(QWidget *parent = nullptr);

@@ -13,7 +13,8 @@ class QTimer;
 
 // How to use the program: one page of text, and a window icon whose bright arrow turns a quarter
 // turn clockwise every second, from the start of the program on, also while the window is hidden.
-class TFormKakPolz : public Form {
+class TFormKakPolz : public Form
+{
     Q_OBJECT
 public:
     explicit TFormKakPolz(QWidget *parent = nullptr);

@@ -12,7 +12,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
-namespace {
+namespace
+{
 
 // A picture of a theory page: where it stands on the page and, when it stands inside the text,
 // the panel that holds it.
@@ -20,7 +21,7 @@ struct PicturePlace {
     int image; // n of Image<n>
     PictureBox *TForm_O_IKM::*member;
     int page;
-    int panelNumber;               // n of Panel<n>; 0: below the text, straight on the page
+    int panelNumber; // n of Panel<n>; 0: below the text, straight on the page
     QWidget *TForm_O_IKM::*panel;
     QRect rect;
 };

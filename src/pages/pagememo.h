@@ -5,7 +5,8 @@
 // The read-only text box of the reference windows: word wrap, no scroll bars of its own, not a
 // tab stop, and lines 16 pixels apart whatever the font's own spacing, because the pictures of the
 // theory pages stand over gaps of blank lines at fixed heights.
-class PageMemo : public QTextEdit {
+class PageMemo : public QTextEdit
+{
     Q_OBJECT
 public:
     static constexpr int kLineHeight = 16;

@@ -2,7 +2,8 @@
 
 #include <QFile>
 
-namespace pagetexts {
+namespace pagetexts
+{
 
 QStringList lines(const QString &name)
 {
@@ -17,17 +18,16 @@ QStringList lines(const QString &name)
 
 QString goalTabCaption(int tab)
 {
-    static const char *const captions[kGoalTabs] = {
-        "Цель работы", "Контрольные вопросы", "Содержание отчета", "Предварительный расчет",
-        "Литература"};
+    static const char *const captions[kGoalTabs] = {"Цель работы", "Контрольные вопросы", "Содержание отчета",
+                                                    "Предварительный расчет", "Литература"};
     return tab >= 0 && tab < kGoalTabs ? QString::fromUtf8(captions[tab]) : QString();
 }
 
 QString goalWindowCaption(int tab)
 {
-    static const char *const captions[kGoalTabs] = {
-        "Цель работы", "Контрольные вопросы", "Содержание письменного отчета",
-        "Задание на предварительный расчет", "Список литературы"};
+    static const char *const captions[kGoalTabs] = {"Цель работы", "Контрольные вопросы",
+                                                    "Содержание письменного отчета",
+                                                    "Задание на предварительный расчет", "Список литературы"};
     return tab >= 0 && tab < kGoalTabs ? QString::fromUtf8(captions[tab]) : QString();
 }
 
@@ -54,21 +54,30 @@ const std::vector<LiteratureEntry> &literature()
 {
     using E = LiteratureEntry;
     static const std::vector<LiteratureEntry> entries{
-        {E::Volume, {QStringLiteral("Бондаренко А.Н."), QStringLiteral("Кравченко В.П.")},
-         QStringLiteral("Аппаратура ИКМ-30."), QStringLiteral("М.: Радио и связь, 1983 - 185с.")},
+        {E::Volume,
+         {QStringLiteral("Бондаренко А.Н."), QStringLiteral("Кравченко В.П.")},
+         QStringLiteral("Аппаратура ИКМ-30."),
+         QStringLiteral("М.: Радио и связь, 1983 - 185с.")},
         {E::Book,
          {QStringLiteral("Левченко И.П."), QStringLiteral("Соколов Б.А."), QStringLiteral("Мартынов Г.С.")},
          QStringLiteral("Импульсно-кодовая модуляция в многоканальной телефонной связи."),
          QStringLiteral("М.: Связь, 1973. - 336с.")},
-        {E::Volume, {QStringLiteral("Шевченко В.И.")}, QStringLiteral("Цифровые и аналоговые системы передачи."),
+        {E::Volume,
+         {QStringLiteral("Шевченко В.И.")},
+         QStringLiteral("Цифровые и аналоговые системы передачи."),
          QStringLiteral("М.: Радио и связь, 1995. - 232с.")},
-        {E::Book, {QStringLiteral("Орлов Д.В."), QStringLiteral("Никитин А.А.")},
+        {E::Book,
+         {QStringLiteral("Орлов Д.В."), QStringLiteral("Никитин А.А.")},
          QStringLiteral("Цифровые системы передачи информации."),
          QStringLiteral("М.: Радио и связь, 1982. - 216с.")},
-        {E::Book, {QStringLiteral("Захаров Ю.М."), QStringLiteral("Беляев С.Н."), QStringLiteral("Громов П.Е.")},
-         QStringLiteral("Цифровые системы передачи."), QStringLiteral("М.: Радио и связь, 1988. - 272с.")},
-        {E::Book, {QStringLiteral("Тарасов К.Л."), QStringLiteral("Фомин Н.Г."), QStringLiteral("Климов В.Д.")},
-         QStringLiteral("Системы многоканальной связи."), QStringLiteral("С.: Связь, 1980. - 440с.")},
+        {E::Book,
+         {QStringLiteral("Захаров Ю.М."), QStringLiteral("Беляев С.Н."), QStringLiteral("Громов П.Е.")},
+         QStringLiteral("Цифровые системы передачи."),
+         QStringLiteral("М.: Радио и связь, 1988. - 272с.")},
+        {E::Book,
+         {QStringLiteral("Тарасов К.Л."), QStringLiteral("Фомин Н.Г."), QStringLiteral("Климов В.Д.")},
+         QStringLiteral("Системы многоканальной связи."),
+         QStringLiteral("С.: Связь, 1980. - 440с.")},
     };
     return entries;
 }

@@ -7,7 +7,8 @@
 
 // The fixed reading matter of the reference windows. The long texts are UTF-8 files under
 // content/pages/, one stored line per file line with its trailing spaces, built into the binary.
-namespace pagetexts {
+namespace pagetexts
+{
 
 // Lines of ":/content/pages/<name>.txt" (the file's final line feed ends the last line, it does
 // not start an empty one). Empty when there is no such resource.

@@ -9,7 +9,8 @@
 #include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
 
-namespace {
+namespace
+{
 // The page frame starts this far in from the control's sides; the selected tab stands out of
 // its row by the same amount.
 constexpr int kInset = 2;
@@ -152,8 +153,8 @@ void RowTabControl::paintEvent(QPaintEvent *)
         // and elide a caption that fills its tab; the classic control pads by a fixed margin.
         style()->drawControl(QStyle::CE_TabBarTabShape, &tab, &painter, this);
         painter.setPen(palette().color(QPalette::WindowText));
-        painter.drawText(tabRect(i).adjusted(0, selected ? 0 : 1, 0, 0), Qt::AlignCenter | Qt::TextShowMnemonic,
-                         m_captions[i]);
+        painter.drawText(tabRect(i).adjusted(0, selected ? 0 : 1, 0, 0),
+                         Qt::AlignCenter | Qt::TextShowMnemonic, m_captions[i]);
         if (selected && hasFocus()) {
             QStyleOptionFocusRect focus;
             focus.initFrom(this);

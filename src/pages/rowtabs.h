@@ -10,7 +10,8 @@
 // does: when there is more than one row each row is stretched to the full width, and the row of
 // the selected tab always moves next to the page, the others keeping their cyclic order above it.
 // Like TabControl it only switches the tab; its owner shows what the tab needs on changed().
-class RowTabControl : public QWidget {
+class RowTabControl : public QWidget
+{
     Q_OBJECT
 public:
     explicit RowTabControl(QWidget *parent = nullptr);
@@ -47,8 +48,8 @@ private:
     int rowHeight() const;
 
     QStringList m_captions;
-    std::vector<int> m_row;     // row of each tab, 0 for the first tabs
-    std::vector<QRect> m_slot;  // place of each tab within its row (x, width)
+    std::vector<int> m_row;    // row of each tab, 0 for the first tabs
+    std::vector<QRect> m_slot; // place of each tab within its row (x, width)
     int m_rowCount = 1;
     int m_current = 0;
 };

@@ -9,7 +9,8 @@
 // The reading matter as stored: the theory pages line by line (the pictures stand over their blank
 // lines, so a line too many or too few moves every picture off its gap), the how-to text byte for
 // byte, and the goal pages paragraph by paragraph.
-class PageTextsTest : public QObject {
+class PageTextsTest : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -37,15 +38,18 @@ private slots:
         const auto row = [](const char *name, int page, int line, const char *how, const char *text) {
             QTest::newRow(name) << page << line << QString::fromLatin1(how) << QString::fromUtf8(text);
         };
-        row("0: opening", 0, 0, "is", "     В системах с ИКМ применяется нелинейное кодирование, основу которого ");
+        row("0: opening", 0, 0, "is",
+            "     В системах с ИКМ применяется нелинейное кодирование, основу которого ");
         row("0: noise power lead-in", 0, 8, "ends", "определяется выражением");
         row("0: 26 dB", 0, 15, "has", "26дБ");
         row("0: 54-66 dB", 0, 17, "has", "54 – 66 дБ");
         row("0: 2000 levels", 0, 19, "has", "около 2000 уровней");
         row("0: 11 bits", 0, 20, "has", "11 разрядам двоичного кода");
         row("0: 13 segments", 0, 51, "has", "(характеристика типа А-87,6/13)");
-        row("0: figures", 0, 55, "is", "характеристики кодера и декодера показаны на рис.1 и рис.2 соответственно.");
-        row("1: opening", 1, 0, "is", "     В цифровых системах передачи ИКМ-30 применяется 8-разрядное нелинейное ");
+        row("0: figures", 0, 55, "is",
+            "характеристики кодера и декодера показаны на рис.1 и рис.2 соответственно.");
+        row("1: opening", 1, 0, "is",
+            "     В цифровых системах передачи ИКМ-30 применяется 8-разрядное нелинейное ");
         row("1: three stages", 1, 8, "is", "     Кодирование АИМ отсчета осуществляется в три этапа:");
         row("1: stage 1", 1, 9, "is", "1 этап  —  определение полярности АИМ отсчета;");
         row("1: stage 2", 1, 10, "is", "2 этап  —  определение номера сегмента, в который попал АИМ отсчет;");
@@ -60,7 +64,8 @@ private slots:
         row("1: example step", 1, 86, "has", "шаг квантования равен 8 усл.ед.");
         row("1: code word", 1, 93, "is", "     Сформированная кодовая комбинация: 11000101.");
         row("1: last line", 1, 94, "is", "Этой кодовой комбинации соответствует уровень эталонного сигнала");
-        row("2: opening", 2, 0, "is", "     Структурная схема кодера СП ИКМ-30 представлена на следующем рисунке:");
+        row("2: opening", 2, 0, "is",
+            "     Структурная схема кодера СП ИКМ-30 представлена на следующем рисунке:");
         row("2: characteristic", 2, 27, "has", "А87,6/13");
         row("2: 32 channels", 2, 31, "has", "32-х каналов");
         row("2: list first", 2, 36, "is", "ЦР — цифровой регистр;");
@@ -202,10 +207,11 @@ private slots:
         QTest::addColumn<int>("paragraphs");
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("last");
-        QTest::newRow("goal") << 0 << 1
-                              << QStringLiteral("     Изучение основ кодирования АИМ сигналов в цифровых системах передачи с "
-                                                "ИКМ. Ознакомление с принципами работы кодера системы передачи ИКМ-30.")
-                              << QString();
+        QTest::newRow("goal")
+            << 0 << 1
+            << QStringLiteral("     Изучение основ кодирования АИМ сигналов в цифровых системах передачи с "
+                              "ИКМ. Ознакомление с принципами работы кодера системы передачи ИКМ-30.")
+            << QString();
         QTest::newRow("questions")
             << 1 << 11 << QStringLiteral(" 1. Аналого-цифровое преобразование в СП с ИКМ.")
             << QStringLiteral(" 11. Кодер взвешивания с нелинейной шкалой квантования.  Структурная схема.  "
@@ -220,7 +226,8 @@ private slots:
             << QStringLiteral("     В результате предварительного расчета получить 8-разрядную кодовую "
                               "комбинацию (Р1 Р2 Р3 Р4 Р5 Р6 Р7 Р8).");
         QTest::newRow("literature") << 4 << 7
-                                    << QStringLiteral(" 1) Лекции по курсу \"Многоканальные системы передачи\".")
+                                    << QStringLiteral(
+                                           " 1) Лекции по курсу \"Многоканальные системы передачи\".")
                                     << QString();
     }
     void goalPage()
@@ -253,7 +260,8 @@ private slots:
         QTest::addColumn<int>("names");
         QTest::newRow("2") << 2 << QStringLiteral("Аппаратура ИКМ-30.")
                            << QStringLiteral("М.: Радио и связь, 1983 - 185с.") << true << 2;
-        QTest::newRow("3") << 3 << QStringLiteral("Импульсно-кодовая модуляция в многоканальной телефонной связи.")
+        QTest::newRow("3") << 3
+                           << QStringLiteral("Импульсно-кодовая модуляция в многоканальной телефонной связи.")
                            << QStringLiteral("М.: Связь, 1973. - 336с.") << false << 3;
         QTest::newRow("4") << 4 << QStringLiteral("Цифровые и аналоговые системы передачи.")
                            << QStringLiteral("М.: Радио и связь, 1995. - 232с.") << true << 1;
@@ -279,10 +287,12 @@ private slots:
         const QString pattern =
             volume ? QRegularExpression::escape(prefix + title + QStringLiteral(" Под ред. ")) + list +
                          QRegularExpression::escape(QStringLiteral(" - ") + publication)
-                   : QRegularExpression::escape(prefix) + list + QRegularExpression::escape(
-                         QLatin1Char(' ') + title + QStringLiteral(" - ") + publication);
-        QVERIFY2(QRegularExpression(QStringLiteral("^") + pattern + QStringLiteral("$")).match(text).hasMatch(),
-                 qPrintable(text));
+                   : QRegularExpression::escape(prefix) + list +
+                         QRegularExpression::escape(QLatin1Char(' ') + title + QStringLiteral(" - ") +
+                                                    publication);
+        QVERIFY2(
+            QRegularExpression(QStringLiteral("^") + pattern + QStringLiteral("$")).match(text).hasMatch(),
+            qPrintable(text));
     }
 };
 

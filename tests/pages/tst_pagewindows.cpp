@@ -19,7 +19,8 @@
 #include <QTimer>
 #include <QWheelEvent>
 
-namespace {
+namespace
+{
 
 // Clicks a tab of a tab control as the user would.
 void clickTab(RowTabControl *tabs, int index)
@@ -49,7 +50,8 @@ QPushButton *menuButton(const QString &name)
 
 // The three reading windows as a student meets them: opened from the menu, paged by their tabs,
 // left by "&Выход" or by the close box.
-class PageWindowsTest : public QObject {
+class PageWindowsTest : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -272,8 +274,8 @@ private slots:
         Form1->Button2->click();
         QWidget *target = Form_O_IKM->Memo1->viewport();
         const QPointF at(200, 100);
-        QWheelEvent wheel(at, target->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
-                          Qt::NoScrollPhase, false);
+        QWheelEvent wheel(at, target->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
         // Left unaccepted, the window system's wheel event goes on to the scrolling page; the page
         // itself scrolls on the same event.
         QApplication::sendEvent(target, &wheel);
@@ -291,18 +293,25 @@ private slots:
         Form1->Button2->click();
         QScrollArea *area = Form_O_IKM->ScrollBox1;
         area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
-        const QRect figure2(Form_O_IKM->Image5->mapTo(area->viewport(), QPoint(0, 0)), Form_O_IKM->Image5->size());
+        const QRect figure2(Form_O_IKM->Image5->mapTo(area->viewport(), QPoint(0, 0)),
+                            Form_O_IKM->Image5->size());
         // Figure 2 is taller than the view: its lower part, down to its last row, is in sight.
-        QVERIFY2(area->viewport()->rect().contains(QRect(figure2.left(), 0, figure2.width(), figure2.bottom() + 1)),
+        QVERIFY2(area->viewport()->rect().contains(
+                     QRect(figure2.left(), 0, figure2.width(), figure2.bottom() + 1)),
                  qPrintable(QStringLiteral("figure 2 at %1,%2 %3x%4 in a viewport of %5x%6")
-                                .arg(figure2.x()).arg(figure2.y()).arg(figure2.width()).arg(figure2.height())
-                                .arg(area->viewport()->width()).arg(area->viewport()->height())));
+                                .arg(figure2.x())
+                                .arg(figure2.y())
+                                .arg(figure2.width())
+                                .arg(figure2.height())
+                                .arg(area->viewport()->width())
+                                .arg(area->viewport()->height())));
 
         clickTab(Form_O_IKM->TabControl1, 2);
         area = Form_O_IKM->ScrollBox3;
         area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
         PageMemo *memo = Form_O_IKM->Memo3;
-        const QRectF last = memo->document()->documentLayout()->blockBoundingRect(memo->document()->lastBlock());
+        const QRectF last =
+            memo->document()->documentLayout()->blockBoundingRect(memo->document()->lastBlock());
         QCOMPARE(memo->document()->lastBlock().text(), QStringLiteral("наоборот)."));
         const QPoint top = memo->viewport()->mapTo(area->viewport(), last.topLeft().toPoint());
         QVERIFY(area->viewport()->rect().contains(QRect(top, QSize(10, PageMemo::kLineHeight))));
@@ -372,9 +381,11 @@ private slots:
         QCOMPARE(FormKakPolz->Timer3->interval(), 1000);
         int second = 13;
         FormKakPolz->setClock([&second] { return QTime(9, 0, second); });
-        QTRY_COMPARE_WITH_TIMEOUT(FormKakPolz->windowIcon().cacheKey(), FormKakPolz->stateIcon(1).cacheKey(), 2500);
+        QTRY_COMPARE_WITH_TIMEOUT(FormKakPolz->windowIcon().cacheKey(), FormKakPolz->stateIcon(1).cacheKey(),
+                                  2500);
         second = 14;
-        QTRY_COMPARE_WITH_TIMEOUT(FormKakPolz->windowIcon().cacheKey(), FormKakPolz->stateIcon(2).cacheKey(), 2500);
+        QTRY_COMPARE_WITH_TIMEOUT(FormKakPolz->windowIcon().cacheKey(), FormKakPolz->stateIcon(2).cacheKey(),
+                                  2500);
     }
 };
 
