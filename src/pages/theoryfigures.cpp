@@ -355,10 +355,14 @@ QImage additionalReferenceFormula()
     const BoxPtr law = row(items);
     draw(p, law, std::round((455 - law->width) / 2), std::round(6 + law->ascent));
 
-    const Style sm{15};
-    const BoxPtr where = row({upright(QStringLiteral("где"), sm), space(5), var(QStringLiteral("δ"), sm),
-                              op(QStringLiteral("–"), sm),
-                              upright(QStringLiteral("шаг квантования сегмента в условных единицах."), sm)});
+    // The legend ties a1..a4 to the register bits P5..P8 that the lab work shows.
+    const Style sm{14};
+    const BoxPtr where =
+        row({upright(QStringLiteral("где"), sm), space(5), var(QStringLiteral("δ"), sm),
+             op(QStringLiteral("–"), sm), upright(QStringLiteral("шаг квантования сегмента, у.е.;"), sm),
+             space(7), subscripted(QStringLiteral("a"), QStringLiteral("1"), sm),
+             upright(QStringLiteral("…"), sm), subscripted(QStringLiteral("a"), QStringLiteral("4"), sm),
+             op(QStringLiteral("–"), sm), upright(QStringLiteral("значения разрядов Р5…Р8."), sm)});
     draw(p, where, std::round((455 - where->width) / 2), std::round(55 - where->descent));
     return img;
 }
