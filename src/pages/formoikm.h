@@ -2,14 +2,50 @@
 
 #include "app/form.h"
 
+class PageMemo;
+class PictureBox;
 class QPushButton;
+class QScrollArea;
+class RowTabControl;
 
-class TForm_O_IKM : public Form {
+// The theory: three tabbed pages, each a vertically scrolling page of text with the formula
+// pictures standing over gaps of blank lines and the figures below the text.
+class TForm_O_IKM : public Form
+{
     Q_OBJECT
 public:
     explicit TForm_O_IKM(QWidget *parent = nullptr);
 
-    QPushButton *Button1 = nullptr;
+    RowTabControl *TabControl1 = nullptr;
+    QScrollArea *ScrollBox1 = nullptr;
+    QScrollArea *ScrollBox2 = nullptr;
+    QScrollArea *ScrollBox3 = nullptr;
+    PageMemo *Memo1 = nullptr;
+    PageMemo *Memo2 = nullptr;
+    PageMemo *Memo3 = nullptr;
+    // Pictures standing inside the text, each lifted above it by a panel of its own size.
+    QWidget *Panel1 = nullptr;
+    QWidget *Panel2 = nullptr;
+    QWidget *Panel3 = nullptr;
+    QWidget *Panel4 = nullptr;
+    QWidget *Panel5 = nullptr;
+    QWidget *Panel6 = nullptr;
+    QWidget *Panel7 = nullptr;
+    QWidget *Panel8 = nullptr;
+    PictureBox *Image1 = nullptr;   // in Panel1: noise power of uniform quantisation
+    PictureBox *Image2 = nullptr;   // in Panel2: the normalised compression law
+    PictureBox *Image3 = nullptr;   // in Panel3: the step law of the segments
+    PictureBox *Image4 = nullptr;   // below the text: fig. 1, the coder's characteristic
+    PictureBox *Image5 = nullptr;   // below the text: fig. 2, the decoder's characteristic
+    PictureBox *Image6 = nullptr;   // in Panel4: search tree of the main reference signal
+    PictureBox *Image7 = nullptr;   // in Panel5: the additional reference law
+    PictureBox *Image8 = nullptr;   // in Panel6: table 1 of reference signals
+    PictureBox *Image9 = nullptr;   // in Panel7: the example's additional reference
+    PictureBox *Image10 = nullptr;  // below the text: the example's reference signal
+    PictureBox *Image11 = nullptr;  // in Panel8: the coder's block diagram
+    QPushButton *Button1 = nullptr; // "&Выход"
 
+    void TabControl1Change();
+    void Button1Click();
     void FormClose() override;
 };

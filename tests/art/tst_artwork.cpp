@@ -1,0 +1,259 @@
+#include "app/artwork.h"
+#include "pages/theoryfigures.h"
+#include "testregistry.h"
+
+#include <QDir>
+#include <QSet>
+#include <QTest>
+
+#include <cmath>
+#include <functional>
+
+namespace
+{
+
+using Picture = std::function<QImage()>;
+
+// How many distinct colours an image uses, up to a small cap: a placeholder is a
+// single flat colour, real artwork has many.
+int colourCount(const QImage &image)
+{
+    QSet<QRgb> seen;
+    for (int y = 0; y < image.height() && seen.size() < 8; ++y)
+        for (int x = 0; x < image.width() && seen.size() < 8; ++x)
+            seen.insert(image.pixel(x, y));
+    return seen.size();
+}
+
+// The lines are antialiased, so look at the pixel and its neighbours.
+bool hasRedNear(const QImage &image, const QPoint &at)
+{
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+            const QColor c = image.pixelColor(at + QPoint(dx, dy));
+            if (c.red() > 150 && c.green() < 80 && c.blue() < 80)
+                return true;
+        }
+    return false;
+}
+
+bool isDark(QRgb c)
+{
+    return qGray(c) < 110;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Picture)
+
+// Every picture, icon and glyph at the size its window shows it; the figures
+// whose content is data must say what the coder model says.
+class ArtworkTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void sizes_data()
+    {
+        QTest::addColumn<Picture>("picture");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("title") << Picture(artwork::titlePicture) << QSize(337, 409);
+        const QSize theory[] = {{67, 39},  {406, 119}, {442, 102}, {433, 374}, {396, 421}, {282, 343},
+                                {455, 58}, {489, 208}, {285, 30},  {367, 25},  {377, 352}};
+        for (int n = 1; n <= 11; ++n)
+            QTest::addRow("theory Image%d", n)
+                << Picture([n] { return artwork::theoryPicture(n); }) << theory[n - 1];
+        QTest::newRow("right arrow") << Picture([] { return artwork::rightArrowGlyph().toImage(); })
+                                     << QSize(22, 22);
+        QTest::newRow("return arrow")
+            << Picture([] { return artwork::returnArrowGlyph().toImage(); }) << QSize(20, 20);
+        QTest::newRow("retry") << Picture([] { return artwork::retryGlyph().toImage(); }) << QSize(18, 18);
+        QTest::newRow("abort") << Picture([] { return artwork::abortGlyph().toImage(); }) << QSize(18, 18);
+        QTest::newRow("hand icon") << Picture([] { return artwork::handIcon().pixmap(32, 32).toImage(); })
+                                   << QSize(32, 32);
+        QTest::newRow("books icon") << Picture([] { return artwork::booksIcon().pixmap(32, 32).toImage(); })
+                                    << QSize(32, 32);
+        for (int k = -1; k < 4; ++k)
+            QTest::addRow("cross %d", k) << Picture([k] { return artwork::crossImage(k); }) << QSize(32, 32);
+    }
+    void sizes()
+    {
+        QFETCH(Picture, picture);
+        QFETCH(QSize, size);
+        const QImage image = picture();
+        QCOMPARE(image.size(), size);
+        QVERIFY2(colourCount(image) >= 3, "a flat picture is a placeholder");
+
+        // Set IKM_ART_DUMP to a folder to get every picture as PNG for looking at.
+        const QString dump = qEnvironmentVariable("IKM_ART_DUMP");
+        if (!dump.isEmpty()) {
+            QDir().mkpath(dump);
+            QString name =
+                QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'));
+            image.save(dump + QLatin1Char('/') + name + QStringLiteral(".png"));
+        }
+    }
+
+    void titleFrameIsTransparentGrey()
+    {
+        const QImage title = artwork::titlePicture();
+        // The menu leaves out the colour of the bottom-left pixel: it must be the
+        // frame's light grey, all round the page, and nowhere be the page itself.
+        const QRgb grey = qRgb(192, 192, 192);
+        QCOMPARE(title.pixel(0, title.height() - 1), grey);
+        for (int x = 0; x < title.width(); x += 16) {
+            QCOMPARE(title.pixel(x, 0), grey);
+            QCOMPARE(title.pixel(x, title.height() - 1), grey);
+        }
+        for (int y = 0; y < title.height(); y += 16) {
+            QCOMPARE(title.pixel(0, y), grey);
+            QCOMPARE(title.pixel(title.width() - 1, y), grey);
+        }
+        int dark = 0;
+        int inside = 0;
+        for (int y = 20; y < title.height() - 20; y += 3)
+            for (int x = 20; x < title.width() - 20; x += 3) {
+                ++inside;
+                dark += isDark(title.pixel(x, y)) ? 1 : 0;
+                QVERIFY(title.pixel(x, y) != grey);
+            }
+        QVERIFY2(dark * 10 > inside * 7, "the title page is dark");
+    }
+
+    void crossBrightArrow_data()
+    {
+        QTest::addColumn<int>("bright");
+        QTest::newRow("none, at start") << -1;
+        QTest::newRow("up") << 0;
+        QTest::newRow("right") << 1;
+        QTest::newRow("down") << 2;
+        QTest::newRow("left") << 3;
+    }
+    void crossBrightArrow()
+    {
+        QFETCH(int, bright);
+        const QImage icon = artwork::crossImage(bright);
+        // A point well inside the head of the up, right, down and left arrow.
+        const QPoint heads[] = {{16, 6}, {25, 16}, {16, 25}, {6, 16}};
+        for (int k = 0; k < 4; ++k) {
+            const QColor c = icon.pixelColor(heads[k]);
+            QCOMPARE(c.alpha(), 255);
+            QCOMPARE(c.rgb(), k == bright ? qRgb(255, 0, 0) : qRgb(128, 0, 0));
+        }
+        QCOMPARE(icon.pixelColor(1, 1).alpha(), 0);
+    }
+
+    void tableAgreesWithSegmentTable()
+    {
+        // Segment, code, main, additional for P5..P8, step, as the coder's table has them.
+        const int expected[8][8] = {{7, 111, 1024, 512, 256, 128, 64, 64},
+                                    {6, 110, 512, 256, 128, 64, 32, 32},
+                                    {5, 101, 256, 128, 64, 32, 16, 16},
+                                    {4, 100, 128, 64, 32, 16, 8, 8},
+                                    {3, 11, 64, 32, 16, 8, 4, 4},
+                                    {2, 10, 32, 16, 8, 4, 2, 2},
+                                    {1, 1, 16, 8, 4, 2, 1, 1},
+                                    {0, 0, 0, 8, 4, 2, 1, 1}};
+        const std::vector<theoryfigures::TableRow> rows = theoryfigures::referenceTableRows();
+        QCOMPARE(rows.size(), std::size_t(8));
+        for (int r = 0; r < 8; ++r) {
+            const theoryfigures::TableRow &row = rows[static_cast<std::size_t>(r)];
+            QCOMPARE(row.segment, expected[r][0]);
+            QCOMPARE(row.code, QStringLiteral("%1").arg(expected[r][1], 3, 10, QLatin1Char('0')));
+            QCOMPARE(row.mainReference, expected[r][2]);
+            for (int b = 0; b < 4; ++b)
+                QCOMPARE(row.additional[static_cast<std::size_t>(b)], expected[r][3 + b]);
+            QCOMPARE(row.step, expected[r][7]);
+        }
+    }
+
+    void treeLeadsEveryCodeToItsSegment_data()
+    {
+        QTest::addColumn<int>("code"); // P1 P2 P3 P4
+        QTest::addColumn<int>("reference");
+        const int mains[] = {0, 16, 32, 64, 128, 256, 512, 1024};
+        for (int seg = 0; seg < 8; ++seg) {
+            QTest::addRow("1%d%d%d", seg >> 2, (seg >> 1) & 1, seg & 1) << (8 | seg) << mains[seg];
+            QTest::addRow("0%d%d%d", seg >> 2, (seg >> 1) & 1, seg & 1) << seg << -mains[seg];
+        }
+    }
+    void treeLeadsEveryCodeToItsSegment()
+    {
+        QFETCH(int, code);
+        QFETCH(int, reference);
+        const std::vector<theoryfigures::TreeBranch> branches = theoryfigures::searchTreeBranches();
+        const QImage tree = artwork::theoryPicture(6);
+        // Follow the bits from the root: each column's branch must exist once and be drawn.
+        int node = 0;
+        for (int column = 0; column < 4; ++column) {
+            const int bit = (code >> (3 - column)) & 1;
+            int found = 0;
+            int next = 0;
+            for (const theoryfigures::TreeBranch &b : branches) {
+                if (b.column == column && b.from == node && b.bit == bit &&
+                    (column > 0 || (b.to > 0) == (bit == 1))) {
+                    ++found;
+                    next = b.to;
+                }
+            }
+            QCOMPARE(found, 1);
+            const QPointF a = theoryfigures::searchTreeNode(column, node);
+            const QPointF z = theoryfigures::searchTreeNode(column + 1, next);
+            QVERIFY2(isDark(tree.pixel(z.toPoint())), "a node dot stands where the branch ends");
+            if (column > 0)
+                QVERIFY2(hasRedNear(tree, ((a + z) / 2).toPoint()), "comparison branches are red");
+            node = next;
+        }
+        QCOMPARE(node, reference);
+    }
+
+    void firstComparisonsAsTaught()
+    {
+        // The sign splits at 0; the first weighing is against 128, the next against 512 or 32.
+        std::vector<std::pair<int, int>> firstTwo;
+        for (const theoryfigures::TreeBranch &b : theoryfigures::searchTreeBranches())
+            if (b.column <= 1 && b.from >= 0 && b.to > 0)
+                firstTwo.emplace_back(b.from, b.to);
+        const std::vector<std::pair<int, int>> expected{{0, 128}, {128, 512}, {128, 32}};
+        QCOMPARE(firstTwo, expected);
+    }
+
+    void characteristicsFollowTheModel_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<int>("boundary");   // у.е., lower edge of the level at the coder
+        QTest::addColumn<double>("decoded"); // у.е., what the decoder puts out for it
+        QTest::newRow("zero") << 0 << 0 << 0.5;
+        QTest::newRow("top of segment 0") << 15 << 15 << 15.5;
+        QTest::newRow("segment 1 starts at 16") << 16 << 16 << 16.5;
+        QTest::newRow("segment 2 doubles the step") << 33 << 34 << 35.0;
+        QTest::newRow("segment 4, level 5 (the worked example)") << 69 << 168 << 172.0;
+        QTest::newRow("segment 7 starts at 0,5 Uогр") << 112 << 1024 << 1056.0;
+        QTest::newRow("largest code") << 127 << 1984 << 2016.0;
+        QTest::newRow("limit") << 128 << 2048 << 0.0;
+    }
+    void characteristicsFollowTheModel()
+    {
+        QFETCH(int, level);
+        QFETCH(int, boundary);
+        QFETCH(double, decoded);
+        QCOMPARE(theoryfigures::levelBoundary(level), boundary);
+        if (level < 128) // the limit is no code, so it has no decoded value
+            QCOMPARE(theoryfigures::decodedLevel(level), decoded);
+    }
+
+    void workedExampleIs171()
+    {
+        const theoryfigures::WorkedExample ex = theoryfigures::workedExample();
+        const std::array<int, 8> code{1, 1, 0, 0, 0, 1, 0, 1};
+        QCOMPARE(ex.code, code);
+        QCOMPARE(ex.mainReference, 128);
+        QCOMPARE(ex.step, 8);
+        QCOMPARE(ex.additional, 40);
+        QCOMPARE(ex.reference, 168);
+    }
+};
+
+IKM_TEST(ArtworkTest)
+
+#include "tst_artwork.moc"
