@@ -1,7 +1,8 @@
 #include "questionbank.h"
 
+#include "test/engine/cp1251text.h"
+
 #include <QStringDecoder>
-#include <QStringEncoder>
 
 namespace bank {
 
@@ -220,7 +221,6 @@ QString formatQuestionSource(const QuestionBank &bank, const QString &headerComm
 
 QString unstorableCharacter(const QString &line)
 {
-    QStringEncoder encoder("windows-1251");
     for (int i = 0; i < line.size(); ++i) {
         const char32_t cp = line.at(i).isHighSurrogate() && i + 1 < line.size()
                                 ? QChar::surrogateToUcs4(line.at(i), line.at(i + 1))
@@ -230,11 +230,9 @@ QString unstorableCharacter(const QString &line)
         i += len - 1;
         const QString shown = QStringLiteral("U+") + QString::number(uint(cp), 16).toUpper().rightJustified(4, u'0');
         if (cp < 0x20 || (cp >= 0x7F && cp <= 0x9F))
-            return QStringLiteral("control character %1 at column %2").arg(shown).arg(i + 1);
-        encoder.resetState();
-        (void)encoder.encode(ch);
-        if (encoder.hasError())
-            return QStringLiteral("character \"%1\" (%2) at column %3 is not in the Windows-1251 code page")
+            return QStringLiteral("control character %1 (character %2 of the text)").arg(shown).arg(i + 1);
+        if (!cp1251::isRepresentable(ch))
+            return QStringLiteral("\"%1\" (%2, character %3 of the text) is not in the Windows-1251 code page")
                 .arg(ch, shown)
                 .arg(i + 1);
     }
