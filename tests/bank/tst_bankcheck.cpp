@@ -77,7 +77,7 @@ private slots:
         QTest::newRow("first line before the file") << entry(-1, 1, {1, 1}) + kIndex << kTexts << one << 1 << 0
                                                     << "lies before the start";
         QTest::newRow("run past the end of the texts")
-            << kIndex + entry(6, 1, {1, 1}) << kTexts << one << 3 << 7 << "lines 7 to 9 are asked for";
+            << kIndex + entry(6, 1, {1, 1}) << kTexts << one << 3 << 0 << "lines 7 to 9 are asked for";
         QTest::newRow("empty length file") << kIndex << kTexts << QByteArray("") << 0 << 0 << "the file is empty";
         QTest::newRow("test length zero") << kIndex << kTexts << QByteArray(1, '\0') << 0 << 0 << "not 0";
         QTest::newRow("test length 25") << kIndex << kTexts << QByteArray(1, '\x19') << 0 << 0 << "not 25";
@@ -86,7 +86,7 @@ private slots:
         QTest::newRow("default length longer than the database")
             << kIndex << kTexts << kMissing << 0 << 0 << "needs at least 5";
         QTest::newRow("byte 0x98 outside Windows-1251")
-            << kIndex << QByteArray(kTexts).replace("Yes", "Y\x98s") << one << 1 << 2 << "control character U+0098";
+            << kIndex << QByteArray(kTexts).replace("Yes", "Y\x98s") << one << 1 << 2 << "byte 0x98";
         QTest::newRow("control character in an unused line")
             << kIndex << kTexts + "a\x01z\r\n" << one << 0 << 9 << "control character U+0001";
         QTest::newRow("answer too wide with its number")

@@ -14,6 +14,7 @@
 #include <QSaveFile>
 #include <QStringList>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -137,9 +138,10 @@ int build(const QStringList &args)
         return Failed;
     }
     const bank::ParseResult parsed = bank::parseQuestionSource(source.readAll());
-    QList<bank::Problem> problems = parsed.problems;
-    if (problems.isEmpty())
-        problems = bank::validateBank(parsed.bank);
+    // Limits are checked on whatever parsed, so one run shows every error.
+    QList<bank::Problem> problems = parsed.problems + bank::validateBank(parsed.bank);
+    std::stable_sort(problems.begin(), problems.end(),
+                     [](const bank::Problem &a, const bank::Problem &b) { return a.line < b.line; });
     if (!problems.isEmpty()) {
         for (const bank::Problem &p : problems)
             err(locate(p, sourcePath));
@@ -283,8 +285,11 @@ int main(int argc, char **argv)
                                                                 : kGeneralHelp));
         return Ok;
     }
-    print(stderr, QString::fromUtf8(kGeneralHelp));
-    if (!command.isEmpty())
-        err(QStringLiteral("ikmdb: unknown command \"%1\"").arg(command));
+    if (command.isEmpty())
+        print(stderr, QString::fromUtf8(kGeneralHelp));
+    else
+        err(QStringLiteral("ikmdb: unknown command \"%1\" (the commands are build, dump and check; "
+                           "see \"ikmdb --help\")")
+                .arg(command));
     return Usage;
 }

@@ -229,6 +229,8 @@ QString unstorableCharacter(const QString &line)
         const QString ch = line.mid(i, len);
         i += len - 1;
         const QString shown = QStringLiteral("U+") + QString::number(uint(cp), 16).toUpper().rightJustified(4, u'0');
+        if (cp == 0x98)  // what the decoder makes of the one byte Windows-1251 leaves unassigned
+            return QStringLiteral("byte 0x98 (character %1 of the text) is no character of Windows-1251").arg(i + 1);
         if (cp < 0x20 || (cp >= 0x7F && cp <= 0x9F))
             return QStringLiteral("control character %1 (character %2 of the text)").arg(shown).arg(i + 1);
         if (!cp1251::isRepresentable(ch))

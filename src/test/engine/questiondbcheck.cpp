@@ -161,7 +161,7 @@ QList<Problem> checkDatabase(const RawDatabase &db)
             continue;
         }
         if (e.totalLines() > 0 && last >= lineCount)
-            out << problem(Error, number, int(std::min<qint64>(first, lineCount) + 1), QStringLiteral("index entry"),
+            out << problem(Error, number, 0, QStringLiteral("index entry"),
                            QStringLiteral("lines %1 to %2 are asked for, but %3 has %4 lines: the missing ones "
                                           "show as empty")
                                .arg(first + 1)
