@@ -142,10 +142,13 @@ int build(const QStringList &args)
     QList<bank::Problem> problems = parsed.problems + bank::validateBank(parsed.bank);
     std::stable_sort(problems.begin(), problems.end(),
                      [](const bank::Problem &a, const bank::Problem &b) { return a.line < b.line; });
-    if (!problems.isEmpty()) {
-        for (const bank::Problem &p : problems)
-            err(locate(p, sourcePath));
-        err(QStringLiteral("ikmdb build: %1 error(s), nothing written").arg(problems.size()));
+    int errors = 0;
+    for (const bank::Problem &p : problems) {
+        err(locate(p, sourcePath));
+        errors += p.severity == bank::Problem::Severity::Error;
+    }
+    if (errors) {
+        err(QStringLiteral("ikmdb build: %1 error(s), nothing written").arg(errors));
         return Failed;
     }
     const QString failure = bank::writeDatabase(bank::encodeDatabase(parsed.bank), dir);

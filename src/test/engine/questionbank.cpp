@@ -333,6 +333,19 @@ QList<Problem> validateBank(const QuestionBank &bank)
         }
         for (int a = 0; a < question.answers.size(); ++a)
             validateItem(question.answers.at(a), q + 1, answerName(a), true, out);
+        int shown = int(question.text.lines.size());
+        for (const BankItem &a : question.answers)
+            shown += int(a.lines.size());
+        if (shown > kQuestionAreaLines) {
+            Problem p;
+            p.severity = Problem::Severity::Note;
+            p.question = q + 1;
+            p.line = question.sourceLine;
+            p.message = QStringLiteral("%1 lines with the answers, the question area shows %2 without scrolling")
+                            .arg(shown)
+                            .arg(kQuestionAreaLines);
+            out << p;
+        }
     }
     return out;
 }

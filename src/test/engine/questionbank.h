@@ -85,6 +85,9 @@ QString unstorableCharacter(const QString &line);
 // area gives a line before it wraps.
 int questionLineWidth(const QString &line);
 int questionAreaWidth();
+// Lines the question area shows without scrolling; a longer question gets a
+// scroll bar, which also narrows the lines.
+constexpr int kQuestionAreaLines = 14;
 
 // Prefixes the test puts before answer lines: "1) ".."5) " on the first line,
 // three spaces on the others. Returns the widest of those that apply.

@@ -169,6 +169,11 @@ QList<Problem> checkDatabase(const RawDatabase &db)
                                .arg(db.texts.name)
                                .arg(lineCount));
 
+        if (e.totalLines() > kQuestionAreaLines)
+            out << problem(Note, number, 0, QStringLiteral("index entry"),
+                           QStringLiteral("%1 lines with the answers, the question area shows %2 without scrolling")
+                               .arg(e.totalLines())
+                               .arg(kQuestionAreaLines));
         // Attribute every line of the run, so a problem names its question.
         qint64 l = first;
         auto claim = [&](int n, const QString &where, bool answer) {
