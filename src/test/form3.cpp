@@ -228,6 +228,9 @@ void TForm3::startTest()
     if (outcome.askedCountRead) {
         const QSignalBlocker blocker(SpinEdit1);
         SpinEdit1->setMaximum(m_test.AskedCount + 1);
+        // Before the first test the range 0..0 held the design value 1 at 0.
+        if (SpinEdit1->value() < 1)
+            SpinEdit1->setValue(1);
     }
     if (outcome.assemblyBegun)
         Memo1->clear();
