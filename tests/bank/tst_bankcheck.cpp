@@ -9,7 +9,8 @@
 
 using namespace bank;
 
-namespace {
+namespace
+{
 
 const QByteArray kMissing = "<missing>";
 
@@ -49,9 +50,10 @@ QList<Problem> errorsOf(const QList<Problem> &all)
     return errors;
 }
 
-}  // namespace
+} // namespace
 
-class BankCheckTest : public QObject {
+class BankCheckTest : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -68,17 +70,20 @@ private slots:
         QTest::newRow("index missing") << kMissing << kTexts << one << 0 << 0 << "the file is missing";
         QTest::newRow("texts missing") << kIndex << kMissing << one << 0 << 0 << "the file is missing";
         QTest::newRow("stray bytes") << kIndex + "xy" << kTexts << one << 0 << 0 << "2 stray bytes";
-        QTest::newRow("stray record") << kIndex + "wxyz" << kTexts << one << 0 << 0 << "a stray 4-byte record";
+        QTest::newRow("stray record")
+            << kIndex + "wxyz" << kTexts << one << 0 << 0 << "a stray 4-byte record";
         QTest::newRow("entry cut short")
             << kIndex + entry(0, 1, {1, 1}).left(8) << kTexts << one << 3 << 0 << "cut short";
-        QTest::newRow("no answers") << entry(0, 1, {1, 1}, 0) + kIndex << kTexts << one << 1 << 0 << "0 answers";
+        QTest::newRow("no answers") << entry(0, 1, {1, 1}, 0) + kIndex << kTexts << one << 1 << 0
+                                    << "0 answers";
         QTest::newRow("six answers") << kIndex + entry(0, 0, {1, 1, 1, 1, 1}, 6) << kTexts << one << 3 << 0
                                      << "6 answers";
-        QTest::newRow("first line before the file") << entry(-1, 1, {1, 1}) + kIndex << kTexts << one << 1 << 0
-                                                    << "lies before the start";
+        QTest::newRow("first line before the file")
+            << entry(-1, 1, {1, 1}) + kIndex << kTexts << one << 1 << 0 << "lies before the start";
         QTest::newRow("run past the end of the texts")
             << kIndex + entry(6, 1, {1, 1}) << kTexts << one << 3 << 0 << "lines 7 to 9 are asked for";
-        QTest::newRow("empty length file") << kIndex << kTexts << QByteArray("") << 0 << 0 << "the file is empty";
+        QTest::newRow("empty length file")
+            << kIndex << kTexts << QByteArray("") << 0 << 0 << "the file is empty";
         QTest::newRow("test length zero") << kIndex << kTexts << QByteArray(1, '\0') << 0 << 0 << "not 0";
         QTest::newRow("test length 25") << kIndex << kTexts << QByteArray(1, '\x19') << 0 << 0 << "not 25";
         QTest::newRow("test longer than the database")
@@ -87,13 +92,13 @@ private slots:
             << kIndex << kTexts << kMissing << 0 << 0 << "needs at least 5";
         QTest::newRow("byte 0x98 outside Windows-1251")
             << kIndex << QByteArray(kTexts).replace("Yes", "Y\x98s") << one << 1 << 2 << "byte 0x98";
-        QTest::newRow("control character in an unused line")
-            << kIndex << kTexts + "a\x01z\r\n" << one << 0 << 9 << "control character U+0001";
+        QTest::newRow("control character in an unused line") << kIndex << kTexts + "a\x01z\r\n"
+                                                             << one << 0 << 9 << "control character U+0001";
         QTest::newRow("answer too wide with its number")
             << kIndex << QByteArray(kTexts).replace("No", QByteArray(120, 'W')) << one << 1 << 3
             << "pixels wide with its number";
-        QTest::newRow("unused line too wide") << kIndex << kTexts + QByteArray(200, 'W') << one << 0 << 9
-                                              << "pixels wide, the question area";
+        QTest::newRow("unused line too wide")
+            << kIndex << kTexts + QByteArray(200, 'W') << one << 0 << 9 << "pixels wide, the question area";
         QTest::newRow("no questions") << QByteArray() << kTexts << kMissing << 0 << 0 << "holds no questions";
     }
 
@@ -126,7 +131,7 @@ private slots:
     void cleanDatabase()
     {
         QTemporaryDir dir;
-        writeFile(dir.filePath("fat.ikm"), kIndex);  // the program ignores letter case
+        writeFile(dir.filePath("fat.ikm"), kIndex); // the program ignores letter case
         writeFile(dir.filePath("VT1.IKM"), kTexts);
         writeFile(dir.filePath("N_VOPR.IKM"), QByteArray(1, '\x02'));
         RawDatabase db;
@@ -149,7 +154,7 @@ private slots:
     {
         QTemporaryDir dir;
         writeFile(dir.filePath("Fat.IKM"), entry(3, 0, {1}) + entry(0, 1, {1, 2}));
-        writeFile(dir.filePath("VT1.IKM"), "Q\nA\rB\r\nX");  // lone LF, lone CR, no final line end
+        writeFile(dir.filePath("VT1.IKM"), "Q\nA\rB\r\nX"); // lone LF, lone CR, no final line end
         RawDatabase db;
         QVERIFY(readDatabase(dir.path(), db).isEmpty());
         QList<Problem> notes;

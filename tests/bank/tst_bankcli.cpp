@@ -7,14 +7,18 @@
 #include <QProcess>
 #include <QtTest>
 
-namespace {
+namespace
+{
 
 // The tool is built beside the tests' folder (build/ikmdb, build/tests/tst_bank).
-QString toolPath() { return QCoreApplication::applicationDirPath() + QStringLiteral("/../ikmdb"); }
+QString toolPath()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/../ikmdb");
+}
 
 struct Run {
     int status = -1;
-    QString output;  // stdout and stderr together
+    QString output; // stdout and stderr together
 };
 
 Run ikmdb(const QStringList &args, const QString &workDir)
@@ -25,7 +29,7 @@ Run ikmdb(const QStringList &args, const QString &workDir)
     p.start(toolPath(), args);
     Run r;
     if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit)
-        return r;  // a crash or a hang shows as status -1
+        return r; // a crash or a hang shows as status -1
     r.status = p.exitCode();
     r.output = QString::fromUtf8(p.readAll());
     return r;
@@ -44,9 +48,10 @@ QByteArray readFile(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
 }
 
-}  // namespace
+} // namespace
 
-class BankToolTest : public QObject {
+class BankToolTest : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -69,23 +74,27 @@ private slots:
         QTest::newRow("general help") << QStringList{"--help"} << 0 << "ikmdb check DIR";
         QTest::newRow("build help") << QStringList{"build", "--help"} << 0 << "@test-length N";
         QTest::newRow("dump help") << QStringList{"dump", "--help"} << 0 << "byte for byte";
-        QTest::newRow("check help") << QStringList{"check", "--help"} << 0 << "Exit status 0 only for a clean";
+        QTest::newRow("check help") << QStringList{"check", "--help"} << 0
+                                    << "Exit status 0 only for a clean";
         QTest::newRow("build without arguments") << QStringList{"build"} << 2 << "expected SOURCE and DIR";
-        QTest::newRow("build of a missing source") << QStringList{"build", "none.txt", "out"} << 1
-                                                   << "cannot read none.txt";
-        QTest::newRow("build of a directory") << QStringList{"build", "db", "out"} << 1 << "it is a directory";
-        QTest::newRow("build with errors") << QStringList{"build", "bad.txt", "out"} << 1
-                                           << "bad.txt:3: error: a line must begin with";
-        QTest::newRow("build reports every error")
-            << QStringList{"build", "bad.txt", "out"} << 1 << "bad.txt:6: error: question 2: answer 2: \"≤\" (U+2264";
+        QTest::newRow("build of a missing source")
+            << QStringList{"build", "none.txt", "out"} << 1 << "cannot read none.txt";
+        QTest::newRow("build of a directory")
+            << QStringList{"build", "db", "out"} << 1 << "it is a directory";
+        QTest::newRow("build with errors")
+            << QStringList{"build", "bad.txt", "out"} << 1 << "bad.txt:3: error: a line must begin with";
+        QTest::newRow("build reports every error") << QStringList{"build", "bad.txt", "out"} << 1
+                                                   << "bad.txt:6: error: question 2: answer 2: \"≤\" (U+2264";
         QTest::newRow("build") << QStringList{"build", "good.txt", "out"} << 0 << "2 questions, 1 per test";
-        QTest::newRow("check of a missing folder") << QStringList{"check", "nowhere"} << 1 << "no such directory";
+        QTest::newRow("check of a missing folder")
+            << QStringList{"check", "nowhere"} << 1 << "no such directory";
         QTest::newRow("check of a folder without a database")
             << QStringList{"check", "."} << 1 << "Fat.IKM: error: the file is missing";
         QTest::newRow("check clean") << QStringList{"check", "db"} << 0 << "clean, 2 questions, 1 per test";
-        QTest::newRow("check broken") << QStringList{"check", "broken"} << 1 << "question 2: index entry: 0 answers";
-        QTest::newRow("dump of a folder without a database") << QStringList{"dump", "."} << 1
-                                                             << "has no question database";
+        QTest::newRow("check broken")
+            << QStringList{"check", "broken"} << 1 << "question 2: index entry: 0 answers";
+        QTest::newRow("dump of a folder without a database")
+            << QStringList{"dump", "."} << 1 << "has no question database";
         QTest::newRow("dump to the screen") << QStringList{"dump", "db"} << 0 << "+ Да\n- Нет\n";
     }
 
@@ -102,9 +111,10 @@ private slots:
         QCOMPARE(ikmdb({"build", "good.txt", "db"}, dir.path()).status, 0);
         QVERIFY(QDir(dir.path()).mkdir("broken"));
         for (const char *name : {"Fat.IKM", "VT1.IKM", "N_Vopr.IKM"})
-            QVERIFY(QFile::copy(dir.filePath(QStringLiteral("db/") + name), dir.filePath(QStringLiteral("broken/") + name)));
+            QVERIFY(QFile::copy(dir.filePath(QStringLiteral("db/") + name),
+                                dir.filePath(QStringLiteral("broken/") + name)));
         QByteArray index = readFile(dir.filePath("broken/Fat.IKM"));
-        index[12 + 4] = char(index.at(12 + 4) & 0x1F);  // the second question loses its answers
+        index[12 + 4] = char(index.at(12 + 4) & 0x1F); // the second question loses its answers
         writeFile(dir.filePath("broken/Fat.IKM"), index);
 
         const Run r = ikmdb(args, dir.path());

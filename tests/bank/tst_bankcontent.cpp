@@ -18,9 +18,13 @@
 
 using namespace bank;
 
-namespace {
+namespace
+{
 
-QString bankPath() { return QStringLiteral(IKM_SOURCE_DIR "/questions/ikm30.txt"); }
+QString bankPath()
+{
+    return QStringLiteral(IKM_SOURCE_DIR "/questions/ikm30.txt");
+}
 
 QuestionBank shippedBank()
 {
@@ -34,11 +38,11 @@ QuestionBank shippedBank()
 // every trial reference: what the lab work itself shows.
 struct Coded {
     QString code;
-    QList<double> trials;  // magnitudes of the references of P2..P8
-    int reference = 0;     // signed reference of the final code word
+    QList<double> trials; // magnitudes of the references of P2..P8
+    int reference = 0;    // signed reference of the final code word
     int segment = 0;
     int step = 0;
-    double decoded = 0;    // with the decoder's half-step correction
+    double decoded = 0; // with the decoder's half-step correction
 };
 
 Coded weigh(double sample)
@@ -83,8 +87,14 @@ QString codeOf(int sign, int segment, int level)
     return s;
 }
 
-int referenceOf(int segment, int level) { return loaded(codeOf(1, segment, level)).ReferenceSignal; }
-int stepOf(int segment) { return referenceOf(segment, 1) - referenceOf(segment, 0); }
+int referenceOf(int segment, int level)
+{
+    return loaded(codeOf(1, segment, level)).ReferenceSignal;
+}
+int stepOf(int segment)
+{
+    return referenceOf(segment, 1) - referenceOf(segment, 0);
+}
 
 // Numbers as the bank writes them: an optional minus, a decimal comma; digits
 // that belong to a name (Р5, ФЭС-1, А-87,6/13, Н1–Н11) are not numbers.
@@ -104,7 +114,10 @@ QString codeWordIn(const QString &text)
     return word.match(text).captured();
 }
 
-QString joined(const BankItem &item) { return item.lines.join(u' '); }
+QString joined(const BankItem &item)
+{
+    return item.lines.join(u' ');
+}
 
 // What a "#=" note says the correct answer states.
 struct Expected {
@@ -142,7 +155,7 @@ Expected expectedFor(const QString &note)
         else if (arg == QLatin1String("code-bits"))
             number(codeBits);
         else if (arg == QLatin1String("noise-divisor"))
-            number(12);  // the mean square of an error spread evenly over one step
+            number(12); // the mean square of an error spread evenly over one step
         else if (arg == QLatin1String("compression-a"))
             number(87.6);
     } else if (kind == QLatin1String("uniform-bits")) {
@@ -197,7 +210,7 @@ Expected expectedFor(const QString &note)
     } else if (kind == QLatin1String("segment")) {
         number(weigh(sample).segment);
     } else if (kind == QLatin1String("level")) {
-        number(weigh(sample).code.right(4).toInt(nullptr, 2));  // P5..P8
+        number(weigh(sample).code.right(4).toInt(nullptr, 2)); // P5..P8
     } else if (kind == QLatin1String("bit")) {
         number(weigh(w.value(2).toDouble()).code.at(arg.toInt() - 1).digitValue());
     } else if (kind == QLatin1String("coder-error")) {
@@ -208,7 +221,10 @@ Expected expectedFor(const QString &note)
     return e;
 }
 
-bool sameNumber(double a, double b, double tolerance) { return std::abs(a - b) <= tolerance; }
+bool sameNumber(double a, double b, double tolerance)
+{
+    return std::abs(a - b) <= tolerance;
+}
 
 // Whether an answer states the expected value; `correct` asks for all of it.
 bool states(const Expected &e, const QString &answer)
@@ -234,9 +250,10 @@ bool states(const Expected &e, const QString &answer)
     return false;
 }
 
-}  // namespace
+} // namespace
 
-class ShippedBankTest : public QObject {
+class ShippedBankTest : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -283,7 +300,8 @@ private slots:
             QStringList answers;
             for (const BankItem &a : question.answers)
                 answers << joined(a);
-            const bool statesValue = !numbersIn(answers.first()).isEmpty() || !codeWordIn(answers.first()).isEmpty();
+            const bool statesValue =
+                !numbersIn(answers.first()).isEmpty() || !codeWordIn(answers.first()).isEmpty();
             if (question.notes.isEmpty() && !statesValue)
                 continue;
             QTest::addRow("%d: %s", q + 1, qPrintable(question.text.lines.value(0).left(40)))
@@ -299,8 +317,8 @@ private slots:
         const Expected e = expectedFor(note);
         QVERIFY2(e.kind != Expected::Unknown && !(e.kind == Expected::Number && e.numbers.isEmpty()),
                  qPrintable("unknown note: " + note));
-        QVERIFY2(states(e, answers.first()), qPrintable(QStringLiteral("\"%1\" is wrong for \"%2\"")
-                                                            .arg(answers.first(), note)));
+        QVERIFY2(states(e, answers.first()),
+                 qPrintable(QStringLiteral("\"%1\" is wrong for \"%2\"").arg(answers.first(), note)));
         for (int a = 1; a < answers.size(); ++a)
             QVERIFY2(!states(e, answers.at(a)),
                      qPrintable(QStringLiteral("wrong answer \"%1\" is also right").arg(answers.at(a))));

@@ -9,7 +9,8 @@
 
 using namespace bank;
 
-namespace {
+namespace
+{
 
 QString firstProblem(const QList<Problem> &problems, int *line)
 {
@@ -26,9 +27,10 @@ QByteArray le32(quint32 v)
     return b;
 }
 
-}  // namespace
+} // namespace
 
-class BankSourceTest : public QObject {
+class BankSourceTest : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -41,14 +43,18 @@ private slots:
         QTest::newRow("unknown marker") << QByteArray("? Q\n+ A\n* B\n") << 3 << "a line must begin with";
         QTest::newRow("marker glued to text") << QByteArray("? Q\n+A\n") << 2 << "put a space between";
         QTest::newRow("no correct answer") << QByteArray("\n? Q\n- B\n- C\n") << 2 << "has no correct answer";
-        QTest::newRow("two correct answers") << QByteArray("? Q\n+ A\n+ B\n") << 3 << "a second correct answer";
+        QTest::newRow("two correct answers")
+            << QByteArray("? Q\n+ A\n+ B\n") << 3 << "a second correct answer";
         QTest::newRow("question text after answers")
             << QByteArray("? Q\n+ A\n? R\n+ B\n") << 3 << "leave a blank line";
-        QTest::newRow("continuation with nothing before it") << QByteArray("| x\n+ A\n") << 1 << "nothing comes before";
-        QTest::newRow("continuation of an empty answer") << QByteArray("? Q\n+*\n| x\n") << 3 << "has no lines";
+        QTest::newRow("continuation with nothing before it")
+            << QByteArray("| x\n+ A\n") << 1 << "nothing comes before";
+        QTest::newRow("continuation of an empty answer")
+            << QByteArray("? Q\n+*\n| x\n") << 3 << "has no lines";
         QTest::newRow("invalid UTF-8") << QByteArray("? Q\n+ \xC0\xC1\n") << 2 << "not valid UTF-8";
         QTest::newRow("unknown setting") << QByteArray("@length 5\n? Q\n+ A\n") << 1 << "unknown setting";
-        QTest::newRow("length not a number") << QByteArray("@test-length ten\n? Q\n+ A\n") << 1 << "whole number";
+        QTest::newRow("length not a number")
+            << QByteArray("@test-length ten\n? Q\n+ A\n") << 1 << "whole number";
         QTest::newRow("length set twice")
             << QByteArray("@test-length 1\n@test-length 1\n? Q\n+ A\n") << 2 << "already set on line 1";
     }
@@ -75,15 +81,17 @@ private slots:
         QTest::newRow("eight lines of question text")
             << QByteArray("? 1\n? 2\n? 3\n? 4\n? 5\n? 6\n? 7\n? 8\n+ A\n") << 1 << 8 << "8 lines, at most 7";
         QTest::newRow("eight lines of an answer")
-            << QByteArray("? Q\n+ A\n- 1\n| 2\n| 3\n| 4\n| 5\n| 6\n| 7\n| 8\n") << 1 << 10 << "8 lines, at most 7";
-        QTest::newRow("six answers")
-            << QByteArray("? Q\n+ A\n- B\n- C\n- D\n- E\n- F\n") << 1 << 7 << "6 answers";
+            << QByteArray("? Q\n+ A\n- 1\n| 2\n| 3\n| 4\n| 5\n| 6\n| 7\n| 8\n") << 1 << 10
+            << "8 lines, at most 7";
+        QTest::newRow("six answers") << QByteArray("? Q\n+ A\n- B\n- C\n- D\n- E\n- F\n") << 1 << 7
+                                     << "6 answers";
         QTest::newRow("character outside Windows-1251")
             << QByteArray("? Q\n+ \xE2\x9C\x93 done\n") << 1 << 2 << "not in the Windows-1251 code page";
         QTest::newRow("tab in a line") << QByteArray("? Q\n+ a\tb\n") << 1 << 2 << "control character U+0009";
         QTest::newRow("line too wide") << QByteArray("? Q\n+ A\n- ") + QByteArray(200, 'W') + "\n"
                                        << 1 << 3 << "pixels wide with its number";
-        QTest::newRow("test length zero") << QByteArray("@test-length 0\n") + ok << 0 << 1 << "1 to 24 questions, not 0";
+        QTest::newRow("test length zero")
+            << QByteArray("@test-length 0\n") + ok << 0 << 1 << "1 to 24 questions, not 0";
         QTest::newRow("test length 25") << QByteArray("@test-length 25\n") + ok << 0 << 1 << "not 25";
         QTest::newRow("test longer than the bank")
             << QByteArray("@test-length 2\n") + ok << 0 << 1 << "needs at least 2 questions";
@@ -133,7 +141,8 @@ private slots:
         QByteArray index = le32(0) + le32(3u << 5 | 2u) + le32(1u | 2u << 3 | 1u << 6);
         index += le32(6) + le32(1u << 5 | 1u) + le32(1u);
         QCOMPARE(db.index, index);
-        QCOMPARE(db.texts, QByteArray("Q1\r\nQ2\r\nA\r\nB1\r\nB2\r\nC\r\n\xC2\xF2\xEE\xF0\xEE\xE9\r\n\xC4\xE0\r\n"));
+        QCOMPARE(db.texts,
+                 QByteArray("Q1\r\nQ2\r\nA\r\nB1\r\nB2\r\nC\r\n\xC2\xF2\xEE\xF0\xEE\xE9\r\n\xC4\xE0\r\n"));
         QVERIFY(db.length.has_value());
         QCOMPARE(*db.length, QByteArray(1, '\x01'));
     }
@@ -161,9 +170,8 @@ private slots:
         QVERIFY(parsed.problems.isEmpty());
         QVERIFY(validateBank(parsed.bank).isEmpty());
         const BankQuestion &second = parsed.bank.questions.at(1);
-        QCOMPARE(second.text.lines,
-                 QStringList({"", "  leading blanks and trailing ones   ",
-                              "# not a comment, | not a continuation, * not empty"}));
+        QCOMPARE(second.text.lines, QStringList({"", "  leading blanks and trailing ones   ",
+                                                 "# not a comment, | not a continuation, * not empty"}));
         QCOMPARE(second.answers.at(0).lines, QStringList());
         QCOMPARE(second.answers.at(1).lines, QStringList({"", ""}));
 

@@ -18,7 +18,8 @@
 
 using namespace bank;
 
-namespace {
+namespace
+{
 
 QuestionBank shippedBank()
 {
@@ -37,9 +38,10 @@ QStringList shownAnswer(const BankItem &answer, int place)
     return lines;
 }
 
-}  // namespace
+} // namespace
 
-class BankWindowTest : public QObject {
+class BankWindowTest : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -95,8 +97,8 @@ private slots:
                 // Which question this is, and its lines as the window must show them.
                 const BankQuestion *q = nullptr;
                 for (const auto &[text, candidate] : byFirstLine)
-                    if (lines.mid(0, candidate.text.lines.size()) == candidate.text.lines
-                        && lines.size() >= candidate.text.lines.size() + 1)
+                    if (lines.mid(0, candidate.text.lines.size()) == candidate.text.lines &&
+                        lines.size() >= candidate.text.lines.size() + 1)
                         if (!q || candidate.text.lines.size() > q->text.lines.size())
                             q = &candidate;
                 QVERIFY2(q, qPrintable(lines.join(u'\n')));

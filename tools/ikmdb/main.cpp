@@ -17,7 +17,8 @@
 #include <algorithm>
 #include <cstdio>
 
-namespace {
+namespace
+{
 
 enum ExitCode { Ok = 0, Failed = 1, Usage = 2 };
 
@@ -28,8 +29,14 @@ void print(FILE *stream, const QString &text)
     std::fflush(stream);
 }
 
-void out(const QString &text) { print(stdout, text + u'\n'); }
-void err(const QString &text) { print(stderr, text + u'\n'); }
+void out(const QString &text)
+{
+    print(stdout, text + u'\n');
+}
+void err(const QString &text)
+{
+    print(stderr, text + u'\n');
+}
 
 const char *const kGeneralHelp = R"(ikmdb: the question database of the ИКМ-30 coder lab
 
@@ -105,7 +112,8 @@ QString locate(const bank::Problem &p, const QString &file)
     QString s = file;
     if (p.line > 0)
         s += QStringLiteral(":%1").arg(p.line);
-    s += p.severity == bank::Problem::Severity::Error ? QStringLiteral(": error: ") : QStringLiteral(": note: ");
+    s += p.severity == bank::Problem::Severity::Error ? QStringLiteral(": error: ")
+                                                      : QStringLiteral(": note: ");
     if (p.question > 0)
         s += QStringLiteral("question %1: ").arg(p.question);
     if (!p.where.isEmpty() && p.where != QFileInfo(file).fileName())
@@ -134,7 +142,7 @@ int build(const QStringList &args)
     if (QFileInfo(sourcePath).isDir() || !source.open(QIODevice::ReadOnly)) {
         err(QStringLiteral("ikmdb build: cannot read %1: %2")
                 .arg(sourcePath, QFileInfo(sourcePath).isDir() ? QStringLiteral("it is a directory")
-                                                                : source.errorString()));
+                                                               : source.errorString()));
         return Failed;
     }
     const bank::ParseResult parsed = bank::parseQuestionSource(source.readAll());
@@ -212,7 +220,8 @@ int dump(const QStringList &args)
     const bank::QuestionBank b = bank::decodeDatabase(db, &notes);
     for (const bank::Problem &p : bank::checkDatabase(db))
         if (p.severity == bank::Problem::Severity::Error)
-            err(locate(p, fileFor(p, dir, db)).replace(QStringLiteral(": error: "), QStringLiteral(": warning: ")));
+            err(locate(p, fileFor(p, dir, db))
+                    .replace(QStringLiteral(": error: "), QStringLiteral(": warning: ")));
     for (const bank::Problem &p : notes)
         err(locate(p, fileFor(p, dir, db)));
 
@@ -264,7 +273,7 @@ int check(const QStringList &args)
     return Ok;
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -280,7 +289,8 @@ int main(int argc, char **argv)
         return dump(args);
     if (command == QLatin1String("check"))
         return check(args);
-    if (command == QLatin1String("--help") || command == QLatin1String("-h") || command == QLatin1String("help")) {
+    if (command == QLatin1String("--help") || command == QLatin1String("-h") ||
+        command == QLatin1String("help")) {
         const QString topic = args.value(0);
         out(QString::fromUtf8(topic == QLatin1String("build")   ? kBuildHelp
                               : topic == QLatin1String("dump")  ? kDumpHelp

@@ -4,9 +4,11 @@
 
 #include <QStringDecoder>
 
-namespace bank {
+namespace bank
+{
 
-namespace {
+namespace
+{
 
 Problem syntaxError(int line, const QString &message)
 {
@@ -24,7 +26,7 @@ bool isBlank(const QString &s)
     return true;
 }
 
-}  // namespace
+} // namespace
 
 QString answerName(int index)
 {
@@ -53,9 +55,10 @@ ParseResult parseQuestionSource(const QByteArray &utf8)
         if (!inBlock)
             return;
         if (correctCount == 0)
-            result.problems << syntaxError(current.sourceLine,
-                                           QStringLiteral("question %1 has no correct answer (a line beginning with \"+\")")
-                                               .arg(bank.questions.size() + 1));
+            result.problems << syntaxError(
+                current.sourceLine,
+                QStringLiteral("question %1 has no correct answer (a line beginning with \"+\")")
+                    .arg(bank.questions.size() + 1));
         bank.questions << current;
         current = BankQuestion();
         inBlock = false;
@@ -92,18 +95,21 @@ ParseResult parseQuestionSource(const QByteArray &utf8)
         if (marker == u'@') {
             const QStringList words = rest.simplified().split(u' ');
             if (words.value(0) != QLatin1String("test-length")) {
-                result.problems << syntaxError(lineNo, QStringLiteral("unknown setting \"@%1\" (the only setting is @test-length)")
-                                                           .arg(words.value(0)));
+                result.problems << syntaxError(
+                    lineNo, QStringLiteral("unknown setting \"@%1\" (the only setting is @test-length)")
+                                .arg(words.value(0)));
                 continue;
             }
             bool ok = false;
             const int n = words.size() == 2 ? words.at(1).toInt(&ok) : 0;
             if (!ok) {
-                result.problems << syntaxError(lineNo, QStringLiteral("@test-length needs one whole number, e.g. \"@test-length 10\""));
+                result.problems << syntaxError(
+                    lineNo, QStringLiteral("@test-length needs one whole number, e.g. \"@test-length 10\""));
                 continue;
             }
             if (bank.askedCount) {
-                result.problems << syntaxError(lineNo, QStringLiteral("@test-length is already set on line %1").arg(bank.askedLine));
+                result.problems << syntaxError(
+                    lineNo, QStringLiteral("@test-length is already set on line %1").arg(bank.askedLine));
                 continue;
             }
             bank.askedCount = n;
@@ -127,7 +133,8 @@ ParseResult parseQuestionSource(const QByteArray &utf8)
         } else if (rest == QLatin1String("*") && (marker == u'+' || marker == u'-')) {
             noLines = true;
         } else {
-            result.problems << syntaxError(lineNo, QStringLiteral("put a space between \"%1\" and the text").arg(marker));
+            result.problems << syntaxError(
+                lineNo, QStringLiteral("put a space between \"%1\" and the text").arg(marker));
             continue;
         }
 
@@ -139,8 +146,9 @@ ParseResult parseQuestionSource(const QByteArray &utf8)
 
         if (marker == u'?') {
             if (currentItem > 0) {
-                result.problems << syntaxError(lineNo, QStringLiteral("question text after an answer: leave a blank line "
-                                                                      "before the next question"));
+                result.problems << syntaxError(
+                    lineNo, QStringLiteral("question text after an answer: leave a blank line "
+                                           "before the next question"));
                 continue;
             }
             currentItem = 0;
@@ -148,13 +156,15 @@ ParseResult parseQuestionSource(const QByteArray &utf8)
             current.text.sourceLines << lineNo;
         } else if (marker == u'|') {
             if (currentItem < 0) {
-                result.problems << syntaxError(lineNo, QStringLiteral("\"|\" continues a question or an answer, "
-                                                                      "but nothing comes before it"));
+                result.problems << syntaxError(lineNo,
+                                               QStringLiteral("\"|\" continues a question or an answer, "
+                                                              "but nothing comes before it"));
                 continue;
             }
             BankItem &item = currentItem == 0 ? current.text : current.answers[currentItem - 1];
             if (currentItem > 0 && item.lines.isEmpty()) {
-                result.problems << syntaxError(lineNo, QStringLiteral("an answer written with \"*\" has no lines to continue"));
+                result.problems << syntaxError(
+                    lineNo, QStringLiteral("an answer written with \"*\" has no lines to continue"));
                 continue;
             }
             item.lines << content;
@@ -168,7 +178,8 @@ ParseResult parseQuestionSource(const QByteArray &utf8)
             }
             if (marker == u'+') {
                 if (++correctCount > 1) {
-                    result.problems << syntaxError(lineNo, QStringLiteral("a second correct answer: a question has exactly one \"+\""));
+                    result.problems << syntaxError(
+                        lineNo, QStringLiteral("a second correct answer: a question has exactly one \"+\""));
                     continue;
                 }
                 current.answers.prepend(item);
@@ -183,7 +194,8 @@ ParseResult parseQuestionSource(const QByteArray &utf8)
     return result;
 }
 
-namespace {
+namespace
+{
 
 QString formatItem(QChar marker, const BankItem &item)
 {
@@ -199,7 +211,7 @@ QString formatItem(QChar marker, const BankItem &item)
     return out;
 }
 
-}  // namespace
+} // namespace
 
 QString formatQuestionSource(const QuestionBank &bank, const QString &headerComment)
 {
@@ -228,13 +240,16 @@ QString unstorableCharacter(const QString &line)
         const int len = cp > 0xFFFF ? 2 : 1;
         const QString ch = line.mid(i, len);
         i += len - 1;
-        const QString shown = QStringLiteral("U+") + QString::number(uint(cp), 16).toUpper().rightJustified(4, u'0');
-        if (cp == 0x98)  // what the decoder makes of the one byte Windows-1251 leaves unassigned
-            return QStringLiteral("byte 0x98 (character %1 of the text) is no character of Windows-1251").arg(i + 1);
+        const QString shown =
+            QStringLiteral("U+") + QString::number(uint(cp), 16).toUpper().rightJustified(4, u'0');
+        if (cp == 0x98) // what the decoder makes of the one byte Windows-1251 leaves unassigned
+            return QStringLiteral("byte 0x98 (character %1 of the text) is no character of Windows-1251")
+                .arg(i + 1);
         if (cp < 0x20 || (cp >= 0x7F && cp <= 0x9F))
             return QStringLiteral("control character %1 (character %2 of the text)").arg(shown).arg(i + 1);
         if (!cp1251::isRepresentable(ch))
-            return QStringLiteral("\"%1\" (%2, character %3 of the text) is not in the Windows-1251 code page")
+            return QStringLiteral(
+                       "\"%1\" (%2, character %3 of the text) is not in the Windows-1251 code page")
                 .arg(ch, shown)
                 .arg(i + 1);
     }
@@ -251,16 +266,19 @@ int widestAnswerPrefix(bool firstLine)
     return widest;
 }
 
-namespace {
+namespace
+{
 
-void validateItem(const BankItem &item, int question, const QString &where, bool isAnswer, QList<Problem> &out)
+void validateItem(const BankItem &item, int question, const QString &where, bool isAnswer,
+                  QList<Problem> &out)
 {
     if (item.lines.size() > kMaxItemLines) {
         Problem p;
         p.question = question;
         p.line = item.sourceLines.value(kMaxItemLines, item.sourceLine);
         p.where = where;
-        p.message = QStringLiteral("%1 lines, at most %2 fit the database").arg(item.lines.size()).arg(kMaxItemLines);
+        p.message =
+            QStringLiteral("%1 lines, at most %2 fit the database").arg(item.lines.size()).arg(kMaxItemLines);
         out << p;
     }
     for (int i = 0; i < item.lines.size(); ++i) {
@@ -286,7 +304,7 @@ void validateItem(const BankItem &item, int question, const QString &where, bool
     }
 }
 
-}  // namespace
+} // namespace
 
 QList<Problem> validateBank(const QuestionBank &bank)
 {
@@ -313,10 +331,11 @@ QList<Problem> validateBank(const QuestionBank &bank)
     } else if (count > 0 && asked > count) {
         Problem p;
         p.line = bank.askedLine;
-        p.message = QStringLiteral("a test of %1 questions%2 needs at least %1 questions in the bank, it holds %3")
-                        .arg(asked)
-                        .arg(bank.askedCount ? QString() : QStringLiteral(" (the length used without @test-length)"))
-                        .arg(count);
+        p.message =
+            QStringLiteral("a test of %1 questions%2 needs at least %1 questions in the bank, it holds %3")
+                .arg(asked)
+                .arg(bank.askedCount ? QString() : QStringLiteral(" (the length used without @test-length)"))
+                .arg(count);
         out << p;
     }
     for (int q = 0; q < count; ++q) {
@@ -341,13 +360,14 @@ QList<Problem> validateBank(const QuestionBank &bank)
             p.severity = Problem::Severity::Note;
             p.question = q + 1;
             p.line = question.sourceLine;
-            p.message = QStringLiteral("%1 lines with the answers, the question area shows %2 without scrolling")
-                            .arg(shown)
-                            .arg(kQuestionAreaLines);
+            p.message =
+                QStringLiteral("%1 lines with the answers, the question area shows %2 without scrolling")
+                    .arg(shown)
+                    .arg(kQuestionAreaLines);
             out << p;
         }
     }
     return out;
 }
 
-}  // namespace bank
+} // namespace bank

@@ -24,7 +24,8 @@
 
 #include <optional>
 
-namespace bank {
+namespace bank
+{
 
 // Capacities of the database and of the test window that reads it.
 constexpr int kMaxQuestions = questiondb::kMaxQuestionCount;
@@ -35,19 +36,19 @@ constexpr int kDefaultAsked = questiondb::kDefaultAskedCount;
 
 struct BankItem {
     QStringList lines;
-    QList<int> sourceLines;  // 1-based line of each text line in the source, 0 when unknown
-    int sourceLine = 0;      // line where the item starts
+    QList<int> sourceLines; // 1-based line of each text line in the source, 0 when unknown
+    int sourceLine = 0;     // line where the item starts
 };
 
 struct BankQuestion {
     BankItem text;
-    QList<BankItem> answers;  // answers[0] is the correct one
-    QStringList notes;        // "#=" comment lines of the block, without the "#="
-    int sourceLine = 0;       // first line of the block
+    QList<BankItem> answers; // answers[0] is the correct one
+    QStringList notes;       // "#=" comment lines of the block, without the "#="
+    int sourceLine = 0;      // first line of the block
 };
 
 struct QuestionBank {
-    std::optional<int> askedCount;  // absent: no "N_Vopr.IKM" is written
+    std::optional<int> askedCount; // absent: no "N_Vopr.IKM" is written
     int askedLine = 0;
     QList<BankQuestion> questions;
 };
@@ -59,13 +60,13 @@ struct Problem {
     Severity severity = Severity::Error;
     int question = 0;
     int line = 0;
-    QString where;  // "answer 2", "question text", ...
+    QString where; // "answer 2", "question text", ...
     QString message;
 };
 
 struct ParseResult {
     QuestionBank bank;
-    QList<Problem> problems;  // syntax errors; nothing is built while there are any
+    QList<Problem> problems; // syntax errors; nothing is built while there are any
 };
 
 ParseResult parseQuestionSource(const QByteArray &utf8);
@@ -93,6 +94,6 @@ constexpr int kQuestionAreaLines = 14;
 // three spaces on the others. Returns the widest of those that apply.
 int widestAnswerPrefix(bool firstLine);
 
-QString answerName(int index);  // "correct answer", "wrong answer 2", ...
+QString answerName(int index); // "correct answer", "wrong answer 2", ...
 
-}  // namespace bank
+} // namespace bank

@@ -7,7 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 
-namespace bank {
+namespace bank
+{
 
 QString readDatabase(const QString &dirPath, RawDatabase &db)
 {
@@ -32,7 +33,8 @@ QString readDatabase(const QString &dirPath, RawDatabase &db)
     return QString();
 }
 
-namespace {
+namespace
+{
 
 // One index entry, unpacked the way the test unpacks it.
 struct Entry {
@@ -42,7 +44,7 @@ struct Entry {
     quint16 counts() const { return quint16(raw.counts); }
     int textLines() const { return Logic(header(), counts(), 2); }
     int answers() const { return Logic(header(), counts(), 1); }
-    int answerLines(int a) const { return Logic(header(), counts(), a + 3); }  // a from 0
+    int answerLines(int a) const { return Logic(header(), counts(), a + 3); } // a from 0
     int totalLines() const
     {
         int total = textLines();
@@ -60,7 +62,8 @@ QList<Entry> entriesOf(const questiondb::Index &index)
     return entries;
 }
 
-Problem problem(Problem::Severity severity, int question, int line, const QString &where, const QString &message)
+Problem problem(Problem::Severity severity, int question, int line, const QString &where,
+                const QString &message)
 {
     Problem p;
     p.severity = severity;
@@ -76,13 +79,13 @@ constexpr auto Note = Problem::Severity::Note;
 
 // What a line of "VT1.IKM" is to the test: whose it is and how it is shown.
 struct LineUse {
-    int question = 0;  // 0: no question uses it
+    int question = 0; // 0: no question uses it
     QString where;
     bool answer = false;
     bool firstOfAnswer = false;
 };
 
-}  // namespace
+} // namespace
 
 QList<Problem> checkDatabase(const RawDatabase &db)
 {
@@ -98,17 +101,20 @@ QList<Problem> checkDatabase(const RawDatabase &db)
     const QList<Entry> entries = entriesOf(index);
     const int count = int(entries.size());
     if (const int stray = int(db.index.bytes.size() % questiondb::kRecordBytes))
-        out << problem(Error, 0, 0, db.index.name,
-                       QStringLiteral("%1 stray bytes after the last 4-byte record (the size must be a multiple of 12)")
-                           .arg(stray));
+        out << problem(
+            Error, 0, 0, db.index.name,
+            QStringLiteral("%1 stray bytes after the last 4-byte record (the size must be a multiple of 12)")
+                .arg(stray));
     if (index.records % questiondb::kEntryRecords == 1)
-        out << problem(Error, 0, 0, db.index.name,
-                       QStringLiteral("a stray 4-byte record after the last entry (the size must be a multiple of 12)"));
+        out << problem(
+            Error, 0, 0, db.index.name,
+            QStringLiteral("a stray 4-byte record after the last entry (the size must be a multiple of 12)"));
     if (count == 0)
         out << problem(Error, 0, 0, db.index.name, QStringLiteral("the index holds no questions"));
     if (count > kMaxQuestions)
-        out << problem(Error, 0, 0, db.index.name,
-                       QStringLiteral("%1 questions, a database holds at most %2").arg(count).arg(kMaxQuestions));
+        out << problem(
+            Error, 0, 0, db.index.name,
+            QStringLiteral("%1 questions, a database holds at most %2").arg(count).arg(kMaxQuestions));
 
     int asked = kDefaultAsked;
     if (!db.length.present) {
@@ -121,8 +127,9 @@ QList<Problem> checkDatabase(const RawDatabase &db)
     } else {
         asked = quint8(db.length.bytes.at(0));
         if (db.length.bytes.size() > 1)
-            out << problem(Note, 0, 0, db.length.name,
-                           QStringLiteral("%1 bytes after the first are ignored").arg(db.length.bytes.size() - 1));
+            out << problem(
+                Note, 0, 0, db.length.name,
+                QStringLiteral("%1 bytes after the first are ignored").arg(db.length.bytes.size() - 1));
     }
     if (asked == 0 || asked > kMaxAsked)
         out << problem(Error, 0, 0, db.length.name,
@@ -141,39 +148,44 @@ QList<Problem> checkDatabase(const RawDatabase &db)
         const Entry &e = entries.at(q);
         const int number = q + 1;
         if (!e.raw.hasCounts) {
-            out << problem(Error, number, 0, QStringLiteral("index entry"),
-                           QStringLiteral("the entry is cut short (no answer-line counts): drawing this question "
-                                          "stops the test with a read error"));
+            out << problem(
+                Error, number, 0, QStringLiteral("index entry"),
+                QStringLiteral("the entry is cut short (no answer-line counts): drawing this question "
+                               "stops the test with a read error"));
             continue;
         }
         const int answers = e.answers();
         if (answers < 1 || answers > kMaxAnswers)
-            out << problem(Error, number, 0, QStringLiteral("index entry"),
-                           QStringLiteral("%1 answers, a question has 1 to %2").arg(answers).arg(kMaxAnswers));
+            out << problem(
+                Error, number, 0, QStringLiteral("index entry"),
+                QStringLiteral("%1 answers, a question has 1 to %2").arg(answers).arg(kMaxAnswers));
         if (quint32(e.raw.header) & 0xFFFFFF18u || quint32(e.raw.counts) & 0xFFFF8000u)
             out << problem(Note, number, 0, QStringLiteral("index entry"),
                            QStringLiteral("unused bits of the entry are set; the program ignores them"));
         const qint64 first = e.raw.firstLine;
-        const qint64 last = first + e.totalLines() - 1;  // inclusive
+        const qint64 last = first + e.totalLines() - 1; // inclusive
         if (first < 0) {
-            out << problem(Error, number, 0, QStringLiteral("index entry"),
-                           QStringLiteral("first line %1 lies before the start of %2").arg(first).arg(db.texts.name));
+            out << problem(
+                Error, number, 0, QStringLiteral("index entry"),
+                QStringLiteral("first line %1 lies before the start of %2").arg(first).arg(db.texts.name));
             continue;
         }
         if (e.totalLines() > 0 && last >= lineCount)
-            out << problem(Error, number, 0, QStringLiteral("index entry"),
-                           QStringLiteral("lines %1 to %2 are asked for, but %3 has %4 lines: the missing ones "
-                                          "show as empty")
-                               .arg(first + 1)
-                               .arg(last + 1)
-                               .arg(db.texts.name)
-                               .arg(lineCount));
+            out << problem(
+                Error, number, 0, QStringLiteral("index entry"),
+                QStringLiteral("lines %1 to %2 are asked for, but %3 has %4 lines: the missing ones "
+                               "show as empty")
+                    .arg(first + 1)
+                    .arg(last + 1)
+                    .arg(db.texts.name)
+                    .arg(lineCount));
 
         if (e.totalLines() > kQuestionAreaLines)
-            out << problem(Note, number, 0, QStringLiteral("index entry"),
-                           QStringLiteral("%1 lines with the answers, the question area shows %2 without scrolling")
-                               .arg(e.totalLines())
-                               .arg(kQuestionAreaLines));
+            out << problem(
+                Note, number, 0, QStringLiteral("index entry"),
+                QStringLiteral("%1 lines with the answers, the question area shows %2 without scrolling")
+                    .arg(e.totalLines())
+                    .arg(kQuestionAreaLines));
         // Attribute every line of the run, so a problem names its question.
         qint64 l = first;
         auto claim = [&](int n, const QString &where, bool answer) {
@@ -184,7 +196,7 @@ QList<Problem> checkDatabase(const RawDatabase &db)
                 if (u.question == 0) {
                     u = LineUse{number, where, answer, answer && i == 0};
                 } else if (answer && i == 0) {
-                    u.firstOfAnswer = true;  // shared lines: hold them to the widest prefix
+                    u.firstOfAnswer = true; // shared lines: hold them to the widest prefix
                     u.answer = true;
                 }
             }
@@ -210,15 +222,17 @@ QList<Problem> checkDatabase(const RawDatabase &db)
         if (u.answer)
             width += widestAnswerPrefix(u.firstOfAnswer);
         if (width > questionAreaWidth())
-            out << problem(Error, u.question, i + 1, where,
-                           QStringLiteral("the line is %1 pixels wide%2, the question area shows %3: it wraps and "
-                                          "shifts the lines after it")
-                               .arg(width)
-                               .arg(u.answer ? QStringLiteral(" with its number") : QString())
-                               .arg(questionAreaWidth()));
+            out << problem(
+                Error, u.question, i + 1, where,
+                QStringLiteral("the line is %1 pixels wide%2, the question area shows %3: it wraps and "
+                               "shifts the lines after it")
+                    .arg(width)
+                    .arg(u.answer ? QStringLiteral(" with its number") : QString())
+                    .arg(questionAreaWidth()));
     }
     if (unused)
-        out << problem(Note, 0, 0, db.texts.name, QStringLiteral("%1 lines are used by no question").arg(unused));
+        out << problem(Note, 0, 0, db.texts.name,
+                       QStringLiteral("%1 lines are used by no question").arg(unused));
     return out;
 }
 
@@ -251,7 +265,8 @@ QuestionBank decodeDatabase(const RawDatabase &db, QList<Problem> *notes)
         const DatabaseBytes rebuilt = encodeDatabase(bank);
         auto differs = [&](const DatabaseFile &f, const QByteArray &again, const QString &why) {
             if (f.present && f.bytes != again)
-                *notes << problem(Note, 0, 0, f.name, QStringLiteral("a build from this source writes it anew: %1").arg(why));
+                *notes << problem(Note, 0, 0, f.name,
+                                  QStringLiteral("a build from this source writes it anew: %1").arg(why));
         };
         differs(db.index, rebuilt.index,
                 QStringLiteral("questions follow one another in the text file, unused bits cleared"));
@@ -266,4 +281,4 @@ QuestionBank decodeDatabase(const RawDatabase &db, QList<Problem> *notes)
     return bank;
 }
 
-}  // namespace bank
+} // namespace bank

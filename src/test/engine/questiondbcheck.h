@@ -9,10 +9,11 @@
 #include <QList>
 #include <QString>
 
-namespace bank {
+namespace bank
+{
 
 struct DatabaseFile {
-    QString name;  // as found in the directory (letter case may differ)
+    QString name; // as found in the directory (letter case may differ)
     bool present = false;
     QByteArray bytes;
 };
@@ -36,4 +37,4 @@ QList<Problem> checkDatabase(const RawDatabase &db);
 // `notes` tells what a rebuild from the dumped source lays out differently.
 QuestionBank decodeDatabase(const RawDatabase &db, QList<Problem> *notes);
 
-}  // namespace bank
+} // namespace bank

@@ -9,7 +9,8 @@
 #include <memory>
 #include <vector>
 
-namespace bank {
+namespace bank
+{
 
 DatabaseBytes encodeDatabase(const QuestionBank &bank)
 {
@@ -19,9 +20,9 @@ DatabaseBytes encodeDatabase(const QuestionBank &bank)
         QList<int> answerLines;
         for (const BankItem &a : q.answers)
             answerLines << int(a.lines.size());
-        db.index += questiondb::encodeEntry(qint32(texts.size()),
-                                            questiondb::packHeader(int(q.text.lines.size()), int(q.answers.size())),
-                                            questiondb::packCounts(answerLines));
+        db.index += questiondb::encodeEntry(
+            qint32(texts.size()), questiondb::packHeader(int(q.text.lines.size()), int(q.answers.size())),
+            questiondb::packCounts(answerLines));
         texts += q.text.lines;
         for (const BankItem &a : q.answers)
             texts += a.lines;
@@ -32,7 +33,8 @@ DatabaseBytes encodeDatabase(const QuestionBank &bank)
     return db;
 }
 
-namespace {
+namespace
+{
 
 // Other spellings of `name` in `dir`, e.g. "fat.ikm" beside "Fat.IKM".
 QStringList otherCases(const QDir &dir, const QString &name)
@@ -49,7 +51,7 @@ QString describe(const QFileDevice &f)
     return QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(f.fileName()), f.errorString());
 }
 
-}  // namespace
+} // namespace
 
 QString writeDatabase(const DatabaseBytes &db, const QString &dirPath)
 {
@@ -98,4 +100,4 @@ QString writeDatabase(const DatabaseBytes &db, const QString &dirPath)
     return QString();
 }
 
-}  // namespace bank
+} // namespace bank

@@ -11,7 +11,8 @@
 
 #include <optional>
 
-namespace bank {
+namespace bank
+{
 
 inline const QString kIndexFileName = QString::fromLatin1(questiondb::kIndexFileName);
 inline const QString kTextFileName = QString::fromLatin1(questiondb::kTextFileName);
@@ -34,4 +35,4 @@ DatabaseBytes encodeDatabase(const QuestionBank &bank);
 // Returns an empty string on success, else the reason.
 QString writeDatabase(const DatabaseBytes &db, const QString &dir);
 
-}  // namespace bank
+} // namespace bank
