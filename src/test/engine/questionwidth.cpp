@@ -50,8 +50,7 @@ int questionAreaWidth()
 {
     // The question display is 521 pixels wide and its frame and text margins
     // take 5 pixels a side. Three more a side keep a line clear of the caret
-    // and of the rounding of the layout, and leave the teacher's old databases
-    // a little room on displays that measure slightly wider.
+    // and of the rounding of the layout.
     return 521 - 2 * (5 + 3);
 }
 
