@@ -51,7 +51,7 @@ private slots:
             << QByteArray("| x\n+ A\n") << 1 << "nothing comes before";
         QTest::newRow("continuation of an empty answer")
             << QByteArray("? Q\n+*\n| x\n") << 3 << "has no lines";
-        QTest::newRow("invalid UTF-8") << QByteArray("? Q\n+ \xC0\xC1\n") << 2 << "not valid UTF-8";
+        QTest::newRow("invalid UTF-8") << QByteArray("? Q\n+ \xC0\xC1\n") << 2 << "not UTF-8 text";
         QTest::newRow("unknown setting") << QByteArray("@length 5\n? Q\n+ A\n") << 1 << "unknown setting";
         QTest::newRow("length not a number")
             << QByteArray("@test-length ten\n? Q\n+ A\n") << 1 << "whole number";

@@ -74,7 +74,9 @@ ParseResult parseQuestionSource(const QByteArray &utf8)
         QStringDecoder decoder(QStringDecoder::Utf8);
         const QString line = decoder.decode(raw);
         if (decoder.hasError()) {
-            result.problems << syntaxError(lineNo, QStringLiteral("the line is not valid UTF-8 text"));
+            result.problems << syntaxError(
+                lineNo,
+                QStringLiteral("the line is not UTF-8 text (save the source in UTF-8, not in Windows-1251)"));
             continue;
         }
         if (isBlank(line)) {
