@@ -19,6 +19,7 @@ TForm2::TForm2(QWidget *parent)
     Memo1->setReadOnly(true);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     Button1 = new QPushButton(QStringLiteral("&Выход"), this);
     Button1->setObjectName(QStringLiteral("Button1"));

@@ -21,6 +21,8 @@
 #include <QSpinBox>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace
 {
 
@@ -55,6 +57,19 @@ QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, int x,
     return label;
 }
 
+// The stand-in for the design's narrow screen font runs wider; a label that would reach under
+// the control beside it is condensed just enough to end before it.
+void fitToWidth(QLabel *label, int width)
+{
+    const int natural = label->sizeHint().width();
+    if (natural <= width)
+        return;
+    QFont font = label->font();
+    font.setStretch(std::max(50, 100 * width / natural));
+    label->setFont(font);
+    label->adjustSize();
+}
+
 } // namespace
 
 TForm3::TForm3(QWidget *parent)
@@ -65,6 +80,7 @@ TForm3::TForm3(QWidget *parent)
     Label2 = makeLabel(this, "Label2", QStringLiteral("Учебная группа:"), 8, 44, fonts::sans(12));
     Label3 = makeLabel(this, "Label3", QStringLiteral("Фамилия, инициалы /или номер бригады/:"), 8, 68,
                        fonts::sans(12));
+    fitToWidth(Label3, 232 - 8 - 4);
 
     auto *validator = new Cp1251Validator(this);
     Edit1 = makeControl<QLineEdit>(this, "Edit1", 232, 40, 297, 24);
@@ -93,6 +109,7 @@ TForm3::TForm3(QWidget *parent)
     Memo1 = makeControl<QPlainTextEdit>(area, "Memo1", 0, 0, 521, 201);
     Memo1->setFrameShape(QFrame::Box);
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     const char *radioNames[] = {"RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4",
                                 "RadioButton5"};
     QRadioButton **radios[] = {&RadioButton1, &RadioButton2, &RadioButton3, &RadioButton4, &RadioButton5};

@@ -294,6 +294,49 @@ private slots:
         QCOMPARE(nearLines.size(), 3);
     }
 
+    void anyBytesAreSafe()
+    {
+        // Databases of random bytes: whatever the outcome, an assembled test stays inside its
+        // tables and its lines.
+        QRandomGenerator random(20261215);
+        DbFixture db;
+        QuestionTest test;
+        int assembled = 0;
+        for (int round = 0; round < 300; ++round) {
+            const auto bytes = [&random](int most) {
+                QByteArray b(int(random.bounded(most + 1)), '\0');
+                for (char &c : b)
+                    c = char(random.bounded(256));
+                return b;
+            };
+            QByteArray index = bytes(200);
+            // Mostly indexes the check lets through, so that the assembly itself is tried.
+            for (int at = 0; round % 4 != 0 && at + 5 <= index.size(); at += 12) {
+                const bool far = random.bounded(8) == 0;
+                index[at + 3] = char(far ? 0x7f : 0);
+                index[at + 2] = char(far ? 0xff : 0);
+                index[at + 1] = char(far ? 0xff : 0);
+                index[at + 4] = char((index[at + 4] & 0x1f) | ((1 + random.bounded(5)) << 5));
+            }
+            db.writeFile(QStringLiteral("Fat.IKM"), index);
+            db.writeFile(QStringLiteral("VT1.IKM"), bytes(300));
+            db.writeFile(QStringLiteral("N_Vopr.IKM"), QByteArray(1, char(1 + random.bounded(6))));
+            const auto outcome = test.VTRead(db.path(), quint32(round));
+            if (outcome.status != Status::Ready)
+                continue;
+            ++assembled;
+            qint32 next = 0;
+            for (int k = 1; k <= test.AskedCount; ++k) {
+                QCOMPARE(test.SlotFirstLine[k], next);
+                QVERIFY(test.SlotLines[k] >= 0 && test.SlotLines[k] <= 42);
+                QVERIFY(test.correctAnswer(k) >= 1 && test.correctAnswer(k) <= test.answerCount(k));
+                next += test.SlotLines[k] + 1;
+            }
+            QCOMPARE(qint32(test.MemoX.size()), next);
+        }
+        QVERIFY2(assembled > 100, qPrintable(QString::number(assembled)));
+    }
+
     void reassemblyClearsAnswers()
     {
         DbFixture db;
