@@ -34,14 +34,13 @@ private slots:
 
     void unreadableReportKeepsTheText()
     {
-        f->writeFile(QStringLiteral("test.ikm"), "x");
-        QFile::setPermissions(f->path(QStringLiteral("test.ikm")), QFileDevice::Permissions());
-        QFile probe(f->path(QStringLiteral("test.ikm")));
-        if (probe.open(QIODevice::ReadOnly))
-            QSKIP("running with rights that read any file");
+        // A report whose reading fails part-way: a link to memory that cannot be read at 0.
+        if (!QFile::link(QStringLiteral("/proc/self/mem"), f->path(QStringLiteral("test.ikm"))))
+            QSKIP("no such link on this system");
         Form2->Memo1->setPlainText(QStringLiteral("kept"));
         Form2->ActivForm2();
         QCOMPARE(f->boxTitles, QStringList{QStringLiteral("Error")});
+        QVERIFY(f->boxes.first().contains(QStringLiteral("test.ikm")));
         QCOMPARE(Form2->Memo1->toPlainText(), QStringLiteral("kept"));
     }
 
