@@ -5,6 +5,9 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/setup.sh"
 "$root/scripts/build.sh"
-mkdir -p "$root/run"
+build="${IKM_BUILD_DIR:-$root/build}"
+# The test reads its questions from run/: compile the shipped bank there every time,
+# so edits to questions/ikm30.txt take effect on the next start.
+"$build/ikmdb" build "$root/questions/ikm30.txt" "$root/run"
 cd "$root/run"
-exec "${IKM_BUILD_DIR:-$root/build}/ikm30"
+exec "$build/ikm30"

@@ -1,0 +1,146 @@
+// ikmdb as a teacher runs it: exit status and messages, and the round trip of
+// the shipped bank through the files, byte for byte.
+
+#include "testregistry.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QtTest>
+
+namespace
+{
+
+// The tool is built beside the tests' folder (build/ikmdb, build/tests/tst_bank).
+QString toolPath()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/../ikmdb");
+}
+
+struct Run {
+    int status = -1;
+    QString output; // stdout and stderr together
+};
+
+Run ikmdb(const QStringList &args, const QString &workDir)
+{
+    QProcess p;
+    p.setWorkingDirectory(workDir);
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(toolPath(), args);
+    Run r;
+    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit)
+        return r; // a crash or a hang shows as status -1
+    r.status = p.exitCode();
+    r.output = QString::fromUtf8(p.readAll());
+    return r;
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+} // namespace
+
+class BankToolTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(QFileInfo(toolPath()).isExecutable(),
+                 qPrintable(QStringLiteral("%1 is missing: build the ikmdb target").arg(toolPath())));
+    }
+
+    // Run in a folder holding "good.txt", "bad.txt", a good database in "db/"
+    // and a broken one in "broken/".
+    void commands_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("message");
+
+        QTest::newRow("no command") << QStringList() << 2 << "Usage:";
+        QTest::newRow("unknown command") << QStringList{"compile"} << 2 << "unknown command \"compile\"";
+        QTest::newRow("general help") << QStringList{"--help"} << 0 << "ikmdb check DIR";
+        QTest::newRow("build help") << QStringList{"build", "--help"} << 0 << "@test-length N";
+        QTest::newRow("dump help") << QStringList{"dump", "--help"} << 0 << "byte for byte";
+        QTest::newRow("check help") << QStringList{"check", "--help"} << 0
+                                    << "Exit status 0 only for a clean";
+        QTest::newRow("build without arguments") << QStringList{"build"} << 2 << "expected SOURCE and DIR";
+        QTest::newRow("build of a missing source")
+            << QStringList{"build", "none.txt", "out"} << 1 << "cannot read none.txt";
+        QTest::newRow("build of a directory")
+            << QStringList{"build", "db", "out"} << 1 << "it is a directory";
+        QTest::newRow("build with errors")
+            << QStringList{"build", "bad.txt", "out"} << 1 << "bad.txt:3: error: a line must begin with";
+        QTest::newRow("build reports every error") << QStringList{"build", "bad.txt", "out"} << 1
+                                                   << "bad.txt:6: error: question 2: answer 2: \"≤\" (U+2264";
+        QTest::newRow("build") << QStringList{"build", "good.txt", "out"} << 0 << "2 questions, 1 per test";
+        QTest::newRow("check of a missing folder")
+            << QStringList{"check", "nowhere"} << 1 << "no such directory";
+        QTest::newRow("check of a folder without a database")
+            << QStringList{"check", "."} << 1 << "Fat.IKM: error: the file is missing";
+        QTest::newRow("check clean") << QStringList{"check", "db"} << 0 << "clean, 2 questions, 1 per test";
+        QTest::newRow("check broken")
+            << QStringList{"check", "broken"} << 1 << "question 2: index entry: 0 answers";
+        QTest::newRow("dump of a folder without a database")
+            << QStringList{"dump", "."} << 1 << "has no question database";
+        QTest::newRow("dump to the screen") << QStringList{"dump", "db"} << 0 << "+ Да\n- Нет\n";
+    }
+
+    void commands()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(int, status);
+        QFETCH(QString, message);
+
+        QTemporaryDir dir;
+        writeFile(dir.filePath("good.txt"), "@test-length 1\n? Вопрос?\n+ Да\n- Нет\n\n? Второй\n+ a\n- b\n");
+        writeFile(dir.filePath("bad.txt"), "? Q\n+ A\n* B\n\n? R\n- \xE2\x89\xA4 5\n+ C\n");
+        QVERIFY(QDir(dir.path()).mkdir("db"));
+        QCOMPARE(ikmdb({"build", "good.txt", "db"}, dir.path()).status, 0);
+        QVERIFY(QDir(dir.path()).mkdir("broken"));
+        for (const char *name : {"Fat.IKM", "VT1.IKM", "N_Vopr.IKM"})
+            QVERIFY(QFile::copy(dir.filePath(QStringLiteral("db/") + name),
+                                dir.filePath(QStringLiteral("broken/") + name)));
+        QByteArray index = readFile(dir.filePath("broken/Fat.IKM"));
+        index[12 + 4] = char(index.at(12 + 4) & 0x1F); // the second question loses its answers
+        writeFile(dir.filePath("broken/Fat.IKM"), index);
+
+        const Run r = ikmdb(args, dir.path());
+        QVERIFY2(r.output.contains(message), qPrintable(r.output));
+        QCOMPARE(r.status, status);
+        if (args.value(0) == QLatin1String("build") && status != 0)
+            QVERIFY2(!QFileInfo::exists(dir.filePath("out")), "a failed build wrote files");
+    }
+
+    // The shipped bank, compiled, dumped and compiled again: the same three files.
+    void shippedBankRoundTrip()
+    {
+        QTemporaryDir dir;
+        const QString source = QStringLiteral(IKM_SOURCE_DIR "/questions/ikm30.txt");
+        QCOMPARE(ikmdb({"build", source, "first"}, dir.path()).status, 0);
+        const Run check = ikmdb({"check", "first"}, dir.path());
+        QVERIFY2(check.status == 0, qPrintable(check.output));
+        QCOMPARE(ikmdb({"dump", "first", "dumped.txt"}, dir.path()).status, 0);
+        QCOMPARE(ikmdb({"build", "dumped.txt", "second"}, dir.path()).status, 0);
+        for (const char *name : {"Fat.IKM", "VT1.IKM", "N_Vopr.IKM"}) {
+            const QByteArray a = readFile(dir.filePath(QStringLiteral("first/") + name));
+            QVERIFY(a.size() > 0);
+            QVERIFY2(a == readFile(dir.filePath(QStringLiteral("second/") + name)), name);
+        }
+    }
+};
+
+IKM_TEST(BankToolTest)
+#include "tst_bankcli.moc"

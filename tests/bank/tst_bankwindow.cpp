@@ -1,0 +1,124 @@
+// The shipped bank taken as a test through the real test window: every
+// question shows whole, unwrapped and unscrolled, with the right answer where
+// the window grades it.
+
+#include "../test/testwindow.h"
+#include "test/engine/questionbank.h"
+#include "test/engine/questiondbwriter.h"
+#include "testregistry.h"
+
+#include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QtTest>
+
+#include <map>
+
+using namespace bank;
+
+namespace
+{
+
+QuestionBank shippedBank()
+{
+    QFile f(QStringLiteral(IKM_SOURCE_DIR "/questions/ikm30.txt"));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return parseQuestionSource(f.readAll()).bank;
+}
+
+// How the window shows answer j (from 0) of a question at displayed place `place`.
+QStringList shownAnswer(const BankItem &answer, int place)
+{
+    QStringList lines;
+    for (int i = 0; i < answer.lines.size(); ++i)
+        lines << (i == 0 ? QStringLiteral("%1) ").arg(place) : QStringLiteral("   ")) + answer.lines.at(i);
+    return lines;
+}
+
+} // namespace
+
+class BankWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // The width the tool allows is no wider than the display really has.
+    void toolLimitsFitTheDisplay()
+    {
+        TestWindowFixture f;
+        f.openTest();
+        Form3->ScrollBox1->show();
+        QCoreApplication::processEvents();
+        QPlainTextEdit *memo = Form3->Memo1;
+        const int usable = memo->viewport()->width() - 2 * int(memo->document()->documentMargin());
+        QVERIFY2(questionAreaWidth() <= usable,
+                 qPrintable(QStringLiteral("%1 allowed, %2 shown").arg(questionAreaWidth()).arg(usable)));
+
+        QStringList lines;
+        for (int i = 0; i < kQuestionAreaLines; ++i)
+            lines << QStringLiteral("Строка %1").arg(i + 1);
+        memo->setPlainText(lines.join(u'\n'));
+        QCoreApplication::processEvents();
+        QCOMPARE(memo->verticalScrollBar()->maximum(), 0);
+    }
+
+    // The bank in parts of at most 24 questions, each part a test that asks
+    // all of its questions, so every question of the bank is shown once.
+    void everyQuestionShowsWhole()
+    {
+        const QuestionBank full = shippedBank();
+        QVERIFY(!full.questions.isEmpty());
+        std::map<QString, BankQuestion> byFirstLine;
+        for (const BankQuestion &q : full.questions)
+            byFirstLine[q.text.lines.join(u'\n')] = q;
+
+        int shown = 0;
+        for (int from = 0; from < full.questions.size(); from += kMaxAsked) {
+            QuestionBank part;
+            part.questions = full.questions.mid(from, kMaxAsked);
+            part.askedCount = int(part.questions.size());
+            TestWindowFixture f;
+            QVERIFY(writeDatabase(encodeDatabase(part), QDir::currentPath()).isEmpty());
+            f.openTest();
+            f.start();
+            f.passDelay();
+            QVERIFY2(f.boxes.isEmpty(), qPrintable(f.boxes.join(u'\n')));
+            QCOMPARE(Form3->SpinEdit1->maximum(), part.questions.size() + 1);
+
+            for (int k = 1; k <= part.questions.size(); ++k) {
+                TestWindowFixture::goTo(k);
+                QCoreApplication::processEvents();
+                QPlainTextEdit *memo = Form3->Memo1;
+                const QStringList lines = memo->toPlainText().split(u'\n');
+
+                // Which question this is, and its lines as the window must show them.
+                const BankQuestion *q = nullptr;
+                for (const auto &[text, candidate] : byFirstLine)
+                    if (lines.mid(0, candidate.text.lines.size()) == candidate.text.lines &&
+                        lines.size() >= candidate.text.lines.size() + 1)
+                        if (!q || candidate.text.lines.size() > q->text.lines.size())
+                            q = &candidate;
+                QVERIFY2(q, qPrintable(lines.join(u'\n')));
+                const int c = Form3->test().correctAnswer(k);
+                QStringList expected = q->text.lines;
+                for (int place = 1, wrong = 1; place <= q->answers.size(); ++place)
+                    expected += shownAnswer(place == c ? q->answers.at(0) : q->answers.at(wrong++), place);
+                QCOMPARE(lines, expected);
+
+                for (int i = 1; i <= 5; ++i)
+                    QCOMPARE(TestWindowFixture::radio(i)->isVisibleTo(Form3), i <= q->answers.size());
+                for (QTextBlock b = memo->document()->begin(); b.isValid(); b = b.next())
+                    QVERIFY2(b.layout()->lineCount() == 1, qPrintable("wraps: " + b.text()));
+                QVERIFY2(memo->verticalScrollBar()->maximum() == 0, qPrintable("scrolls: " + lines.first()));
+                ++shown;
+            }
+        }
+        QCOMPARE(shown, full.questions.size());
+    }
+};
+
+IKM_TEST(BankWindowTest)
+#include "tst_bankwindow.moc"

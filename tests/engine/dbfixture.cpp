@@ -1,0 +1,22 @@
+#include "dbfixture.h"
+
+#include <QStringEncoder>
+
+QByteArray DbFixture::encode(const QString &text)
+{
+    QStringEncoder encoder("windows-1251");
+    return encoder.encode(text);
+}
+
+QList<DbQuestion> DbFixture::simpleQuestions(int n, int answers)
+{
+    QList<DbQuestion> questions;
+    for (int q = 1; q <= n; ++q) {
+        DbQuestion question;
+        question.text << QStringLiteral("Вопрос %1").arg(q);
+        for (int j = 1; j <= answers; ++j)
+            question.answers << QStringList{QStringLiteral("%1.%2").arg(q).arg(j)};
+        questions << question;
+    }
+    return questions;
+}

@@ -1,0 +1,356 @@
+#include "dbfixture.h"
+#include "testregistry.h"
+
+#include "test/engine/questiontest.h"
+
+#include <QSet>
+#include <QTest>
+
+using Status = QuestionTest::ReadOutcome::Status;
+
+namespace
+{
+
+// Assembles with successive seeds until slot 1's correct answer stands at `place`.
+bool assembleWithCorrectAt(QuestionTest &test, const QString &dir, int place)
+{
+    for (quint32 seed = 1; seed < 500; ++seed) {
+        if (test.VTRead(dir, seed).status != Status::Ready)
+            return false;
+        if (test.correctAnswer(1) == place)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+class AssemblyTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void answerOrder_data()
+    {
+        QTest::addColumn<QStringList>("text");
+        QTest::addColumn<QList<QStringList>>("answers");
+        QTest::addColumn<int>("place");
+        QTest::addColumn<QStringList>("shown");
+        const QStringList q{"Q1", "Q2"};
+        const QList<QStringList> abc{{"A"}, {"B1", "B2"}, {"C"}};
+        QTest::newRow("correct first")
+            << q << abc << 1 << QStringList{"Q1", "Q2", "1) A", "2) B1", "   B2", "3) C"};
+        QTest::newRow("correct in the middle")
+            << q << abc << 2 << QStringList{"Q1", "Q2", "1) B1", "   B2", "2) A", "3) C"};
+        QTest::newRow("correct last")
+            << q << abc << 3 << QStringList{"Q1", "Q2", "1) B1", "   B2", "2) C", "3) A"};
+        const QList<QStringList> longCorrect{{"A1", "A2", "A3"}, {"B"}, {"C1", "C2"}, {"D"}};
+        QTest::newRow("long correct answer kept whole")
+            << QStringList{"Q"} << longCorrect << 2
+            << QStringList{"Q", "1) B", "2) A1", "   A2", "   A3", "3) C1", "   C2", "4) D"};
+        QTest::newRow("single answer")
+            << QStringList{"Q"} << QList<QStringList>{{"only"}} << 1 << QStringList{"Q", "1) only"};
+        QTest::newRow("no question text, empty answer")
+            << QStringList{} << QList<QStringList>{{"A"}, {}, {"C"}} << 3 << QStringList{"2) C", "3) A"};
+        QTest::newRow("five answers, seven lines of text")
+            << QStringList{"1", "2", "3", "4", "5", "6", "7"}
+            << QList<QStringList>{{"a"}, {"b"}, {"c"}, {"d"}, {"e"}} << 5
+            << QStringList{"1", "2", "3", "4", "5", "6", "7", "1) b", "2) c", "3) d", "4) e", "5) a"};
+    }
+    void answerOrder()
+    {
+        QFETCH(QStringList, text);
+        QFETCH(QList<QStringList>, answers);
+        QFETCH(int, place);
+        QFETCH(QStringList, shown);
+        DbFixture db;
+        db.writeQuestions({DbQuestion{text, answers}});
+        db.writeLength(1);
+        QuestionTest test;
+        QVERIFY(assembleWithCorrectAt(test, db.path(), place));
+        QCOMPARE(test.questionLines(1), shown);
+        QCOMPARE(test.SlotLines[1], int(shown.size()));
+        QCOMPARE(test.SlotHeader[1], (int(answers.size()) << 5) | place);
+        QCOMPARE(test.MemoX, shown + QStringList{QString()});
+    }
+
+    void slotLayout()
+    {
+        DbFixture db;
+        QList<DbQuestion> questions = DbFixture::simpleQuestions(8, 2);
+        questions[3].text << "second line"
+                          << "third line";
+        db.writeQuestions(questions);
+        QuestionTest test;
+        QCOMPARE(test.VTRead(db.path(), 7).status, Status::Ready);
+        QCOMPARE(int(test.AskedCount), 5);
+        QCOMPARE(test.BaseCount, 8);
+        int expectedFirst = 0;
+        for (int k = 1; k <= 5; ++k) {
+            QCOMPARE(test.SlotFirstLine[k], expectedFirst);
+            const DbQuestion &question = questions.at(test.SlotQuestion[k] - 1);
+            QCOMPARE(test.SlotLines[k], int(question.text.size()) + 2);
+            QCOMPARE(test.MemoX.at(expectedFirst), question.text.first());
+            QVERIFY(test.MemoX.at(expectedFirst + test.SlotLines[k]).isEmpty());
+            QCOMPARE(test.SlotAnswer[k], 0);
+            expectedFirst += test.SlotLines[k] + 1;
+        }
+        QCOMPARE(int(test.MemoX.size()), expectedFirst);
+    }
+
+    void drawWithoutRepetition()
+    {
+        DbFixture db;
+        db.writeQuestions(DbFixture::simpleQuestions(10));
+        QuestionTest test;
+        // Every question must reach every slot, and no test may hold one twice.
+        QSet<int> seen[6];
+        for (quint32 seed = 0; seed < 400; ++seed) {
+            QCOMPARE(test.VTRead(db.path(), seed).status, Status::Ready);
+            QSet<int> drawn;
+            for (int k = 1; k <= 5; ++k) {
+                const int q = test.SlotQuestion[k];
+                QVERIFY(q >= 1 && q <= 10);
+                drawn.insert(q);
+                seen[k].insert(q);
+                QCOMPARE(test.questionLines(k).first(), QStringLiteral("Вопрос %1").arg(q));
+            }
+            QCOMPARE(drawn.size(), 5);
+        }
+        for (int k = 1; k <= 5; ++k)
+            QCOMPARE(seen[k].size(), 10);
+    }
+
+    void correctPlaceIsRandom()
+    {
+        DbFixture db;
+        db.writeQuestions(DbFixture::simpleQuestions(5, 4));
+        QuestionTest test;
+        QSet<int> places;
+        for (quint32 seed = 0; seed < 100; ++seed) {
+            test.VTRead(db.path(), seed);
+            for (int k = 1; k <= 5; ++k) {
+                const int c = test.correctAnswer(k);
+                places.insert(c);
+                const QString correct = QStringLiteral("%1) %2.1").arg(c).arg(test.SlotQuestion[k]);
+                QVERIFY(test.questionLines(k).contains(correct));
+            }
+        }
+        QCOMPARE(places, (QSet<int>{1, 2, 3, 4}));
+    }
+
+    void testLength_data()
+    {
+        QTest::addColumn<QByteArray>("lengthFile"); // null: absent
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("asked");
+        QTest::newRow("absent: five") << QByteArray() << int(Status::Ready) << 5;
+        QTest::newRow("first byte, the rest ignored")
+            << QByteArray("\x03\x09\x09") << int(Status::Ready) << 3;
+        QTest::newRow("all 24") << QByteArray("\x18") << int(Status::Ready) << 24;
+        QTest::newRow("empty file cannot be read") << QByteArray("") << int(Status::FileError) << -1;
+        QTest::newRow("zero refused") << QByteArray("\x00", 1) << int(Status::Refused) << 0;
+        QTest::newRow("25 refused") << QByteArray("\x19") << int(Status::Refused) << 25;
+        QTest::newRow("255 refused") << QByteArray("\xff") << int(Status::Refused) << 255;
+    }
+    void testLength()
+    {
+        QFETCH(QByteArray, lengthFile);
+        QFETCH(int, status);
+        QFETCH(int, asked);
+        DbFixture db;
+        db.writeQuestions(DbFixture::simpleQuestions(24));
+        if (!lengthFile.isNull())
+            db.writeFile(QStringLiteral("N_Vopr.IKM"), lengthFile);
+        QuestionTest test;
+        const auto outcome = test.VTRead(db.path(), 1);
+        QCOMPARE(int(outcome.status), status);
+        QCOMPARE(outcome.askedCountRead, asked >= 0);
+        if (asked >= 0)
+            QCOMPARE(int(test.AskedCount), asked);
+        QCOMPARE(test.isAssembled(), status == int(Status::Ready));
+        if (status == int(Status::FileError)) {
+            QCOMPARE(outcome.fileName, db.filePath("N_Vopr.IKM"));
+            QVERIFY(!outcome.reason.isEmpty());
+        }
+    }
+
+    void missingDatabase_data()
+    {
+        QTest::addColumn<bool>("index");
+        QTest::addColumn<bool>("text");
+        QTest::newRow("no index") << false << true;
+        QTest::newRow("no texts") << true << false;
+        QTest::newRow("neither") << false << false;
+    }
+    void missingDatabase()
+    {
+        QFETCH(bool, index);
+        QFETCH(bool, text);
+        DbFixture db;
+        db.writeQuestions(DbFixture::simpleQuestions(6));
+        if (!index)
+            QFile::remove(db.filePath("Fat.IKM"));
+        if (!text)
+            QFile::remove(db.filePath("VT1.IKM"));
+        QuestionTest test;
+        const auto outcome = test.VTRead(db.path(), 1);
+        QCOMPARE(outcome.status, Status::DatabaseMissing);
+        QVERIFY(!outcome.askedCountRead);
+        QVERIFY(!test.isAssembled());
+    }
+
+    void namesWithoutCase()
+    {
+        DbFixture db;
+        db.writeQuestions(DbFixture::simpleQuestions(3), 0, QStringLiteral("FAT.ikm"),
+                          QStringLiteral("vt1.ikm"));
+        db.writeFile(QStringLiteral("n_vopr.ikm"), "\x02");
+        QuestionTest test;
+        QCOMPARE(test.VTRead(db.path(), 1).status, Status::Ready);
+        QCOMPARE(int(test.AskedCount), 2);
+    }
+
+    void brokenIndex_data()
+    {
+        QTest::addColumn<QByteArray>("extra"); // appended to a well-formed index of 8
+        QTest::addColumn<int>("asked");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("base");
+        QTest::newRow("one spare record dropped") << QByteArray(4, '\x01') << 8 << int(Status::Ready) << 8;
+        QTest::newRow("spare bytes ignored") << QByteArray(3, '\x01') << 8 << int(Status::Ready) << 8;
+        // The ninth question has no counts record: drawing it is a read past the end.
+        QTest::newRow("ninth question cut short") << QByteArray::fromHex("00000000"
+                                                                         "41000000")
+                                                  << 9 << int(Status::FileError) << 9;
+        QTest::newRow("ninth question with no answers") << QByteArray::fromHex("00000000"
+                                                                               "01000000")
+                                                        << 9 << int(Status::Refused) << 9;
+    }
+    void brokenIndex()
+    {
+        QFETCH(QByteArray, extra);
+        QFETCH(int, asked);
+        QFETCH(int, status);
+        QFETCH(int, base);
+        DbFixture db;
+        db.writeQuestions(DbFixture::simpleQuestions(8));
+        QFile index(db.filePath("Fat.IKM"));
+        QVERIFY(index.open(QIODevice::Append));
+        index.write(extra);
+        index.close();
+        db.writeLength(asked);
+        QuestionTest test;
+        const auto outcome = test.VTRead(db.path(), 3);
+        QCOMPARE(int(outcome.status), status);
+        QCOMPARE(test.BaseCount, base);
+        if (outcome.status == Status::FileError)
+            QCOMPARE(outcome.fileName, db.filePath("Fat.IKM"));
+    }
+
+    void refusedDatabase_data()
+    {
+        QTest::addColumn<int>("questions");
+        QTest::addColumn<int>("asked");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("more asked than held") << 4 << 5 << "N_Vopr.IKM";
+        QTest::newRow("256 questions") << 256 << 5 << "Fat.IKM";
+        QTest::newRow("empty index") << 0 << 5 << "Fat.IKM";
+    }
+    void refusedDatabase()
+    {
+        QFETCH(int, questions);
+        QFETCH(int, asked);
+        QFETCH(QString, file);
+        DbFixture db;
+        db.writeQuestions(DbFixture::simpleQuestions(questions));
+        db.writeLength(asked);
+        QuestionTest test;
+        const auto outcome = test.VTRead(db.path(), 1);
+        QCOMPARE(outcome.status, Status::Refused);
+        QCOMPARE(outcome.problem.fileName, file);
+        QVERIFY(!outcome.assemblyBegun);
+    }
+
+    void linesBeyondTheText()
+    {
+        DbFixture db;
+        db.writeQuestions(DbFixture::simpleQuestions(2));
+        // Question 2 starts near the top of the 32-bit range; question 1 at the last text line.
+        const QByteArray entries =
+            questiondb::encodeEntry(0x7fffffff, questiondb::packHeader(7, 5), 0x7fff) +
+            questiondb::encodeEntry(2, questiondb::packHeader(1, 2), questiondb::packCounts({1, 1}));
+        db.writeFile(QStringLiteral("Fat.IKM"), entries);
+        db.writeFile(QStringLiteral("VT1.IKM"), "x\r\ny\r\nlast");
+        db.writeLength(2);
+        QuestionTest test;
+        QCOMPARE(test.VTRead(db.path(), 1).status, Status::Ready);
+        const int far = test.SlotQuestion[1] == 1 ? 1 : 2;
+        const int near = 3 - far;
+        QCOMPARE(test.SlotLines[far], 42);
+        for (const QString &line : test.questionLines(far))
+            QVERIFY(line.isEmpty() || line == QStringLiteral("   ") || line.endsWith(QStringLiteral(") ")));
+        const QStringList nearLines = test.questionLines(near);
+        QCOMPARE(nearLines.first(), QStringLiteral("last"));
+        QCOMPARE(nearLines.size(), 3);
+    }
+
+    void anyBytesAreSafe()
+    {
+        // Databases of random bytes: whatever the outcome, an assembled test stays inside its
+        // tables and its lines.
+        QRandomGenerator random(20261215);
+        DbFixture db;
+        QuestionTest test;
+        int assembled = 0;
+        for (int round = 0; round < 300; ++round) {
+            const auto bytes = [&random](int most) {
+                QByteArray b(int(random.bounded(most + 1)), '\0');
+                for (char &c : b)
+                    c = char(random.bounded(256));
+                return b;
+            };
+            QByteArray index = bytes(200);
+            // Mostly indexes the check lets through, so that the assembly itself is tried.
+            for (int at = 0; round % 4 != 0 && at + 5 <= index.size(); at += 12) {
+                const bool far = random.bounded(8) == 0;
+                index[at + 3] = char(far ? 0x7f : 0);
+                index[at + 2] = char(far ? 0xff : 0);
+                index[at + 1] = char(far ? 0xff : 0);
+                index[at + 4] = char((index[at + 4] & 0x1f) | ((1 + random.bounded(5)) << 5));
+            }
+            db.writeFile(QStringLiteral("Fat.IKM"), index);
+            db.writeFile(QStringLiteral("VT1.IKM"), bytes(300));
+            db.writeFile(QStringLiteral("N_Vopr.IKM"), QByteArray(1, char(1 + random.bounded(6))));
+            const auto outcome = test.VTRead(db.path(), quint32(round));
+            if (outcome.status != Status::Ready)
+                continue;
+            ++assembled;
+            qint32 next = 0;
+            for (int k = 1; k <= test.AskedCount; ++k) {
+                QCOMPARE(test.SlotFirstLine[k], next);
+                QVERIFY(test.SlotLines[k] >= 0 && test.SlotLines[k] <= 42);
+                QVERIFY(test.correctAnswer(k) >= 1 && test.correctAnswer(k) <= test.answerCount(k));
+                next += test.SlotLines[k] + 1;
+            }
+            QCOMPARE(qint32(test.MemoX.size()), next);
+        }
+        QVERIFY2(assembled > 100, qPrintable(QString::number(assembled)));
+    }
+
+    void reassemblyClearsAnswers()
+    {
+        DbFixture db;
+        db.writeQuestions(DbFixture::simpleQuestions(5));
+        QuestionTest test;
+        QCOMPARE(test.VTRead(db.path(), 1).status, Status::Ready);
+        for (int k = 1; k <= 5; ++k)
+            test.SlotAnswer[k] = 2;
+        QCOMPARE(test.VTRead(db.path(), 2).status, Status::Ready);
+        for (int k = 1; k <= 5; ++k)
+            QCOMPARE(test.SlotAnswer[k], 0);
+        QCOMPARE(int(test.MemoX.size()), 5 * 5);
+    }
+};
+
+IKM_TEST(AssemblyTest)
+#include "tst_assembly.moc"

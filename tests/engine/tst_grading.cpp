@@ -1,0 +1,98 @@
+#include "dbfixture.h"
+#include "testregistry.h"
+
+#include "test/engine/grading.h"
+#include "test/engine/questiontest.h"
+#include "test/engine/startdelay.h"
+
+#include <QTest>
+
+class GradingTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void grade_data()
+    {
+        QTest::addColumn<int>("asked");
+        QTest::addColumn<int>("correct");
+        QTest::addColumn<bool>("passed");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("3 of 5") << 5 << 3 << true
+                                << "Тест успешно пройден с отметкой 3 балла из 5 возможных!";
+        QTest::newRow("4 of 5") << 5 << 4 << true
+                                << "Тест успешно пройден с отметкой 4 балла из 5 возможных!";
+        QTest::newRow("5 of 5") << 5 << 5 << true
+                                << "Тест успешно пройден с отметкой 5 баллов из 5 возможных!";
+        QTest::newRow("2 of 5") << 5 << 2 << false << "Тест непройден! Отметка 2 балла из 5 возможных!";
+        QTest::newRow("1 of 5") << 5 << 1 << false << "Тест непройден! Отметка 1 балл из 5 возможных!";
+        QTest::newRow("0 of 5") << 5 << 0 << false << "Тест непройден! Отметка 0 балла из 5 возможных!";
+        QTest::newRow("6 of 10") << 10 << 6 << true
+                                 << "Тест успешно пройден с отметкой 6 балла из 10 возможных!";
+        QTest::newRow("5 of 10") << 10 << 5 << false << "Тест непройден! Отметка 5 баллов из 10 возможных!";
+        QTest::newRow("3 of 4") << 4 << 3 << true
+                                << "Тест успешно пройден с отметкой 3 балла из 4 возможных!";
+        QTest::newRow("2 of 4") << 4 << 2 << false << "Тест непройден! Отметка 2 балла из 4 возможных!";
+        QTest::newRow("1 of 1") << 1 << 1 << true << "Тест успешно пройден с отметкой 1 балл из 1 возможных!";
+        QTest::newRow("15 of 24") << 24 << 15 << true
+                                  << "Тест успешно пройден с отметкой 15 балла из 24 возможных!";
+        QTest::newRow("14 of 24") << 24 << 14 << false << "Тест непройден! Отметка 14 балла из 24 возможных!";
+    }
+    void grade()
+    {
+        QFETCH(int, asked);
+        QFETCH(int, correct);
+        QFETCH(bool, passed);
+        QFETCH(QString, message);
+        DbFixture db;
+        db.writeQuestions(DbFixture::simpleQuestions(asked, 4));
+        db.writeLength(asked);
+        QuestionTest test;
+        QCOMPARE(test.VTRead(db.path(), 11).status, QuestionTest::ReadOutcome::Status::Ready);
+        // Correct answers first, then wrong ones, so the order of questions does not matter.
+        for (int k = 1; k <= asked; ++k) {
+            const int c = test.correctAnswer(k);
+            test.SlotAnswer[k] = k <= correct ? c : c % 4 + 1;
+        }
+        const Grade grade = gradeTest(test);
+        QVERIFY(grade.allAnswered);
+        QCOMPARE(grade.score, correct);
+        QCOMPARE(grade.passed, passed);
+        QCOMPARE(gradeMessage(grade), message);
+    }
+
+    void unanswered()
+    {
+        DbFixture db;
+        db.writeQuestions(DbFixture::simpleQuestions(5));
+        QuestionTest test;
+        test.VTRead(db.path(), 1);
+        for (int k = 1; k <= 5; ++k)
+            test.SlotAnswer[k] = k == 2 ? 0 : 1;
+        QVERIFY(!gradeTest(test).allAnswered);
+        QCOMPARE(unansweredMessage(), QStringLiteral("Вы ответили не на все вопросы!"));
+    }
+
+    void startDelay_data()
+    {
+        QTest::addColumn<QTime>("start");
+        QTest::addColumn<qint64>("lastWaitingMs");
+        QTest::newRow("on the second") << QTime(12, 0, 0, 0) << qint64(1000);
+        QTest::newRow("nine tenths into it") << QTime(12, 0, 0, 900) << qint64(100);
+        QTest::newRow("last second before midnight") << QTime(23, 59, 59, 900) << qint64(100);
+        QTest::newRow("last millisecond of the day") << QTime(23, 59, 59, 999) << qint64(1);
+    }
+    void startDelay()
+    {
+        QFETCH(QTime, start);
+        QFETCH(qint64, lastWaitingMs);
+        StartDelay delay;
+        const qint64 t0 = 5'000'000;
+        delay.start(start, t0);
+        QVERIFY(!delay.hasPassed(t0));
+        QVERIFY(!delay.hasPassed(t0 + lastWaitingMs));
+        QVERIFY(delay.hasPassed(t0 + lastWaitingMs + 1));
+    }
+};
+
+IKM_TEST(GradingTest)
+#include "tst_grading.moc"

@@ -1,0 +1,154 @@
+#include "dbfixture.h"
+#include "testregistry.h"
+
+#include "test/engine/questiontest.h"
+#include "test/engine/report.h"
+
+#include <QFile>
+#include <QTest>
+
+namespace
+{
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+} // namespace
+
+class ReportTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void openingLines()
+    {
+        const QStringList lines =
+            report::openingLines(QDateTime(QDate(2026, 12, 15), QTime(9, 5, 7)), QStringLiteral("ИКМ-21"),
+                                 QStringLiteral("Иванов И.И."));
+        const QStringList expected{QString(),
+                                   QString(68, QLatin1Char('#')),
+                                   QString(),
+                                   QStringLiteral("15.12.2026 9:05:07"),
+                                   QString(),
+                                   QStringLiteral("Учебная группа: ИКМ-21"),
+                                   QStringLiteral("Фамилия, инициалы /или номер бригады/: Иванов И.И.")};
+        QCOMPARE(lines, expected);
+    }
+
+    void body()
+    {
+        DbFixture db;
+        db.writeQuestions({DbQuestion{{"Q"}, {{"A"}, {"B1", "B2"}}}, DbQuestion{{"R"}, {{"x"}}}});
+        db.writeLength(2);
+        QuestionTest test;
+        QCOMPARE(test.VTRead(db.path(), 5).status, QuestionTest::ReadOutcome::Status::Ready);
+        test.SlotAnswer[1] = 2;
+        test.SlotAnswer[2] = 1;
+        QStringList expected;
+        for (int k = 1; k <= 2; ++k) {
+            expected << QString() << QStringLiteral("Вопрос №%1").arg(k) << test.questionLines(k)
+                     << QStringLiteral("Дан ответ %1       Правильный ответ %2")
+                            .arg(test.SlotAnswer[k])
+                            .arg(test.correctAnswer(k));
+        }
+        QCOMPARE(report::body(test), expected);
+        QCOMPARE(expected.size(), 12);
+    }
+
+    void opening_data()
+    {
+        QTest::addColumn<QString>("existingName"); // empty: none
+        QTest::addColumn<int>("existingSize");
+        QTest::addColumn<bool>("archived");
+        QTest::newRow("created when absent") << QString() << 0 << false;
+        QTest::newRow("exactly the limit is kept") << "test.ikm" << 10240 << false;
+        QTest::newRow("one byte more is archived") << "test.ikm" << 10241 << true;
+        QTest::newRow("name in another case") << "TEST.IKM" << 20000 << true;
+    }
+    void opening()
+    {
+        QFETCH(QString, existingName);
+        QFETCH(int, existingSize);
+        QFETCH(bool, archived);
+        DbFixture dir;
+        const QByteArray old(existingSize, 'o');
+        const QByteArray earlierArchive("earlier records\r\n");
+        dir.writeFile(QStringLiteral("test_old.ikm"), earlierArchive);
+        if (!existingName.isEmpty())
+            dir.writeFile(existingName, old);
+        const QString path = dir.filePath(existingName.isEmpty() ? QStringLiteral("test.ikm") : existingName);
+
+        ReportFile report;
+        report.open(dir.path());
+        QVERIFY(report.isOpen());
+        QCOMPARE(report.fileName(), path);
+        QCOMPARE(readAll(path), archived ? QByteArray() : old);
+        QCOMPARE(readAll(dir.filePath("test_old.ikm")), archived ? earlierArchive + old : earlierArchive);
+
+        // Each write is on the disk before the next, without closing.
+        report.writeLines({QStringLiteral("Учебная группа: 1"), QString()});
+        const QByteArray first =
+            QByteArray("\xd3\xf7\xe5\xe1\xed\xe0\xff \xe3\xf0\xf3\xef\xef\xe0: 1\r\n\r\n");
+        QCOMPARE(readAll(path), (archived ? QByteArray() : old) + first);
+        report.close();
+        const QByteArray before = readAll(path);
+        report.open(dir.path());
+        report.writeLines({QStringLiteral("x")});
+        QCOMPARE(readAll(path), (before.size() > report::kMaxSize ? QByteArray() : before) + "x\r\n");
+    }
+
+    void longBodyWrittenWhole()
+    {
+        DbFixture dir;
+        ReportFile report;
+        report.open(dir.path());
+        QStringList lines;
+        for (int i = 0; i < 1000; ++i)
+            lines << QStringLiteral("строка %1").arg(i);
+        report.writeLines(lines);
+        const QByteArray written = readAll(dir.filePath("test.ikm"));
+        QCOMPARE(written.count("\r\n"), 1000);
+        QVERIFY(written.endsWith("\xf1\xf2\xf0\xee\xea\xe0 999\r\n"));
+    }
+
+    void failures()
+    {
+        DbFixture dir;
+        ReportFile report;
+        // Writing before opening names the report.
+        try {
+            report.writeLines({QStringLiteral("x")});
+            QFAIL("no fault");
+        } catch (const FileFault &fault) {
+            QVERIFY(fault.fileName.endsWith(QStringLiteral("test.ikm")));
+        }
+        // A report that is a folder cannot be opened.
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("sub")));
+        QVERIFY(QDir(dir.filePath("sub")).mkdir(QStringLiteral("test.ikm")));
+        try {
+            report.open(dir.filePath("sub"));
+            QFAIL("no fault");
+        } catch (const FileFault &fault) {
+            QCOMPARE(fault.fileName, dir.filePath("sub/test.ikm"));
+            QVERIFY(!fault.reason.isEmpty());
+        }
+        QVERIFY(!report.isOpen());
+
+        // When the archive cannot take the old records, the report keeps them.
+        dir.writeFile(QStringLiteral("test.ikm"), QByteArray(20000, 'r'));
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("test_old.ikm")));
+        try {
+            report.open(dir.path());
+            QFAIL("no fault");
+        } catch (const FileFault &fault) {
+            QCOMPARE(fault.fileName, dir.filePath("test_old.ikm"));
+        }
+        QCOMPARE(readAll(dir.filePath("test.ikm")).size(), 20000);
+    }
+};
+
+IKM_TEST(ReportTest)
+#include "tst_report.moc"

@@ -1,0 +1,59 @@
+#include "testregistry.h"
+#include "testwindow.h"
+
+#include <QPlainTextEdit>
+
+class ResultsWindowTest : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<TestWindowFixture> f;
+
+private slots:
+    void init() { f = std::make_unique<TestWindowFixture>(); }
+    void cleanup() { f.reset(); }
+
+    void doubleClickShowsTheWholeReport()
+    {
+        Form1->Button5Click();
+        QVERIFY(Form2->isVisible());
+        Form2->Memo1->setPlainText(QStringLiteral("last test"));
+        // A double click on the button is not one on the window's face.
+        QTest::mouseDClick(Form2->Button1, Qt::LeftButton);
+        QCOMPARE(Form2->Memo1->toPlainText(), QStringLiteral("last test"));
+
+        QTest::mouseDClick(Form2, Qt::LeftButton, {}, QPoint(20, 390));
+        QCOMPARE(Form2->Memo1->toPlainText(),
+                 QStringLiteral("Общий отчет по прохождению теста студентами удален!"));
+        QVERIFY(f->boxes.isEmpty());
+
+        f->writeFile(QStringLiteral("Test.IKM"),
+                     TestWindowFixture::cp1251("Учебная группа: 1\r\n\r\nend\r\n"));
+        QTest::mouseDClick(Form2, Qt::LeftButton, {}, QPoint(20, 390));
+        QCOMPARE(Form2->Memo1->toPlainText(), QStringLiteral("Учебная группа: 1\n\nend"));
+    }
+
+    void unreadableReportKeepsTheText()
+    {
+        // A report whose reading fails part-way: a link to memory that cannot be read at 0.
+        if (!QFile::link(QStringLiteral("/proc/self/mem"), f->path(QStringLiteral("test.ikm"))))
+            QSKIP("no such link on this system");
+        Form2->Memo1->setPlainText(QStringLiteral("kept"));
+        Form2->ActivForm2();
+        QCOMPARE(f->boxTitles, QStringList{QStringLiteral("Error")});
+        QVERIFY(f->boxes.first().contains(QStringLiteral("test.ikm")));
+        QCOMPARE(Form2->Memo1->toPlainText(), QStringLiteral("kept"));
+    }
+
+    void exitReturnsToTheMenu()
+    {
+        Form1->Button5Click();
+        Form2->move(60, 70);
+        QTest::mouseClick(Form2->Button1, Qt::LeftButton);
+        QVERIFY(Form2->isHidden());
+        QVERIFY(Form1->isVisible());
+        QCOMPARE(Form1->pos(), QPoint(60, 70));
+    }
+};
+
+IKM_TEST(ResultsWindowTest)
+#include "tst_form2.moc"

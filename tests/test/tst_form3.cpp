@@ -1,0 +1,404 @@
+#include "testregistry.h"
+#include "testwindow.h"
+
+#include <QPlainTextEdit>
+#include <QScrollArea>
+
+namespace
+{
+
+const QString kPrompt = QStringLiteral("Пожалуйста, введите ваши данные и нажмите кнопку \"Ok\".");
+const QString kThanks = QStringLiteral("Спасибо за сотрудничество.");
+const QString kClosing = QStringLiteral("Дополнительную информацию по результатам теста можно получить "
+                                        "выбрав в основном меню \"РЕЗУЛЬТАТ ТЕСТИРОВАНИЯ\"");
+
+QStringList openingLines(const QString &dateTime)
+{
+    return {QString(),
+            QString(68, QLatin1Char('#')),
+            QString(),
+            dateTime,
+            QString(),
+            QStringLiteral("Учебная группа: ИКМ-21"),
+            QStringLiteral("Фамилия, инициалы /или номер бригады/: Петров П.П.")};
+}
+
+bool inDataEntry()
+{
+    return Form3->Edit1->isVisible() && Form3->Edit2->isVisible() && Form3->Label2->isVisible() &&
+           Form3->Label1->text() == kPrompt && !Form3->Label1->font().bold() &&
+           Form3->ScrollBox1->isHidden() && Form3->SpinEdit1->isHidden() &&
+           Form3->Button2->geometry() == QRect(440, 104, 81, 49) && !Form3->Timer1->isActive();
+}
+
+bool answering()
+{
+    return Form3->ScrollBox1->isVisible() && Form3->Label4->isVisible() && Form3->SpinEdit1->isVisible() &&
+           Form3->Label1->isHidden() && Form3->Edit1->isHidden() && Form3->Button2->isVisible() &&
+           Form3->Button2->geometry() == QRect(388, 312, 65, 33);
+}
+
+bool starting()
+{
+    return Form3->Label1->isVisible() && Form3->Label1->text() == kThanks && Form3->Label1->font().bold() &&
+           Form3->Button2->isHidden() && Form3->Edit1->isHidden() && Form3->ScrollBox1->isHidden();
+}
+
+} // namespace
+
+class TestWindowTest : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<TestWindowFixture> f;
+
+private slots:
+    void init() { f = std::make_unique<TestWindowFixture>(); }
+    void cleanup() { f.reset(); }
+
+    void okFollowsTheEdits()
+    {
+        f->writeDatabase(6);
+        f->openTest();
+        QCOMPARE(Form3->Label1->text(), kPrompt);
+        QVERIFY(!Form3->Button2->isEnabled());
+        QTest::keyClicks(Form3->Edit1, QStringLiteral(" "));
+        QTest::qWait(250);
+        QVERIFY(!Form3->Button2->isEnabled());
+        QTest::keyClicks(Form3->Edit2, QStringLiteral(" "));
+        QTRY_VERIFY_WITH_TIMEOUT(Form3->Button2->isEnabled(), 1000);
+        Form3->Edit1->clear();
+        QTRY_VERIFY_WITH_TIMEOUT(!Form3->Button2->isEnabled(), 1000);
+    }
+
+    void editsTakeOnlyWhatTheReportStores()
+    {
+        f->openTest();
+        TestWindowFixture::type(Form3->Edit1, QStringLiteral("Гр. №5 «A»"));
+        QCOMPARE(Form3->Edit1->text(), QStringLiteral("Гр. №5 «A»"));
+        TestWindowFixture::type(Form3->Edit2, QStringLiteral("Ωmega 😀x"));
+        QCOMPARE(Form3->Edit2->text(), QStringLiteral("mega x"));
+        QTest::keyClick(Form3->Edit2, Qt::Key_Tab); // moves focus, never typed
+        QCOMPARE(Form3->Edit2->text(), QStringLiteral("mega x"));
+    }
+
+    void startDelay_data()
+    {
+        QTest::addColumn<QTime>("startAt");
+        QTest::addColumn<qint64>("waitingMs");
+        QTest::newRow("on the second") << QTime(12, 0, 0, 0) << qint64(1000);
+        QTest::newRow("nine tenths into it") << QTime(12, 0, 0, 900) << qint64(100);
+        QTest::newRow("last second before midnight") << QTime(23, 59, 59, 900) << qint64(100);
+    }
+    void startDelay()
+    {
+        QFETCH(QTime, startAt);
+        QFETCH(qint64, waitingMs);
+        f->writeDatabase(6);
+        f->openTest();
+        f->now = QDateTime(QDate(2026, 12, 15), startAt);
+        f->start();
+        QVERIFY(starting());
+        QVERIFY(Form3->Timer1->isActive());
+        QCOMPARE(Form3->startTime(), startAt.toString(QStringLiteral("H:mm:ss")));
+        // After midnight the wall clock reads less than the start: it must not matter.
+        f->now = f->now.addMSecs(waitingMs);
+        f->monotonicMs += waitingMs;
+        Form3->Timer1Timer();
+        QVERIFY(starting());
+        f->monotonicMs += 1;
+        Form3->Timer1Timer();
+        QVERIFY(answering());
+        QVERIFY(!Form3->Timer1->isActive());
+        QCOMPARE(Form3->SpinEdit1->value(), 1);
+        QCOMPARE(Form3->Memo1->toPlainText(), Form3->test().questionLines(1).join(QLatin1Char('\n')));
+        const QByteArray report = f->readFile(QStringLiteral("test.ikm"));
+        QCOMPARE(report, TestWindowFixture::lines(openingLines(QStringLiteral("15.12.2026 ") +
+                                                               startAt.toString(QStringLiteral("H:mm:ss")))));
+    }
+
+    void selectorWrapsAndKeepsAnswers()
+    {
+        f->writeDatabase(5, 3, 4);
+        f->openTest();
+        f->start();
+        f->passDelay();
+        QVERIFY(answering());
+        QCOMPARE(Form3->SpinEdit1->maximum(), 5);
+        QVERIFY(Form3->findChild<QRadioButton *>("RadioButton3")->isVisible());
+        QVERIFY(Form3->findChild<QRadioButton *>("RadioButton4")->isHidden());
+        QVERIFY(Form3->findChild<QRadioButton *>("RadioButton5")->isHidden());
+
+        Form3->SpinEdit1->stepDown();
+        QCOMPARE(Form3->SpinEdit1->value(), 4);
+        QCOMPARE(Form3->Memo1->toPlainText(), Form3->test().questionLines(4).join(QLatin1Char('\n')));
+        QTest::mouseClick(TestWindowFixture::radio(2), Qt::LeftButton);
+        QCOMPARE(Form3->test().SlotAnswer[4], 2);
+        Form3->SpinEdit1->stepUp();
+        QCOMPARE(Form3->SpinEdit1->value(), 1);
+        for (int i = 1; i <= 5; ++i)
+            QVERIFY(!TestWindowFixture::radio(i)->isChecked());
+        Form3->SpinEdit1->stepDown();
+        QCOMPARE(Form3->SpinEdit1->value(), 4);
+        QVERIFY(TestWindowFixture::radio(2)->isChecked());
+        QCOMPARE(Form3->test().SlotAnswer[4], 2);
+        QTest::mouseClick(TestWindowFixture::radio(3), Qt::LeftButton);
+        QCOMPARE(Form3->test().SlotAnswer[4], 3);
+    }
+
+    void unansweredQuestion()
+    {
+        f->writeDatabase(8);
+        f->openTest();
+        f->start();
+        f->passDelay();
+        TestWindowFixture::answerAll(5);
+        TestWindowFixture::goTo(2);
+        Form3->test().SlotAnswer[2] = 0;
+        const QByteArray before = f->readFile(QStringLiteral("test.ikm"));
+        QTest::mouseClick(Form3->Button2, Qt::LeftButton);
+        QCOMPARE(f->boxes, QStringList{QStringLiteral("Вы ответили не на все вопросы!")});
+        QCOMPARE(f->readFile(QStringLiteral("test.ikm")), before);
+        QVERIFY(answering());
+        QCOMPARE(Form3->test().SlotAnswer[1], Form3->test().correctAnswer(1));
+    }
+
+    void grading_data()
+    {
+        QTest::addColumn<int>("correct");
+        QTest::addColumn<bool>("passed");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("3 of 5 passes")
+            << 3 << true << "Тест успешно пройден с отметкой 3 балла из 5 возможных!";
+        QTest::newRow("5 of 5 passes")
+            << 5 << true << "Тест успешно пройден с отметкой 5 баллов из 5 возможных!";
+        QTest::newRow("2 of 5 fails") << 2 << false << "Тест непройден! Отметка 2 балла из 5 возможных!";
+        QTest::newRow("1 of 5 fails") << 1 << false << "Тест непройден! Отметка 1 балл из 5 возможных!";
+    }
+    void grading()
+    {
+        QFETCH(int, correct);
+        QFETCH(bool, passed);
+        QFETCH(QString, message);
+        f->writeDatabase(9, 4);
+        Form1->Button4->setEnabled(!passed);
+        f->openTest();
+        f->start();
+        f->passDelay();
+        QStringList shown;
+        const QList<int> given = TestWindowFixture::answerAll(correct);
+        for (int k = 1; k <= 5; ++k) {
+            TestWindowFixture::goTo(k);
+            shown << Form3->Memo1->toPlainText();
+        }
+        QTest::mouseClick(Form3->Button2, Qt::LeftButton);
+
+        QCOMPARE(f->boxes, (QStringList{message, kClosing}));
+        QCOMPARE(Form1->Button4->isEnabled(), passed);
+        if (passed) {
+            QVERIFY(answering());
+        } else {
+            QVERIFY(inDataEntry());
+            QVERIFY(Form3->Edit1->text().isEmpty());
+            QVERIFY(Form3->Edit2->text().isEmpty());
+        }
+
+        QStringList body;
+        for (int k = 1; k <= 5; ++k) {
+            body << QString() << QStringLiteral("Вопрос №%1").arg(k) << shown[k - 1].split(QLatin1Char('\n'))
+                 << QStringLiteral("Дан ответ %1       Правильный ответ %2")
+                        .arg(given[k - 1])
+                        .arg(Form3->test().correctAnswer(k));
+        }
+        QStringList entry = openingLines(QStringLiteral("15.12.2026 10:20:30"));
+        entry << message << body;
+        QCOMPARE(f->readFile(QStringLiteral("test.ikm")), TestWindowFixture::lines(entry));
+        QCOMPARE(Form2->Memo1->toPlainText(), body.join(QLatin1Char('\n')));
+
+        if (passed) {
+            // Handing in again grades the same answers and appends another result.
+            QTest::mouseClick(Form3->Button2, Qt::LeftButton);
+            entry << message << body;
+            QCOMPARE(f->readFile(QStringLiteral("test.ikm")), TestWindowFixture::lines(entry));
+        }
+    }
+
+    void hiddenToggleResets()
+    {
+        f->writeDatabase(6);
+        f->openTest();
+        f->start();
+        f->passDelay();
+        QVERIFY(answering());
+        Form1->Label1DblClick();
+        Form1->Label1DblClick();
+        QVERIFY(!Form1->Button4->isEnabled());
+        QVERIFY(inDataEntry());
+        QCOMPARE(Form3->Label1->font().pixelSize(), 13);
+        // A second reset of a window already in data entry changes nothing.
+        Form3->Button3Click();
+        QVERIFY(inDataEntry());
+        QCOMPARE(Form3->Label1->font().pixelSize(), 13);
+    }
+
+    void missingDatabaseEndsTheProgram_data()
+    {
+        QTest::addColumn<QString>("present");
+        QTest::newRow("only the texts") << "VT1.IKM";
+        QTest::newRow("only the index") << "Fat.IKM";
+    }
+    void missingDatabaseEndsTheProgram()
+    {
+        QFETCH(QString, present);
+        f->writeDatabase(6);
+        QFile::remove(f->path(present == QLatin1String("VT1.IKM") ? "Fat.IKM" : "VT1.IKM"));
+        f->openTest();
+        f->start();
+        QCOMPARE(f->boxes,
+                 QStringList{QStringLiteral("Внимание! Отсутствует база данных, содержащая вопросы для "
+                                            "теста. Приложение будет выключено.")});
+        QCOMPARE(f->boxTitles, QStringList{QStringLiteral("Information")});
+        QVERIFY(Form3->isHidden());
+        QVERIFY(Form1->isHidden());
+    }
+
+    void refusedDatabase_data()
+    {
+        QTest::addColumn<int>("questions");
+        QTest::addColumn<int>("asked");
+        QTest::addColumn<QByteArray>("indexPatch"); // replaces the start of "Fat.IKM"
+        QTest::addColumn<QString>("file");
+        QTest::newRow("no question asked") << 6 << 0 << QByteArray() << "N_Vopr.IKM";
+        QTest::newRow("25 asked") << 30 << 25 << QByteArray() << "N_Vopr.IKM";
+        QTest::newRow("more asked than held") << 6 << 7 << QByteArray() << "N_Vopr.IKM";
+        QTest::newRow("256 questions") << 256 << 5 << QByteArray() << "Fat.IKM";
+        QTest::newRow("a question without answers")
+            << 6 << 5 << QByteArray::fromHex("0000000001") << "Fat.IKM";
+        QTest::newRow("a question of six answers")
+            << 6 << 5 << QByteArray::fromHex("00000000c1") << "Fat.IKM";
+        QTest::newRow("negative first line") << 6 << 5 << QByteArray::fromHex("feffffff") << "Fat.IKM";
+    }
+    void refusedDatabase()
+    {
+        QFETCH(int, questions);
+        QFETCH(int, asked);
+        QFETCH(QByteArray, indexPatch);
+        QFETCH(QString, file);
+        f->writeDatabase(questions, 3, asked);
+        if (!indexPatch.isEmpty()) {
+            QByteArray index = f->readFile(QStringLiteral("Fat.IKM"));
+            index.replace(0, indexPatch.size(), indexPatch);
+            f->writeFile(QStringLiteral("Fat.IKM"), index);
+        }
+        f->openTest();
+        f->start();
+        QCOMPARE(f->boxes.size(), 1);
+        QVERIFY2(f->boxes.first().contains(QLatin1Char('"') + file + QLatin1Char('"')),
+                 qPrintable(f->boxes.first()));
+        QCOMPARE(f->boxTitles, QStringList{QStringLiteral("Information")});
+        QVERIFY(Form1->isHidden());
+        QVERIFY(Form3->isVisible());
+        QVERIFY(inDataEntry());
+        QCOMPARE(Form3->Edit1->text(), QStringLiteral("ИКМ-21"));
+        f->passDelay();
+        QVERIFY(inDataEntry());
+        QCOMPARE(f->readFile(QStringLiteral("test.ikm")),
+                 TestWindowFixture::lines(openingLines(QStringLiteral("15.12.2026 10:20:30"))));
+    }
+
+    void unreadableDatabase_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("empty test length") << "N_Vopr.IKM";
+        QTest::newRow("index cut short") << "Fat.IKM";
+    }
+    void unreadableDatabase()
+    {
+        QFETCH(QString, file);
+        f->writeDatabase(8, 3, 9);
+        if (file == QLatin1String("N_Vopr.IKM"))
+            f->writeFile(file, QByteArray());
+        else
+            f->writeFile(file, f->readFile(file) + QByteArray::fromHex("0000000061000000"));
+        // An earlier test must not show its questions for this one.
+        f->openTest();
+        f->start();
+        QCOMPARE(f->boxTitles, QStringList{QStringLiteral("Error")});
+        QVERIFY2(f->boxes.first().contains(f->path(file)), qPrintable(f->boxes.first()));
+        QVERIFY(starting());
+        f->passDelay();
+        QVERIFY(starting());
+        QVERIFY(!Form3->Timer1->isActive());
+        // Back from the menu, the student may try again with his data kept.
+        Form3->Button1->click();
+        f->openTest();
+        QVERIFY(inDataEntry());
+        QCOMPARE(Form3->Edit2->text(), QStringLiteral("Петров П.П."));
+    }
+
+    void leavingKeepsTheEntry()
+    {
+        f->writeDatabase(6);
+        f->openTest();
+        f->start();
+        f->passDelay();
+        Form3->move(4, 20);
+        QTest::mouseClick(Form3->Button1, Qt::LeftButton);
+        QCOMPARE(Form1->pos(), QPoint(0, 0));
+        QVERIFY(Form1->isVisible());
+        QVERIFY(Form3->isHidden());
+        const QByteArray entry =
+            TestWindowFixture::lines(openingLines(QStringLiteral("15.12.2026 10:20:30")));
+        QCOMPARE(f->readFile(QStringLiteral("test.ikm")), entry);
+        // The window comes back as it was left, and the report goes on.
+        f->openTest();
+        QVERIFY(answering());
+        TestWindowFixture::answerAll(5);
+        QTest::mouseClick(Form3->Button2, Qt::LeftButton);
+        QVERIFY(f->readFile(QStringLiteral("test.ikm"))
+                    .startsWith(entry + TestWindowFixture::cp1251("Тест успешно")));
+        // The close box ends the program with everything written.
+        const QByteArray written = f->readFile(QStringLiteral("test.ikm"));
+        Form3->close();
+        QVERIFY(Form3->isHidden());
+        QCOMPARE(f->readFile(QStringLiteral("test.ikm")), written);
+    }
+
+    void reportRotation_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<bool>("archived");
+        QTest::newRow("10240 bytes stay") << 10240 << false;
+        QTest::newRow("10241 bytes go to the archive") << 10241 << true;
+    }
+    void reportRotation()
+    {
+        QFETCH(int, size);
+        QFETCH(bool, archived);
+        f->writeDatabase(6);
+        const QByteArray old(size, 'z');
+        f->writeFile(QStringLiteral("test.ikm"), old);
+        f->openTest();
+        f->start();
+        const QByteArray entry =
+            TestWindowFixture::lines(openingLines(QStringLiteral("15.12.2026 10:20:30")));
+        QCOMPARE(f->readFile(QStringLiteral("test.ikm")), archived ? entry : old + entry);
+        QCOMPARE(f->readFile(QStringLiteral("test_old.ikm")), archived ? old : QByteArray());
+    }
+
+    void unwritableReport()
+    {
+        f->writeDatabase(6);
+        QVERIFY(QDir(f->path(QString())).mkdir(QStringLiteral("test.ikm")));
+        f->openTest();
+        QCOMPARE(f->boxTitles, QStringList{QStringLiteral("Error")});
+        QVERIFY(f->boxes.first().contains(QStringLiteral("test.ikm")));
+        // The start cannot write the entry: no questions of any test appear.
+        f->start();
+        QCOMPARE(f->boxTitles.size(), 2);
+        f->passDelay();
+        QVERIFY(starting());
+    }
+};
+
+IKM_TEST(TestWindowTest)
+#include "tst_form3.moc"
