@@ -45,19 +45,21 @@ QString referenceCode(double sample)
     return code;
 }
 
-// Answers every input box that the run reset raises with `level`, and any message box with OK.
-void answerDialogs(const QString &level, int times = 40)
+// Answers every input box that the run reset raises with `level`, and any message box with OK,
+// for as long as `owner` lives (so no answer leaks into a later test).
+void answerDialogs(QObject *owner, const QString &level)
 {
-    for (int i = 0; i < times; ++i)
-        QTimer::singleShot(25 * i, [level] {
-            QWidget *modal = QApplication::activeModalWidget();
-            if (auto *input = qobject_cast<QInputDialog *>(modal)) {
-                input->setTextValue(level);
-                input->accept();
-            } else if (auto *box = qobject_cast<QMessageBox *>(modal)) {
-                box->accept();
-            }
-        });
+    auto *timer = new QTimer(owner);
+    QObject::connect(timer, &QTimer::timeout, [level] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (auto *input = qobject_cast<QInputDialog *>(modal)) {
+            input->setTextValue(level);
+            input->accept();
+        } else if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            box->accept();
+        }
+    });
+    timer->start(20);
 }
 
 bool isRed(const Canvas &canvas, int x, int y)
@@ -312,7 +314,7 @@ private slots:
     {
         beginRun(QStringLiteral("171"), 171);
         click(17);
-        answerDialogs(QStringLiteral("171"));
+        answerDialogs(f, QStringLiteral("171"));
         click();
         QCOMPARE(int(f->CodingStep), 0);
         QVERIFY(!f->Panel1->isHidden());
