@@ -16,6 +16,7 @@ public:
     QPushButton *Button1 = nullptr;
 
     // Frames segment s (0..7) with the marker lines.
+    void Button1Click();
     void markSegment(int s);
     void unmark();
 
