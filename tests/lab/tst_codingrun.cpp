@@ -150,6 +150,10 @@ private slots:
         for (int cycle = 1; cycle <= 3; ++cycle) {
             click();
             QCOMPARE(f->Model.CycleCount, cycle);
+            // The trial node: the segment of the bits decided so far with the trial bit set.
+            const int trialSegment =
+                (code.mid(1, cycle - 1) + QStringLiteral("1")).leftJustified(3, '0').toInt(nullptr, 2);
+            QCOMPARE(f->Model.ReferenceSignal, (p1 ? 1 : -1) * (8 << trialSegment));
             QCOMPARE(memo(), coding::segmentCycleLines(cycle, levelText, sample, f->Model.ReferenceSignal)
                                  .join(QLatin1Char('\n')));
             QCOMPARE(f->Edit2->text(), code.left(cycle + 1) + QString(7 - cycle, QLatin1Char('X')));
