@@ -112,6 +112,7 @@ TFormLB::TFormLB(QWidget *parent)
     TabControl1->setFont(fonts::sans(11, true));
     TabControl1->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { width: 100px; }"));
     TabControl1->tabBar()->setFocusPolicy(Qt::NoFocus);
+    TabControl1->tabBar()->setUsesScrollButtons(false);
     TabControl1->addTab(QStringLiteral("Кодирование"));
     TabControl1->addTab(QStringLiteral("Схема "));
     connect(TabControl1, &TabControl::changed, this, &TFormLB::TabControl1Change);
