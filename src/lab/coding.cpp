@@ -4,6 +4,7 @@
 #include "app/forms.h"
 #include "app/picturebox.h"
 #include "app/tabcontrol.h"
+#include "coder/plotrows.h"
 #include "lab/codingdraw.h"
 #include "lab/codingnarration.h"
 #include "lab/formtab.h"
@@ -12,19 +13,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-#include <cmath>
-
 namespace
 {
-
-// Row of a reference signal on the amplitude plot: one 20-pixel row per octave, zero at row 210.
-int referenceRow(int reference)
-{
-    if (reference == 0)
-        return 210;
-    const int sign = reference > 0 ? 1 : -1;
-    return 210 - sign * 20 * static_cast<int>(std::nearbyint(std::log2(std::abs(reference)) - 3));
-}
 
 void setNarration(QPlainTextEdit *memo, const QStringList &lines)
 {
@@ -84,13 +74,13 @@ void decideSegmentBit(TFormLB &f)
     CoderModel &m = f.Model;
     Canvas &canvas = f.Image1->canvas();
     // The previous trial's reference still names the node where the path stands.
-    canvas.moveTo(40 * m.CycleCount + 40, referenceRow(m.ReferenceSignal));
+    canvas.moveTo(40 * m.CycleCount + 40, plotrows::referenceRow(m.ReferenceSignal));
 
     ++m.CycleCount;
     const int bit = m.CycleCount + 1;
     m.P(bit) = 1;
     m.ReadH();
-    const int row = referenceRow(m.ReferenceSignal);
+    const int row = plotrows::referenceRow(m.ReferenceSignal);
     canvas.pen = {coding::kRed, 2, false};
     canvas.lineTo(40 * m.CycleCount + 40, row);
 
@@ -115,9 +105,9 @@ void finishSegmentStage(TFormLB &f)
     m.SegmentNumber = static_cast<std::uint8_t>(4 * m.P(2) + 2 * m.P(3) + m.P(4));
 
     Canvas &canvas = f.Image1->canvas();
-    canvas.moveTo(160, referenceRow(m.ReferenceSignal));
+    canvas.moveTo(160, plotrows::referenceRow(m.ReferenceSignal));
     m.ReadH();
-    const int endRow = referenceRow(m.ReferenceSignal);
+    const int endRow = plotrows::referenceRow(m.ReferenceSignal);
     canvas.pen = {coding::kRed, 2, false};
     canvas.lineTo(200, endRow);
 
