@@ -455,6 +455,44 @@ private slots:
         QVERIFY(!Form1->isVisible());
     }
 
+    void plotLabels_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QPoint>("at");
+        QTest::addColumn<int>("width"); // 0: sized to its text
+        QTest::newRow("axis caption") << "Label1" << "Сигнал (усл. ед.)" << QPoint(10, 8) << 0;
+        QTest::newRow("top level") << "Label3" << "1024" << QPoint(10, 64) << 27;
+        QTest::newRow("256") << "Label8" << "256" << QPoint(10, 104) << 27;
+        QTest::newRow("32") << "Label5" << "32" << QPoint(10, 164) << 27;
+        QTest::newRow("zero") << "Label10" << "0" << QPoint(10, 204) << 27;
+        QTest::newRow("bottom level") << "Label17" << "-1024" << QPoint(10, 344) << 27;
+        QTest::newRow("segment 7") << "Label18" << "7" << QPoint(250, 54) << 9;
+        QTest::newRow("segment -0") << "Label26" << "-0" << QPoint(250, 214) << 9;
+        QTest::newRow("segment -7") << "Label33" << "-7" << QPoint(250, 354) << 9;
+        QTest::newRow("time") << "t" << "t" << QPoint(264, 204) << 0;
+    }
+
+    void plotLabels()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        QFETCH(QPoint, at);
+        QFETCH(int, width);
+        const QLabel *label = f->Panel1->findChild<QLabel *>(name);
+        QVERIFY(label);
+        QCOMPARE(label->text(), text);
+        QCOMPARE(label->pos(), at);
+        if (width > 0) {
+            QCOMPARE(label->width(), width);
+            QVERIFY(label->alignment() & Qt::AlignHCenter);
+        }
+        // Above the picture, which shows through around the text.
+        QVERIFY(f->Panel1->children().indexOf(const_cast<QLabel *>(label)) >
+                f->Panel1->children().indexOf(f->Image1));
+        QVERIFY(!label->autoFillBackground());
+    }
+
     void verticalCaption()
     {
         open(QStringLiteral("0"));
