@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -67,14 +68,19 @@ bool isRed(const Canvas &canvas, int x, int y)
     return canvas.pixel(x, y) == red;
 }
 
-// Number of red pixels in a box: where a digit or code text was written in red.
-int redPixels(const Canvas &canvas, int x, int y, int w, int h)
+// Number of pixels of one colour in a box: where a digit or code text was written.
+int colourPixels(const Canvas &canvas, const QColor &colour, int x, int y, int w, int h)
 {
     int n = 0;
     for (int j = y; j < y + h; ++j)
         for (int i = x; i < x + w; ++i)
-            n += canvas.pixel(i, j) == red;
+            n += canvas.pixel(i, j) == colour;
     return n;
+}
+
+int redPixels(const Canvas &canvas, int x, int y, int w, int h)
+{
+    return colourPixels(canvas, red, x, y, w, h);
 }
 
 } // namespace
@@ -86,28 +92,18 @@ class TestCodingRun : public QObject
 
     TFormLB *f = nullptr;
 
-    // A run as the reset leaves it: the level entered, blank pictures, the register cleared.
-    void beginRun(const QString &levelText, double sample)
+    // A new run through the window's own reset, the level typed into its input box.
+    void beginRun(const QString &typed)
     {
-        f->Edit1->setText(levelText);
-        f->SampleLevel = sample;
-        f->Edit2->setText(QStringLiteral("XXXXXXXX"));
-        f->Image1->canvas().clear();
-        f->Image4->canvas().clear();
-        f->Panel3->hide();
-        f->Panel1->show();
-        f->TabControl1->show();
-        f->Memo1->resize(225, f->Memo1->height());
-        f->Model.clearRegister();
-        f->Model.ReadH();
-        f->CodingStep = 0;
-        f->SchemeStep = 0;
-        FormTab->unmark();
+        answerDialogs(f, typed);
+        f->LabNew();
+        QCOMPARE(f->SampleLevel, *numtext::read(f->Edit1->text()));
+        QCOMPARE(f->SampleLevel, std::round(*numtext::read(typed) * 100) / 100);
     }
     void click(int times = 1)
     {
         for (int i = 0; i < times; ++i)
-            f->BitBtn1_1Click();
+            f->BitBtn1->click();
     }
     QString memo() const { return f->Memo1->toPlainText(); }
 
@@ -122,21 +118,22 @@ private slots:
     // Every sentence of every step for one sample, and the code word against the reference coder.
     void everyStep_data()
     {
-        QTest::addColumn<QString>("levelText");
+        QTest::addColumn<QString>("typed");
         const char *levels[] = {"0",      "-0,25", "0,01",    "5,5",     "-5,5",   "15,99",   "16",
                                 "-16",    "31,99", "32",      "37,5",    "63,99",  "64",      "-100",
                                 "127,99", "128",   "171",     "-171",    "171,37", "255,99",  "256",
                                 "511,99", "512",   "-512",    "1023,99", "1024",   "1037,25", "1983,99",
                                 "1984",   "-1984", "2047,99", "2048",    "-2048",  "2048,01", "2049",
-                                "-2099",  "3000",  "-9999"};
+                                "-2099",  "3000",  "-9999",   "-0",      "-0,004", "12,3456"};
         for (const char *level : levels)
             QTest::newRow(level) << QString::fromUtf8(level);
     }
     void everyStep()
     {
-        QFETCH(QString, levelText);
-        const double sample = *numtext::read(levelText);
-        beginRun(levelText, sample);
+        QFETCH(QString, typed);
+        beginRun(typed);
+        const QString levelText = f->Edit1->text();
+        const double sample = f->SampleLevel;
         const QString code = referenceCode(sample);
         const int p1 = code[0] == QLatin1Char('1');
 
@@ -230,7 +227,7 @@ private slots:
         QFETCH(QString, levelText);
         QFETCH(QVector<QPoint>, path);
         QFETCH(QPoint, codeAt);
-        beginRun(levelText, *numtext::read(levelText));
+        beginRun(levelText);
         click(6);
         const Canvas &canvas = f->Image1->canvas();
         for (int i = 0; i + 1 < path.size(); ++i) {
@@ -243,14 +240,15 @@ private slots:
         QVERIFY(!isRed(canvas, 100, path[1].y() + (path[1].y() < 210 ? 60 : -60)));
         // The code text stands right of the end node, the digits beside each trial node.
         QVERIFY(redPixels(canvas, codeAt.x(), codeAt.y(), 30, 12) > 20);
-        QCOMPARE(redPixels(canvas, codeAt.x(), codeAt.y() - 14, 30, 12), 0);
+        // Written over the blue code of the same place, which no longer shows.
+        QCOMPARE(colourPixels(canvas, QColor(0, 0, 255), codeAt.x(), codeAt.y(), 30, 12), 0);
         QVERIFY(redPixels(canvas, 50, levelText.startsWith('-') ? 215 : 194, 8, 12) > 3);
     }
 
     // 171: P5 rejected (bar erased), P6 accepted (bar stays), P7 rejected, P8 accepted.
     void levelBars()
     {
-        beginRun(QStringLiteral("171"), 171);
+        beginRun(QStringLiteral("171"));
         click(7);
         const Canvas &plot = f->Image4->canvas();
         const int sampleRow = 300 - 81;
@@ -284,7 +282,7 @@ private slots:
 
     void overloadSampleAboveTheUpperBoundary()
     {
-        beginRun(QStringLiteral("-2099"), -2099);
+        beginRun(QStringLiteral("-2099"));
         click(7);
         const Canvas &plot = f->Image4->canvas();
         QVERIFY(isRed(plot, 140, 48));
@@ -298,7 +296,7 @@ private slots:
     // The formula under the zoomed plot is rewritten, never written over: no stale digits remain.
     void formulaRewritten()
     {
-        beginRun(QStringLiteral("5,5"), 5.5);
+        beginRun(QStringLiteral("5,5"));
         click(8);
         Canvas &plot = f->Image4->canvas();
         QImage before = plot.image().copy(5, 330, 306, 12);
@@ -316,10 +314,10 @@ private slots:
     // The last step ends the run and starts the next one from the amplitude plot.
     void lastStepStartsANewRun()
     {
-        beginRun(QStringLiteral("171"), 171);
+        beginRun(QStringLiteral("171"));
         click(17);
-        answerDialogs(f, QStringLiteral("171"));
         click();
+        QVERIFY(!f->TabControl1->isHidden());
         QCOMPARE(int(f->CodingStep), 0);
         QVERIFY(!f->Panel1->isHidden());
         QVERIFY(f->Panel3->isHidden());
