@@ -6,7 +6,8 @@
 
 #include <cmath>
 
-namespace sampleentry {
+namespace sampleentry
+{
 
 std::optional<double> readLevel(const QString &text)
 {

@@ -9,10 +9,17 @@ class QRandomGenerator;
 // The sample level a student types in conventional units (у.е.): reading, the far-out-of-range
 // replacement, the normalised text, and the compressed ordinate that places a level on the
 // amplitude plot. The dialogue itself (input box, messages) belongs to the lab-work window.
-namespace sampleentry {
+namespace sampleentry
+{
 
-inline QString inputCaption() { return QStringLiteral("Ввод данных"); }
-inline QString inputPrompt() { return QStringLiteral("Введите уровень отсчёта в условных единицах."); }
+inline QString inputCaption()
+{
+    return QStringLiteral("Ввод данных");
+}
+inline QString inputPrompt()
+{
+    return QStringLiteral("Введите уровень отсчёта в условных единицах.");
+}
 inline QString formatErrorText()
 {
     return QStringLiteral("Неверный формат числа!\n\rЧисло может быть задано в форматах:\n\r"

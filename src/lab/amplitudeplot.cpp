@@ -7,12 +7,14 @@
 #include <QPoint>
 #include <QVector>
 
-namespace amplitudeplot {
-namespace {
+namespace amplitudeplot
+{
+namespace
+{
 
-constexpr int kLeft = 40;   // time zero, the signal axis
-constexpr int kRight = 240; // end of clock cycle 5
-constexpr int kTop = 50;    // +2048 у.е.
+constexpr int kLeft = 40;    // time zero, the signal axis
+constexpr int kRight = 240;  // end of clock cycle 5
+constexpr int kTop = 50;     // +2048 у.е.
 constexpr int kBottom = 370; // -2048 у.е.
 
 void useTextStyle(Canvas &canvas, QColor color)
@@ -30,10 +32,9 @@ struct BranchLabels {
 
 // One entry per node of the tree, root first, in drawing order.
 constexpr BranchLabels kBranchLabels[] = {
-    {{50, 194}, {50, 215}},   {{81, 109}, {81, 139}},   {{81, 299}, {81, 269}},
-    {{121, 71}, {121, 97}},   {{121, 151}, {121, 177}}, {{121, 337}, {121, 311}},
-    {{121, 257}, {121, 231}}, {{161, 55}, {161, 75}},   {{161, 95}, {161, 115}},
-    {{161, 135}, {161, 155}}, {{161, 175}, {161, 195}}, {{161, 353}, {161, 333}},
+    {{50, 194}, {50, 215}},   {{81, 109}, {81, 139}},   {{81, 299}, {81, 269}},   {{121, 71}, {121, 97}},
+    {{121, 151}, {121, 177}}, {{121, 337}, {121, 311}}, {{121, 257}, {121, 231}}, {{161, 55}, {161, 75}},
+    {{161, 95}, {161, 115}},  {{161, 135}, {161, 155}}, {{161, 175}, {161, 195}}, {{161, 353}, {161, 333}},
     {{161, 313}, {161, 293}}, {{161, 273}, {161, 253}}, {{161, 233}, {161, 213}},
 };
 
@@ -83,8 +84,15 @@ void drawGrid(Canvas &canvas)
 void drawTree(Canvas &canvas)
 {
     canvas.pen = Canvas::Pen{treeColor(), 2};
-    canvas.polyline({{200, 70}, {160, 70}, {120, 90}, {80, 130}, {40, 210}, {80, 290}, {120, 330},
-                     {160, 350}, {200, 350}});
+    canvas.polyline({{200, 70},
+                     {160, 70},
+                     {120, 90},
+                     {80, 130},
+                     {40, 210},
+                     {80, 290},
+                     {120, 330},
+                     {160, 350},
+                     {200, 350}});
     canvas.line(160, 70, 200, 90);
     canvas.line(120, 90, 200, 130);
     canvas.line(160, 110, 200, 110);

@@ -8,11 +8,21 @@ class Canvas;
 // The coding tab's amplitude plot on the 313 x 385 picture: axes, frame and grid in black, the
 // binary search tree of the segment stage in blue with its bit labels and end codes, and the red
 // line of the sample. The rows come from coder/plotrows.h, which the narration shares.
-namespace amplitudeplot {
+namespace amplitudeplot
+{
 
-inline QColor axisColor() { return QColor(0, 0, 0); }
-inline QColor treeColor() { return QColor(0, 0, 255); }
-inline QColor sampleColor() { return QColor(255, 0, 0); }
+inline QColor axisColor()
+{
+    return QColor(0, 0, 0);
+}
+inline QColor treeColor()
+{
+    return QColor(0, 0, 255);
+}
+inline QColor sampleColor()
+{
+    return QColor(255, 0, 0);
+}
 
 // The vertical caption beside the segment numbers: one character per line.
 QString verticalCaption();

@@ -26,12 +26,12 @@
 #include <QTabBar>
 #include <QTimer>
 
-namespace {
+namespace
+{
 
 const QColor kBalloonColor(248, 255, 255);
 
-QLabel *makeLabel(QWidget *parent, const char *name, const QString &caption, int x, int y,
-                  const QFont &font)
+QLabel *makeLabel(QWidget *parent, const char *name, const QString &caption, int x, int y, const QFont &font)
 {
     auto *label = new QLabel(caption, parent);
     label->setObjectName(QLatin1String(name));
@@ -52,8 +52,8 @@ QLineEdit *makeField(QWidget *parent, const char *name, const QString &text, int
     return field;
 }
 
-QPushButton *makeButton(QWidget *parent, const char *name, const QString &caption, int x, int y,
-                        int w, int h, const QPixmap &glyph = QPixmap())
+QPushButton *makeButton(QWidget *parent, const char *name, const QString &caption, int x, int y, int w, int h,
+                        const QPixmap &glyph = QPixmap())
 {
     auto *button = new QPushButton(caption, parent);
     button->setObjectName(QLatin1String(name));
@@ -92,14 +92,13 @@ TFormLB::TFormLB(QWidget *parent)
     }
 
     Tablica = makeButton(this, "Tablica", QStringLiteral("&Таблица  эталонных  сигналов"), 8, 288, 225, 25);
-    BitBtn1 = makeButton(this, "BitBtn1", QStringLiteral("&Дальше"), 128, 320, 105, 41,
-                         artwork::rightArrowGlyph());
-    BitBtn2 = makeButton(this, "BitBtn2", QStringLiteral("&Повторить"), 8, 320, 105, 41,
-                         artwork::retryGlyph());
-    BitBtn3 = makeButton(this, "BitBtn3", QStringLiteral("&Меню"), 8, 368, 105, 41,
-                         artwork::returnArrowGlyph());
-    BitBtn4 = makeButton(this, "BitBtn4", QStringLiteral("&Выход"), 128, 368, 105, 41,
-                         artwork::abortGlyph());
+    BitBtn1 =
+        makeButton(this, "BitBtn1", QStringLiteral("&Дальше"), 128, 320, 105, 41, artwork::rightArrowGlyph());
+    BitBtn2 =
+        makeButton(this, "BitBtn2", QStringLiteral("&Повторить"), 8, 320, 105, 41, artwork::retryGlyph());
+    BitBtn3 =
+        makeButton(this, "BitBtn3", QStringLiteral("&Меню"), 8, 368, 105, 41, artwork::returnArrowGlyph());
+    BitBtn4 = makeButton(this, "BitBtn4", QStringLiteral("&Выход"), 128, 368, 105, 41, artwork::abortGlyph());
     connect(BitBtn1, &QPushButton::clicked, this, [this] { (this->*m_stepHandler)(); });
     connect(BitBtn2, &QPushButton::clicked, this, &TFormLB::LabNew);
     connect(BitBtn3, &QPushButton::clicked, this, &TFormLB::BitBtn3Click);
@@ -180,7 +179,11 @@ TFormLB::TFormLB(QWidget *parent)
     FormCreate();
 }
 
-TFormLB::~TFormLB() = default;
+TFormLB::~TFormLB()
+{
+    // The hint handler reaches the scheme through this window; it must not outlive it.
+    AppHint::instance().setHandler({});
+}
 
 void TFormLB::createPlotLabels()
 {
@@ -201,17 +204,16 @@ void TFormLB::createPlotLabels()
     };
     add(QStringLiteral("Label1"), QStringLiteral("Сигнал (усл. ед.)"), 10, 8, 0);
     // Level labels top to bottom; their names follow the order they were once laid out in.
-    const char *levelTexts[] = {"1024", "512", "256", "128", "64", "32", "16", "0",
+    const char *levelTexts[] = {"1024", "512", "256", "128",  "64",   "32",   "16",   "0",
                                 "-16",  "-32", "-64", "-128", "-256", "-512", "-1024"};
     const int levelNames[] = {3, 4, 8, 7, 6, 5, 9, 10, 11, 12, 13, 14, 15, 16, 17};
     for (int k = 0; k < 15; ++k)
-        add(QStringLiteral("Label%1").arg(levelNames[k]), QString::fromLatin1(levelTexts[k]), 10,
-            64 + 20 * k, 27);
+        add(QStringLiteral("Label%1").arg(levelNames[k]), QString::fromLatin1(levelTexts[k]), 10, 64 + 20 * k,
+            27);
     const char *segmentTexts[] = {"7",  "6",  "5",  "4",  "3",  "2",  "1",  "0",
                                   "-0", "-1", "-2", "-3", "-4", "-5", "-6", "-7"};
     for (int k = 0; k < 16; ++k)
-        add(QStringLiteral("Label%1").arg(18 + k), QString::fromLatin1(segmentTexts[k]), 250,
-            54 + 20 * k, 9);
+        add(QStringLiteral("Label%1").arg(18 + k), QString::fromLatin1(segmentTexts[k]), 250, 54 + 20 * k, 9);
     add(QStringLiteral("t"), QStringLiteral("t"), 264, 204, 0);
     Label2 = add(QStringLiteral("Label2"), QString(), 275, 40, 0);
 }
@@ -222,8 +224,8 @@ bool TFormLB::eventFilter(QObject *watched, QEvent *event)
         const auto type = event->type();
         if (type == QEvent::MouseButtonRelease || type == QEvent::MouseButtonDblClick) {
             const auto *mouse = static_cast<QMouseEvent *>(event);
-            if (mouse->button() == Qt::LeftButton &&
-                (type == QEvent::MouseButtonDblClick || Edit1->rect().contains(mouse->position().toPoint()))) {
+            if (mouse->button() == Qt::LeftButton && (type == QEvent::MouseButtonDblClick ||
+                                                      Edit1->rect().contains(mouse->position().toPoint()))) {
                 Edit1DblClick();
                 return true;
             }
@@ -274,10 +276,10 @@ void TFormLB::LabNew()
 void TFormLB::TabControl1Change()
 {
     if (SchemeStep > 0 || CodingStep > 0) {
-        const auto answer = msgbox::show(
-            QStringLiteral("При переходе к другой панели все данные будут утеряны и кодирование "
-                           "начнется заново!\n\rПерейти к другой панели?"),
-            msgbox::Type::Warning, msgbox::Buttons::YesNo, this);
+        const auto answer =
+            msgbox::show(QStringLiteral("При переходе к другой панели все данные будут утеряны и кодирование "
+                                        "начнется заново!\n\rПерейти к другой панели?"),
+                         msgbox::Type::Warning, msgbox::Buttons::YesNo, this);
         if (answer != msgbox::Answer::Yes) {
             TabControl1->setTabIndex(1 - TabControl1->tabIndex());
             return;
@@ -331,8 +333,8 @@ void TFormLB::InpUroven()
     // Asked again after every format error until a number comes back; Cancel returns the
     // default, which after an error is "0", so the loop always ends with a level.
     for (;;) {
-        Edit1->setText(msgbox::input(sampleentry::inputCaption(), sampleentry::inputPrompt(),
-                                     Edit1->text(), this));
+        Edit1->setText(
+            msgbox::input(sampleentry::inputCaption(), sampleentry::inputPrompt(), Edit1->text(), this));
         std::optional<double> typed = sampleentry::readLevel(Edit1->text());
         if (!typed) {
             msgbox::error(sampleentry::formatErrorText(), this);
@@ -341,8 +343,8 @@ void TFormLB::InpUroven()
         }
         double level = *typed;
         if (sampleentry::isFarOutOfRange(level)) {
-            msgbox::show(sampleentry::farOutOfRangeText(), msgbox::Type::Confirmation,
-                         msgbox::Buttons::Ok, this);
+            msgbox::show(sampleentry::farOutOfRangeText(), msgbox::Type::Confirmation, msgbox::Buttons::Ok,
+                         this);
             level = sampleentry::randomLevel();
         }
         Edit1->setText(sampleentry::normalisedText(level));

@@ -10,12 +10,12 @@
 #include <QTextCursor>
 #include <QTextEdit>
 
-namespace {
+namespace
+{
 
 // One box of the table: read-only centred lines of 20 pixels in a flat one-pixel border, on the
 // button face. Neighbouring boxes overlap by a pixel so their borders coincide.
-QTextEdit *makeBox(QWidget *parent, const char *name, int x, int y, int w, int h,
-                   const QStringList &lines)
+QTextEdit *makeBox(QWidget *parent, const char *name, int x, int y, int w, int h, const QStringList &lines)
 {
     auto *box = new QTextEdit(parent);
     box->setObjectName(QLatin1String(name));
@@ -66,11 +66,11 @@ TFormTab::TFormTab(QWidget *parent)
     makeBox(this, "Memo1", 1, 16, 77, 209,
             {QStringLiteral("Номер"), QStringLiteral("сегмента"), "7", "6", "5", "4", "3", "2", "1", "0"});
     makeBox(this, "Memo9", 477, 16, 97, 209,
-            {QStringLiteral("Шаг кванто-"), QStringLiteral("вания, у.е."), "64", "32", "16", "8", "4",
-             "2", "1", "1"});
+            {QStringLiteral("Шаг кванто-"), QStringLiteral("вания, у.е."), "64", "32", "16", "8", "4", "2",
+             "1", "1"});
     makeBox(this, "Memo10", 77, 16, 77, 209,
-            {QStringLiteral("Код"), QStringLiteral("сегмента"), "111", "110", "101", "100", "011",
-             "010", "001", "000"});
+            {QStringLiteral("Код"), QStringLiteral("сегмента"), "111", "110", "101", "100", "011", "010",
+             "001", "000"});
     makeBox(this, "Memo11", 153, 16, 325, 37, {QStringLiteral("Эталонные сигналы, у.е.")});
     makeBox(this, "Memo3", 229, 36, 161, 33, {QStringLiteral("дополнительные")});
     makeBox(this, "Memo2", 153, 36, 77, 189,

@@ -6,7 +6,8 @@ class QFrame;
 class QPushButton;
 
 // The table of reference signals, opened beside the lab work.
-class TFormTab : public Form {
+class TFormTab : public Form
+{
     Q_OBJECT
 public:
     explicit TFormTab(QWidget *parent = nullptr);

@@ -8,7 +8,8 @@
 
 #include <cmath>
 
-class TestSampleEntry : public QObject {
+class TestSampleEntry : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -34,22 +35,38 @@ void TestSampleEntry::normalisedLevel_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<double>("stored");
-    QTest::newRow("integer") << "171" << "171" << 171.0;
-    QTest::newRow("tiny negative rounds to plain zero") << "-0,004" << "0" << 0.0;
-    QTest::newRow("two decimals kept") << "12,3456" << "12,35" << 12.35;
-    QTest::newRow("half a hundredth rounds away from zero") << "0,005" << "0,01" << 0.01;
-    QTest::newRow("negative half rounds away from zero") << "-2,345" << "-2,35" << -2.35;
-    QTest::newRow("six digits first, then two decimals") << "12,3449996" << "12,35" << 12.35;
-    QTest::newRow("trailing zeros dropped") << "1037,20" << "1037,2" << 1037.2;
-    QTest::newRow("exponent form") << "1,03724e+03" << "1037,24" << 1037.24;
-    QTest::newRow("negative exponent") << "5E-1" << "0,5" << 0.5;
-    QTest::newRow("explicit plus") << "+64" << "64" << 64.0;
-    QTest::newRow("largest accepted as typed") << "9999" << "9999" << 9999.0;
-    QTest::newRow("negative largest") << "-9999" << "-9999" << -9999.0;
-    QTest::newRow("blanks around") << "  -171  " << "-171" << -171.0;
-    QTest::newRow("comma without fraction") << "5," << "5" << 5.0;
-    QTest::newRow("fraction without integer") << ",25" << "0,25" << 0.25;
-    QTest::newRow("underflow is zero") << "1e-400" << "0" << 0.0;
+    QTest::newRow("integer") << "171"
+                             << "171" << 171.0;
+    QTest::newRow("tiny negative rounds to plain zero") << "-0,004"
+                                                        << "0" << 0.0;
+    QTest::newRow("two decimals kept") << "12,3456"
+                                       << "12,35" << 12.35;
+    QTest::newRow("half a hundredth rounds away from zero") << "0,005"
+                                                            << "0,01" << 0.01;
+    QTest::newRow("negative half rounds away from zero") << "-2,345"
+                                                         << "-2,35" << -2.35;
+    QTest::newRow("six digits first, then two decimals") << "12,3449996"
+                                                         << "12,35" << 12.35;
+    QTest::newRow("trailing zeros dropped") << "1037,20"
+                                            << "1037,2" << 1037.2;
+    QTest::newRow("exponent form") << "1,03724e+03"
+                                   << "1037,24" << 1037.24;
+    QTest::newRow("negative exponent") << "5E-1"
+                                       << "0,5" << 0.5;
+    QTest::newRow("explicit plus") << "+64"
+                                   << "64" << 64.0;
+    QTest::newRow("largest accepted as typed") << "9999"
+                                               << "9999" << 9999.0;
+    QTest::newRow("negative largest") << "-9999"
+                                      << "-9999" << -9999.0;
+    QTest::newRow("blanks around") << "  -171  "
+                                   << "-171" << -171.0;
+    QTest::newRow("comma without fraction") << "5,"
+                                            << "5" << 5.0;
+    QTest::newRow("fraction without integer") << ",25"
+                                              << "0,25" << 0.25;
+    QTest::newRow("underflow is zero") << "1e-400"
+                                       << "0" << 0.0;
 }
 
 void TestSampleEntry::normalisedLevel()

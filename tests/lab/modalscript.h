@@ -14,7 +14,8 @@
 // Answers the modal boxes that a handler raises, one scripted answer per box in order, and keeps
 // what each box showed. Boxes beyond the script are cancelled (input) or closed and counted, so a
 // test that meets an unexpected box fails instead of hanging.
-class ModalScript : public QObject {
+class ModalScript : public QObject
+{
 public:
     struct Seen {
         bool input = false;

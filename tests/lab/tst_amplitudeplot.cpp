@@ -5,7 +5,8 @@
 
 #include <QTest>
 
-namespace {
+namespace
+{
 
 const QColor kBlack(0, 0, 0);
 const QColor kBlue(0, 0, 255);
@@ -36,7 +37,8 @@ QImage textCell(const QString &text)
 } // namespace
 
 // The coding tab's static picture checked against the coordinates and colours of its design.
-class TestAmplitudePlot : public QObject {
+class TestAmplitudePlot : public QObject
+{
     Q_OBJECT
 
 private slots:

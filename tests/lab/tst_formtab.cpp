@@ -12,7 +12,8 @@
 
 // The table of reference signals: its boxes, the marker lines that frame a segment's row, and
 // its showing beside the lab work.
-class TestFormTab : public QObject {
+class TestFormTab : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -24,16 +25,16 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRect>("geometry");
         QTest::addColumn<QString>("text");
-        QTest::newRow("segment numbers") << "Memo1" << QRect(1, 16, 77, 209)
-                                         << "Номер\nсегмента\n7\n6\n5\n4\n3\n2\n1\n0";
+        QTest::newRow("segment numbers")
+            << "Memo1" << QRect(1, 16, 77, 209) << "Номер\nсегмента\n7\n6\n5\n4\n3\n2\n1\n0";
         QTest::newRow("steps") << "Memo9" << QRect(477, 16, 97, 209)
                                << "Шаг кванто-\nвания, у.е.\n64\n32\n16\n8\n4\n2\n1\n1";
         QTest::newRow("codes") << "Memo10" << QRect(77, 16, 77, 209)
                                << "Код\nсегмента\n111\n110\n101\n100\n011\n010\n001\n000";
         QTest::newRow("header") << "Memo11" << QRect(153, 16, 325, 37) << "Эталонные сигналы, у.е.";
         QTest::newRow("additional header") << "Memo3" << QRect(229, 36, 161, 33) << "дополнительные";
-        QTest::newRow("main references") << "Memo2" << QRect(153, 36, 77, 189)
-                                         << "основной\n1024\n512\n256\n128\n64\n32\n16\n_";
+        QTest::newRow("main references")
+            << "Memo2" << QRect(153, 36, 77, 189) << "основной\n1024\n512\n256\n128\n64\n32\n16\n_";
         QTest::newRow("P5") << "Memo4" << QRect(229, 56, 41, 169) << "512\n256\n128\n64\n32\n16\n8\n8";
         QTest::newRow("P8") << "Memo7" << QRect(349, 56, 41, 169) << "64\n32\n16\n8\n4\n2\n1\n1";
         QTest::newRow("correction with a decimal comma")
@@ -57,7 +58,7 @@ private slots:
     void stackingFollowsCreationOrder()
     {
         const QStringList order{"Memo1", "Memo9", "Memo10", "Memo11", "Memo3", "Memo2",
-                                "Memo4", "Memo5", "Memo6", "Memo7", "Memo8"};
+                                "Memo4", "Memo5", "Memo6",  "Memo7",  "Memo8"};
         QStringList stacked;
         for (QObject *child : FormTab->children())
             if (qobject_cast<QTextEdit *>(child))

@@ -20,7 +20,8 @@
 
 #include <cmath>
 
-namespace {
+namespace
+{
 
 const QColor kRed(255, 0, 0);
 
@@ -66,7 +67,8 @@ void expectSampleLine(const Canvas &plot, double level)
 
 // The lab-work window driven as a student drives it: opened from the menu, the level typed into the
 // input box, the tabs, "&Повторить", the table of reference signals and the exits.
-class TestLabWindow : public QObject {
+class TestLabWindow : public QObject
+{
     Q_OBJECT
 
     TFormLB *f = nullptr;
@@ -132,7 +134,8 @@ private slots:
         const QList<QWidget *> expected{f->BitBtn1, f->BitBtn2, f->BitBtn3, f->BitBtn4, f->Tablica};
         QStringList names;
         for (QWidget *widget : order)
-            names << widget->objectName() + QLatin1Char(':') + QLatin1String(widget->metaObject()->className());
+            names << widget->objectName() + QLatin1Char(':') +
+                         QLatin1String(widget->metaObject()->className());
         QVERIFY2(order == expected, qPrintable(names.join(QLatin1Char(' '))));
     }
 
@@ -157,12 +160,12 @@ private slots:
             << QStringList{"1037.24", "<cancel>"} << QStringList{kInput, kError, kInput} << "0" << 0.0;
         QTest::newRow("empty, inf, nan, 1e400, then a number")
             << QStringList{"", "inf", "nan", "1e400", "-5,5"}
-            << QStringList{kInput, kError, kInput, kError, kInput, kError, kInput, kError, kInput}
-            << "-5,5" << -5.5;
-        QTest::newRow("9999,5 is replaced") << QStringList{"9999,5"} << QStringList{kInput, kConfirm}
-                                            << QString() << std::nan("");
-        QTest::newRow("-10000 is replaced") << QStringList{"-10000"} << QStringList{kInput, kConfirm}
-                                            << QString() << std::nan("");
+            << QStringList{kInput, kError, kInput, kError, kInput, kError, kInput, kError, kInput} << "-5,5"
+            << -5.5;
+        QTest::newRow("9999,5 is replaced")
+            << QStringList{"9999,5"} << QStringList{kInput, kConfirm} << QString() << std::nan("");
+        QTest::newRow("-10000 is replaced")
+            << QStringList{"-10000"} << QStringList{kInput, kConfirm} << QString() << std::nan("");
     }
 
     void entry()
@@ -461,16 +464,26 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QPoint>("at");
         QTest::addColumn<int>("width"); // 0: sized to its text
-        QTest::newRow("axis caption") << "Label1" << "Сигнал (усл. ед.)" << QPoint(10, 8) << 0;
-        QTest::newRow("top level") << "Label3" << "1024" << QPoint(10, 64) << 27;
-        QTest::newRow("256") << "Label8" << "256" << QPoint(10, 104) << 27;
-        QTest::newRow("32") << "Label5" << "32" << QPoint(10, 164) << 27;
-        QTest::newRow("zero") << "Label10" << "0" << QPoint(10, 204) << 27;
-        QTest::newRow("bottom level") << "Label17" << "-1024" << QPoint(10, 344) << 27;
-        QTest::newRow("segment 7") << "Label18" << "7" << QPoint(250, 54) << 9;
-        QTest::newRow("segment -0") << "Label26" << "-0" << QPoint(250, 214) << 9;
-        QTest::newRow("segment -7") << "Label33" << "-7" << QPoint(250, 354) << 9;
-        QTest::newRow("time") << "t" << "t" << QPoint(264, 204) << 0;
+        QTest::newRow("axis caption") << "Label1"
+                                      << "Сигнал (усл. ед.)" << QPoint(10, 8) << 0;
+        QTest::newRow("top level") << "Label3"
+                                   << "1024" << QPoint(10, 64) << 27;
+        QTest::newRow("256") << "Label8"
+                             << "256" << QPoint(10, 104) << 27;
+        QTest::newRow("32") << "Label5"
+                            << "32" << QPoint(10, 164) << 27;
+        QTest::newRow("zero") << "Label10"
+                              << "0" << QPoint(10, 204) << 27;
+        QTest::newRow("bottom level") << "Label17"
+                                      << "-1024" << QPoint(10, 344) << 27;
+        QTest::newRow("segment 7") << "Label18"
+                                   << "7" << QPoint(250, 54) << 9;
+        QTest::newRow("segment -0") << "Label26"
+                                    << "-0" << QPoint(250, 214) << 9;
+        QTest::newRow("segment -7") << "Label33"
+                                    << "-7" << QPoint(250, 354) << 9;
+        QTest::newRow("time") << "t"
+                              << "t" << QPoint(264, 204) << 0;
     }
 
     void plotLabels()
