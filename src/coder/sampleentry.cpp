@@ -43,8 +43,8 @@ double compressedOrdinate(double level)
     if (a <= 32)
         return level / 16;
     if (a > 2048) {
-        // The classroom formula divides by 3.14, not by pi; kept so the overload row is the one
-        // the lab manual shows.
+        // Divided by 3.14, not by pi: the overload rows the students compare against come from
+        // that rounded constant, and at most a fraction of a pixel separates the two.
         const double lift = std::atan((a - 2048) / 1024) / 3.14;
         return s * (8 + lift * lift);
     }

@@ -203,7 +203,7 @@ void TFormLB::createPlotLabels()
         return label;
     };
     add(QStringLiteral("Label1"), QStringLiteral("Сигнал (усл. ед.)"), 10, 8, 0);
-    // Level labels top to bottom; their names follow the order they were once laid out in.
+    // Level labels top to bottom; the names are not in that order, the texts are.
     const char *levelTexts[] = {"1024", "512", "256", "128",  "64",   "32",   "16",   "0",
                                 "-16",  "-32", "-64", "-128", "-256", "-512", "-1024"};
     const int levelNames[] = {3, 4, 8, 7, 6, 5, 9, 10, 11, 12, 13, 14, 15, 16, 17};

@@ -36,7 +36,7 @@ QImage textCell(const QString &text)
 
 } // namespace
 
-// The coding tab's static picture checked against the coordinates and colours of its design.
+// The coding tab's static picture checked pixel by pixel at its fixed coordinates and colours.
 class TestAmplitudePlot : public QObject
 {
     Q_OBJECT

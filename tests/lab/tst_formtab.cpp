@@ -70,7 +70,7 @@ private slots:
     {
         QTest::addColumn<int>("segment");
         QTest::addColumn<int>("top");
-        QTest::newRow("0 at the design places") << 0 << 198;
+        QTest::newRow("0 at the starting places") << 0 << 198;
         QTest::newRow("4") << 4 << 118;
         QTest::newRow("5") << 5 << 98;
         QTest::newRow("7 below the header") << 7 << 58;
