@@ -7,17 +7,14 @@
 #include "lab/erroranalysis.h"
 #include "lab/formlb.h"
 #include "lab/formtab.h"
+#include "modalscript.h"
 #include "testregistry.h"
 
-#include <QApplication>
 #include <QFrame>
-#include <QInputDialog>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include <cmath>
 
@@ -44,23 +41,6 @@ QString referenceCode(double sample)
     for (int bit = 3; bit >= 0; --bit)
         code += QLatin1Char(((level >> bit) & 1) ? '1' : '0');
     return code;
-}
-
-// Answers every input box that the run reset raises with `level`, and any message box with OK,
-// for as long as `owner` lives (so no answer leaks into a later test).
-void answerDialogs(QObject *owner, const QString &level)
-{
-    auto *timer = new QTimer(owner);
-    QObject::connect(timer, &QTimer::timeout, [level] {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (auto *input = qobject_cast<QInputDialog *>(modal)) {
-            input->setTextValue(level);
-            input->accept();
-        } else if (auto *box = qobject_cast<QMessageBox *>(modal)) {
-            box->accept();
-        }
-    });
-    timer->start(20);
 }
 
 bool isRed(const Canvas &canvas, int x, int y)
@@ -95,8 +75,11 @@ class TestCodingRun : public QObject
     // A new run through the window's own reset, the level typed into its input box.
     void beginRun(const QString &typed)
     {
-        answerDialogs(f, typed);
+        ModalScript script;
+        script.type(typed);
         f->LabNew();
+        QVERIFY(script.done());
+        QCOMPARE(script.unexpected(), 0);
         QCOMPARE(f->SampleLevel, *numtext::read(f->Edit1->text()));
         QCOMPARE(f->SampleLevel, std::round(*numtext::read(typed) * 100) / 100);
     }
@@ -316,14 +299,20 @@ private slots:
     {
         beginRun(QStringLiteral("171"));
         click(17);
+        ModalScript script;
+        script.type(QStringLiteral("-5"));
         click();
-        QVERIFY(!f->TabControl1->isHidden());
+        QVERIFY(script.done());
+        QCOMPARE(script.unexpected(), 0);
+        QCOMPARE(f->Edit1->text(), QStringLiteral("-5"));
         QCOMPARE(int(f->CodingStep), 0);
         QVERIFY(!f->Panel1->isHidden());
         QVERIFY(f->Panel3->isHidden());
         QCOMPARE(f->Memo1->width(), 225);
-        click();
-        QCOMPARE(memo(), coding::introLines().join(QLatin1Char('\n')));
+        QVERIFY(!f->TabControl1->isHidden());
+        click(2);
+        QCOMPARE(memo(), coding::signLines(QStringLiteral("-5"), -5).join(QLatin1Char('\n')));
+        QCOMPARE(f->Edit2->text(), QStringLiteral("0XXXXXXX"));
     }
 };
 
