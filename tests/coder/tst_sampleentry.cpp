@@ -15,6 +15,7 @@ class TestSampleEntry : public QObject
 private slots:
     void normalisedLevel_data();
     void normalisedLevel();
+    void normalisedTextOverTheWholeRange();
     void notANumber_data();
     void notANumber();
     void farOutOfRange_data();
@@ -83,6 +84,27 @@ void TestSampleEntry::normalisedLevel()
     QCOMPARE(*back, stored);
     // A stored zero is +0, so the sign step reads it as "= 0", never as negative.
     QVERIFY(!std::signbit(*back) || *back != 0);
+}
+
+// Any level the entry keeps: at most two decimals, no trailing zero, close to what was typed.
+void TestSampleEntry::normalisedTextOverTheWholeRange()
+{
+    QRandomGenerator generator(171);
+    for (int i = 0; i < 20000; ++i) {
+        const double typed = generator.bounded(19998.0) - 9999.0;
+        const QString text = sampleentry::normalisedText(typed);
+        const auto back = sampleentry::readLevel(text);
+        QVERIFY2(back.has_value(), qPrintable(text));
+        // Six significant digits first, then two decimals: below 1000 the first rounding may add
+        // up to half a thousandth to the second.
+        QVERIFY2(std::fabs(*back - typed) <= 0.0055 + 1e-9, qPrintable(text));
+        const int comma = text.indexOf(QLatin1Char(','));
+        if (comma >= 0) {
+            QVERIFY2(text.size() - comma - 1 <= 2, qPrintable(text));
+            QVERIFY2(!text.endsWith(QLatin1Char('0')) && !text.endsWith(QLatin1Char(',')), qPrintable(text));
+        }
+        QVERIFY2(!text.contains(QLatin1Char('E')), qPrintable(text));
+    }
 }
 
 void TestSampleEntry::notANumber_data()
