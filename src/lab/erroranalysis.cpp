@@ -1,3 +1,102 @@
+#include "lab/erroranalysis.h"
+
+#include "app/numtext.h"
+#include "app/tabcontrol.h"
 #include "lab/formlb.h"
 
-void TFormLB::ErrorAnalysis() {}
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include <cmath>
+
+namespace erroranalysis
+{
+
+Errors errors(int reference, int quantStep, int p1, double sample)
+{
+    Errors e;
+    e.coder = reference - sample;
+    // The decoder's correction reference is half a step, with the sample's sign.
+    e.correction = (p1 ? 1.0 : -1.0) * quantStep / 2.0;
+    e.decoded = reference + e.correction;
+    e.codec = e.decoded - sample;
+    return e;
+}
+
+bool overloaded(double sample)
+{
+    return std::fabs(sample) > coder::kLimit;
+}
+
+QStringList lines(const CoderModel &model, double sample, const QString &levelText)
+{
+    const QChar Q = QLatin1Char('"');
+    const int p1 = model.P(1);
+    const QString code = coder::codeWordText(model.RegisterBits);
+    const QString segment = QString::number(model.SegmentNumber);
+    const Errors e = errors(model.ReferenceSignal, model.QuantStep, p1, sample);
+    const QString tail =
+        p1 ? QStringLiteral("у.е., что ") : QStringLiteral("у.е., что по абсолютному значению ");
+    const QString reference = QString::number(model.ReferenceSignal);
+
+    QStringList out{
+        QStringLiteral("  Методическая ошибка квантования, вносимая кодером, достаточно велика (абсолютное "
+                       "значение ошибки квантования может достигать величины шага квантования)."),
+        QStringLiteral("  Для уменьшения ошибки квантования в декодере используется корректирующий эталонный "
+                       "сигнал, равный половине шага квантования."),
+        QStringLiteral("  Его использование обеспечивает снижение абсолютного значения ошибки квантования до "
+                       "величины не превышающей половины шага квантования."),
+        QStringLiteral(" "),
+    };
+
+    if (overloaded(sample)) {
+        out << QStringLiteral("  Произошла перегрузка кодера, уровень отсчета превысил порог ограничения "
+                              "Uогр.=2048у.е..")
+            << QStringLiteral("  В результате перегрузки кодера появилась ошибка ограничения, которая "
+                              "складывается с ошибкой квантования.")
+            << QStringLiteral("  Кодовой комбинации ") + Q + code + Q +
+                   QStringLiteral(" соответствует эталонный сигнал Uэ.с.=") + reference +
+                   QStringLiteral("у.е. (при декодировании прибавление дополнительного корректирующего "
+                                  "эталона в половину шага квантования даст Uе.с.=") +
+                   numtext::general(e.decoded, 6) + QStringLiteral("у.е.), а кодируемый отсчёт Uотсчета=") +
+                   levelText + QStringLiteral("у.е.")
+            << QStringLiteral(
+                   "  Тогда суммарная ошибка, внесенная кодеком (кодером и декодером), составит ") +
+                   numtext::general(e.codec, 4) + tail +
+                   QStringLiteral("превышает половину шага квантования (отсчёт находится в ") + segment +
+                   QStringLiteral("-м сегменте, где шаг квантования ") +
+                   numtext::general(model.QuantStep, 2) + QStringLiteral("у.е.).");
+        return out;
+    }
+
+    out << QStringLiteral("  Действительно, кодовой комбинации ") + Q + code + Q +
+               QStringLiteral(" соответствует эталонный сигнал Uэ.с.=") + reference +
+               QStringLiteral("у.е., кодируемый отсчёт Uотсчета=") + levelText + QStringLiteral("у.е.")
+        << QStringLiteral("Тогда ошибка квантования, внесенная кодером, составит ") +
+               numtext::general(e.coder, 4) + tail +
+               QStringLiteral("не превышает шага квантования (отсчёт находится в ") + segment +
+               QStringLiteral("-м сегменте, где шаг квантования ") + QString::number(model.QuantStep) +
+               QStringLiteral("у.е.).")
+        << QStringLiteral(" ")
+        << QStringLiteral("  При декодировании прибавление дополнительного корректирующего эталона, равного "
+                          "половине шага квантования ") +
+               segment + QStringLiteral("-го сегмента (") + numtext::general(e.correction, 4) +
+               QStringLiteral("у.е.) даст Uе.с.=") + numtext::general(e.decoded, 6) + QStringLiteral("у.е.")
+        << QStringLiteral("Тогда ошибка квантования, внесенная кодеком (кодером и декодером), составит ") +
+               numtext::general(e.codec, 4) + tail +
+               QStringLiteral("не превышает половины шага квантования (отсчёт находится в ") + segment +
+               QStringLiteral("-м сегменте, где шаг квантования ") + numtext::general(model.QuantStep, 2) +
+               QStringLiteral("у.е.).");
+    return out;
+}
+
+} // namespace erroranalysis
+
+// The window's part, shared by both walkthroughs of the run.
+void TFormLB::ErrorAnalysis()
+{
+    TabControl1->hide();
+    Memo1->resize(562, Memo1->height());
+    Model.ReadH(); // the last trial may have left a rejected reference behind
+    Memo1->setPlainText(erroranalysis::lines(Model, SampleLevel, Edit1->text()).join(QLatin1Char('\n')));
+}

@@ -1,63 +1,121 @@
 #include "lab/formlb.h"
 
+#include "app/apphint.h"
+#include "app/artwork.h"
 #include "app/fonts.h"
 #include "app/forms.h"
 #include "app/mainmenu.h"
+#include "app/msgbox.h"
 #include "app/navigation.h"
+#include "app/numtext.h"
 #include "app/picturebox.h"
 #include "app/shape.h"
 #include "app/tabcontrol.h"
+#include "coder/sampleentry.h"
+#include "lab/amplitudeplot.h"
+#include "lab/formtab.h"
 #include "scheme/schemeview.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTimer>
+
+namespace
+{
+
+const QColor kBalloonColor(248, 255, 255);
+
+QLabel *makeLabel(QWidget *parent, const char *name, const QString &caption, int x, int y, const QFont &font)
+{
+    auto *label = new QLabel(caption, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setFont(font);
+    label->move(x, y);
+    label->adjustSize();
+    return label;
+}
+
+// A read-only field that shows text but is never reached by the Tab key.
+QLineEdit *makeField(QWidget *parent, const char *name, const QString &text, int x, int y)
+{
+    auto *field = new QLineEdit(text, parent);
+    field->setObjectName(QLatin1String(name));
+    field->setGeometry(x, y, 65, 21);
+    field->setReadOnly(true);
+    field->setFocusPolicy(Qt::ClickFocus);
+    return field;
+}
+
+QPushButton *makeButton(QWidget *parent, const char *name, const QString &caption, int x, int y, int w, int h,
+                        const QPixmap &glyph = QPixmap())
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(x, y, w, h);
+    button->setFont(fonts::sans(11, true));
+    if (!glyph.isNull()) {
+        button->setIcon(QIcon(glyph));
+        button->setIconSize(glyph.size());
+    }
+    return button;
+}
+
+} // namespace
 
 TFormLB::TFormLB(QWidget *parent)
     : Form(QStringLiteral("FormLB"), QStringLiteral("Выполнение работы"), 576, 416, parent)
 {
+    Label68 = makeLabel(this, "Label68", QStringLiteral("Заданный отсчет:"), 8, 10, fonts::sans(13));
+    Edit1 = makeField(this, "Edit1", QStringLiteral("0"), 152, 8);
+    Edit1->installEventFilter(this);
+    Label62 = makeLabel(this, "Label62", QStringLiteral("у.е."), 224, 10, fonts::sans(13));
+    Label69 = makeLabel(this, "Label69", QStringLiteral("Сформированный код:"), 0, 32, fonts::sans(13));
+    Edit2 = makeField(this, "Edit2", QStringLiteral("XXXXXXXX"), 152, 32);
+
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setGeometry(8, 64, 225, 249);
     Memo1->setReadOnly(true);
-    Edit1 = new QLineEdit(QStringLiteral("0"), this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setGeometry(152, 8, 65, 21);
-    Edit1->setReadOnly(true);
-    Edit2 = new QLineEdit(QStringLiteral("XXXXXXXX"), this);
-    Edit2->setObjectName(QStringLiteral("Edit2"));
-    Edit2->setGeometry(152, 32, 65, 21);
-    Edit2->setReadOnly(true);
-    Oblachko = new Shape(Shape::Kind::RoundRect, this);
-    Oblachko->setObjectName(QStringLiteral("Oblachko"));
-    Oblachko->hide();
-    Memo2 = new QPlainTextEdit(this);
-    Memo2->setObjectName(QStringLiteral("Memo2"));
-    Memo2->hide();
+    Memo1->setFocusPolicy(Qt::NoFocus);
+    Memo1->setFrameShape(QFrame::NoFrame);
+    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    {
+        QPalette palette = Memo1->palette();
+        palette.setColor(QPalette::Base, palette.color(QPalette::Button));
+        Memo1->setPalette(palette);
+    }
 
-    auto makeButton = [this](const char *name, const QString &caption, int x, int y, int w, int h) {
-        auto *button = new QPushButton(caption, this);
-        button->setObjectName(QLatin1String(name));
-        button->setGeometry(x, y, w, h);
-        button->setFont(fonts::sans(11, true));
-        return button;
-    };
-    BitBtn1 = makeButton("BitBtn1", QStringLiteral("&Дальше"), 128, 320, 105, 41);
-    BitBtn2 = makeButton("BitBtn2", QStringLiteral("&Повторить"), 8, 320, 105, 41);
-    BitBtn3 = makeButton("BitBtn3", QStringLiteral("&Меню"), 8, 368, 105, 41);
-    BitBtn4 = makeButton("BitBtn4", QStringLiteral("&Выход"), 128, 368, 105, 41);
-    Tablica = makeButton("Tablica", QStringLiteral("&Таблица  эталонных  сигналов"), 8, 288, 225, 25);
+    Tablica = makeButton(this, "Tablica", QStringLiteral("&Таблица  эталонных  сигналов"), 8, 288, 225, 25);
+    BitBtn1 =
+        makeButton(this, "BitBtn1", QStringLiteral("&Дальше"), 128, 320, 105, 41, artwork::rightArrowGlyph());
+    BitBtn2 =
+        makeButton(this, "BitBtn2", QStringLiteral("&Повторить"), 8, 320, 105, 41, artwork::retryGlyph());
+    BitBtn3 =
+        makeButton(this, "BitBtn3", QStringLiteral("&Меню"), 8, 368, 105, 41, artwork::returnArrowGlyph());
+    BitBtn4 = makeButton(this, "BitBtn4", QStringLiteral("&Выход"), 128, 368, 105, 41, artwork::abortGlyph());
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { (this->*m_stepHandler)(); });
+    connect(BitBtn2, &QPushButton::clicked, this, &TFormLB::LabNew);
     connect(BitBtn3, &QPushButton::clicked, this, &TFormLB::BitBtn3Click);
     connect(BitBtn4, &QPushButton::clicked, this, &TFormLB::BitBtn4Click);
+    connect(Tablica, &QPushButton::clicked, this, &TFormLB::TablicaClick);
 
     TabControl1 = new TabControl(this);
     TabControl1->setObjectName(QStringLiteral("TabControl1"));
     TabControl1->setGeometry(248, 0, 315, 409);
+    TabControl1->setFont(fonts::sans(11, true));
+    TabControl1->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { width: 100px; }"));
+    TabControl1->tabBar()->setFocusPolicy(Qt::NoFocus);
+    TabControl1->tabBar()->setUsesScrollButtons(false);
     TabControl1->addTab(QStringLiteral("Кодирование"));
     TabControl1->addTab(QStringLiteral("Схема "));
+    connect(TabControl1, &TabControl::changed, this, &TFormLB::TabControl1Change);
+
     auto makePanel = [this](const char *name) {
         auto *panel = new QFrame(TabControl1);
         panel->setObjectName(QLatin1String(name));
@@ -66,17 +124,49 @@ TFormLB::TFormLB(QWidget *parent)
     };
     Panel1 = makePanel("Panel1");
     Panel2 = makePanel("Panel2");
+    Panel2->setAutoFillBackground(true);
+    {
+        QPalette palette = Panel2->palette();
+        palette.setColor(QPalette::Window, Qt::white);
+        Panel2->setPalette(palette);
+    }
     Panel2->hide();
     Panel3 = makePanel("Panel3");
     Panel3->hide();
+
     Image1 = new PictureBox(Panel1);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(0, 0, 313, 385);
     Image1->canvas().resize(313, 385);
+    createPlotLabels();
     Image4 = new PictureBox(Panel3);
     Image4->setObjectName(QStringLiteral("Image4"));
     Image4->setGeometry(0, 0, 311, 385);
     Image4->canvas().resize(311, 385);
+
+    // The hint balloon lies over the narration box; the scheme tab fills and shows it.
+    Oblachko = new Shape(Shape::Kind::RoundRect, this);
+    Oblachko->setObjectName(QStringLiteral("Oblachko"));
+    Oblachko->setGeometry(8, 72, 233, 145);
+    Oblachko->brushColor = kBalloonColor;
+    Oblachko->hide();
+    Memo2 = new QPlainTextEdit(this);
+    Memo2->setObjectName(QStringLiteral("Memo2"));
+    Memo2->setGeometry(16, 80, 217, 129);
+    Memo2->setReadOnly(true);
+    Memo2->setFocusPolicy(Qt::NoFocus);
+    Memo2->setFrameShape(QFrame::NoFrame);
+    {
+        QPalette palette = Memo2->palette();
+        palette.setColor(QPalette::Base, kBalloonColor);
+        Memo2->setPalette(palette);
+    }
+    Memo2->hide();
+
+    setTabOrder(BitBtn1, BitBtn2);
+    setTabOrder(BitBtn2, BitBtn3);
+    setTabOrder(BitBtn3, BitBtn4);
+    setTabOrder(BitBtn4, Tablica);
 
     QTimer **timers[] = {&Timer0, &Timer1, &Timer2, &Timer3, &Timer4, &Timer5};
     for (int i = 0; i < 6; ++i) {
@@ -89,9 +179,65 @@ TFormLB::TFormLB(QWidget *parent)
     FormCreate();
 }
 
-TFormLB::~TFormLB() = default;
+TFormLB::~TFormLB()
+{
+    // The hint handler reaches the scheme through this window; it must not outlive it.
+    AppHint::instance().setHandler({});
+}
 
-void TFormLB::FormCreate() {}
+void TFormLB::createPlotLabels()
+{
+    const QFont font = fonts::sans(11);
+    auto add = [this, &font](const QString &name, const QString &caption, int x, int y, int width) {
+        auto *label = new QLabel(caption, Panel1);
+        label->setObjectName(name);
+        label->setFont(font);
+        label->setAttribute(Qt::WA_TransparentForMouseEvents);
+        label->move(x, y);
+        label->adjustSize();
+        if (width > 0) {
+            label->setFixedWidth(width);
+            label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        }
+        label->raise();
+        return label;
+    };
+    add(QStringLiteral("Label1"), QStringLiteral("Сигнал (усл. ед.)"), 10, 8, 0);
+    // Level labels top to bottom; the names are not in that order, the texts are.
+    const char *levelTexts[] = {"1024", "512", "256", "128",  "64",   "32",   "16",   "0",
+                                "-16",  "-32", "-64", "-128", "-256", "-512", "-1024"};
+    const int levelNames[] = {3, 4, 8, 7, 6, 5, 9, 10, 11, 12, 13, 14, 15, 16, 17};
+    for (int k = 0; k < 15; ++k)
+        add(QStringLiteral("Label%1").arg(levelNames[k]), QString::fromLatin1(levelTexts[k]), 10, 64 + 20 * k,
+            27);
+    const char *segmentTexts[] = {"7",  "6",  "5",  "4",  "3",  "2",  "1",  "0",
+                                  "-0", "-1", "-2", "-3", "-4", "-5", "-6", "-7"};
+    for (int k = 0; k < 16; ++k)
+        add(QStringLiteral("Label%1").arg(18 + k), QString::fromLatin1(segmentTexts[k]), 250, 54 + 20 * k, 9);
+    add(QStringLiteral("t"), QStringLiteral("t"), 264, 204, 0);
+    Label2 = add(QStringLiteral("Label2"), QString(), 275, 40, 0);
+}
+
+bool TFormLB::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Edit1) {
+        const auto type = event->type();
+        if (type == QEvent::MouseButtonRelease || type == QEvent::MouseButtonDblClick) {
+            const auto *mouse = static_cast<QMouseEvent *>(event);
+            if (mouse->button() == Qt::LeftButton && (type == QEvent::MouseButtonDblClick ||
+                                                      Edit1->rect().contains(mouse->position().toPoint()))) {
+                Edit1DblClick();
+                return true;
+            }
+        }
+    }
+    return Form::eventFilter(watched, event);
+}
+
+void TFormLB::FormCreate()
+{
+    AppHint::instance().setHandler([this] { Scheme->ShowBlockHint(); });
+}
 
 void TFormLB::FormActivate()
 {
@@ -103,21 +249,124 @@ void TFormLB::FormActivate()
 
 void TFormLB::LabNew()
 {
+    Memo1->resize(225, Memo1->height());
+    Memo1->setPlainText(QStringLiteral("  Для того, чтобы изменить уровень отсчета, надо два раза "
+                                       "щелкнуть мышкой по окошку, где отображается уровень отсчета."));
+    Memo1->appendPlainText(QStringLiteral("  Для того, чтобы начать процесс кодирования, нажмите "
+                                          "кнопку со стрелкой."));
+    Edit2->setText(QStringLiteral("XXXXXXXX"));
+    Image1->canvas().clear();
+    Image4->canvas().clear();
+    TabControl1->show();
+    if (!Panel3->isHidden()) {
+        Panel3->hide();
+        Panel1->show();
+    }
+    Button1Click();
     Model.clearRegister();
-    Model.ReadH();
-    CodingStep = 0;
     SchemeStep = 0;
+    CodingStep = 0;
+    Model.ReadH();
+    Scheme->PimplClick();
+    Scheme->Pos();
+    Scheme->resetRegisterDisplay();
+    FormTab->unmark();
 }
 
-void TFormLB::TabControl1Change() {}
-void TFormLB::TablicaClick() {}
-void TFormLB::TablicaClose() { m_tableOpen = false; }
-void TFormLB::BitBtn3Click() { nav::returnToMenu(this); }
-void TFormLB::BitBtn4Click() { close(); }
-void TFormLB::Edit1DblClick() {}
-void TFormLB::InpUroven() {}
-void TFormLB::Button1Click() {}
-void TFormLB::Uroven(double) {}
+void TFormLB::TabControl1Change()
+{
+    if (SchemeStep > 0 || CodingStep > 0) {
+        const auto answer =
+            msgbox::show(QStringLiteral("При переходе к другой панели все данные будут утеряны и кодирование "
+                                        "начнется заново!\n\rПерейти к другой панели?"),
+                         msgbox::Type::Warning, msgbox::Buttons::YesNo, this);
+        if (answer != msgbox::Answer::Yes) {
+            TabControl1->setTabIndex(1 - TabControl1->tabIndex());
+            return;
+        }
+        LabNew();
+    }
+    if (!Panel3->isHidden()) {
+        Panel3->hide();
+        Panel1->show();
+    }
+    // The panels follow the selected tab rather than being flipped, so they can never drift
+    // apart from it.
+    const bool coding = TabControl1->tabIndex() == 0;
+    Panel1->setVisible(coding);
+    Panel2->setVisible(!coding);
+    m_stepHandler = coding ? &TFormLB::BitBtn1_1Click : &TFormLB::BitBtn1Click;
+}
+
+void TFormLB::TablicaClick()
+{
+    m_tableOpen = true;
+    setEnabled(false);
+    FormTab->showForm();
+}
+
+void TFormLB::TablicaClose()
+{
+    m_tableOpen = false;
+}
+
+void TFormLB::BitBtn3Click()
+{
+    nav::returnToMenu(this);
+}
+
+void TFormLB::BitBtn4Click()
+{
+    close();
+}
+
+void TFormLB::Edit1DblClick()
+{
+    const auto answer = msgbox::show(sampleentry::changeLevelQuestion(), msgbox::Type::Confirmation,
+                                     msgbox::Buttons::YesNo, this);
+    if (answer == msgbox::Answer::Yes)
+        LabNew();
+}
+
+void TFormLB::InpUroven()
+{
+    // Asked again after every format error until a number comes back; Cancel returns the
+    // default, which after an error is "0", so the loop always ends with a level.
+    for (;;) {
+        Edit1->setText(
+            msgbox::input(sampleentry::inputCaption(), sampleentry::inputPrompt(), Edit1->text(), this));
+        std::optional<double> typed = sampleentry::readLevel(Edit1->text());
+        if (!typed) {
+            msgbox::error(sampleentry::formatErrorText(), this);
+            Edit1->setText(QStringLiteral("0"));
+            continue;
+        }
+        double level = *typed;
+        if (sampleentry::isFarOutOfRange(level)) {
+            msgbox::show(sampleentry::farOutOfRangeText(), msgbox::Type::Confirmation, msgbox::Buttons::Ok,
+                         this);
+            level = sampleentry::randomLevel();
+        }
+        Edit1->setText(sampleentry::normalisedText(level));
+        const double u = sampleentry::readLevel(Edit1->text()).value_or(0.0);
+        Uroven(u);
+        SampleLevel = u;
+        return;
+    }
+}
+
+void TFormLB::Button1Click()
+{
+    Label2->setText(amplitudeplot::verticalCaption());
+    Label2->adjustSize();
+    InpUroven();
+    amplitudeplot::drawStatic(Image1->canvas());
+}
+
+void TFormLB::Uroven(double u)
+{
+    amplitudeplot::drawSampleLine(Image1->canvas(), u);
+}
 
 void TFormLB::BitBtn1Click()
 {

@@ -44,6 +44,7 @@ public:
     QFrame *Panel3 = nullptr;           // level-stage plot
     PictureBox *Image1 = nullptr;       // amplitude plot, 313 x 385
     PictureBox *Image4 = nullptr;       // level-stage plot, 311 x 385
+    QLabel *Label2 = nullptr;           // the plot's vertical caption
     QTimer *Timer0 = nullptr;           // signal animations
     QTimer *Timer1 = nullptr;
     QTimer *Timer2 = nullptr;
@@ -81,6 +82,13 @@ public:
     void FormActivate() override;
     void FormClose() override;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    void createPlotLabels();
+
     bool m_tableOpen = false; // activation runs TablicaClose instead of LabNew
+    // BitBtn1's click handler: the walkthrough of the visible tab.
+    void (TFormLB::*m_stepHandler)() = &TFormLB::BitBtn1_1Click;
 };

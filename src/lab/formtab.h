@@ -6,7 +6,8 @@ class QFrame;
 class QPushButton;
 
 // The table of reference signals, opened beside the lab work.
-class TFormTab : public Form {
+class TFormTab : public Form
+{
     Q_OBJECT
 public:
     explicit TFormTab(QWidget *parent = nullptr);
@@ -16,6 +17,7 @@ public:
     QPushButton *Button1 = nullptr;
 
     // Frames segment s (0..7) with the marker lines.
+    void Button1Click();
     void markSegment(int s);
     void unmark();
 

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+class Canvas;
+
+// The coding tab's amplitude plot on the 313 x 385 picture: axes, frame and grid in black, the
+// binary search tree of the segment stage in blue with its bit labels and end codes, and the red
+// line of the sample. The rows come from coder/plotrows.h, which the narration shares.
+namespace amplitudeplot
+{
+
+inline QColor axisColor()
+{
+    return QColor(0, 0, 0);
+}
+inline QColor treeColor()
+{
+    return QColor(0, 0, 255);
+}
+inline QColor sampleColor()
+{
+    return QColor(255, 0, 0);
+}
+
+// The vertical caption beside the segment numbers: one character per line.
+QString verticalCaption();
+
+// Axes with their arrows, frame, the clock-cycle and segment grid.
+void drawGrid(Canvas &canvas);
+// The search tree of clock cycles 1 to 4.
+void drawTree(Canvas &canvas);
+// "1" / "0" beside every branch, then the four-bit codes of the sixteen end nodes.
+void drawLabels(Canvas &canvas);
+// Everything but the sample line, in the order the grid lies over that line.
+void drawStatic(Canvas &canvas);
+// The red sample line across the frame at the level's row.
+void drawSampleLine(Canvas &canvas, double level);
+
+} // namespace amplitudeplot

@@ -1,0 +1,259 @@
+#include "lab/codingnarration.h"
+
+#include "app/numtext.h"
+
+#include <cmath>
+
+namespace coding
+{
+
+namespace
+{
+
+const QChar Q = QLatin1Char('"');
+
+QString quoted(const QString &text)
+{
+    return Q + text + Q;
+}
+
+QString digit(int bit)
+{
+    return QString::number(bit ? 1 : 0);
+}
+
+int levelBits(const CoderModel &model)
+{
+    return 8 * model.P(5) + 4 * model.P(6) + 2 * model.P(7) + model.P(8);
+}
+
+// The sign word of the result: "положительный" or "отрицательный".
+QString signWord(int p1)
+{
+    return p1 ? QStringLiteral("положительный") : QStringLiteral("отрицательный");
+}
+
+} // namespace
+
+Weighing weigh(double sample, int reference)
+{
+    const double a = std::fabs(sample);
+    const double r = std::abs(reference);
+    if (a > r)
+        return Weighing::Greater;
+    if (a == r)
+        return Weighing::Equal;
+    return Weighing::Less;
+}
+
+int decidedDigit(Weighing weighing)
+{
+    return weighing == Weighing::Less ? 0 : 1;
+}
+
+QString magnitudeText(const QString &levelText)
+{
+    // The level field holds a number by construction; a stray text reads as 0, never as garbage.
+    return numtext::general(std::fabs(numtext::read(levelText).value_or(0.0)), 15);
+}
+
+QString comparisonLine(const QString &levelText, double sample, int reference)
+{
+    QString relation;
+    switch (weigh(sample, reference)) {
+    case Weighing::Greater:
+        relation = QStringLiteral("у.е. > Uэс=");
+        break;
+    case Weighing::Equal:
+        relation = QStringLiteral("у.е. = Uэс=");
+        break;
+    case Weighing::Less:
+        relation = QStringLiteral("у.е. < Uэс=");
+        break;
+    }
+    return QStringLiteral("  Uотсчета=") + magnitudeText(levelText) + relation +
+           QString::number(std::abs(reference)) + QStringLiteral("у.е..");
+}
+
+QStringList introLines()
+{
+    return {
+        QStringLiteral("  Как вы уже знаете, кодирование осуществляется в три этапа."),
+        QStringLiteral("  На первом этапе определяется полярность отсчёта. Это занимает один такт."),
+        QStringLiteral("  На втором этапе определяется номер сегмента, в котором находится отсчёт. Это "
+                       "занимает три такта."),
+        QStringLiteral("  На третем этапе определяется номер уровня квантования в пределах сегмента. Это "
+                       "занимает ещё четыре такта."),
+        QStringLiteral("  Итого, кодирование одного отсчёта осуществляется за восемь тактов."),
+        QString(),
+        QStringLiteral("  Проследим за всем процессом кодирования отсчета."),
+    };
+}
+
+int signBit(double sample)
+{
+    return sample < 0 ? 0 : 1;
+}
+
+QString signPhrase(const QString &levelText, double sample)
+{
+    QString relation;
+    if (sample > 0)
+        relation = QStringLiteral(" > 0 (положительный)");
+    else if (sample < 0)
+        relation = QStringLiteral(" < 0 (отрцательный)");
+    else // 0 and -0 alike
+        relation = QStringLiteral(" = 0 (положительный)");
+    return QStringLiteral("Uотсчета=") + levelText + relation;
+}
+
+QStringList signLines(const QString &levelText, double sample)
+{
+    const int p1 = signBit(sample);
+    QStringList lines{
+        QStringLiteral("  На первом этапе определяется знак отсчета (первый такт). В данном случае "
+                       "отсчет ") +
+        signPhrase(levelText, sample) +
+        QStringLiteral(", поэтому первый (знаковый) разряд кодовой комбинации Р1=") + quoted(digit(p1)) +
+        QLatin1Char('.')};
+    if (p1 == 0)
+        lines << QStringLiteral(
+            "  Знак отсчета определен и далее кодер работает с отрицательным отсчетом так, "
+            "как будто отсчет положительный.");
+    return lines;
+}
+
+QStringList segmentCycleLines(int cycle, const QString &levelText, double sample, int reference)
+{
+    static const char *const ordinals[] = {"  Во втором", "  В третьем", "  В четвертом"};
+    QStringList lines;
+    if (cycle == 1)
+        lines << QStringLiteral("  Следующий этап кодирования - определение номера сегмента:");
+    const int index = cycle < 1 ? 0 : (cycle > 3 ? 2 : cycle - 1);
+    lines << QString::fromUtf8(ordinals[index]) +
+                 QStringLiteral(
+                     " такте происходит сравнение значений отсчета Uотсчета и эталонного сигнала Uэс");
+    lines << comparisonLine(levelText, sample, reference);
+    const int d = decidedDigit(weigh(sample, reference));
+    lines << QStringLiteral("  Эталонный сигнал ") + (d ? QStringLiteral("не ") : QString()) +
+                 QStringLiteral("превысил уровень отсчета и в разряде Р") + QString::number(cycle + 1) +
+                 QStringLiteral(" записывается ") + digit(d);
+    return lines;
+}
+
+QStringList segmentSummaryLines(const CoderModel &model)
+{
+    const int p1 = model.P(1);
+    const int segment = 4 * model.P(2) + 2 * model.P(3) + model.P(4);
+    return {
+        QStringLiteral("  На этом заканчивается второй этап кодирования отсчёта, определены первые четыре "
+                       "разряда кодовой комбинации Р1-Р4."),
+        QStringLiteral("  Знаковый разряд Р1=") + quoted(digit(p1)) + QStringLiteral(" (кодируемый отсчет ") +
+            (p1 ? QStringLiteral("положительный).") : QStringLiteral("отрицательный).")),
+        QStringLiteral(
+            "  Номер сегмента, в котором находится уровень отсчета, закодирован в разрядах Р2-Р4=") +
+            quoted(digit(model.P(2)) + digit(model.P(3)) + digit(model.P(4))) +
+            QStringLiteral(" (в десятичной системе счисления это ") + QString::number(segment) +
+            QStringLiteral(")."),
+    };
+}
+
+QString lowerBoundaryText(int segment)
+{
+    return QString::number(coder::mainReference(segment));
+}
+
+int upperBoundary(int segment)
+{
+    return 16 << segment;
+}
+
+QStringList levelStageLines(int segment, int quantStep)
+{
+    return {
+        QStringLiteral("  Следующий этап кодирования - определение уровня квантования внутри сегмента."),
+        QStringLiteral("  Хотя кодер имеет нелинейную характеристику компрессии (квазилогарифмическая), "
+                       "однако, в пределах каждого из сегментов, она является линейной."),
+        QStringLiteral("Это значит, что шаг квантования внутри сегмента остается постоянным. Для каждого "
+                       "сегмента шаг квантования имеет свою величину."),
+        QStringLiteral("  Для ") + QString::number(segment) +
+            QStringLiteral("-го сегмента шаг квантования равен ") + QString::number(quantStep) +
+            QStringLiteral(" усл. ед."),
+    };
+}
+
+namespace
+{
+
+QString formulaWith(int segment, int quantStep, const CoderModel &model, const QString &middle)
+{
+    const int value = coder::mainReference(segment) + quantStep * levelBits(model);
+    return QStringLiteral("Uэ.с. = ") + lowerBoundaryText(segment) + QStringLiteral(" + ") +
+           QString::number(quantStep) + middle + QString::number(value) + QStringLiteral(" у.е.");
+}
+
+} // namespace
+
+QString formulaLine(int segment, int quantStep, const CoderModel &model)
+{
+    return formulaWith(segment, quantStep, model, QStringLiteral("*(8*a1+4*a2+2*a3+1*a4) = "));
+}
+
+QString weighingFormulaLine(int segment, int quantStep, const CoderModel &model, int tried)
+{
+    QString middle = QStringLiteral("*(8*a1+4*a2+2*a3+1*a4) ) = ");
+    // a1..a4 stand at characters 5, 10, 15, 20 (from 1); each tried one becomes its digit and a blank.
+    for (int k = 0; k < tried && k < 4; ++k)
+        middle.replace(4 + 5 * k, 2, digit(model.P(5 + k)) + QLatin1Char(' '));
+    return formulaWith(segment, quantStep, model, middle);
+}
+
+QStringList levelTrialLines(int cycle, const QString &levelText, double sample, int reference)
+{
+    QStringList lines;
+    if (cycle == 4)
+        lines << QStringLiteral(
+            "  Последний этап кодирования - определение уровня квантования внутри сегмента "
+            "путем поразрядного взвешивания:");
+    lines << QStringLiteral("  В разряде P") + QString::number(cycle + 1) +
+                 QStringLiteral(" устанавливается ") + quoted(QStringLiteral("1")) +
+                 QStringLiteral(" и происходит сравнение значений отсчета Uотсчета и эталонного сигнала Uэс");
+    lines << comparisonLine(levelText, sample, reference);
+    return lines;
+}
+
+QString levelOutcomeLine(int bit, bool accepted)
+{
+    const QString outcome =
+        accepted ? QStringLiteral(" записывается ") + quoted(QStringLiteral("1")) + QLatin1Char('.')
+                 : QStringLiteral(" ") + quoted(QStringLiteral("1")) +
+                       QStringLiteral(" снимается, и записывается ") + quoted(QStringLiteral("0")) +
+                       QLatin1Char('.');
+    return QStringLiteral("В разряде Р") + QString::number(bit) + outcome;
+}
+
+QStringList resultLines(const QString &levelText, const CoderModel &model)
+{
+    const int p1 = model.P(1);
+    const int segment = 4 * model.P(2) + 2 * model.P(3) + model.P(4);
+    const QString code = coder::codeWordText(model.RegisterBits);
+    QString partWord = signWord(p1);
+    // "положительный" -> "положительной": the adjective agrees with "части".
+    partWord[partWord.size() - 2] = QChar(0x043E);
+    return {
+        QStringLiteral("  На этом заканчивается процесс кодирования отсчета."),
+        QStringLiteral("  В результате кодирования отсчета Uотсчета=") + levelText +
+            QStringLiteral("у.е. получена кодовая комбинация ") + quoted(code) + QLatin1Char('.'),
+        QStringLiteral("Где Р1=") + quoted(code.mid(0, 1)) +
+            QStringLiteral(" - определяет знак отсчета (отсчет ") + signWord(p1) + QStringLiteral("),"),
+        QStringLiteral("Р2,Р3,Р4=") + quoted(code.mid(1, 3)) +
+            QStringLiteral(" - двоичный код сегмента (сегмент №") + QString::number(segment) +
+            QStringLiteral(" в ") + partWord + QStringLiteral(" части амплитудной характеристики кодера),"),
+        QStringLiteral("Р5,Р6,Р7,Р8=") + quoted(code.mid(4, 4)) +
+            QStringLiteral(" - двоичный код уровеня квантования внутри сегмента (") +
+            QString::number(levelBits(model)) + QStringLiteral(" уровень квантования ") +
+            QString::number(segment) + QStringLiteral("-го сегмента)."),
+    };
+}
+
+} // namespace coding

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "coder/codermodel.h"
+
+#include <QString>
+#include <QStringList>
+
+// The sentences of the coding tab's walkthrough. Every function is a pure function of the coder's
+// values, so that a table of samples can check each sentence without opening a window. Lists are
+// lines of the narration box in order; a window sets or appends them as each step says.
+namespace coding
+{
+
+// How the sample's magnitude relates to the reference's magnitude in one clock cycle.
+enum class Weighing { Greater, Equal, Less };
+
+// The sample is weighed as if it were positive: both magnitudes are compared.
+Weighing weigh(double sample, int reference);
+// The digit a clock cycle decides: 1 unless the reference exceeded the sample.
+int decidedDigit(Weighing weighing);
+
+// |level| of the text shown in the level field, general format with up to 15 significant digits.
+QString magnitudeText(const QString &levelText);
+// "  Uотсчета=171у.е. > Uэс=128у.е.."
+QString comparisonLine(const QString &levelText, double sample, int reference);
+
+// Step 1.
+QStringList introLines();
+
+// Step 2: the sign phrase and the narration with the extra line for a negative sample.
+QString signPhrase(const QString &levelText, double sample);
+int signBit(double sample);
+QStringList signLines(const QString &levelText, double sample);
+
+// Steps 3..5. cycle = 1..3 (the value of CycleCount after its increment), reference = the trial
+// value the expander gave for it. The decided digit follows from weigh().
+QStringList segmentCycleLines(int cycle, const QString &levelText, double sample, int reference);
+
+// Step 6, from the register once P1..P4 are decided.
+QStringList segmentSummaryLines(const CoderModel &model);
+
+// The segment's boundaries in у.е.: lower 0 or the main reference, upper 16 * 2^N.
+QString lowerBoundaryText(int segment);
+int upperBoundary(int segment);
+
+// Step 7.
+QStringList levelStageLines(int segment, int quantStep);
+// The formula line of step 7: the level bits are still 0 there.
+QString formulaLine(int segment, int quantStep, const CoderModel &model);
+// The formula line while the level bits are weighed: the first `tried` of a1..a4 (1..4) read as
+// the digits of P5.. in the register.
+QString weighingFormulaLine(int segment, int quantStep, const CoderModel &model, int tried);
+
+// Steps 8, 10, 12, 14. cycle = 4..7 (CycleCount after its increment); the trial bit is P(cycle+1).
+QStringList levelTrialLines(int cycle, const QString &levelText, double sample, int reference);
+// Steps 9, 11, 13, 15: "В разряде Р5 ..." for bit = 5..8.
+QString levelOutcomeLine(int bit, bool accepted);
+
+// Step 16.
+QStringList resultLines(const QString &levelText, const CoderModel &model);
+
+} // namespace coding

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "coder/codermodel.h"
+
+#include <QString>
+#include <QStringList>
+
+// The quantisation-error explanation that ends both walkthroughs of a run.
+namespace erroranalysis
+{
+
+// Errors in у.е. of a finished code word whose reference signal is `reference`.
+struct Errors {
+    double coder = 0;      // E1 = Uэс - Uотсчета
+    double correction = 0; // c = ±step/2, with the sign of P1
+    double decoded = 0;    // D = Uэс + c, what the decoder puts out
+    double codec = 0;      // E2 = D - Uотсчета
+};
+
+Errors errors(int reference, int quantStep, int p1, double sample);
+
+// True when the sample lies beyond the limiting threshold Uогр = 2048 у.е.
+bool overloaded(double sample);
+
+// The whole narration of the analysis, from the model after ReadH() for the final code word.
+// levelText is the level field's text, quoted verbatim.
+QStringList lines(const CoderModel &model, double sample, const QString &levelText);
+
+} // namespace erroranalysis

@@ -1,0 +1,117 @@
+#pragma once
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+
+#include <deque>
+#include <functional>
+
+// Answers the modal boxes that a handler raises, one scripted answer per box in order, and keeps
+// what each box showed. Boxes beyond the script are cancelled (input) or closed and counted, so a
+// test that meets an unexpected box fails instead of hanging.
+class ModalScript : public QObject
+{
+public:
+    struct Seen {
+        bool input = false;
+        QString title;
+        QString text;        // message text as written (LF CR breaks), or the input prompt
+        QString defaultText; // input box only
+        QStringList buttons; // objectNames of the message box's buttons
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+    };
+
+    ModalScript()
+    {
+        m_timer.setInterval(2);
+        connect(&m_timer, &QTimer::timeout, this, &ModalScript::poll);
+        m_timer.start();
+    }
+
+    // Types `text` into the next input box and presses OK.
+    ModalScript &type(const QString &text)
+    {
+        m_answers.push_back([text](QWidget *w) {
+            auto *dialog = qobject_cast<QInputDialog *>(w);
+            if (!dialog)
+                return false;
+            dialog->setTextValue(text);
+            dialog->accept();
+            return true;
+        });
+        return *this;
+    }
+    // Presses Cancel on the next input box.
+    ModalScript &cancel()
+    {
+        m_answers.push_back([](QWidget *w) {
+            auto *dialog = qobject_cast<QInputDialog *>(w);
+            if (!dialog)
+                return false;
+            dialog->reject();
+            return true;
+        });
+        return *this;
+    }
+    // Presses the button with this objectName ("OK", "Yes", "No") on the next message box.
+    ModalScript &press(const QString &button)
+    {
+        m_answers.push_back([button](QWidget *w) {
+            auto *box = qobject_cast<QMessageBox *>(w);
+            if (!box)
+                return false;
+            auto *b = box->findChild<QPushButton *>(button);
+            if (!b)
+                return false;
+            b->click();
+            return true;
+        });
+        return *this;
+    }
+
+    const QList<Seen> &seen() const { return m_seen; }
+    int unexpected() const { return m_unexpected; }
+    bool done() const { return m_answers.empty(); }
+
+private:
+    void poll()
+    {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || modal == m_last)
+            return;
+        m_last = modal;
+        Seen seen;
+        seen.title = modal->windowTitle();
+        if (auto *dialog = qobject_cast<QInputDialog *>(modal)) {
+            seen.input = true;
+            seen.text = dialog->labelText();
+            seen.defaultText = dialog->textValue();
+        } else if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            seen.text = box->property("messageText").toString();
+            seen.icon = box->icon();
+            for (QAbstractButton *b : box->buttons())
+                seen.buttons << b->objectName();
+        }
+        m_seen << seen;
+        if (m_answers.empty() || !m_answers.front()(modal)) {
+            ++m_unexpected;
+            if (auto *dialog = qobject_cast<QDialog *>(modal))
+                dialog->reject();
+            else
+                modal->close();
+            return;
+        }
+        m_answers.pop_front();
+    }
+
+    QTimer m_timer;
+    QPointer<QWidget> m_last;
+    std::deque<std::function<bool(QWidget *)>> m_answers;
+    QList<Seen> m_seen;
+    int m_unexpected = 0;
+};

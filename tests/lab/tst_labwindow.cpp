@@ -1,0 +1,526 @@
+#include "modalscript.h"
+
+#include "app/forms.h"
+#include "app/mainmenu.h"
+#include "app/navigation.h"
+#include "app/picturebox.h"
+#include "app/tabcontrol.h"
+#include "coder/plotrows.h"
+#include "coder/sampleentry.h"
+#include "lab/formlb.h"
+#include "lab/formtab.h"
+#include "testregistry.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabBar>
+#include <QTest>
+
+#include <cmath>
+
+namespace
+{
+
+const QColor kRed(255, 0, 0);
+
+const QString kInput = QStringLiteral("input");
+const QString kError = QStringLiteral("Error");
+const QString kConfirm = QStringLiteral("Confirm");
+const QString kWarning = QStringLiteral("Warning");
+
+// What kind of box each seen box was: "input" or the message box's title.
+QStringList kinds(const ModalScript &script)
+{
+    QStringList result;
+    for (const auto &seen : script.seen())
+        result << (seen.input ? kInput : seen.title);
+    return result;
+}
+
+QString firstHint()
+{
+    return QStringLiteral("  Для того, чтобы изменить уровень отсчета, надо два раза щелкнуть мышкой "
+                          "по окошку, где отображается уровень отсчета.\n  Для того, чтобы начать "
+                          "процесс кодирования, нажмите кнопку со стрелкой.");
+}
+
+// Right of the end codes: only the grid crosses the sample line there.
+constexpr int kFreeColumn = 235;
+
+// The two rows of the wide red sample line, with the grid lying over it where they meet.
+void expectSampleLine(const Canvas &plot, double level)
+{
+    const int row = plotrows::sampleRow(level);
+    for (const int y : {row - 1, row}) {
+        const bool grid = y >= 50 && y <= 370 && (y - 50) % 20 == 0;
+        QCOMPARE(plot.pixel(kFreeColumn, y), grid ? QColor(0, 0, 0) : kRed);
+    }
+    QVERIFY(plot.pixel(kFreeColumn, row + 1) != kRed);
+    QVERIFY(plot.pixel(kFreeColumn, row - 2) != kRed);
+    if (row >= 50 && row < 370)
+        QCOMPARE(plot.pixel(240, row), QColor(0, 0, 0)); // the frame lies over it
+}
+
+} // namespace
+
+// The lab-work window driven as a student drives it: opened from the menu, the level typed into the
+// input box, the tabs, "&Повторить", the table of reference signals and the exits.
+class TestLabWindow : public QObject
+{
+    Q_OBJECT
+
+    TFormLB *f = nullptr;
+
+    // Opens the lab work from the menu and answers the level question with `level`.
+    void open(const QString &level)
+    {
+        ModalScript script;
+        script.type(level);
+        nav::openFromMenu(FormLB);
+        QTRY_VERIFY(script.done());
+        QCOMPARE(script.unexpected(), 0);
+    }
+    // Clicks "&Дальше" `times` times (no box is expected on the coding tab's first steps).
+    void step(int times)
+    {
+        for (int i = 0; i < times; ++i)
+            QTest::mouseClick(f->BitBtn1, Qt::LeftButton);
+    }
+
+private slots:
+    void init()
+    {
+        createForms();
+        f = FormLB;
+    }
+    void cleanup() { destroyForms(); }
+
+    void layout()
+    {
+        QCOMPARE(f->windowTitle(), QStringLiteral("Выполнение работы"));
+        QCOMPARE(f->size(), QSize(576, 416));
+        QCOMPARE(f->Edit1->geometry(), QRect(152, 8, 65, 21));
+        QCOMPARE(f->Edit1->text(), QStringLiteral("0"));
+        QCOMPARE(f->Edit2->text(), QStringLiteral("XXXXXXXX"));
+        QCOMPARE(f->Memo1->geometry(), QRect(8, 64, 225, 249));
+        QCOMPARE(f->Tablica->text(), QStringLiteral("&Таблица  эталонных  сигналов"));
+        QCOMPARE(f->BitBtn1->geometry(), QRect(128, 320, 105, 41));
+        QCOMPARE(f->BitBtn4->geometry(), QRect(128, 368, 105, 41));
+        QCOMPARE(f->TabControl1->geometry(), QRect(248, 0, 315, 409));
+        QCOMPARE(f->TabControl1->tabBar()->tabText(1), QStringLiteral("Схема "));
+        QCOMPARE(f->TabControl1->tabIndex(), 0);
+        QCOMPARE(f->Panel1->geometry(), QRect(2, 22, 311, 385));
+        QVERIFY(!f->Panel1->isHidden());
+        QVERIFY(f->Panel2->isHidden());
+        QVERIFY(f->Panel3->isHidden());
+        QCOMPARE(f->Image1->canvas().image().size(), QSize(313, 385));
+        QCOMPARE(f->Image4->canvas().image().size(), QSize(311, 385));
+        for (QTimer *timer : {f->Timer0, f->Timer1, f->Timer2, f->Timer3, f->Timer4, f->Timer5})
+            QVERIFY(!timer->isActive());
+    }
+
+    // Only the four buttons and the table button take the keyboard focus, in this order.
+    void keyboardOrder()
+    {
+        QList<QWidget *> order;
+        QWidget *w = f->BitBtn1;
+        do {
+            if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(f) && w->isEnabled() && w->window() == f)
+                order << w;
+            w = w->nextInFocusChain();
+        } while (w != f->BitBtn1);
+        const QList<QWidget *> expected{f->BitBtn1, f->BitBtn2, f->BitBtn3, f->BitBtn4, f->Tablica};
+        QStringList names;
+        for (QWidget *widget : order)
+            names << widget->objectName() + QLatin1Char(':') +
+                         QLatin1String(widget->metaObject()->className());
+        QVERIFY2(order == expected, qPrintable(names.join(QLatin1Char(' '))));
+    }
+
+    // Typed answers in order ("<cancel>" presses Cancel), the boxes met, and what the run keeps.
+    void entry_data()
+    {
+        QTest::addColumn<QStringList>("answers");
+        QTest::addColumn<QStringList>("boxes");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<double>("level"); // NaN: a random level
+        QTest::newRow("integer") << QStringList{"171"} << QStringList{kInput} << "171" << 171.0;
+        QTest::newRow("rounded") << QStringList{"12,3456"} << QStringList{kInput} << "12,35" << 12.35;
+        QTest::newRow("tiny negative") << QStringList{"-0,004"} << QStringList{kInput} << "0" << 0.0;
+        QTest::newRow("exponent") << QStringList{"-1,03724e+03"} << QStringList{kInput} << "-1037,24"
+                                  << -1037.24;
+        QTest::newRow("9999 as typed") << QStringList{"9999"} << QStringList{kInput} << "9999" << 9999.0;
+        QTest::newRow("overload below the bound as typed")
+            << QStringList{"-3000"} << QStringList{kInput} << "-3000" << -3000.0;
+        QTest::newRow("letters then a number")
+            << QStringList{"abc", "64"} << QStringList{kInput, kError, kInput} << "64" << 64.0;
+        QTest::newRow("full stop then cancel keeps 0")
+            << QStringList{"1037.24", "<cancel>"} << QStringList{kInput, kError, kInput} << "0" << 0.0;
+        QTest::newRow("empty, inf, nan, 1e400, then a number")
+            << QStringList{"", "inf", "nan", "1e400", "-5,5"}
+            << QStringList{kInput, kError, kInput, kError, kInput, kError, kInput, kError, kInput} << "-5,5"
+            << -5.5;
+        QTest::newRow("9999,5 is replaced")
+            << QStringList{"9999,5"} << QStringList{kInput, kConfirm} << QString() << std::nan("");
+        QTest::newRow("-10000 is replaced")
+            << QStringList{"-10000"} << QStringList{kInput, kConfirm} << QString() << std::nan("");
+    }
+
+    void entry()
+    {
+        QFETCH(QStringList, answers);
+        QFETCH(QStringList, boxes);
+        QFETCH(QString, shown);
+        QFETCH(double, level);
+        ModalScript script;
+        for (const QString &answer : answers) {
+            if (answer == QLatin1String("<cancel>"))
+                script.cancel();
+            else
+                script.type(answer);
+            if (!sampleentry::readLevel(answer) && answer != QLatin1String("<cancel>"))
+                script.press(QStringLiteral("OK"));
+        }
+        if (std::isnan(level))
+            script.press(QStringLiteral("OK"));
+        f->Edit1->setText(QStringLiteral("25"));
+        nav::openFromMenu(f);
+        QTRY_VERIFY(script.done());
+        QCOMPARE(script.unexpected(), 0);
+        QCOMPARE(kinds(script), boxes);
+
+        const auto &seen = script.seen();
+        QCOMPARE(seen[0].title, QStringLiteral("Ввод данных"));
+        QCOMPARE(seen[0].text, QStringLiteral("Введите уровень отсчёта в условных единицах."));
+        QCOMPARE(seen[0].defaultText, QStringLiteral("25"));
+        for (int i = 1; i < seen.size(); ++i) {
+            if (seen[i].input) {
+                QCOMPARE(seen[i].defaultText, QStringLiteral("0")); // after a format error
+            } else if (seen[i].title == kError) {
+                QCOMPARE(seen[i].text, sampleentry::formatErrorText());
+                QCOMPARE(seen[i].buttons, QStringList{"OK"});
+                QCOMPARE(seen[i].icon, QMessageBox::Critical);
+            } else {
+                QCOMPARE(seen[i].text, sampleentry::farOutOfRangeText());
+                QCOMPARE(seen[i].buttons, QStringList{"OK"});
+            }
+        }
+
+        if (std::isnan(level)) {
+            bool integer = false;
+            const int random = f->Edit1->text().toInt(&integer);
+            QVERIFY2(integer, qPrintable(f->Edit1->text()));
+            QVERIFY(random >= -2100 && random <= 2099);
+            QCOMPARE(f->SampleLevel, double(random));
+        } else {
+            QCOMPARE(f->Edit1->text(), shown);
+            QCOMPARE(f->SampleLevel, level);
+        }
+        expectSampleLine(f->Image1->canvas(), f->SampleLevel);
+        // The register of the new run is empty.
+        QCOMPARE(f->Model.ReferenceSignal, 0);
+        QCOMPARE(f->CodingStep, quint8(0));
+    }
+
+    void resetRestoresTheStartingState()
+    {
+        open(QStringLiteral("171"));
+        step(7); // into the level stage: the zoomed plot replaces the amplitude plot
+        QVERIFY(!f->Panel3->isHidden());
+        QVERIFY(f->Panel1->isHidden());
+        QVERIFY(!FormTab->Panel1->isHidden());
+
+        ModalScript script;
+        script.type(QStringLiteral("-64"));
+        QTest::mouseClick(f->BitBtn2, Qt::LeftButton);
+        QTRY_VERIFY(script.done());
+        QCOMPARE(kinds(script), QStringList{kInput});
+        QCOMPARE(script.seen()[0].defaultText, QStringLiteral("171"));
+        QVERIFY(!f->Panel1->isHidden());
+        QVERIFY(f->Panel3->isHidden());
+        QVERIFY(!f->TabControl1->isHidden());
+        QCOMPARE(f->Memo1->toPlainText(), firstHint());
+        QCOMPARE(f->Memo1->width(), 225);
+        QCOMPARE(f->Edit2->text(), QStringLiteral("XXXXXXXX"));
+        QCOMPARE(f->CodingStep, quint8(0));
+        QCOMPARE(f->Model.CycleCount, quint8(0));
+        QVERIFY(FormTab->Panel1->isHidden());
+        QVERIFY(FormTab->Panel2->isHidden());
+        QCOMPARE(f->SampleLevel, -64.0);
+        // The zoomed plot is blank again, the amplitude plot redrawn for the new level only.
+        QCOMPARE(f->Image4->canvas().pixel(40, 100), QColor(Qt::white));
+        expectSampleLine(f->Image1->canvas(), -64);
+        QVERIFY(f->Image1->canvas().pixel(kFreeColumn, 122) != kRed);
+        // The next click starts the narration from its first step.
+        step(1);
+        QCOMPARE(f->CodingStep, quint8(1));
+    }
+
+    void changeOfLevel_data()
+    {
+        QTest::addColumn<bool>("doubleClick");
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("click, yes") << false << true;
+        QTest::newRow("click, no") << false << false;
+        QTest::newRow("double click, yes") << true << true;
+        QTest::newRow("double click, no") << true << false;
+    }
+
+    void changeOfLevel()
+    {
+        QFETCH(bool, doubleClick);
+        QFETCH(bool, yes);
+        open(QStringLiteral("171"));
+        step(3);
+        const QImage before = f->Image1->canvas().image();
+        const QString narration = f->Memo1->toPlainText();
+
+        ModalScript script;
+        script.press(yes ? QStringLiteral("Yes") : QStringLiteral("No"));
+        if (yes)
+            script.type(QStringLiteral("-171"));
+        if (doubleClick)
+            QTest::mouseDClick(f->Edit1, Qt::LeftButton);
+        else
+            QTest::mouseClick(f->Edit1, Qt::LeftButton);
+        QTRY_VERIFY(script.done());
+        QTest::qWait(20);
+        QCOMPARE(script.unexpected(), 0);
+        QCOMPARE(script.seen()[0].title, kConfirm);
+        QCOMPARE(script.seen()[0].text, sampleentry::changeLevelQuestion());
+        QCOMPARE(script.seen()[0].buttons, (QStringList{"Yes", "No"}));
+        if (yes) {
+            QCOMPARE(script.seen()[1].defaultText, QStringLiteral("171"));
+            QCOMPARE(f->Edit1->text(), QStringLiteral("-171"));
+            QCOMPARE(f->CodingStep, quint8(0));
+        } else {
+            QCOMPARE(script.seen().size(), 1);
+            QCOMPARE(f->Edit1->text(), QStringLiteral("171"));
+            QCOMPARE(f->CodingStep, quint8(3));
+            QCOMPARE(f->Memo1->toPlainText(), narration);
+            QCOMPARE(f->Image1->canvas().image(), before);
+        }
+    }
+
+    void tabSwitchWithoutProgressAsksNothing()
+    {
+        open(QStringLiteral("171"));
+        const QImage plot = f->Image1->canvas().image();
+        ModalScript script;
+        f->TabControl1->tabBar()->setCurrentIndex(1);
+        QTest::qWait(20);
+        QVERIFY(script.seen().isEmpty());
+        QVERIFY(f->Panel1->isHidden());
+        QVERIFY(!f->Panel2->isHidden());
+        // "&Дальше" now steps the scheme, not the coding narration.
+        step(1);
+        QCOMPARE(f->CodingStep, quint8(0));
+        f->SchemeStep = 0; // whatever the scheme's step did, leave no progress behind
+        f->TabControl1->tabBar()->setCurrentIndex(0);
+        QTest::qWait(20);
+        QVERIFY(script.seen().isEmpty());
+        QVERIFY(!f->Panel1->isHidden());
+        QVERIFY(f->Panel2->isHidden());
+        QCOMPARE(f->Image1->canvas().image(), plot);
+        QCOMPARE(f->Edit1->text(), QStringLiteral("171"));
+        step(1);
+        QCOMPARE(f->CodingStep, quint8(1));
+    }
+
+    void tabSwitchWithProgress_data()
+    {
+        QTest::addColumn<int>("steps");
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("segment stage, no") << 3 << false;
+        QTest::newRow("segment stage, yes") << 3 << true;
+        QTest::newRow("level stage, no") << 8 << false;
+        QTest::newRow("level stage, yes") << 8 << true;
+    }
+
+    void tabSwitchWithProgress()
+    {
+        QFETCH(int, steps);
+        QFETCH(bool, yes);
+        open(QStringLiteral("171"));
+        step(steps);
+        const bool levelStage = !f->Panel3->isHidden();
+        const QString narration = f->Memo1->toPlainText();
+
+        ModalScript script;
+        script.press(yes ? QStringLiteral("Yes") : QStringLiteral("No"));
+        if (yes)
+            script.type(QStringLiteral("5,5"));
+        f->TabControl1->tabBar()->setCurrentIndex(1);
+        QTRY_VERIFY(script.done());
+        QTest::qWait(20);
+        QCOMPARE(script.unexpected(), 0);
+        QCOMPARE(script.seen()[0].title, kWarning);
+        QCOMPARE(script.seen()[0].text,
+                 QStringLiteral("При переходе к другой панели все данные будут утеряны и кодирование "
+                                "начнется заново!\n\rПерейти к другой панели?"));
+        QCOMPARE(script.seen()[0].buttons, (QStringList{"Yes", "No"}));
+        if (yes) {
+            QCOMPARE(kinds(script), (QStringList{kWarning, kInput}));
+            QCOMPARE(f->TabControl1->tabIndex(), 1);
+            QVERIFY(f->Panel1->isHidden());
+            QVERIFY(f->Panel3->isHidden());
+            QVERIFY(!f->Panel2->isHidden());
+            QCOMPARE(f->CodingStep, quint8(0));
+            QCOMPARE(f->SampleLevel, 5.5);
+        } else {
+            QCOMPARE(script.seen().size(), 1);
+            QCOMPARE(f->TabControl1->tabIndex(), 0);
+            QCOMPARE(f->Panel3->isHidden(), !levelStage);
+            QCOMPARE(f->Panel1->isHidden(), levelStage);
+            QVERIFY(f->Panel2->isHidden());
+            QCOMPARE(f->Memo1->toPlainText(), narration);
+            step(1);
+            QCOMPARE(int(f->CodingStep), steps + 1);
+        }
+    }
+
+    void tableVisitKeepsTheRun_data()
+    {
+        QTest::addColumn<bool>("closeBox");
+        QTest::newRow("by its button") << false;
+        QTest::newRow("by its close box") << true;
+    }
+
+    void tableVisitKeepsTheRun()
+    {
+        QFETCH(bool, closeBox);
+        open(QStringLiteral("171"));
+        step(6);
+        ModalScript script;
+        QTest::mouseClick(f->Tablica, Qt::LeftButton);
+        QVERIFY(FormTab->isVisible());
+        QVERIFY(!f->isEnabled());
+        QVERIFY(!FormTab->Panel1->isHidden());
+        QCOMPARE(FormTab->Panel1->y(), 118);
+        QCOMPARE(FormTab->Panel2->y(), 138);
+        if (closeBox)
+            FormTab->close();
+        else
+            QTest::mouseClick(FormTab->Button1, Qt::LeftButton);
+        QTest::qWait(20);
+        QVERIFY(!FormTab->isVisible());
+        QVERIFY(f->isEnabled());
+        QVERIFY(f->isVisible());
+        QVERIFY(script.seen().isEmpty());
+        QCOMPARE(f->CodingStep, quint8(6));
+        step(1);
+        QCOMPARE(f->CodingStep, quint8(7));
+        // The next visit again keeps the run, and the window stands where it was left.
+        const QPoint moved = FormTab->pos() + QPoint(30, 20);
+        f->TablicaClick();
+        FormTab->move(moved);
+        FormTab->Button1Click();
+        f->TablicaClick();
+        QCOMPARE(FormTab->pos(), moved);
+        FormTab->Button1Click();
+        QTest::qWait(20);
+        QVERIFY(script.seen().isEmpty());
+        QCOMPARE(f->CodingStep, quint8(7));
+    }
+
+    void menuAndReopenStartANewRun()
+    {
+        open(QStringLiteral("171"));
+        step(2);
+        QTest::mouseClick(f->BitBtn3, Qt::LeftButton);
+        QVERIFY(!f->isVisible());
+        QVERIFY(Form1->isVisible());
+        QCOMPARE(Form1->pos(), f->pos());
+        open(QStringLiteral("32"));
+        QCOMPARE(f->CodingStep, quint8(0));
+        QCOMPARE(f->Edit1->text(), QStringLiteral("32"));
+        QVERIFY(f->isVisible());
+    }
+
+    void exitEndsTheProgram_data()
+    {
+        QTest::addColumn<bool>("closeBox");
+        QTest::newRow("&Выход") << false;
+        QTest::newRow("close box") << true;
+    }
+
+    void exitEndsTheProgram()
+    {
+        QFETCH(bool, closeBox);
+        open(QStringLiteral("0"));
+        if (closeBox)
+            f->close();
+        else
+            QTest::mouseClick(f->BitBtn4, Qt::LeftButton);
+        QVERIFY(!f->isVisible());
+        QVERIFY(!Form1->isVisible());
+    }
+
+    void plotLabels_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QPoint>("at");
+        QTest::addColumn<int>("width"); // 0: sized to its text
+        QTest::newRow("axis caption") << "Label1"
+                                      << "Сигнал (усл. ед.)" << QPoint(10, 8) << 0;
+        QTest::newRow("top level") << "Label3"
+                                   << "1024" << QPoint(10, 64) << 27;
+        QTest::newRow("256") << "Label8"
+                             << "256" << QPoint(10, 104) << 27;
+        QTest::newRow("32") << "Label5"
+                            << "32" << QPoint(10, 164) << 27;
+        QTest::newRow("zero") << "Label10"
+                              << "0" << QPoint(10, 204) << 27;
+        QTest::newRow("bottom level") << "Label17"
+                                      << "-1024" << QPoint(10, 344) << 27;
+        QTest::newRow("segment 7") << "Label18"
+                                   << "7" << QPoint(250, 54) << 9;
+        QTest::newRow("segment -0") << "Label26"
+                                    << "-0" << QPoint(250, 214) << 9;
+        QTest::newRow("segment -7") << "Label33"
+                                    << "-7" << QPoint(250, 354) << 9;
+        QTest::newRow("time") << "t"
+                              << "t" << QPoint(264, 204) << 0;
+    }
+
+    void plotLabels()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        QFETCH(QPoint, at);
+        QFETCH(int, width);
+        const QLabel *label = f->Panel1->findChild<QLabel *>(name);
+        QVERIFY(label);
+        QCOMPARE(label->text(), text);
+        QCOMPARE(label->pos(), at);
+        if (width > 0) {
+            QCOMPARE(label->width(), width);
+            QVERIFY(label->alignment() & Qt::AlignHCenter);
+        }
+        // Above the picture, which shows through around the text.
+        QVERIFY(f->Panel1->children().indexOf(const_cast<QLabel *>(label)) >
+                f->Panel1->children().indexOf(f->Image1));
+        QVERIFY(!label->autoFillBackground());
+    }
+
+    void verticalCaption()
+    {
+        open(QStringLiteral("0"));
+        const QLabel *caption = f->findChild<QLabel *>(QStringLiteral("Label2"));
+        QVERIFY(caption);
+        // One character per line, the blanks on lines of their own, no break after the last.
+        const QString text = caption->text();
+        QVERIFY(text.startsWith(QStringLiteral("Н\n\rо\n\rм\n\rе\n\rр\n\r \n\rв\n\rы")));
+        QVERIFY(text.endsWith(QStringLiteral("н\n\rт\n\rа")));
+        QCOMPARE(text.count(QStringLiteral("\n\r")), 25);
+        QCOMPARE(QString(text).remove(QStringLiteral("\n\r")), QStringLiteral("Номер выбираемого сегмента"));
+        QCOMPARE(caption->pos(), QPoint(275, 40));
+        QCOMPARE(caption->parentWidget(), f->Panel1);
+    }
+};
+
+IKM_TEST(TestLabWindow)
+#include "tst_labwindow.moc"
