@@ -13,7 +13,8 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 
-namespace {
+namespace
+{
 
 const QColor kLabelRed{255, 0, 0};
 
@@ -64,7 +65,8 @@ private:
     QPolygon m_triangle;
 };
 
-namespace {
+namespace
+{
 
 QLabel *makeLabel(QWidget *parent, const char *name, const QString &caption, const QFont &font)
 {
@@ -131,11 +133,13 @@ SchemeView::SchemeView(TFormLB &form) : QObject(&form), m_form(form)
         const Diagram::RegisterLabelPlace &place = Diagram::RegisterLabels[i];
         const QString digit = i == 0 ? QStringLiteral("1") : QStringLiteral("0");
         *columns[i] = makeLabel(panel, place.columnName, digit, fonts::sans(11, true));
-        (*columns[i])->setGeometry(place.columnLeft, Diagram::ColumnDesignTop, Diagram::RegisterLabelWidth,
-                                   Diagram::RegisterLabelHeight);
+        (*columns[i])
+            ->setGeometry(place.columnLeft, Diagram::ColumnDesignTop, Diagram::RegisterLabelWidth,
+                          Diagram::RegisterLabelHeight);
         *branches[i] = makeLabel(panel, place.branchName, digit, fonts::sans(11, true));
-        (*branches[i])->setGeometry(place.columnLeft, place.branchTop, Diagram::RegisterLabelWidth,
-                                    Diagram::RegisterLabelHeight);
+        (*branches[i])
+            ->setGeometry(place.columnLeft, place.branchTop, Diagram::RegisterLabelWidth,
+                          Diagram::RegisterLabelHeight);
         m_columns[i] = *columns[i];
         m_branches[i] = *branches[i];
     }
@@ -177,6 +181,8 @@ SchemeView::SchemeView(TFormLB &form) : QObject(&form), m_form(form)
     memo->hide();
 
     m_face = new FacePointer(&form);
+
+    connectAnimations();
 }
 
 void SchemeView::PimplClick()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "scheme/diagram.h"
+
 #include <QObject>
 #include <QPolygon>
 
@@ -14,7 +16,8 @@ class TFormLB;
 // The scheme tab of the lab-work window: the coder's block diagram with its hint balloons, the
 // register display, the narration of the eight clock cycles and the signal animations. Its
 // controls are children of the form's Panel2 and carry their design names.
-class SchemeView : public QObject {
+class SchemeView : public QObject
+{
     Q_OBJECT
 public:
     explicit SchemeView(TFormLB &form);
@@ -79,8 +82,40 @@ public:
     void ShowBlockHint();
 
     // narration and animations
-    // One step of the scheme narration.
+    // One step of the scheme narration; the step kind follows from the form's SchemeStep.
     void BitBtn1Click();
+    // Flood-fills a block of Image2 yellow from its fill point, and blue again.
+    void HighlightBlock(Diagram::Block block);
+    void ReleaseBlock(Diagram::Block block);
+    // Ticks of the form's Timer0..Timer5, which the constructor connects with connectAnimations().
+    void Timer0Timer();
+    void Timer1Timer();
+    void Timer2Timer();
+    void Timer3Timer();
+    void Timer4Timer();
+    void Timer5Timer();
+    void connectAnimations();
+
+private:
+    void introductionStep();
+    void storageStep();
+    void signTrialStep();
+    void nextBitStep();
+    void expanderStep();
+    void selectionLogicStep();
+    void referenceStep();
+    void comparatorStep();
+    void decisionStep();
+    void completionStep();
+    void resultStep();
+    void restartStep();
+    // Presses "&Дальше" again from inside a step, so the student sees two steps as one.
+    void automaticClick();
+    void setCodeDigit(int k, QChar digit);
+    void setComparatorOutput(const QString &caption);
+    bool isHighlighted(QPoint fillPoint) const;
+
+public:
     // end of narration and animations
 
 private:
