@@ -3,7 +3,8 @@
 #include "app/canvas.h"
 #include "app/fonts.h"
 
-namespace Diagram {
+namespace Diagram
+{
 
 const BlockShape &shape(Block b)
 {

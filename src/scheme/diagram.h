@@ -14,7 +14,8 @@
 
 class Canvas;
 
-namespace Diagram {
+namespace Diagram
+{
 
 // Blue of wires, block fill and caption background.
 inline const QColor SchemeColor{0, 0, 255};
@@ -33,11 +34,10 @@ constexpr int GridUnit = 5;
 // The diagram panel's origin in the lab window's client area.
 constexpr QPoint PanelOrigin{250, 22};
 
-struct Box
-{
+struct Box {
     int left = 0;
     int top = 0;
-    int right = 0; // excluded
+    int right = 0;  // excluded
     int bottom = 0; // excluded
 };
 
@@ -53,8 +53,7 @@ enum class Block {
 };
 constexpr int BlockCount = 8;
 
-struct BlockShape
-{
+struct BlockShape {
     Block block;
     Box box;
     const char *caption; // UTF-8
@@ -76,15 +75,20 @@ inline const std::array<BlockShape, BlockCount> Blocks{{
 }};
 
 const BlockShape &shape(Block b);
-inline QPoint fillPoint(Block b) { return shape(b).fillPoint; }
+inline QPoint fillPoint(Block b)
+{
+    return shape(b).fillPoint;
+}
 
 // The ФЭС that the sign bit selects: ФЭС 1 for P1 = 1, ФЭС 2 for P1 = 0.
-inline Block selectedFes(int p1) { return p1 ? Block::Fes1 : Block::Fes2; }
+inline Block selectedFes(int p1)
+{
+    return p1 ? Block::Fes1 : Block::Fes2;
+}
 
 // A row of `count` vertical arrows at x, x + step, ...: arrowhead tip at (x, y),
 // shaft down (or up) to yEnd.
-struct ArrowsV
-{
+struct ArrowsV {
     int x = 0;
     int y = 0;
     int yEnd = 0;
@@ -93,46 +97,56 @@ struct ArrowsV
 };
 
 // One horizontal arrow from (x, y) to its tip at (xEnd, y).
-struct ArrowG
-{
+struct ArrowG {
     int x = 0;
     int y = 0;
     int xEnd = 0;
 };
 
 // Wires made of arrows, by the name the diagram gives them.
-constexpr ArrowsV WireFes1Inputs{35, 105, 135, 5, 11};     // W1
-constexpr ArrowsV WireFes2Inputs{125, 105, 135, 5, 11};    // W2
+constexpr ArrowsV WireFes1Inputs{35, 105, 135, 5, 11};       // W1
+constexpr ArrowsV WireFes2Inputs{125, 105, 135, 5, 11};      // W2
 constexpr ArrowsV WireExpanderOutputs{70, 165, 195, 10, 11}; // W3: H1..H11
-constexpr ArrowsV WireBitP1{40, 165, 335, 5, 1};           // W4
-constexpr ArrowsV WireBitsP2P4{70, 225, 335, 15, 3};       // W5
-constexpr ArrowsV WireBitsP5P8{125, 225, 335, 15, 4};      // W6
-constexpr ArrowG WirePamInput{5, 30, 25};                  // W7
-constexpr ArrowG WireZuToK{55, 25, 185};                   // W8
-constexpr ArrowG WireFes1ToK{60, 35, 185};                 // W9, after its riser
-constexpr ArrowG WireSerialOutput{255, 280, 300};          // W13
+constexpr ArrowsV WireBitP1{40, 165, 335, 5, 1};             // W4
+constexpr ArrowsV WireBitsP2P4{70, 225, 335, 15, 3};         // W5
+constexpr ArrowsV WireBitsP5P8{125, 225, 335, 15, 4};        // W6
+constexpr ArrowG WirePamInput{5, 30, 25};                    // W7
+constexpr ArrowG WireZuToK{55, 25, 185};                     // W8
+constexpr ArrowG WireFes1ToK{60, 35, 185};                   // W9, after its riser
+constexpr ArrowG WireSerialOutput{255, 280, 300};            // W13
 
 // Expander output i (1..11, H1..H11) redrawn on its own: x = 70, 80, ..., 170.
-constexpr ArrowsV expanderOutputArrow(int i) { return {60 + 10 * i, 165, 195, 2, 1}; }
+constexpr ArrowsV expanderOutputArrow(int i)
+{
+    return {60 + 10 * i, 165, 195, 2, 1};
+}
 // Input i (1..11) of the ФЭС selected by the sign bit p1: x = 35..85 for ФЭС 1,
 // 125..175 for ФЭС 2.
-constexpr ArrowsV fesInputArrow(int i, int p1) { return {(24 - 18 * p1 + i) * 5, 105, 135, 1, 1}; }
+constexpr ArrowsV fesInputArrow(int i, int p1)
+{
+    return {(24 - 18 * p1 + i) * 5, 105, 135, 1, 1};
+}
 
 // Output wire of register bit k (1..8) and its tap line into Ф.
-struct BitWire
-{
+struct BitWire {
     int x = 0;       // vertical output wire
     int branchY = 0; // horizontal tap line into Ф
 };
 inline constexpr std::array<BitWire, 8> BitWires{{
-    {40, 245}, {70, 255}, {85, 265}, {100, 275}, {125, 285}, {140, 295}, {155, 305}, {170, 315},
+    {40, 245},
+    {70, 255},
+    {85, 265},
+    {100, 275},
+    {125, 285},
+    {140, 295},
+    {155, 305},
+    {170, 315},
 }};
 constexpr int ShaperInputX = 225; // every tap ends at Ф's left edge
 
 // The register display: two labels per bit, a column label on the output wire
 // and a branch label on the tap line, each with the digit centred on its wire.
-struct RegisterLabelPlace
-{
+struct RegisterLabelPlace {
     const char *columnName;
     const char *branchName;
     int columnLeft; // = wire x - 3; also the branch label's start Left
@@ -156,8 +170,7 @@ constexpr int RegisterLabelWidth = 8;
 constexpr int RegisterLabelHeight = 13;
 
 // The invisible hot spots that carry the hint codes of the blocks and wires.
-struct HintArea
-{
+struct HintArea {
     const char *name;
     int left;
     int top;
@@ -190,7 +203,10 @@ inline void drawArrowsV(Canvas &c, const ArrowsV &a)
 }
 // Draws one horizontal arrow pointing right with the current pen and brush.
 void drawArrowG(Canvas &c, int x, int y, int xEnd);
-inline void drawArrowG(Canvas &c, const ArrowG &a) { drawArrowG(c, a.x, a.y, a.xEnd); }
+inline void drawArrowG(Canvas &c, const ArrowG &a)
+{
+    drawArrowG(c, a.x, a.y, a.xEnd);
+}
 
 // The wiring W1..W13 with every coordinate shifted by d (the shadow uses 2).
 void drawWiring(Canvas &c, int d = 0);

@@ -9,13 +9,13 @@
 #include <QString>
 #include <QStringList>
 
-namespace Hints {
+namespace Hints
+{
 
 // $FFFFF8: balloon, its text background, pointer triangle and markers.
 inline const QColor BalloonColor{248, 255, 255};
 
-struct BlockHint
-{
+struct BlockHint {
     QPoint target;          // tip of the pointer, diagram panel coordinates
     QStringList paragraphs; // one line each in the balloon; empty for an unknown code
     QPolygon marker;        // notched arrowhead over the register wires, or empty

@@ -4,7 +4,8 @@
 
 #include <QTest>
 
-namespace {
+namespace
+{
 
 const QColor kWhite(255, 255, 255);
 const QColor kBlack(0, 0, 0);
@@ -22,7 +23,8 @@ Canvas freshDiagram()
 
 } // namespace
 
-class TestDiagram : public QObject {
+class TestDiagram : public QObject
+{
     Q_OBJECT
 private slots:
     void arrowsV_data()
@@ -175,7 +177,8 @@ private slots:
             bandPixel(x, bottom);
             bandPixel(x, bottom + 1);
         }
-        QVERIFY2(black * 2 > band, qPrintable(QStringLiteral("%1 of %2 band pixels black").arg(black).arg(band)));
+        QVERIFY2(black * 2 > band,
+                 qPrintable(QStringLiteral("%1 of %2 band pixels black").arg(black).arg(band)));
 
         // The red caption stands inside the block.
         int red = 0;
