@@ -54,10 +54,14 @@ class TestSchemeView : public QObject
     SchemeView *scheme() const { return FormLB->Scheme; }
     QLabel *label(const char *name) const { return FormLB->Panel2->findChild<QLabel *>(QLatin1String(name)); }
 
-    void pointAt(QWidget *w, QPoint p)
+    // Moves the pointer and lets the window system deliver the move (asynchronous on a real X
+    // server) until the application's hint is the expected one.
+    static bool pointAt(QWidget *w, QPoint p, const QString &expected)
     {
         QTest::mouseMove(w, p);
-        QCoreApplication::processEvents();
+        const bool arrived = QTest::qWaitFor([&] { return AppHint::instance().hint() == expected; }, 3000);
+        QTest::qWait(30); // and nothing more follows
+        return arrived && AppHint::instance().hint() == expected;
     }
 
     int m_hintEvents = 0;
@@ -83,7 +87,7 @@ private slots:
         AppHint::instance().setHandler({});
         destroyForms();
     }
-    void init() { pointAt(FormLB->Panel2, kBackground); }
+    void init() { QVERIFY(pointAt(FormLB->Panel2, kBackground, QString())); }
 
     void hintAreas_data()
     {
@@ -183,8 +187,7 @@ private slots:
         QVERIFY(spot->toolTip().isEmpty());
         QVERIFY(spot->text().isEmpty());
 
-        pointAt(spot, spot->rect().center());
-        QCOMPARE(AppHint::instance().hint(), hint);
+        QVERIFY(pointAt(spot, spot->rect().center(), hint));
         QVERIFY(FormLB->Oblachko->isVisible());
         QVERIFY(FormLB->Memo2->isVisible());
         QVERIFY(!FormLB->Memo1->isVisible());
@@ -199,8 +202,7 @@ private slots:
         QCOMPARE(overlay.pixel(170, 328) != kWhite, marker == "5");
         QCOMPARE(facePixel(faceWedgePoint(target)), kBalloon);
 
-        pointAt(FormLB->Panel2, kBackground);
-        QCOMPARE(AppHint::instance().hint(), QString());
+        QVERIFY(pointAt(FormLB->Panel2, kBackground, QString()));
         QVERIFY(!FormLB->Oblachko->isVisible());
         QVERIFY(!FormLB->Memo2->isVisible());
         QVERIFY(FormLB->Memo1->isVisible());
@@ -212,12 +214,11 @@ private slots:
     // other is no change, so the balloon is not touched.
     void feedbackAreasAreOneHint()
     {
-        pointAt(label("Label66"), QPoint(5, 250));
+        QVERIFY(pointAt(label("Label66"), QPoint(5, 250), QStringLiteral("OS")));
         const int events = m_hintEvents;
         const QString text = FormLB->Memo2->toPlainText();
-        pointAt(FormLB->Panel2, QPoint(205, 350)); // where they overlap
-        pointAt(FormLB->Panel2, QPoint(190, 350)); // the horizontal one alone
-        QCOMPARE(AppHint::instance().hint(), QStringLiteral("OS"));
+        QVERIFY(pointAt(FormLB->Panel2, QPoint(205, 350), QStringLiteral("OS"))); // where they overlap
+        QVERIFY(pointAt(FormLB->Panel2, QPoint(190, 350), QStringLiteral("OS"))); // the horizontal one alone
         QCOMPARE(m_hintEvents, events);
         QCOMPARE(FormLB->Memo2->toPlainText(), text);
         QVERIFY(FormLB->Oblachko->isVisible());
@@ -228,8 +229,7 @@ private slots:
     {
         scheme()->Label45->move(37, 250);
         scheme()->Label45->show();
-        pointAt(FormLB->Panel2, QPoint(40, 256));
-        QCOMPARE(AppHint::instance().hint(), QStringLiteral("1P"));
+        QVERIFY(pointAt(FormLB->Panel2, QPoint(40, 256), QStringLiteral("1P")));
         QVERIFY(FormLB->Memo2->toPlainText().startsWith(QStringLiteral("  Разряд Р1 - знаковый разряд.")));
         scheme()->Pos();
     }
@@ -238,14 +238,13 @@ private slots:
     // and its narration box comes back, even though the lab window is no longer under the pointer.
     void anotherWindowClearsTheBalloon()
     {
-        pointAt(label("Label34"), QPoint(10, 10));
+        QVERIFY(pointAt(label("Label34"), QPoint(10, 10), QStringLiteral("ZU")));
         QVERIFY(FormLB->Oblachko->isVisible());
         Form1->move(600, 0);
         Form1->show();
         QVERIFY(QTest::qWaitForWindowExposed(Form1));
-        pointAt(Form1, QPoint(20, 20));
+        QVERIFY(pointAt(Form1, QPoint(20, 20), QString()));
         Form1->hide();
-        QCOMPARE(AppHint::instance().hint(), QString());
         QVERIFY(FormLB->Oblachko->isHidden());
         QVERIFY(FormLB->Memo2->isHidden());
         QVERIFY(!FormLB->Memo1->isHidden());
