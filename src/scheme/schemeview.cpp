@@ -264,6 +264,7 @@ void SchemeView::ShowBlockHint()
     m_form.Memo2->show();
 
     face->setTriangle(Hints::facePointer(h.target));
-    // Earlier triangles and markers stay on the overlay until the hint goes empty.
-    overlay.polygon(Hints::overlayPointer(h.target));
+    // Earlier triangles and markers stay on the overlay until the hint goes empty. The repaint
+    // above has already shown the overlay, so canvas() is asked again for the next one.
+    Image3->canvas().polygon(Hints::overlayPointer(h.target));
 }
