@@ -184,6 +184,7 @@ private slots:
     void animationsStopInPlace_data();
     void animationsStopInPlace();
     void controlWiresTurnRedAndBack();
+    void timersDriveTheTravel();
     void resetDoesNotStopTravel();
     void restartStartsNewRun();
 };
@@ -501,6 +502,20 @@ void TestSchemeSteps::controlWiresTurnRedAndBack()
     scheme()->Timer3Timer();
     QCOMPARE(blockColor(Block::LogikaVybora), kYellow);
     finishAnimations();
+}
+
+// The real timers, at the animation period, carry the sample to the comparator on their own.
+void TestSchemeSteps::timersDriveTheTravel()
+{
+    startRun(QStringLiteral("171"), 171);
+    clickAtStudentPace(1);
+    click();
+    QCOMPARE(FormLB->Timer0->interval(), kAnimationPeriodMs);
+    QVERIFY(FormLB->Timer0->isActive());
+    QTRY_VERIFY_WITH_TIMEOUT(!FormLB->Timer0->isActive(), 5000);
+    QCOMPARE(scheme()->Label43->pos(), QPoint(152, 20));
+    QVERIFY(scheme()->Label43->isVisibleTo(FormLB->Panel2));
+    QCOMPARE(blockColor(Block::ZU), kBlue);
 }
 
 // A reset hides the sample but lets it finish its travel; the next storage step then shows it at
