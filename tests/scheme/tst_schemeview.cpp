@@ -10,6 +10,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QTest>
 
 namespace
@@ -41,9 +42,13 @@ QPoint faceWedgePoint(QPoint target)
     return {244, int((upper + lower) / 2)};
 }
 
-QColor facePixel(QPoint p)
+// What the screen shows at a point of the lab window's client area (on a real X server the screen
+// itself, not the window's backing store).
+QColor shownPixel(QPoint p)
 {
-    return FormLB->grab().toImage().pixelColor(p);
+    QTest::qWait(20);
+    const QPoint g = FormLB->mapToGlobal(p);
+    return FormLB->screen()->grabWindow(0, g.x(), g.y(), 1, 1).toImage().pixelColor(0, 0);
 }
 
 } // namespace
@@ -198,16 +203,17 @@ private slots:
         const double t = 20.0 / (target.x() + 150);
         const int midY = int(target.y() + ((78 - target.y()) + (178 - target.y())) * t / 2);
         QCOMPARE(overlay.pixel(target.x() - 20, midY), kBalloon);
+        QCOMPARE(shownPixel(QPoint(target.x() - 20, midY) + QPoint(250, 22)), kBalloon);
         QCOMPARE(overlay.pixel(100, 327) != kWhite, marker == "2");
         QCOMPARE(overlay.pixel(170, 328) != kWhite, marker == "5");
-        QCOMPARE(facePixel(faceWedgePoint(target)), kBalloon);
+        QCOMPARE(shownPixel(faceWedgePoint(target)), kBalloon);
 
         QVERIFY(pointAt(FormLB->Panel2, kBackground, QString()));
         QVERIFY(!FormLB->Oblachko->isVisible());
         QVERIFY(!FormLB->Memo2->isVisible());
         QVERIFY(FormLB->Memo1->isVisible());
         QCOMPARE(nonWhite(overlay), 0);
-        QVERIFY(facePixel(faceWedgePoint(target)) != kBalloon);
+        QVERIFY(shownPixel(faceWedgePoint(target)) != kBalloon);
     }
 
     // The two areas of the feedback wire overlap and carry one hint: crossing from one to the
