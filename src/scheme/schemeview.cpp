@@ -10,6 +10,7 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 
@@ -25,9 +26,9 @@ constexpr QRect kBalloonTextRect{16, 80, 217, 129};
 } // namespace
 
 // The window's face under its controls: the lowest child of the form, covering its client area,
-// blind to the mouse. It shows the hint pointer's triangle until the next hint change (or until the
-// window is hidden), and never where the balloon stands, since the balloon's background wipes its
-// whole rectangle when it paints.
+// blind to the mouse. The hint pointer's triangle drawn here is not kept: a repaint of the whole
+// window (exposure, showing, an explicit repaint) wipes it, as does hiding the window. It never
+// shows where the balloon stands, since the balloon's background wipes its whole rectangle.
 class FacePointer : public QWidget
 {
 public:
@@ -48,8 +49,10 @@ public:
     const QPolygon &triangle() const { return m_triangle; }
 
 protected:
-    void paintEvent(QPaintEvent *) override
+    void paintEvent(QPaintEvent *event) override
     {
+        if ((visibleRegion() - event->region()).isEmpty())
+            m_triangle.clear();
         if (m_triangle.isEmpty())
             return;
         QPainter p(this);

@@ -216,6 +216,19 @@ private slots:
         QVERIFY(shownPixel(faceWedgePoint(target)) != kBalloon);
     }
 
+    // The wedge on the window's face is not kept: the window's next repaint wipes it, while the
+    // balloon and the overlay's part of the pointer stay.
+    void faceWedgeGoesAtTheNextRepaint()
+    {
+        QVERIFY(pointAt(label("Label34"), QPoint(5, 5), QStringLiteral("ZU")));
+        const QPoint wedge = faceWedgePoint(QPoint(30, 30));
+        QCOMPARE(shownPixel(wedge), kBalloon);
+        FormLB->repaint();
+        QVERIFY(shownPixel(wedge) != kBalloon);
+        QVERIFY(FormLB->Oblachko->isVisible());
+        QCOMPARE(scheme()->Image3->canvas().pixel(30, 30), kBlack);
+    }
+
     // The two areas of the feedback wire overlap and carry one hint: crossing from one to the
     // other is no change, so the balloon is not touched.
     void feedbackAreasAreOneHint()
