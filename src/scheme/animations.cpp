@@ -45,6 +45,8 @@ void moveBy(QLabel *label, int dx, int dy)
 
 void SchemeView::connectAnimations()
 {
+    for (QTimer *timer : {m_form.Timer0, m_form.Timer1, m_form.Timer2, m_form.Timer4, m_form.Timer5})
+        timer->setInterval(kAnimationPeriodMs);
     m_form.Timer3->setInterval(kSelectionFirstPhase);
     connect(m_form.Timer0, &QTimer::timeout, this, &SchemeView::Timer0Timer);
     connect(m_form.Timer1, &QTimer::timeout, this, &SchemeView::Timer1Timer);
