@@ -1,0 +1,34 @@
+#pragma once
+
+// What the balloon of the scheme tab says about each block and wire, and where
+// its pointer goes. Pure data from the hint code; no widgets.
+
+#include <QColor>
+#include <QPoint>
+#include <QPolygon>
+#include <QString>
+#include <QStringList>
+
+namespace Hints
+{
+
+// $FFFFF8: balloon, its text background, pointer triangle and markers.
+inline const QColor BalloonColor{248, 255, 255};
+
+struct BlockHint {
+    QPoint target;          // tip of the pointer, diagram panel coordinates
+    QStringList paragraphs; // one line each in the balloon; empty for an unknown code
+    QPolygon marker;        // notched arrowhead over the register wires, or empty
+};
+
+// Looks the hint up by its first character, as the hint codes were designed:
+// "OS" of both feedback areas share one row.
+BlockHint blockHint(const QString &hint);
+
+// The pointer triangle from the balloon's inside to the target: once in the lab
+// window's client coordinates, once in the diagram panel's (the same triangle,
+// the panel's origin lying at (250, 22) of the window).
+QPolygon facePointer(QPoint target);
+QPolygon overlayPointer(QPoint target);
+
+} // namespace Hints

@@ -1,0 +1,238 @@
+#include "schemenarration.h"
+
+#include "app/numtext.h"
+
+#include <cstdlib>
+
+namespace SchemeNarration
+{
+
+namespace
+{
+
+const QChar Q = u'"';
+
+QString quoted(const QString &s)
+{
+    return Q + s + Q;
+}
+
+QString integer(int v)
+{
+    return QString::number(v);
+}
+
+} // namespace
+
+Verdict compare(double sample, int reference, bool firstCycle)
+{
+    const double a = firstCycle ? sample : std::abs(sample);
+    const double b = firstCycle ? double(reference) : double(std::abs(reference));
+    if (a > b)
+        return {u'>', false};
+    if (a == b)
+        return {u'=', false};
+    return {u'<', true};
+}
+
+QStringList introduction()
+{
+    return {
+        QStringLiteral("  Как вы уже знаете, кодирование осуществляется в три этапа."),
+        QStringLiteral("  На первом этапе определяется полярность отсчёта. Это занимает один такт."),
+        QStringLiteral("  На втором этапе определяется номер сегмента, в котором находится отсчёт. Это "
+                       "занимает три такта."),
+        QStringLiteral("  На третем этапе определяется номер уровня квантования в пределах сегмента. Это "
+                       "занимает ещё четыре такта."),
+        QStringLiteral("  Итого, кодирование одного отсчёта осуществляется за восемь тактов."),
+        QString(),
+        QStringLiteral("  Проследим за всем процессом кодирования и за работой всех блоков кодера."),
+    };
+}
+
+QStringList storage()
+{
+    return {
+        QStringLiteral("  На вход запоминающего устройства поступает сигнал АИМ-1. Амплитуда импульса у "
+                       "такого сигнала может принимать любое значение и может изменяться на протяжении "
+                       "всего импульса."),
+        QStringLiteral("Для того, чтобы значение отсчёта на всем промежутке времени, пока идет "
+                       "кодирование, было определено однозначно, ЗУ запоминает передний фронт АИМ-1."),
+        QStringLiteral("  Таким образом, на входе компаратора величина поступившего отсчета удерживается "
+                       "постоянной на всем промежутке времени пока идёт кодирование."),
+    };
+}
+
+QStringList signTrial()
+{
+    return {
+        QStringLiteral("  Первый этап кодирования - определение знака отсчета:"),
+        QStringLiteral("  На Р1 цифрового регистра устанавливается ") + quoted(QStringLiteral("1")) +
+            QStringLiteral(", на остальных выходах Р2-Р8 устанавливаются ") + quoted(QStringLiteral("0")) +
+            QStringLiteral(". Это соответствует включению ФЭС-1 и установлению на его выходе "
+                           "Uэс=0у.е."),
+    };
+}
+
+QString ordinalPhrase(int k)
+{
+    switch (k) {
+    case 2:
+        return QStringLiteral("  Во втором");
+    case 3:
+        return QStringLiteral("  В третьем");
+    case 4:
+        return QStringLiteral("  В четвертом");
+    case 5:
+        return QStringLiteral("  В пятом");
+    case 6:
+        return QStringLiteral("  В шестом");
+    case 7:
+        return QStringLiteral("  В седьмом");
+    case 8:
+        return QStringLiteral("  В восьмом");
+    default:
+        return QString();
+    }
+}
+
+QStringList nextBit(int k)
+{
+    QStringList lines;
+    if (k == 2)
+        lines << QStringLiteral("  Следующий этап кодирования - определение номера сегмента:");
+    else if (k == 5)
+        lines << QStringLiteral(
+            "  Следующий этап кодирования - определение уровня квантования внутри сегмента:");
+    lines << ordinalPhrase(k) + QStringLiteral(" такте цифровой регистр вырабатывает ") +
+                 quoted(QStringLiteral("1")) + QStringLiteral(" в разряде Р") + integer(k);
+    return lines;
+}
+
+QString expander(int k, int segment, int reference)
+{
+    if (k <= 4)
+        return QStringLiteral("  Экспандер по Р2-Р4 определяет номер сегмента (сегмент №") +
+               integer(segment) +
+               QStringLiteral(") и выбирает соответствующий ему основной эталонный сигнал (Uо.э.=") +
+               integer(reference) + QStringLiteral("у.е.).");
+    return QStringLiteral("  Экспандер по Р5-Р8 выбирает, какие из дополнительных эталонных сигналов ") +
+           integer(segment) + QStringLiteral("-го сегмента должны быть задействованы.");
+}
+
+QStringList reference(const std::array<std::uint8_t, 11> &h, int reference)
+{
+    QStringList lines{QStringLiteral(
+        "  ФЭС, по полученной от экспандера информации, вырабатывает следующие эталонные сигналы:")};
+    for (int i = 1; i <= 11; ++i) {
+        if (h[i - 1])
+            lines << QStringLiteral("ЭС") + integer(i) + QStringLiteral(" = ") + integer(1 << (11 - i)) +
+                         QStringLiteral("у.е.");
+    }
+    lines << QStringLiteral("  На выходе ФЭС формируется суммарный эталонный сигнал Uэс=") +
+                 integer(reference) + QStringLiteral("у.е.");
+    return lines;
+}
+
+QStringList comparator(int k, const QString &sampleText, int reference, Verdict verdict,
+                       bool magnitudeWording)
+{
+    const QString relation = QString(verdict.relation);
+    const QString magnitudeOfReference = integer(std::abs(reference));
+    QStringList lines;
+    if (!magnitudeWording) {
+        lines << QStringLiteral("  Компаратор сравнивает значения уровня отсчета и эталонного сигнала")
+              << QStringLiteral("Uотсчета=") + sampleText + QStringLiteral("у.е. ") + relation +
+                     QStringLiteral(" Uэс=") + magnitudeOfReference + QStringLiteral("у.е.");
+    } else {
+        const QString magnitude = numtext::general(std::abs(numtext::read(sampleText).value_or(0.0)), 15);
+        lines << QStringLiteral(
+                     "  Компаратор сравнивает абсолютные значения уровня отсчета и эталонного сигнала")
+              << QStringLiteral("|Uотсчета|=") + magnitude + QStringLiteral("у.е. ") + relation +
+                     QStringLiteral(" |Uэс|=") + magnitudeOfReference + QStringLiteral("у.е.");
+    }
+    const QString link = verdict.remove ? QStringLiteral(" ") : QStringLiteral(" не ");
+    const QString action = verdict.remove ? QStringLiteral(" снять") : QStringLiteral(" оставить");
+    const QString output = verdict.remove ? QStringLiteral("1") : QStringLiteral("0");
+    lines << QStringLiteral("  Эталонный сигнал") + link +
+                 QStringLiteral("превысил уровень отсчета, значит ") + quoted(QStringLiteral("1")) +
+                 QStringLiteral(" в разряде Р") + integer(k) + QStringLiteral(" ЦР необходимо") + action +
+                 QStringLiteral(" и компаратор вырабатывает ") + quoted(output) + QStringLiteral(".");
+    return lines;
+}
+
+QStringList decision(int k, bool removed, const std::array<std::uint8_t, 8> &bits, int segment, int reference,
+                     int quantStep)
+{
+    QString action = removed ? QStringLiteral("снимает ") : QStringLiteral("оставляет ");
+    action += quoted(QStringLiteral("1")) + QStringLiteral(" в ");
+    if (k == 1)
+        action += QStringLiteral("знаковом ");
+    QStringList lines{QStringLiteral("  По решению компаратора цифровой регистр ") + action +
+                      QStringLiteral("разряде Р") + integer(k)};
+    if (k == 1) {
+        QString w = bits[0] ? QStringLiteral("положительный") : QStringLiteral("отрицательный");
+        lines << QStringLiteral(
+                     "  На этом заканчивается первый этап кодирования - определение знака отсчета. "
+                     "Отсчет ") +
+                     w + QStringLiteral(", знаковый разряд Р1=") + quoted(integer(bits[0])) +
+                     QStringLiteral(".");
+        w[w.size() - 1] = u'х';
+        lines << QStringLiteral("  Логика выбора ФЭС по Р1 определяет, что должен быть задействован "
+                                "формирователь ") +
+                     w +
+                     QStringLiteral(" эталонных сигналов, именно он будет участвовать в дальнейшей "
+                                    "работе кодера.");
+    } else if (k == 4) {
+        const QString code = integer(bits[1]) + integer(bits[2]) + integer(bits[3]);
+        lines << QStringLiteral("  На этом заканчивается второй этап кодирования - определение номера "
+                                "сегмента.");
+        lines << QStringLiteral("  Сегмент №") + integer(segment) + QStringLiteral(" (двоичный код ") + code +
+                     QStringLiteral("), ему соответствует основной эталонный сигнал Uэс=") +
+                     integer(reference) + QStringLiteral("у.е.");
+        QString list;
+        for (int j = 0; j < 4; ++j)
+            list += QStringLiteral("; ") + integer((1 << j) * quantStep) + QStringLiteral("у.е.");
+        list[0] = u' ';
+        lines << QStringLiteral("  Шаг квантования в ") + integer(segment) +
+                     QStringLiteral("-м сегменте равен ") + integer(quantStep) +
+                     QStringLiteral("у.е., а дополнительные эталонные сигналы Uд.э.:") + list;
+    } else if (k == 8) {
+        lines << QStringLiteral("  На этом заканчивается третий, последний этап кодирования - определение "
+                                "уровня квантования внутри сегмента.");
+    }
+    return lines;
+}
+
+QString completion()
+{
+    return QStringLiteral(
+        "  Итак, кодирование отсчета полностью завершено. Определён знак отсчета, определён номер "
+        "сегмента, в котором находится отсчет, определён уровень квантования внутри сегмента. Теперь "
+        "осталось выдать полученную кодовую комбинацию.");
+}
+
+QStringList result(const QString &sampleText, const QString &codeWord, int segment)
+{
+    const bool positive = codeWord.startsWith(u'1');
+    QString w = positive ? QStringLiteral("положительный") : QStringLiteral("отрицательный");
+    const int level = codeWord.mid(4, 4).toInt(nullptr, 2);
+    QStringList lines;
+    lines << QStringLiteral("  В результате кодирования отсчета Uотсчета=") + sampleText +
+                 QStringLiteral(" получена кодовая комбинация ") + quoted(codeWord) + QStringLiteral(".");
+    lines << QStringLiteral("Где Р1=") + quoted(codeWord.left(1)) +
+                 QStringLiteral(" - определяет знак отсчета (отсчет ") + w + QStringLiteral("),");
+    // The segment line wants the adjective in the feminine prepositional case.
+    w[11] = u'о';
+    w = QStringLiteral(" в ") + w;
+    lines << QStringLiteral("Р2,Р3,Р4=") + quoted(codeWord.mid(1, 3)) +
+                 QStringLiteral(" - двоичный код сегмента (сегмент №") + integer(segment) + w +
+                 QStringLiteral(" части амплитудной характеристики кодера),");
+    lines << QStringLiteral("Р5,Р6,Р7,Р8=") + quoted(codeWord.mid(4, 4)) +
+                 QStringLiteral(" - двоичный код уровня квантования внутри сегмента (") + integer(level) +
+                 QStringLiteral(" уровень квантования ") + integer(segment) +
+                 QStringLiteral("-го сегмента).");
+    return lines;
+}
+
+} // namespace SchemeNarration

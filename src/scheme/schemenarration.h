@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <cstdint>
+
+// Texts of the scheme tab's walkthrough, built from plain values so that a
+// table of samples can check every sentence without a window.
+namespace SchemeNarration
+{
+
+// The comparator's verdict on one trial bit.
+struct Verdict {
+    QChar relation;      // '>', '=' or '<' (sample against reference)
+    bool remove = false; // the reference exceeded the sample: take the trial bit off
+};
+
+// Sign cycle (firstCycle): the signed sample against the signed reference.
+// Every later cycle weighs magnitudes, so a negative sample is coded as if positive.
+Verdict compare(double sample, int reference, bool firstCycle);
+
+QStringList introduction();
+QStringList storage();
+// First line replaces the narration, the second is added to it.
+QStringList signTrial();
+
+// "  Во втором" .. "  В восьмом" for bit k = 2..8.
+QString ordinalPhrase(int k);
+QStringList nextBit(int k);
+
+QString expander(int k, int segment, int reference);
+
+// h: H1..H11 of the expander; reference: the summed reference signal, signed.
+QStringList reference(const std::array<std::uint8_t, 11> &h, int reference);
+
+// sampleText: the level as shown in Edit1; magnitudeWording: the "absolute values"
+// form used for a negative sample once its sign is known.
+QStringList comparator(int k, const QString &sampleText, int reference, Verdict verdict,
+                       bool magnitudeWording);
+
+// bits: P1..P8 after the decision on bit k.
+QStringList decision(int k, bool removed, const std::array<std::uint8_t, 8> &bits, int segment, int reference,
+                     int quantStep);
+
+QString completion();
+
+// codeWord: P1..P8 as eight characters "0"/"1".
+QStringList result(const QString &sampleText, const QString &codeWord, int segment);
+
+} // namespace SchemeNarration

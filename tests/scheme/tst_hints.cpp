@@ -1,0 +1,51 @@
+#include "scheme/hints.h"
+#include "testregistry.h"
+
+#include <QTest>
+
+// The balloon's row is chosen by the hint's first character alone; the pointer is one triangle
+// given in the window's and in the diagram panel's coordinates.
+class TestHints : public QObject
+{
+    Q_OBJECT
+private slots:
+    void rowByFirstCharacter_data()
+    {
+        QTest::addColumn<QString>("hint");
+        QTest::addColumn<QPoint>("target");
+        QTest::addColumn<int>("paragraphs");
+        QTest::addColumn<bool>("marker");
+        QTest::newRow("feedback") << "OS" << QPoint(205, 120) << 2 << false;
+        QTest::newRow("any code starting with O") << "Ozzz" << QPoint(205, 120) << 2 << false;
+        QTest::newRow("comparator, three paragraphs") << "Komporator" << QPoint(190, 30) << 3 << false;
+        QTest::newRow("P2..P4 with its marker") << "2P-4P" << QPoint(85, 315) << 2 << true;
+        QTest::newRow("P5..P8 with its marker") << "5P-8P" << QPoint(145, 315) << 2 << true;
+        QTest::newRow("P1 without a marker") << "1P" << QPoint(40, 330) << 2 << false;
+        QTest::newRow("unknown code") << "X" << QPoint(0, 0) << 0 << false;
+        QTest::newRow("lower case is another code") << "zu" << QPoint(0, 0) << 0 << false;
+        QTest::newRow("empty") << "" << QPoint(0, 0) << 0 << false;
+    }
+    void rowByFirstCharacter()
+    {
+        QFETCH(QString, hint);
+        QFETCH(QPoint, target);
+        QFETCH(int, paragraphs);
+        QFETCH(bool, marker);
+        const Hints::BlockHint h = Hints::blockHint(hint);
+        QCOMPARE(h.target, target);
+        QCOMPARE(h.paragraphs.size(), paragraphs);
+        QCOMPARE(!h.marker.isEmpty(), marker);
+        if (marker)
+            QCOMPARE(h.marker.first(), target); // the notched arrowhead's tip is the target
+    }
+
+    void pointerIsOneTriangle()
+    {
+        const QPoint target(30, 350);
+        QCOMPARE(Hints::facePointer(target), QPolygon({{100, 100}, {280, 372}, {100, 200}}));
+        QCOMPARE(Hints::overlayPointer(target), QPolygon({{-150, 78}, {30, 350}, {-150, 178}}));
+    }
+};
+
+IKM_TEST(TestHints)
+#include "tst_hints.moc"

@@ -1,0 +1,572 @@
+#include "app/forms.h"
+#include "app/mainmenu.h"
+#include "app/picturebox.h"
+#include "app/tabcontrol.h"
+#include "lab/formlb.h"
+#include "lab/formtab.h"
+#include "scheme/diagram.h"
+#include "scheme/schemeview.h"
+#include "testregistry.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <cmath>
+
+namespace
+{
+
+using Diagram::Block;
+
+// An A-law coder written from the segment table alone: the segment is the highest one whose lower
+// boundary the magnitude reaches, the level how many whole steps lie above that boundary.
+QString referenceCodeWord(double sample)
+{
+    const double a = std::abs(sample);
+    int segment = 0;
+    for (int n = 7; n >= 1; --n) {
+        if (a >= 8 << n) {
+            segment = n;
+            break;
+        }
+    }
+    const int base = segment == 0 ? 0 : 8 << segment;
+    const int step = segment == 0 ? 1 : 1 << (segment - 1);
+    const int level = std::min(15, int(std::floor((a - base) / step)));
+    QString code = sample >= 0 ? QStringLiteral("1") : QStringLiteral("0");
+    code += QString::number(segment, 2).rightJustified(3, u'0');
+    code += QString::number(level, 2).rightJustified(4, u'0');
+    return code;
+}
+
+const QColor kYellow(255, 255, 0);
+const QColor kBlue(0, 0, 255);
+const QColor kRed(255, 0, 0);
+
+// Clicks from the introduction to the decision on P8 (which also shows the completion).
+constexpr int kClicksToCompletion = 41;
+
+} // namespace
+
+// The scheme walkthrough driven through the real window: clicks on "&Дальше", with the animations
+// run to their end between clicks (the student's pace) or left behind (clicks faster than they run).
+class TestSchemeSteps : public QObject
+{
+    Q_OBJECT
+
+    SchemeView *scheme() const { return FormLB->Scheme; }
+    QTimer *timer(int n) const
+    {
+        QTimer *timers[] = {FormLB->Timer0, FormLB->Timer1, FormLB->Timer2,
+                            FormLB->Timer3, FormLB->Timer4, FormLB->Timer5};
+        return timers[n];
+    }
+    QColor blockColor(Block b) const
+    {
+        const QPoint p = Diagram::fillPoint(b);
+        return std::as_const(*scheme()->Image2).canvas().pixel(p.x(), p.y());
+    }
+    QColor pixel(int x, int y) const { return std::as_const(*scheme()->Image2).canvas().pixel(x, y); }
+    QString memo() const { return FormLB->Memo1->toPlainText(); }
+
+    // Ticks every running animation, in timer order, until all have stopped.
+    void finishAnimations()
+    {
+        for (int round = 0; round < 200; ++round) {
+            bool any = false;
+            for (int n = 0; n < 6; ++n) {
+                if (!timer(n)->isActive())
+                    continue;
+                any = true;
+                tick(n);
+            }
+            if (!any)
+                return;
+        }
+        QFAIL("an animation never stopped");
+    }
+    void tick(int n)
+    {
+        switch (n) {
+        case 0:
+            scheme()->Timer0Timer();
+            break;
+        case 1:
+            scheme()->Timer1Timer();
+            break;
+        case 2:
+            scheme()->Timer2Timer();
+            break;
+        case 3:
+            scheme()->Timer3Timer();
+            break;
+        case 4:
+            scheme()->Timer4Timer();
+            break;
+        case 5:
+            scheme()->Timer5Timer();
+            break;
+        }
+    }
+    // Ticks of one animation until it stops; returns how many.
+    int runAnimation(int n)
+    {
+        int ticks = 0;
+        while (timer(n)->isActive() && ticks < 200) {
+            tick(n);
+            ++ticks;
+        }
+        return ticks;
+    }
+
+    // The state a run reset leaves for the scheme tab, without the level's input box.
+    void startRun(const QString &text, double value)
+    {
+        for (int n = 0; n < 6; ++n)
+            timer(n)->stop();
+        FormLB->Timer3->setInterval(kAnimationPeriodMs);
+        FormLB->Edit1->setText(text);
+        FormLB->SampleLevel = value;
+        FormLB->Edit2->setText(QStringLiteral("XXXXXXXX"));
+        FormLB->Model.clearRegister();
+        FormLB->Model.ReadH();
+        FormLB->SchemeStep = 0;
+        FormLB->CodingStep = 0;
+        scheme()->PimplClick();
+        scheme()->Pos();
+        scheme()->resetRegisterDisplay();
+        FormTab->unmark();
+    }
+    void click() { QTest::mouseClick(FormLB->BitBtn1, Qt::LeftButton); }
+    void clickAtStudentPace(int times)
+    {
+        for (int i = 0; i < times; ++i) {
+            click();
+            finishAnimations();
+        }
+    }
+
+private slots:
+    void initTestCase()
+    {
+        createForms();
+        Form1->hide();
+        FormLB->move(0, 0);
+        FormLB->show();
+        QVERIFY(QTest::qWaitForWindowExposed(FormLB));
+        // The scheme tab is shown, so "&Дальше" runs the scheme narration.
+        FormLB->TabControl1->setTabIndex(1);
+        FormLB->Panel1->hide();
+        FormLB->Panel3->hide();
+        FormLB->Panel2->show();
+        disconnect(FormLB->BitBtn1, &QPushButton::clicked, nullptr, nullptr);
+        connect(FormLB->BitBtn1, &QPushButton::clicked, FormLB, &TFormLB::BitBtn1Click);
+    }
+    void cleanupTestCase() { destroyForms(); }
+
+    void codesEverySample_data();
+    void codesEverySample();
+    void fastClicksCodeTheSame_data();
+    void fastClicksCodeTheSame();
+    void narrationAtEachStep_data();
+    void narrationAtEachStep();
+    void registerLabelsFollowDecisions();
+    void segmentMarkedOnTable_data();
+    void segmentMarkedOnTable();
+    void animationsStopInPlace_data();
+    void animationsStopInPlace();
+    void controlWiresTurnRedAndBack();
+    void timersDriveTheTravel();
+    void resetDoesNotStopTravel();
+    void restartStartsNewRun();
+};
+
+void TestSchemeSteps::codesEverySample_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("value");
+
+    QTest::newRow("100") << "100" << 100.0;
+    QTest::newRow("-100") << "-100" << -100.0;
+    QTest::newRow("0") << "0" << 0.0;
+    QTest::newRow("171") << "171" << 171.0;
+    QTest::newRow("-0,25") << "-0,25" << -0.25;
+    QTest::newRow("5,5") << "5,5" << 5.5;
+    QTest::newRow("63,99 just under a boundary") << "63,99" << 63.99;
+    QTest::newRow("128 on a boundary") << "128" << 128.0;
+    QTest::newRow("1984 top code") << "1984" << 1984.0;
+    QTest::newRow("2048") << "2048" << 2048.0;
+    QTest::newRow("-3000 overload") << "-3000" << -3000.0;
+    QTest::newRow("-9999") << "-9999" << -9999.0;
+}
+
+// Edit2 as it forms, the code word beside Ф, the sequence of steps and a blue diagram after every
+// animation has ended.
+void TestSchemeSteps::codesEverySample()
+{
+    QFETCH(QString, text);
+    QFETCH(double, value);
+    const QString expected = referenceCodeWord(value);
+    startRun(text, value);
+
+    const int sequence[] = {1, 2, 5, 6, 7, 8}; // the sign trial skips 4 and 5
+    for (int s : sequence) {
+        click();
+        finishAnimations();
+        QCOMPARE(int(FormLB->SchemeStep), s);
+    }
+    QCOMPARE(FormLB->Edit2->text(), expected.left(1) + "XXXXXXX");
+    for (int k = 2; k <= 8; ++k) {
+        click();
+        finishAnimations();
+        QCOMPARE(FormLB->Edit2->text().left(k), expected.left(k - 1) + "1");
+        click(); // expander, selection logic at once
+        finishAnimations();
+        QCOMPARE(int(FormLB->SchemeStep), 6 * k - 1);
+        clickAtStudentPace(3);
+        QCOMPARE(FormLB->Edit2->text().left(k), expected.left(k));
+        for (int b = 0; b < Diagram::BlockCount; ++b)
+            QCOMPARE(blockColor(Block(b)), kBlue);
+    }
+    QCOMPARE(int(FormLB->SchemeStep), 51);
+    QCOMPARE(FormLB->Edit2->text(), expected);
+
+    clickAtStudentPace(1);
+    QCOMPARE(scheme()->Label61->text(), expected);
+    QCOMPARE(scheme()->Label61->pos(), QPoint(260, 265));
+    QVERIFY(scheme()->Label61->isVisibleTo(FormLB->Panel2));
+    QCOMPARE(blockColor(Block::Formirovatel), kBlue);
+    for (int k = 1; k <= 8; ++k)
+        QCOMPARE(scheme()->column(k)->text(), expected.mid(k - 1, 1));
+}
+
+void TestSchemeSteps::fastClicksCodeTheSame_data()
+{
+    codesEverySample_data();
+}
+
+// Every click comes before any animation has ticked; the coding does not wait for them.
+void TestSchemeSteps::fastClicksCodeTheSame()
+{
+    QFETCH(QString, text);
+    QFETCH(double, value);
+    const QString expected = referenceCodeWord(value);
+    startRun(text, value);
+    for (int i = 0; i < kClicksToCompletion + 1; ++i)
+        click();
+    QCOMPARE(FormLB->Edit2->text(), expected);
+    QCOMPARE(scheme()->Label61->text(), expected);
+    QVERIFY(!FormLB->Timer5->isActive());
+    finishAnimations();
+    QCOMPARE(scheme()->Label61->pos(), QPoint(260, 265));
+}
+
+void TestSchemeSteps::narrationAtEachStep_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("clicks");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("introduction")
+        << "100" << 100.0 << 1
+        << "  Как вы уже знаете, кодирование осуществляется в три этапа.\n"
+           "  На первом этапе определяется полярность отсчёта. Это занимает один такт.\n"
+           "  На втором этапе определяется номер сегмента, в котором находится отсчёт. "
+           "Это занимает три такта.\n"
+           "  На третем этапе определяется номер уровня квантования в пределах "
+           "сегмента. Это занимает ещё четыре такта.\n"
+           "  Итого, кодирование одного отсчёта осуществляется за восемь тактов.\n"
+           "\n"
+           "  Проследим за всем процессом кодирования и за работой всех блоков кодера.";
+    const QString signTrial =
+        "  Первый этап кодирования - определение знака отсчета:\n"
+        "  На Р1 цифрового регистра устанавливается \"1\", на остальных выходах Р2-Р8 "
+        "устанавливаются \"0\". Это соответствует включению ФЭС-1 и установлению на его "
+        "выходе Uэс=0у.е.";
+    QTest::newRow("reference of P1 keeps the sign trial") << "-100" << -100.0 << 4 << signTrial;
+    QTest::newRow("sign of a negative sample compared signed")
+        << "-100" << -100.0 << 5
+        << "  Компаратор сравнивает значения уровня отсчета и эталонного сигнала\n"
+           "Uотсчета=-100у.е. < Uэс=0у.е.\n"
+           "  Эталонный сигнал превысил уровень отсчета, значит \"1\" в разряде Р1 ЦР необходимо снять и "
+           "компаратор вырабатывает \"1\".";
+    QTest::newRow("expander text stays through the selection logic")
+        << "-100" << -100.0 << 8
+        << "  Экспандер по Р2-Р4 определяет номер сегмента (сегмент №4) и выбирает соответствующий ему "
+           "основной эталонный сигнал (Uо.э.=-128у.е.).";
+    QTest::newRow("reference of P2 of a negative sample")
+        << "-100" << -100.0 << 9
+        << "  ФЭС, по полученной от экспандера информации, вырабатывает следующие эталонные сигналы:\n"
+           "ЭС4 = 128у.е.\n"
+           "  На выходе ФЭС формируется суммарный эталонный сигнал Uэс=-128у.е.";
+    QTest::newRow("P2 of a negative sample by magnitudes")
+        << "-100" << -100.0 << 10
+        << "  Компаратор сравнивает абсолютные значения уровня отсчета и эталонного сигнала\n"
+           "|Uотсчета|=100у.е. < |Uэс|=128у.е.\n"
+           "  Эталонный сигнал превысил уровень отсчета, значит \"1\" в разряде Р2 ЦР необходимо снять и "
+           "компаратор вырабатывает \"1\".";
+    QTest::newRow("decision on P4 ends the segment stage")
+        << "100" << 100.0 << 21
+        << "  По решению компаратора цифровой регистр оставляет \"1\" в разряде Р4\n"
+           "  На этом заканчивается второй этап кодирования - определение номера сегмента.\n"
+           "  Сегмент №3 (двоичный код 011), ему соответствует основной эталонный сигнал Uэс=64у.е.\n"
+           "  Шаг квантования в 3-м сегменте равен 4у.е., а дополнительные эталонные сигналы Uд.э.:  "
+           "4у.е.; 8у.е.; 16у.е.; 32у.е.";
+    QTest::newRow("P5 announces the level stage")
+        << "100" << 100.0 << 22
+        << "  Следующий этап кодирования - определение уровня квантования внутри сегмента:\n"
+           "  В пятом такте цифровой регистр вырабатывает \"1\" в разряде Р5";
+    QTest::newRow("P8 decision shows the completion")
+        << "100" << 100.0 << kClicksToCompletion
+        << "  По решению компаратора цифровой регистр оставляет \"1\" в разряде Р8\n"
+           "  На этом заканчивается третий, последний этап кодирования - определение уровня квантования "
+           "внутри сегмента.\n"
+           "  Итак, кодирование отсчета полностью завершено. Определён знак отсчета, определён номер "
+           "сегмента, в котором находится отсчет, определён уровень квантования внутри сегмента. Теперь "
+           "осталось выдать полученную кодовую комбинацию.";
+    QTest::newRow("result of a negative sample")
+        << "-100" << -100.0 << kClicksToCompletion + 1
+        << "  В результате кодирования отсчета Uотсчета=-100 получена кодовая комбинация \"00111001\".\n"
+           "Где Р1=\"0\" - определяет знак отсчета (отсчет отрицательный),\n"
+           "Р2,Р3,Р4=\"011\" - двоичный код сегмента (сегмент №3 в отрицательной части амплитудной "
+           "характеристики кодера),\n"
+           "Р5,Р6,Р7,Р8=\"1001\" - двоичный код уровня квантования внутри сегмента (9 уровень квантования "
+           "3-го сегмента).";
+}
+
+void TestSchemeSteps::narrationAtEachStep()
+{
+    QFETCH(QString, text);
+    QFETCH(double, value);
+    QFETCH(int, clicks);
+    QFETCH(QString, expected);
+    startRun(text, value);
+    clickAtStudentPace(clicks);
+    QCOMPARE(memo(), expected);
+}
+
+// A kept bit is underlined, a removed one struck out, until the next bit goes on trial; a removed
+// bit's digits turn to "0" only then.
+void TestSchemeSteps::registerLabelsFollowDecisions()
+{
+    startRun(QStringLiteral("100"), 100);
+    clickAtStudentPace(6 + 5); // up to the decision on P2 (removed: 128 > 100)
+    for (int k = 1; k <= 8; ++k) {
+        for (QLabel *l : {scheme()->column(k), scheme()->branch(k)}) {
+            QCOMPARE(l->font().strikeOut(), k == 2);
+            QCOMPARE(l->font().underline(), false);
+            QVERIFY(l->font().bold());
+        }
+    }
+    QCOMPARE(scheme()->Label47->text(), QStringLiteral("1"));
+    QCOMPARE(FormLB->Model.P(2), std::uint8_t(0));
+
+    clickAtStudentPace(1); // P3 on trial
+    QCOMPARE(scheme()->Label47->text(), QStringLiteral("0"));
+    QCOMPARE(scheme()->Label48->text(), QStringLiteral("0"));
+    QCOMPARE(scheme()->Label49->text(), QStringLiteral("1"));
+    QVERIFY(!scheme()->Label47->font().strikeOut());
+
+    clickAtStudentPace(4); // decision on P3 (kept: 32 <= 100)
+    QVERIFY(scheme()->Label49->font().underline());
+    QVERIFY(scheme()->Label50->font().underline());
+    QVERIFY(!scheme()->Label51->font().underline());
+}
+
+void TestSchemeSteps::segmentMarkedOnTable_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("top1");
+
+    QTest::newRow("100, segment 3") << "100" << 100.0 << 138;
+    QTest::newRow("0, segment 0") << "0" << 0.0 << 198;
+    QTest::newRow("-3000, segment 7") << "-3000" << -3000.0 << 58;
+}
+
+void TestSchemeSteps::segmentMarkedOnTable()
+{
+    QFETCH(QString, text);
+    QFETCH(double, value);
+    QFETCH(int, top1);
+    startRun(text, value);
+    clickAtStudentPace(20); // up to the comparator of P4
+    QVERIFY(!FormTab->Panel1->isVisibleTo(FormTab));
+    clickAtStudentPace(1);
+    QCOMPARE(FormTab->Panel1->y(), top1);
+    QCOMPARE(FormTab->Panel2->y(), top1 + 20);
+    QVERIFY(FormTab->Panel1->isVisibleTo(FormTab));
+    QVERIFY(FormTab->Panel2->isVisibleTo(FormTab));
+}
+
+void TestSchemeSteps::animationsStopInPlace_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("clicks");
+    QTest::addColumn<int>("timerNo");
+    QTest::addColumn<QString>("labelName");
+    QTest::addColumn<QPoint>("start");
+    QTest::addColumn<QPoint>("end");
+    QTest::addColumn<int>("ticks"); // after the first: every move and the one that stops
+    QTest::addColumn<QString>("caption");
+
+    QTest::newRow("sample to the comparator")
+        << "100" << 100.0 << 2 << 0 << "Label43" << QPoint(57, 20) << QPoint(152, 20) << 20 << "100";
+    QTest::newRow("P1's reference from ФЭС 1")
+        << "100" << 100.0 << 4 << 4 << "Label44" << QPoint(47, 63) << QPoint(152, 33) << 28 << "0";
+    QTest::newRow("negative reference from ФЭС 2")
+        << "-100" << -100.0 << 9 << 4 << "Label44" << QPoint(137, 63) << QPoint(152, 33) << 10 << "-128";
+    QTest::newRow("comparator output to the register")
+        << "100" << 100.0 << 5 << 5 << "Label61" << QPoint(203, 50) << QPoint(193, 345) << 62 << "0";
+    QTest::newRow("P1 column towards the selection logic")
+        << "100" << 100.0 << 3 << 1 << "Label45" << QPoint(37, 313) << QPoint(37, 173) << 49 << "1";
+    QTest::newRow("P8 column under the expander")
+        << "100" << 100.0 << 3 << 1 << "Label59" << QPoint(167, 313) << QPoint(167, 233) << 49 << "0";
+    QTest::newRow("P1 branch to Ф") << "100" << 100.0 << 3 << 1 << "Label46" << QPoint(37, 239)
+                                    << QPoint(212, 239) << 49 << "1";
+}
+
+// The first tick shows the value where it leaves its block and gives the block its blue back;
+// the later ones move it by 5 pixels to its stop place.
+void TestSchemeSteps::animationsStopInPlace()
+{
+    QFETCH(QString, text);
+    QFETCH(double, value);
+    QFETCH(int, clicks);
+    QFETCH(int, timerNo);
+    QFETCH(QString, labelName);
+    QFETCH(QPoint, start);
+    QFETCH(QPoint, end);
+    QFETCH(int, ticks);
+    QFETCH(QString, caption);
+
+    startRun(text, value);
+    clickAtStudentPace(clicks - 1);
+    click();
+    QVERIFY(timer(timerNo)->isActive());
+    auto *label = FormLB->Panel2->findChild<QLabel *>(labelName);
+    QVERIFY(label);
+    tick(timerNo);
+    QCOMPARE(label->pos(), start);
+    QCOMPARE(label->text(), caption);
+    QCOMPARE(runAnimation(timerNo), ticks);
+    QCOMPARE(label->pos(), end);
+    QVERIFY(label->isVisibleTo(FormLB->Panel2));
+    for (int b = 0; b < Diagram::BlockCount; ++b)
+        QCOMPARE(blockColor(Block(b)), kBlue);
+}
+
+// The expander's active outputs and the selected ФЭС's active inputs turn red; the decision puts
+// them back to blue.
+void TestSchemeSteps::controlWiresTurnRedAndBack()
+{
+    startRun(QStringLiteral("-100"), -100);
+    clickAtStudentPace(7); // up to the next-bit step of P2
+    click();               // expander and selection logic: 0 100 0000, H4 = 128
+    QVERIFY(FormLB->Timer2->isActive());
+    QVERIFY(FormLB->Timer3->isActive());
+    scheme()->Timer2Timer();
+    QVERIFY(!FormLB->Timer2->isActive());
+    QCOMPARE(pixel(100, 180), kRed); // H4's wire
+    QCOMPARE(pixel(90, 180), kBlue); // H3's
+    QCOMPARE(blockColor(Block::Ekspander), kBlue);
+
+    scheme()->Timer3Timer();
+    QCOMPARE(blockColor(Block::LogikaVybora), kYellow);
+    QVERIFY(FormLB->Timer3->isActive());
+    scheme()->Timer3Timer();
+    QVERIFY(!FormLB->Timer3->isActive());
+    QCOMPARE(blockColor(Block::LogikaVybora), kBlue);
+    QCOMPARE(pixel(140, 120), kRed); // input 4 of ФЭС 2, x = 125 + 5 * 3
+    QCOMPARE(pixel(50, 120), kBlue); // the same input of ФЭС 1 stays idle
+
+    clickAtStudentPace(3); // reference, comparator, decision
+    QCOMPARE(pixel(100, 180), kBlue);
+    QCOMPARE(pixel(140, 120), kBlue);
+    QCOMPARE(pixel(101, 169), kYellow); // arrowheads refilled with the highlight's brush
+
+    // The next selection-logic step starts with the first phase again.
+    clickAtStudentPace(1);
+    click();
+    QVERIFY(FormLB->Timer3->isActive());
+    scheme()->Timer3Timer();
+    QCOMPARE(blockColor(Block::LogikaVybora), kYellow);
+    finishAnimations();
+}
+
+// The real timers, at the animation period, carry the sample to the comparator on their own.
+void TestSchemeSteps::timersDriveTheTravel()
+{
+    startRun(QStringLiteral("171"), 171);
+    clickAtStudentPace(1);
+    click();
+    QCOMPARE(FormLB->Timer0->interval(), kAnimationPeriodMs);
+    QVERIFY(FormLB->Timer0->isActive());
+    QTRY_VERIFY_WITH_TIMEOUT(!FormLB->Timer0->isActive(), 5000);
+    QCOMPARE(scheme()->Label43->pos(), QPoint(152, 20));
+    QVERIFY(scheme()->Label43->isVisibleTo(FormLB->Panel2));
+    QCOMPARE(blockColor(Block::ZU), kBlue);
+}
+
+// A reset hides the sample but lets it finish its travel; the next storage step then shows it at
+// the comparator and stops.
+void TestSchemeSteps::resetDoesNotStopTravel()
+{
+    startRun(QStringLiteral("100"), 100);
+    clickAtStudentPace(1);
+    click();
+    for (int i = 0; i < 5; ++i)
+        scheme()->Timer0Timer();
+    QCOMPARE(scheme()->Label43->x(), 77);
+
+    FormLB->SchemeStep = 0;
+    scheme()->PimplClick();
+    scheme()->resetRegisterDisplay();
+    QVERIFY(FormLB->Timer0->isActive());
+    QVERIFY(!scheme()->Label43->isVisibleTo(FormLB->Panel2));
+    runAnimation(0);
+    QCOMPARE(scheme()->Label43->x(), 152);
+    QVERIFY(!scheme()->Label43->isVisibleTo(FormLB->Panel2));
+
+    clickAtStudentPace(1);
+    click();
+    scheme()->Timer0Timer();
+    QCOMPARE(scheme()->Label43->x(), 152);
+    QVERIFY(scheme()->Label43->isVisibleTo(FormLB->Panel2));
+    QCOMPARE(runAnimation(0), 1);
+}
+
+// The last step narrows the narration box again and starts a new run.
+void TestSchemeSteps::restartStartsNewRun()
+{
+    startRun(QStringLiteral("171"), 171);
+    clickAtStudentPace(kClicksToCompletion + 2); // through the error analysis
+    FormLB->Memo1->resize(562, FormLB->Memo1->height());
+    QCOMPARE(int(FormLB->SchemeStep), 53);
+
+    // A new run asks for the level: take the default.
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, [] {
+        if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+            dialog->accept();
+    });
+    answer.start(20);
+    click();
+    answer.stop();
+
+    QCOMPARE(FormLB->Memo1->width(), 225);
+    QCOMPARE(int(FormLB->SchemeStep), 0);
+    QCOMPARE(FormLB->Model.RegisterBits, (std::array<std::uint8_t, 8>{}));
+}
+
+IKM_TEST(TestSchemeSteps)
+#include "tst_schemesteps.moc"
