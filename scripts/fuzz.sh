@@ -7,7 +7,7 @@ build="${IKM_FUZZ_BUILD_DIR:-$root/build-fuzz}"
 seconds="${IKM_FUZZ_SECONDS:-60}"
 CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DIKM_BUILD_FUZZ=ON -DIKM_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build" -j"$(nproc)"
+cmake --build "$build" -j"$(nproc)" --target fuzzers
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 status=0

@@ -40,6 +40,8 @@ private slots:
         QTest::newRow("tiny negative is zero") << -0.004 << "0,00";
         QTest::newRow("six significant first") << 1037.2449 << "1037,24";
         QTest::newRow("largest accepted") << 9999.0 << "9999,00";
+        QTest::newRow("six significant, then two decimals") << 237.434779 << "237,44";
+        QTest::newRow("sixth digit decides") << 1234.565 << "1234,57";
     }
     void fixed()
     {
