@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStringList>
 #include <cstdlib>
 #include <vector>
 
@@ -154,12 +155,26 @@ void Canvas::polygon(const QVector<QPoint> &points)
     }
 }
 
+namespace {
+
+// Without antialiasing the metric sans draws a small "0" as a diamond; the condensed DejaVu face has
+// nearly the same widths and stays legible pixel for pixel at plot sizes.
+QFont pixelFont(const QFont &font)
+{
+    QFont f = font;
+    if (f.family() == QLatin1String("Liberation Sans") && f.pixelSize() > 0 && f.pixelSize() <= 13)
+        f.setFamilies(QStringList{QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("Liberation Sans")});
+    f.setStyleStrategy(QFont::NoAntialias);
+    return f;
+}
+
+} // namespace
+
 void Canvas::textOut(int x, int y, const QString &text)
 {
     QPainter painter(&m_image);
     painter.setRenderHint(QPainter::TextAntialiasing, false);
-    QFont f = font;
-    f.setStyleStrategy(QFont::NoAntialias);
+    const QFont f = pixelFont(font);
     painter.setFont(f);
     const QFontMetrics metrics(f);
     if (!brush.clear)
@@ -171,7 +186,7 @@ void Canvas::textOut(int x, int y, const QString &text)
 
 QSize Canvas::textExtent(const QString &text) const
 {
-    const QFontMetrics metrics(font);
+    const QFontMetrics metrics(pixelFont(font));
     return {metrics.horizontalAdvance(text), metrics.height()};
 }
 
