@@ -1,10 +1,12 @@
 // ikmbench: reproducible measurements of the program, printed as tables.
 //   ikmbench            all of them
 //   ikmbench startup    process start to the menu shown, median of repeated runs, vs a bare window
-//   ikmbench clicks     time of every "&Дальше" click's handler and repaint over whole runs
+//   ikmbench clicks     time of every "&Дальше" click's handler and repaint over whole runs (the
+//                       time a modal box waits for its answer is the student's, and left out)
 //   ikmbench memory     peak resident memory with every window shown, vs a bare window
 //   ikmbench animation  CPU time per second of wall time while a signal animation runs
 // The probe-* subcommands are the child processes of startup and memory.
+#include "app/artwork.h"
 #include "app/forms.h"
 #include "app/mainmenu.h"
 #include "app/tabcontrol.h"
@@ -150,16 +152,51 @@ void memory(const QString &self)
     std::printf("| ratio | %.2f |\n", bare > 0 ? double(program) / double(bare) : 0);
 }
 
+// Time a modal box stood on the screen waiting for its answer: that is the student's time, not
+// the handler's, so it is taken out of the click that opened the box.
+QElapsedTimer g_clock;
+qint64 g_waitingNs = 0;
+qint64 g_shownAt = -1;
+
+class ModalWatch : public QObject {
+public:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWidgetType() &&
+            static_cast<QWidget *>(watched)->isModal())
+            g_shownAt = g_clock.nsecsElapsed();
+        return false;
+    }
+};
+
+void answered()
+{
+    if (g_shownAt >= 0)
+        g_waitingNs += g_clock.nsecsElapsed() - g_shownAt;
+    g_shownAt = -1;
+}
+
 // Answers every input box with the sample and every message box with its default button.
 void autoAnswer(const QString &sample)
 {
-    auto *timer = new QTimer(qApp);
-    QObject::connect(timer, &QTimer::timeout, [sample] {
+    static ModalWatch watch;
+    static QString answer;
+    answer = sample;
+    static QTimer *timer = nullptr;
+    if (timer)
+        return;
+    g_clock.start();
+    qApp->installEventFilter(&watch);
+    timer = new QTimer(qApp);
+    QObject::connect(timer, &QTimer::timeout, [] {
+        const QString &sample = answer;
         QWidget *modal = QApplication::activeModalWidget();
         if (auto *input = qobject_cast<QInputDialog *>(modal)) {
             input->setTextValue(sample);
+            answered();
             input->accept();
         } else if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            answered();
             if (QAbstractButton *b = box->defaultButton())
                 b->click();
             else
@@ -201,16 +238,27 @@ std::vector<double> walk(int tab, const QString &sample, double *animationCpuMs,
     for (int click = 0; click < 120; ++click) {
         QElapsedTimer clock;
         clock.start();
+        g_waitingNs = 0;
         FormLB->BitBtn1->click();
         FormLB->repaint();
-        times.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
+        times.push_back(static_cast<double>(clock.nsecsElapsed() - g_waitingNs) / 1e6);
         const quint8 step = tab == 0 ? FormLB->CodingStep : FormLB->SchemeStep;
+        if (qEnvironmentVariableIsSet("IKM_BENCH_VERBOSE"))
+            std::fprintf(stderr, "tab %d sample %s click %d -> step %d: %.2f ms\n", tab, qPrintable(sample), click,
+                         int(step), times.back());
         if (animationCpuMs && animating()) {
             const double cpu0 = cpuMs();
             QElapsedTimer wall;
             wall.start();
-            while (animating() && wall.elapsed() < 3000)
-                QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+            // Sleep in the event loop until the animation has stopped by itself.
+            QEventLoop loop;
+            QTimer poll;
+            QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+                if (!animating() || wall.elapsed() > 3000)
+                    loop.quit();
+            });
+            poll.start(20);
+            loop.exec();
             *animationCpuMs += cpuMs() - cpu0;
             *animationWallMs += static_cast<double>(wall.nsecsElapsed()) / 1e6;
         } else {
@@ -259,6 +307,37 @@ void clicksAndAnimation(int argc, char **argv, bool clicks, bool animation)
     std::_Exit(0);
 }
 
+// Where start-up spends its time: each window's construction in creation order.
+int startupDetail(int argc, char **argv)
+{
+    QElapsedTimer clock;
+    clock.start();
+    QApplication app(argc, argv);
+    std::printf("| step | ms |\n|---|---|\n| application | %.1f |\n", clock.nsecsElapsed() / 1e6);
+    auto timed = [&](const char *name, auto make) {
+        clock.restart();
+        make();
+        std::printf("| %s | %.1f |\n", name, clock.nsecsElapsed() / 1e6);
+    };
+    timed("first widget", [] { QWidget w; w.ensurePolished(); });
+    timed("title picture", [] { artwork::titlePicture(); });
+    timed("title picture again", [] { artwork::titlePicture(); });
+    timed("TForm1", [] { Form1 = new TForm1; });
+    timed("TForm2", [] { Form2 = new TForm2; });
+    timed("TForm3", [] { Form3 = new TForm3; });
+    timed("TForm4", [] { Form4 = new TForm4; });
+    timed("TForm_O_IKM", [] { Form_O_IKM = new TForm_O_IKM; });
+    timed("TFormTab", [] { FormTab = new TFormTab; });
+    timed("TFormLB", [] { FormLB = new TFormLB; });
+    timed("TFormKakPolz", [] { FormKakPolz = new TFormKakPolz; });
+    timed("show menu", [] {
+        Form1->showForm();
+        QApplication::processEvents();
+    });
+    std::fflush(stdout);
+    std::_Exit(0);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -268,6 +347,8 @@ int main(int argc, char **argv)
         return probe(argc, argv, true, false);
     if (mode == QLatin1String("probe-all"))
         return probe(argc, argv, true, true);
+    if (mode == QLatin1String("startup-detail"))
+        return startupDetail(argc, argv);
     if (mode == QLatin1String("probe-bare"))
         return probe(argc, argv, false, false);
     const QString self = QString::fromLocal8Bit(argv[0]);

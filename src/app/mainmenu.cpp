@@ -44,7 +44,9 @@ TForm1::TForm1(QWidget *parent)
     Image1 = new PictureBox(this, true);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(232, 4, 337, 409);
-    Image1->setPicture(artwork::titlePicture());
+    // The title page is rendered beside the creation of the other windows and put in place at
+    // the menu's first showing: start-up is then as quick as the slower of the two.
+    m_title = std::async(std::launch::async, &artwork::titlePicture);
 
     // The Symbol font's character 0xE2 is the registered sign.
     Label1 = new ClickLabel(QStringLiteral("®"), this);
@@ -52,6 +54,13 @@ TForm1::TForm1(QWidget *parent)
     Label1->setGeometry(8, 400, 10, 16);
     Label1->setFont(fonts::font(QStringLiteral("Symbol"), 13));
     connect(Label1, &ClickLabel::doubleClicked, this, &TForm1::Label1DblClick);
+}
+
+void TForm1::showEvent(QShowEvent *event)
+{
+    if (m_title.valid())
+        Image1->setPicture(m_title.get());
+    Form::showEvent(event);
 }
 
 void TForm1::Button1Click() { nav::openFromMenu(FormKakPolz); }

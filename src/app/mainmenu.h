@@ -2,6 +2,9 @@
 
 #include "app/form.h"
 
+#include <QImage>
+#include <future>
+
 class ClickLabel;
 class PictureBox;
 class QPushButton;
@@ -35,4 +38,10 @@ public:
     void Label1DblClick();
 
     void FormClose() override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    std::future<QImage> m_title;
 };

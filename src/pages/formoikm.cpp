@@ -119,14 +119,9 @@ TForm_O_IKM::TForm_O_IKM(QWidget *parent)
             holder = panel;
             at = QPoint(0, 0);
         }
-        const QImage picture = artwork::theoryPicture(place.image);
-        // A white background lets a descender of the line just above the gap show through,
-        // where the font's line is a pixel or two deeper than the gap allows for.
-        const bool whiteGround =
-            !picture.isNull() && (picture.pixel(0, picture.height() - 1) | 0xff000000u) == 0xffffffffu;
-        auto *image = new PictureBox(holder, place.panel && whiteGround);
+        // Drawn when the window is first shown (drawPictures), so start-up does not pay for them.
+        auto *image = new PictureBox(holder);
         image->setObjectName(QStringLiteral("Image%1").arg(place.image));
-        image->setPicture(picture);
         image->setGeometry(QRect(at, place.rect.size()));
         this->*place.member = image;
     }
@@ -172,4 +167,27 @@ void TForm_O_IKM::Button1Click()
 void TForm_O_IKM::FormClose()
 {
     Form::FormClose();
+}
+
+void TForm_O_IKM::drawPictures()
+{
+    if (m_picturesDrawn)
+        return;
+    m_picturesDrawn = true;
+    for (const PicturePlace &place : kPlaces) {
+        PictureBox *image = this->*place.member;
+        const QImage picture = artwork::theoryPicture(place.image);
+        // A white background lets a descender of the line just above the gap show through,
+        // where the font's line is a pixel or two deeper than the gap allows for.
+        const bool whiteGround =
+            !picture.isNull() && (picture.pixel(0, picture.height() - 1) | 0xff000000u) == 0xffffffffu;
+        image->setTransparent(place.panel && whiteGround);
+        image->setPicture(picture);
+    }
+}
+
+void TForm_O_IKM::showEvent(QShowEvent *event)
+{
+    drawPictures();
+    Form::showEvent(event);
 }

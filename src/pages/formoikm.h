@@ -48,4 +48,13 @@ public:
     void TabControl1Change();
     void Button1Click();
     void FormClose() override;
+
+    // Renders the eleven pictures; runs at the first showing.
+    void drawPictures();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    bool m_picturesDrawn = false;
 };

@@ -221,6 +221,8 @@ private slots:
         QFETCH(int, page);
         QFETCH(QRect, rect);
         QFETCH(QString, panel);
+        // The pictures are drawn when the window is first shown, as a student opens it.
+        Form1->Button2Click();
         QScrollArea *areas[3] = {Form_O_IKM->ScrollBox1, Form_O_IKM->ScrollBox2, Form_O_IKM->ScrollBox3};
         PageMemo *memos[3] = {Form_O_IKM->Memo1, Form_O_IKM->Memo2, Form_O_IKM->Memo3};
         QWidget *sheet = areas[page]->widget();
