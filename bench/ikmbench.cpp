@@ -270,9 +270,8 @@ std::vector<double> walk(int tab, const QString &sample, double *animationCpuMs,
     return times;
 }
 
-void clicksAndAnimation(int argc, char **argv, bool clicks, bool animation)
+void clicksAndAnimation(bool clicks, bool animation)
 {
-    QApplication app(argc, argv);
     createForms();
     autoAnswer(QStringLiteral("0"));
     Form1->hide();
@@ -351,12 +350,26 @@ int main(int argc, char **argv)
         return startupDetail(argc, argv);
     if (mode == QLatin1String("probe-bare"))
         return probe(argc, argv, false, false);
-    const QString self = QString::fromLocal8Bit(argv[0]);
-    if (mode.isEmpty() || mode == QLatin1String("startup"))
-        startup(self, 15);
-    if (mode.isEmpty() || mode == QLatin1String("memory"))
-        memory(self);
-    if (mode.isEmpty() || mode == QLatin1String("clicks") || mode == QLatin1String("animation"))
-        clicksAndAnimation(argc, argv, mode != QLatin1String("animation"), mode != QLatin1String("clicks"));
+    if (mode.isEmpty()) {
+        // Every measurement in a fresh process of its own, so none warms or loads the next.
+        const QString self = QString::fromLocal8Bit(argv[0]);
+        for (const char *part : {"startup", "memory", "clicks", "animation"}) {
+            QProcess process;
+            process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            process.start(self, {QString::fromLatin1(part)});
+            process.waitForFinished(-1);
+            std::fputs(process.readAllStandardOutput().constData(), stdout);
+            std::fflush(stdout);
+        }
+        return 0;
+    }
+    if (mode == QLatin1String("startup"))
+        startup(QString::fromLocal8Bit(argv[0]), 15);
+    else if (mode == QLatin1String("memory"))
+        memory(QString::fromLocal8Bit(argv[0]));
+    else if (mode == QLatin1String("clicks") || mode == QLatin1String("animation")) {
+        QApplication app(argc, argv);
+        clicksAndAnimation(mode == QLatin1String("clicks"), mode == QLatin1String("animation"));
+    }
     return 0;
 }
