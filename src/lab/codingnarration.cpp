@@ -75,7 +75,7 @@ QString comparisonLine(const QString &levelText, double sample, int reference)
            QString::number(std::abs(reference)) + QStringLiteral("у.е..");
 }
 
-QStringList introLines()
+QStringList stagesLines()
 {
     return {
         QStringLiteral("  Как вы уже знаете, кодирование осуществляется в три этапа."),
@@ -86,8 +86,12 @@ QStringList introLines()
                        "занимает ещё четыре такта."),
         QStringLiteral("  Итого, кодирование одного отсчёта осуществляется за восемь тактов."),
         QString(),
-        QStringLiteral("  Проследим за всем процессом кодирования отсчета."),
     };
+}
+
+QStringList introLines()
+{
+    return stagesLines() << QStringLiteral("  Проследим за всем процессом кодирования отсчета.");
 }
 
 int signBit(double sample)

@@ -24,6 +24,9 @@ QString magnitudeText(const QString &levelText);
 // "  Uотсчета=171у.е. > Uэс=128у.е.."
 QString comparisonLine(const QString &levelText, double sample, int reference);
 
+// The three stages of coding, which both walkthroughs tell first (six lines, the last empty).
+QStringList stagesLines();
+
 // Step 1.
 QStringList introLines();
 

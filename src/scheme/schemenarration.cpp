@@ -1,6 +1,7 @@
 #include "schemenarration.h"
 
 #include "app/numtext.h"
+#include "lab/codingnarration.h"
 
 #include <cstdlib>
 
@@ -37,17 +38,8 @@ Verdict compare(double sample, int reference, bool firstCycle)
 
 QStringList introduction()
 {
-    return {
-        QStringLiteral("  Как вы уже знаете, кодирование осуществляется в три этапа."),
-        QStringLiteral("  На первом этапе определяется полярность отсчёта. Это занимает один такт."),
-        QStringLiteral("  На втором этапе определяется номер сегмента, в котором находится отсчёт. Это "
-                       "занимает три такта."),
-        QStringLiteral("  На третем этапе определяется номер уровня квантования в пределах сегмента. Это "
-                       "занимает ещё четыре такта."),
-        QStringLiteral("  Итого, кодирование одного отсчёта осуществляется за восемь тактов."),
-        QString(),
-        QStringLiteral("  Проследим за всем процессом кодирования и за работой всех блоков кодера."),
-    };
+    return coding::stagesLines()
+           << QStringLiteral("  Проследим за всем процессом кодирования и за работой всех блоков кодера.");
 }
 
 QStringList storage()
