@@ -2,6 +2,8 @@
 
 #include "pages/theoryfigures.h"
 
+#include <QHash>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPolygon>
 #include <QSvgRenderer>
@@ -33,13 +35,40 @@ QPixmap svgPixmap(const QString &path, const QSize &size)
     return QPixmap::fromImage(renderSvg(path, size, Qt::transparent, QImage::Format_ARGB32_Premultiplied));
 }
 
-// Window icons come at the sizes a title bar and a task bar ask for.
+// A window icon drawn from its SVG at whatever size a title bar or task bar asks for, when it
+// asks: hidden windows cost nothing at start-up.
+class SvgIconEngine : public QIconEngine {
+public:
+    explicit SvgIconEngine(QString path) : m_path(std::move(path)) {}
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode, QIcon::State) override
+    {
+        painter->drawPixmap(rect, pixmapAt(rect.size()));
+    }
+    QPixmap pixmap(const QSize &size, QIcon::Mode, QIcon::State) override { return pixmapAt(size); }
+    QIconEngine *clone() const override { return new SvgIconEngine(m_path); }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        return {{16, 16}, {24, 24}, {32, 32}, {48, 48}};
+    }
+
+private:
+    QPixmap pixmapAt(const QSize &size)
+    {
+        auto cached = m_cache.find(size.width() * 10000 + size.height());
+        if (cached != m_cache.end())
+            return *cached;
+        const QPixmap drawn = svgPixmap(m_path, size);
+        m_cache.insert(size.width() * 10000 + size.height(), drawn);
+        return drawn;
+    }
+    QString m_path;
+    QHash<int, QPixmap> m_cache;
+};
+
 QIcon svgIcon(const QString &path)
 {
-    QIcon icon;
-    for (int side : {16, 24, 32, 48})
-        icon.addPixmap(svgPixmap(path, QSize(side, side)));
-    return icon;
+    return QIcon(new SvgIconEngine(path));
 }
 
 } // namespace
