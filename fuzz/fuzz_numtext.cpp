@@ -15,6 +15,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0;
     if (!std::isfinite(*value))
         std::abort();
+    // Rounding up near the largest double leaves the doubles ("2E308"); such a text is rightly no
+    // number, so the round trip is checked below that.
+    if (std::fabs(*value) > 1e307)
+        return 0;
     for (int precision : {1, 6, 15}) {
         const auto back = numtext::read(numtext::general(*value, precision));
         if (!back)
