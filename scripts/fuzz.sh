@@ -5,6 +5,8 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${IKM_FUZZ_BUILD_DIR:-$root/build-fuzz}"
 seconds="${IKM_FUZZ_SECONDS:-60}"
+# A fixed seed makes a run repeatable; IKM_FUZZ_SEED=0 lets libFuzzer pick one.
+seed="${IKM_FUZZ_SEED:-1}"
 CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DIKM_BUILD_FUZZ=ON -DIKM_BUILD_TESTS=OFF >/dev/null
 cmake --build "$build" -j"$(nproc)" --target fuzzers
@@ -18,7 +20,7 @@ for target in "$build"/fuzz/fuzz_*; do
   mkdir -p "$corpus"
   cp -r "$root/fuzz/corpus/${name#fuzz_}/." "$corpus/" 2>/dev/null || true
   echo "== $name for ${seconds}s"
-  if ! "$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+  if ! "$target" -seed="$seed" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
        -artifact_prefix="$work/$name-" "$corpus" >"$work/$name.log" 2>&1; then
     tail -40 "$work/$name.log"
     for artifact in "$work/$name-"*; do
