@@ -123,18 +123,6 @@ void Canvas::ellipse(int x1, int y1, int x2, int y2)
     painter.drawEllipse(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
 }
 
-void Canvas::roundRect(int x1, int y1, int x2, int y2, int cornerWidth, int cornerHeight)
-{
-    if (x2 - x1 < 1 || y2 - y1 < 1)
-        return;
-    QPainter painter(&m_image);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(pen.clear ? QPen(Qt::NoPen) : QPen(pen.color, pen.width <= 1 ? 0 : pen.width));
-    painter.setBrush(brush.clear ? QBrush(Qt::NoBrush) : QBrush(brush.color));
-    painter.drawRoundedRect(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1), cornerWidth / 2.0,
-                            cornerHeight / 2.0);
-}
-
 void Canvas::polygon(const QVector<QPoint> &points)
 {
     if (points.size() < 2)

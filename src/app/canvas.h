@@ -52,7 +52,6 @@ public:
     void rectangle(int x1, int y1, int x2, int y2);
     void fillRect(int x1, int y1, int x2, int y2); // brush only, right and bottom excluded
     void ellipse(int x1, int y1, int x2, int y2);
-    void roundRect(int x1, int y1, int x2, int y2, int cornerWidth, int cornerHeight);
     void polygon(const QVector<QPoint> &points);
 
     void textOut(int x, int y, const QString &text);

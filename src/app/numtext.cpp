@@ -121,11 +121,6 @@ QString fixed(double value, int precision, int decimals)
     return positional(d, decimals);
 }
 
-QString integer(long long value)
-{
-    return QString::number(value);
-}
-
 std::optional<double> read(const QString &text)
 {
     const QString s = text.trimmed();

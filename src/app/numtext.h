@@ -18,9 +18,6 @@ QString general(double value, int precision);
 // scientific form.
 QString fixed(double value, int precision, int decimals);
 
-// Integer in decimal.
-QString integer(long long value);
-
 // Reads a real written with a decimal comma: optional blanks, sign, digits with at most one comma,
 // optional exponent ("1,03724e+03"), optional blanks. A full stop is not a separator. Anything else,
 // an empty text, or a value that is not finite ("1e400") is no number.

@@ -36,7 +36,6 @@ struct CoderModel {
 namespace coder {
 
 constexpr int kLimit = 2048;        // Uогр, у.е.
-constexpr int kLargestCode = 1984;  // largest magnitude the register can express
 
 // Weight of expander output Hi (i = 1..11): 2^(11-i) у.е.
 constexpr int expanderWeight(int i) { return 1 << (11 - i); }
