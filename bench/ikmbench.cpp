@@ -6,17 +6,17 @@
 //   ikmbench memory     peak resident memory with every window shown, vs a bare window
 //   ikmbench animation  CPU time per second of wall time while a signal animation runs
 // The probe-* subcommands are the child processes of startup and memory.
-#include "app/artwork.h"
+#include "toolkit/artwork.h"
 #include "app/forms.h"
 #include "app/mainmenu.h"
-#include "app/tabcontrol.h"
+#include "toolkit/tabcontrol.h"
 #include "lab/formlb.h"
 #include "lab/formtab.h"
 #include "pages/form4.h"
 #include "pages/formkakpolz.h"
 #include "pages/formoikm.h"
-#include "test/form2.h"
-#include "test/form3.h"
+#include "quiz/form2.h"
+#include "quiz/form3.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

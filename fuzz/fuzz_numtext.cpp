@@ -1,6 +1,6 @@
 // Number texts: any text either reads as a finite number or is refused, and every number written
 // in general or fixed format reads back as itself within the format's rounding.
-#include "app/numtext.h"
+#include "coder/numtext.h"
 
 #include <QString>
 #include <cmath>

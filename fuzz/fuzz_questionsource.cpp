@@ -1,7 +1,7 @@
 // The question-source compiler: any text parses to a bank or to syntax errors; a bank without
 // errors encodes to a database, and its source written back parses to the same database bytes.
-#include "test/engine/questionbank.h"
-#include "test/engine/questiondbwriter.h"
+#include "quiz/engine/questionbank.h"
+#include "quiz/engine/questiondbwriter.h"
 
 #include <cstdint>
 #include <cstdlib>

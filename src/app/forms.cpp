@@ -1,13 +1,17 @@
 #include "app/forms.h"
 
 #include "app/mainmenu.h"
+#include "app/navigation.h"
 #include "lab/formlb.h"
 #include "lab/formtab.h"
 #include "pages/form4.h"
 #include "pages/formkakpolz.h"
 #include "pages/formoikm.h"
-#include "test/form2.h"
-#include "test/form3.h"
+#include "quiz/form2.h"
+#include "quiz/form3.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
 
 TForm1 *Form1 = nullptr;
 TForm2 *Form2 = nullptr;
@@ -29,7 +33,23 @@ void createForms()
     FormTab = new TFormTab;
     FormLB = new TFormLB;
     FormKakPolz = new TFormKakPolz;
+    connectForms();
     Form1->showForm();
+}
+
+void connectForms()
+{
+    // Every window but the menu goes back to it by its own button, and its close box ends the
+    // program; the table window stands beside the lab work and goes back to it instead.
+    const QList<Form *> reading = {Form2, Form3, Form4, Form_O_IKM, FormLB, FormKakPolz};
+    for (Form *window : reading) {
+        QObject::connect(window, &Form::menuRequested, Form1,
+                         [window](QPoint offset) { nav::returnToMenu(window, offset.x(), offset.y()); });
+        QObject::connect(window, &Form::quitRequested, Form1, &QWidget::close);
+    }
+    FormLB->setTable(FormTab);
+    QObject::connect(Form3, &TForm3::testGraded, Form1->Button4, &QWidget::setEnabled);
+    QObject::connect(Form3, &TForm3::reportWritten, Form2->Memo1, &QPlainTextEdit::setPlainText);
 }
 
 void destroyForms()

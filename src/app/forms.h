@@ -22,5 +22,8 @@ extern TFormKakPolz *FormKakPolz;
 
 // Creates the eight windows in their order and shows the menu.
 void createForms();
+// Wires the windows to one another: navigation, the unlocking of the lab work by the test, the
+// results window fed by the test, the table beside the lab work. createForms() calls it.
+void connectForms();
 // Destroys them (the program's end, and between tests).
 void destroyForms();

@@ -1,19 +1,19 @@
 #include "app/mainmenu.h"
 
 #include "app/about.h"
-#include "app/artwork.h"
-#include "app/clicklabel.h"
-#include "app/fonts.h"
+#include "toolkit/artwork.h"
+#include "toolkit/clicklabel.h"
+#include "toolkit/fonts.h"
 #include "app/forms.h"
-#include "app/msgbox.h"
+#include "toolkit/msgbox.h"
 #include "app/navigation.h"
-#include "app/picturebox.h"
+#include "toolkit/picturebox.h"
 #include "lab/formlb.h"
 #include "pages/form4.h"
 #include "pages/formkakpolz.h"
 #include "pages/formoikm.h"
-#include "test/form2.h"
-#include "test/form3.h"
+#include "quiz/form2.h"
+#include "quiz/form3.h"
 
 #include <QApplication>
 #include <QPushButton>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/form.h"
+#include "toolkit/form.h"
 
 #include <QImage>
 #include <future>

@@ -1,6 +1,6 @@
 #include "app/navigation.h"
 
-#include "app/form.h"
+#include "toolkit/form.h"
 #include "app/forms.h"
 #include "app/mainmenu.h"
 

@@ -1,6 +1,6 @@
 #include "coder/sampleentry.h"
 
-#include "app/numtext.h"
+#include "coder/numtext.h"
 
 #include <QRandomGenerator>
 

@@ -1,7 +1,7 @@
 #include "lab/amplitudeplot.h"
 
-#include "app/canvas.h"
-#include "app/fonts.h"
+#include "toolkit/canvas.h"
+#include "toolkit/fonts.h"
 #include "coder/plotrows.h"
 
 #include <QPoint>

@@ -1,9 +1,8 @@
 #include "lab/formlb.h"
 
-#include "app/canvas.h"
-#include "app/forms.h"
-#include "app/picturebox.h"
-#include "app/tabcontrol.h"
+#include "toolkit/canvas.h"
+#include "toolkit/picturebox.h"
+#include "toolkit/tabcontrol.h"
 #include "coder/plotrows.h"
 #include "lab/codingdraw.h"
 #include "lab/codingnarration.h"
@@ -115,8 +114,7 @@ void finishSegmentStage(TFormLB &f)
     const QPoint at = coding::segmentCodePos(m.SegmentNumber, m.P(1), endRow);
     canvas.textOut(at.x(), at.y(), coder::codeWordText(m.RegisterBits).left(4));
 
-    if (FormTab)
-        FormTab->markSegment(m.SegmentNumber);
+    f.Table->markSegment(m.SegmentNumber);
 }
 
 // Step 7: the zoomed plot of the segment.

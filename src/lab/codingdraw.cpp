@@ -1,7 +1,7 @@
 #include "lab/codingdraw.h"
 
-#include "app/canvas.h"
-#include "app/fonts.h"
+#include "toolkit/canvas.h"
+#include "toolkit/fonts.h"
 #include "lab/codingnarration.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "lab/codingnarration.h"
 
-#include "app/numtext.h"
+#include "coder/numtext.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #include "lab/erroranalysis.h"
 
-#include "app/numtext.h"
-#include "app/tabcontrol.h"
+#include "coder/numtext.h"
+#include "toolkit/tabcontrol.h"
 #include "lab/formlb.h"
 
 #include <QLineEdit>

@@ -1,16 +1,13 @@
 #include "lab/formlb.h"
 
-#include "app/apphint.h"
-#include "app/artwork.h"
-#include "app/fonts.h"
-#include "app/forms.h"
-#include "app/mainmenu.h"
-#include "app/msgbox.h"
-#include "app/navigation.h"
-#include "app/numtext.h"
-#include "app/picturebox.h"
-#include "app/shape.h"
-#include "app/tabcontrol.h"
+#include "toolkit/apphint.h"
+#include "toolkit/artwork.h"
+#include "toolkit/fonts.h"
+#include "toolkit/msgbox.h"
+#include "coder/numtext.h"
+#include "toolkit/picturebox.h"
+#include "toolkit/shape.h"
+#include "toolkit/tabcontrol.h"
 #include "coder/sampleentry.h"
 #include "lab/amplitudeplot.h"
 #include "lab/formtab.h"
@@ -270,7 +267,7 @@ void TFormLB::LabNew()
     Scheme->PimplClick();
     Scheme->Pos();
     Scheme->resetRegisterDisplay();
-    FormTab->unmark();
+    Table->unmark();
 }
 
 void TFormLB::TabControl1Change()
@@ -302,7 +299,19 @@ void TFormLB::TablicaClick()
 {
     m_tableOpen = true;
     setEnabled(false);
-    FormTab->showForm();
+    Table->showForm();
+}
+
+void TFormLB::setTable(TFormTab *table)
+{
+    Table = table;
+    connect(table, &TFormTab::closed, this, [this] {
+        if (!isVisible())
+            return;
+        setEnabled(true);
+        activateWindow();
+        FormActivate();
+    });
 }
 
 void TFormLB::TablicaClose()
@@ -312,7 +321,7 @@ void TFormLB::TablicaClose()
 
 void TFormLB::BitBtn3Click()
 {
-    nav::returnToMenu(this);
+    returnToMenu();
 }
 
 void TFormLB::BitBtn4Click()
@@ -371,9 +380,4 @@ void TFormLB::Uroven(double u)
 void TFormLB::BitBtn1Click()
 {
     Scheme->BitBtn1Click();
-}
-
-void TFormLB::FormClose()
-{
-    Form::FormClose();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/form.h"
+#include "toolkit/form.h"
 #include "coder/codermodel.h"
 
 class ClickLabel;
@@ -14,6 +14,7 @@ class QTimer;
 class SchemeView;
 class Shape;
 class TabControl;
+class TFormTab;
 
 // The lab-work window: the sample, the code word as it forms, the narration box, the step button,
 // and the two walkthroughs of one coding run: the amplitude plot ("Кодирование") and the coder's
@@ -60,6 +61,9 @@ public:
 
     // The scheme tab's diagram, register display, narration and animations.
     SchemeView *Scheme = nullptr;
+    // The table of reference signals, which this window opens and marks.
+    TFormTab *Table = nullptr;
+    void setTable(TFormTab *table);
 
     // Handlers.
     void FormCreate();
@@ -80,7 +84,6 @@ public:
     void ErrorAnalysis();
 
     void FormActivate() override;
-    void FormClose() override;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

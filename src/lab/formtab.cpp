@@ -1,8 +1,6 @@
 #include "lab/formtab.h"
 
-#include "app/fonts.h"
-#include "app/forms.h"
-#include "lab/formlb.h"
+#include "toolkit/fonts.h"
 
 #include <QFrame>
 #include <QPushButton>
@@ -116,9 +114,5 @@ void TFormTab::FormClose()
 {
     // Unlike the other windows, closing the table returns to the lab work, which keeps its run.
     hide();
-    if (FormLB && FormLB->isVisible()) {
-        FormLB->setEnabled(true);
-        FormLB->activateWindow();
-        FormLB->FormActivate();
-    }
+    emit closed();
 }

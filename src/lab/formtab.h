@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/form.h"
+#include "toolkit/form.h"
 
 class QFrame;
 class QPushButton;
@@ -22,4 +22,8 @@ public:
     void unmark();
 
     void FormClose() override;
+
+signals:
+    // The table went away; the lab work it stood beside carries on.
+    void closed();
 };

@@ -1,8 +1,7 @@
 #include "pages/form4.h"
 
-#include "app/artwork.h"
-#include "app/fonts.h"
-#include "app/navigation.h"
+#include "toolkit/artwork.h"
+#include "toolkit/fonts.h"
 #include "pages/pagememo.h"
 #include "pages/pagetexts.h"
 #include "pages/rowtabs.h"
@@ -50,10 +49,5 @@ void TForm4::TabControl1Change()
 
 void TForm4::Button1Click()
 {
-    nav::returnToMenu(this);
-}
-
-void TForm4::FormClose()
-{
-    Form::FormClose();
+    returnToMenu();
 }

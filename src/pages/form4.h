@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/form.h"
+#include "toolkit/form.h"
 
 class PageMemo;
 class QPushButton;
@@ -20,5 +20,4 @@ public:
 
     void TabControl1Change();
     void Button1Click();
-    void FormClose() override;
 };

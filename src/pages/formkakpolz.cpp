@@ -1,9 +1,8 @@
 #include "pages/formkakpolz.h"
 
-#include "app/artwork.h"
-#include "app/fonts.h"
-#include "app/navigation.h"
-#include "app/picturebox.h"
+#include "toolkit/artwork.h"
+#include "toolkit/fonts.h"
+#include "toolkit/picturebox.h"
 #include "pages/pagememo.h"
 #include "pages/pagetexts.h"
 
@@ -76,10 +75,5 @@ void TFormKakPolz::Memo1Click()
 
 void TFormKakPolz::Button1Click()
 {
-    nav::returnToMenu(this);
-}
-
-void TFormKakPolz::FormClose()
-{
-    Form::FormClose();
+    returnToMenu();
 }

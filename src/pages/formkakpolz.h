@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/form.h"
+#include "toolkit/form.h"
 
 #include <QTime>
 
@@ -31,7 +31,6 @@ public:
     void Memo1Click();
     void Timer3Timer();
     void Button1Click();
-    void FormClose() override;
 
     // The time of day the icon follows; the system clock unless a test sets another.
     void setClock(std::function<QTime()> clock);

@@ -1,12 +1,12 @@
 #include "pages/formoikm.h"
 
-#include "app/artwork.h"
-#include "app/fonts.h"
-#include "app/navigation.h"
-#include "app/picturebox.h"
+#include "toolkit/artwork.h"
+#include "toolkit/fonts.h"
+#include "toolkit/picturebox.h"
 #include "pages/pagememo.h"
 #include "pages/pagetexts.h"
 #include "pages/rowtabs.h"
+#include "pages/theoryfigures.h"
 
 #include <QPushButton>
 #include <QScrollArea>
@@ -161,12 +161,7 @@ void TForm_O_IKM::TabControl1Change()
 
 void TForm_O_IKM::Button1Click()
 {
-    nav::returnToMenu(this);
-}
-
-void TForm_O_IKM::FormClose()
-{
-    Form::FormClose();
+    returnToMenu();
 }
 
 void TForm_O_IKM::drawPictures()
@@ -176,7 +171,7 @@ void TForm_O_IKM::drawPictures()
     m_picturesDrawn = true;
     for (const PicturePlace &place : kPlaces) {
         PictureBox *image = this->*place.member;
-        const QImage picture = artwork::theoryPicture(place.image);
+        const QImage picture = theoryfigures::picture(place.image);
         // A white background lets a descender of the line just above the gap show through,
         // where the font's line is a pixel or two deeper than the gap allows for.
         const bool whiteGround =

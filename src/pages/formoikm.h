@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/form.h"
+#include "toolkit/form.h"
 
 class PageMemo;
 class PictureBox;
@@ -47,7 +47,6 @@ public:
 
     void TabControl1Change();
     void Button1Click();
-    void FormClose() override;
 
     // Renders the eleven pictures; runs at the first showing.
     void drawPictures();

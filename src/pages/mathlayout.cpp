@@ -1,6 +1,6 @@
 #include "pages/mathlayout.h"
 
-#include "app/fonts.h"
+#include "toolkit/fonts.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

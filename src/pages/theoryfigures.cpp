@@ -1,6 +1,6 @@
 #include "pages/theoryfigures.h"
 
-#include "app/fonts.h"
+#include "toolkit/fonts.h"
 #include "coder/codermodel.h"
 #include "pages/mathlayout.h"
 

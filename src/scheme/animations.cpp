@@ -1,7 +1,7 @@
 #include "scheme/schemeview.h"
 
-#include "app/form.h"
-#include "app/picturebox.h"
+#include "toolkit/form.h"
+#include "toolkit/picturebox.h"
 #include "lab/formlb.h"
 
 #include <QLabel>

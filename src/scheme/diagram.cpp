@@ -1,7 +1,7 @@
 #include "scheme/diagram.h"
 
-#include "app/canvas.h"
-#include "app/fonts.h"
+#include "toolkit/canvas.h"
+#include "toolkit/fonts.h"
 
 namespace Diagram
 {

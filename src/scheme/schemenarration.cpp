@@ -1,6 +1,6 @@
 #include "schemenarration.h"
 
-#include "app/numtext.h"
+#include "coder/numtext.h"
 #include "lab/codingnarration.h"
 
 #include <cstdlib>

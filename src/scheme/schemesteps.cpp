@@ -1,7 +1,6 @@
 #include "scheme/schemeview.h"
 
-#include "app/forms.h"
-#include "app/picturebox.h"
+#include "toolkit/picturebox.h"
 #include "coder/codermodel.h"
 #include "lab/formlb.h"
 #include "lab/formtab.h"
@@ -240,7 +239,7 @@ void SchemeView::decisionStep()
                                                      model.ReferenceSignal, model.QuantStep));
     setCodeDigit(k, model.P(k) ? u'1' : u'0');
     if (k == 4)
-        FormTab->markSegment(model.SegmentNumber);
+        m_form.Table->markSegment(model.SegmentNumber);
     Label44->hide();
 
     // Wires that the animations turned red go back to blue; the brush is still the highlight's

@@ -1,9 +1,9 @@
 #include "scheme/schemeview.h"
 
-#include "app/apphint.h"
-#include "app/fonts.h"
-#include "app/picturebox.h"
-#include "app/shape.h"
+#include "toolkit/apphint.h"
+#include "toolkit/fonts.h"
+#include "toolkit/picturebox.h"
+#include "toolkit/shape.h"
 #include "lab/formlb.h"
 #include "scheme/diagram.h"
 #include "scheme/hints.h"

@@ -1,13 +1,13 @@
 #include "app/forms.h"
 #include "app/mainmenu.h"
-#include "app/msgbox.h"
+#include "toolkit/msgbox.h"
 #include "lab/formlb.h"
 #include "lab/formtab.h"
 #include "pages/form4.h"
 #include "pages/formkakpolz.h"
 #include "pages/formoikm.h"
-#include "test/form2.h"
-#include "test/form3.h"
+#include "quiz/form2.h"
+#include "quiz/form3.h"
 #include "testregistry.h"
 
 #include <QApplication>

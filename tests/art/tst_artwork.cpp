@@ -1,4 +1,4 @@
-#include "app/artwork.h"
+#include "toolkit/artwork.h"
 #include "pages/theoryfigures.h"
 #include "testregistry.h"
 
@@ -62,7 +62,7 @@ private slots:
                                 {455, 58}, {489, 208}, {285, 30},  {367, 25},  {377, 352}};
         for (int n = 1; n <= 11; ++n)
             QTest::addRow("theory Image%d", n)
-                << Picture([n] { return artwork::theoryPicture(n); }) << theory[n - 1];
+                << Picture([n] { return theoryfigures::picture(n); }) << theory[n - 1];
         QTest::newRow("right arrow") << Picture([] { return artwork::rightArrowGlyph().toImage(); })
                                      << QSize(22, 22);
         QTest::newRow("return arrow")
@@ -182,7 +182,7 @@ private slots:
         QFETCH(int, code);
         QFETCH(int, reference);
         const std::vector<theoryfigures::TreeBranch> branches = theoryfigures::searchTreeBranches();
-        const QImage tree = artwork::theoryPicture(6);
+        const QImage tree = theoryfigures::picture(6);
         // Follow the bits from the root: each column's branch must exist once and be drawn.
         int node = 0;
         for (int column = 0; column < 4; ++column) {

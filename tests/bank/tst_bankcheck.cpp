@@ -1,8 +1,8 @@
 // Checking databases as they lie on disk, the broken ones above all.
 
-#include "test/engine/questionbank.h"
-#include "test/engine/questiondbcheck.h"
-#include "test/engine/questiondbwriter.h"
+#include "quiz/engine/questionbank.h"
+#include "quiz/engine/questiondbcheck.h"
+#include "quiz/engine/questiondbwriter.h"
 #include "testregistry.h"
 
 #include <QtTest>

@@ -1,11 +1,11 @@
 // The question bank that ships with the program: it builds, it fits the test
 // window, and no answer that states a number or a code word is wrong.
 
-#include "app/fonts.h"
+#include "toolkit/fonts.h"
 #include "coder/codermodel.h"
-#include "test/engine/questionbank.h"
-#include "test/engine/questiondbcheck.h"
-#include "test/engine/questiondbwriter.h"
+#include "quiz/engine/questionbank.h"
+#include "quiz/engine/questiondbcheck.h"
+#include "quiz/engine/questiondbwriter.h"
 #include "testregistry.h"
 
 #include <QFontMetricsF>

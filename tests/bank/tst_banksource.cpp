@@ -1,8 +1,8 @@
 // The question source: what a teacher writes, what the database files receive.
 
-#include "test/engine/questionbank.h"
-#include "test/engine/questiondbcheck.h"
-#include "test/engine/questiondbwriter.h"
+#include "quiz/engine/questionbank.h"
+#include "quiz/engine/questiondbcheck.h"
+#include "quiz/engine/questiondbwriter.h"
 #include "testregistry.h"
 
 #include <QtTest>

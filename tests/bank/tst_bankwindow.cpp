@@ -2,9 +2,9 @@
 // question shows whole, unwrapped and unscrolled, with the right answer where
 // the window grades it.
 
-#include "../test/testwindow.h"
-#include "test/engine/questionbank.h"
-#include "test/engine/questiondbwriter.h"
+#include "../quiz/testwindow.h"
+#include "quiz/engine/questionbank.h"
+#include "quiz/engine/questiondbwriter.h"
 #include "testregistry.h"
 
 #include <QPlainTextEdit>

@@ -1,4 +1,4 @@
-#include "app/numtext.h"
+#include "coder/numtext.h"
 #include "testregistry.h"
 
 #include <QTest>

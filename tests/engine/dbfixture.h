@@ -1,6 +1,6 @@
 #pragma once
 
-#include "test/engine/questiondb.h"
+#include "quiz/engine/questiondb.h"
 
 #include <QByteArray>
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "dbfixture.h"
 #include "testregistry.h"
 
-#include "test/engine/questiontest.h"
+#include "quiz/engine/questiontest.h"
 
 #include <QSet>
 #include <QTest>

@@ -1,8 +1,8 @@
 #include "dbfixture.h"
 #include "testregistry.h"
 
-#include "test/engine/cp1251text.h"
-#include "test/engine/questiondb.h"
+#include "quiz/engine/cp1251text.h"
+#include "quiz/engine/questiondb.h"
 
 #include <QDir>
 #include <QTest>

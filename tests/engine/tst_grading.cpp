@@ -1,9 +1,9 @@
 #include "dbfixture.h"
 #include "testregistry.h"
 
-#include "test/engine/grading.h"
-#include "test/engine/questiontest.h"
-#include "test/engine/startdelay.h"
+#include "quiz/engine/grading.h"
+#include "quiz/engine/questiontest.h"
+#include "quiz/engine/startdelay.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
 #include "dbfixture.h"
 #include "testregistry.h"
 
-#include "test/engine/questiontest.h"
-#include "test/engine/report.h"
+#include "quiz/engine/questiontest.h"
+#include "quiz/engine/report.h"
 
 #include <QFile>
 #include <QTest>

@@ -1,5 +1,5 @@
-#include "app/canvas.h"
-#include "app/fonts.h"
+#include "toolkit/canvas.h"
+#include "toolkit/fonts.h"
 #include "lab/amplitudeplot.h"
 #include "testregistry.h"
 

@@ -1,6 +1,6 @@
 #include "app/forms.h"
 #include "app/mainmenu.h"
-#include "app/picturebox.h"
+#include "toolkit/picturebox.h"
 #include "pages/form4.h"
 #include "pages/formkakpolz.h"
 #include "pages/formoikm.h"

@@ -1,4 +1,4 @@
-#include "app/canvas.h"
+#include "toolkit/canvas.h"
 #include "scheme/diagram.h"
 #include "testregistry.h"
 

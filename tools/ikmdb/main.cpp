@@ -4,9 +4,9 @@
 //   ikmdb dump DIR [SOURCE]  write the database in DIR back as a source
 //   ikmdb check DIR          check a database against everything the test needs
 
-#include "test/engine/questionbank.h"
-#include "test/engine/questiondbcheck.h"
-#include "test/engine/questiondbwriter.h"
+#include "quiz/engine/questionbank.h"
+#include "quiz/engine/questiondbcheck.h"
+#include "quiz/engine/questiondbwriter.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,0 +1,284 @@
+#include "questiondbcheck.h"
+
+#include "questiondbwriter.h"
+#include "quiz/engine/cp1251text.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace bank
+{
+
+QString readDatabase(const QString &dirPath, RawDatabase &db)
+{
+    db = RawDatabase();
+    if (!QFileInfo(dirPath).isDir())
+        return QStringLiteral("%1: no such directory").arg(QDir::toNativeSeparators(dirPath));
+    for (auto [name, file] : {std::pair{kIndexFileName, &db.index}, std::pair{kTextFileName, &db.texts},
+                              std::pair{kLengthFileName, &db.length}}) {
+        file->name = name;
+        const QString path = findFileNoCase(dirPath, name);
+        if (path.isEmpty())
+            continue;
+        file->name = QFileInfo(path).fileName();
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly))
+            return QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), f.errorString());
+        file->bytes = f.readAll();
+        if (f.error() != QFileDevice::NoError)
+            return QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), f.errorString());
+        file->present = true;
+    }
+    return QString();
+}
+
+namespace
+{
+
+// One index entry, unpacked the way the test unpacks it.
+struct Entry {
+    questiondb::IndexEntry raw;
+
+    quint8 header() const { return quint8(raw.header); }
+    quint16 counts() const { return quint16(raw.counts); }
+    int textLines() const { return Logic(header(), counts(), 2); }
+    int answers() const { return Logic(header(), counts(), 1); }
+    int answerLines(int a) const { return Logic(header(), counts(), a + 3); } // a from 0
+    int totalLines() const
+    {
+        int total = textLines();
+        for (int a = 0; a < std::min(answers(), kMaxAnswers); ++a)
+            total += answerLines(a);
+        return total;
+    }
+};
+
+QList<Entry> entriesOf(const questiondb::Index &index)
+{
+    QList<Entry> entries;
+    for (const questiondb::IndexEntry &e : index.entries)
+        entries << Entry{e};
+    return entries;
+}
+
+Problem problem(Problem::Severity severity, int question, int line, const QString &where,
+                const QString &message)
+{
+    Problem p;
+    p.severity = severity;
+    p.question = question;
+    p.line = line;
+    p.where = where;
+    p.message = message;
+    return p;
+}
+
+constexpr auto Error = Problem::Severity::Error;
+constexpr auto Note = Problem::Severity::Note;
+
+// What a line of "VT1.IKM" is to the test: whose it is and how it is shown.
+struct LineUse {
+    int question = 0; // 0: no question uses it
+    QString where;
+    bool answer = false;
+    bool firstOfAnswer = false;
+};
+
+} // namespace
+
+QList<Problem> checkDatabase(const RawDatabase &db)
+{
+    QList<Problem> out;
+    for (const DatabaseFile *f : {&db.index, &db.texts})
+        if (!f->present)
+            out << problem(Error, 0, 0, f->name,
+                           QStringLiteral("the file is missing: the program ends as soon as a test starts"));
+    if (!db.index.present || !db.texts.present)
+        return out;
+
+    const questiondb::Index index = questiondb::parseIndex(db.index.bytes);
+    const QList<Entry> entries = entriesOf(index);
+    const int count = int(entries.size());
+    if (const int stray = int(db.index.bytes.size() % questiondb::kRecordBytes))
+        out << problem(
+            Error, 0, 0, db.index.name,
+            QStringLiteral("%1 stray bytes after the last 4-byte record (the size must be a multiple of 12)")
+                .arg(stray));
+    if (index.records % questiondb::kEntryRecords == 1)
+        out << problem(
+            Error, 0, 0, db.index.name,
+            QStringLiteral("a stray 4-byte record after the last entry (the size must be a multiple of 12)"));
+    if (count == 0)
+        out << problem(Error, 0, 0, db.index.name, QStringLiteral("the index holds no questions"));
+    if (count > kMaxQuestions)
+        out << problem(
+            Error, 0, 0, db.index.name,
+            QStringLiteral("%1 questions, a database holds at most %2").arg(count).arg(kMaxQuestions));
+
+    int asked = kDefaultAsked;
+    if (!db.length.present) {
+        out << problem(Note, 0, 0, kLengthFileName,
+                       QStringLiteral("no such file: a test asks %1 questions").arg(kDefaultAsked));
+    } else if (db.length.bytes.isEmpty()) {
+        asked = -1;
+        out << problem(Error, 0, 0, db.length.name,
+                       QStringLiteral("the file is empty: starting a test fails with a read error"));
+    } else {
+        asked = quint8(db.length.bytes.at(0));
+        if (db.length.bytes.size() > 1)
+            out << problem(
+                Note, 0, 0, db.length.name,
+                QStringLiteral("%1 bytes after the first are ignored").arg(db.length.bytes.size() - 1));
+    }
+    if (asked == 0 || asked > kMaxAsked)
+        out << problem(Error, 0, 0, db.length.name,
+                       QStringLiteral("a test asks 1 to %1 questions, not %2").arg(kMaxAsked).arg(asked));
+    else if (asked > 0 && count > 0 && asked > count)
+        out << problem(Error, 0, 0, db.length.present ? db.length.name : kLengthFileName,
+                       QStringLiteral("a test of %1 questions needs at least %1 in the database, it holds %2")
+                           .arg(asked)
+                           .arg(count));
+
+    const QStringList lines = cp1251::splitLines(db.texts.bytes);
+    const int lineCount = int(lines.size());
+    QList<LineUse> use(lineCount);
+
+    for (int q = 0; q < count; ++q) {
+        const Entry &e = entries.at(q);
+        const int number = q + 1;
+        if (!e.raw.hasCounts) {
+            out << problem(
+                Error, number, 0, QStringLiteral("index entry"),
+                QStringLiteral("the entry is cut short (no answer-line counts): drawing this question "
+                               "stops the test with a read error"));
+            continue;
+        }
+        const int answers = e.answers();
+        if (answers < 1 || answers > kMaxAnswers)
+            out << problem(
+                Error, number, 0, QStringLiteral("index entry"),
+                QStringLiteral("%1 answers, a question has 1 to %2").arg(answers).arg(kMaxAnswers));
+        if (quint32(e.raw.header) & 0xFFFFFF18u || quint32(e.raw.counts) & 0xFFFF8000u)
+            out << problem(Note, number, 0, QStringLiteral("index entry"),
+                           QStringLiteral("unused bits of the entry are set; the program ignores them"));
+        const qint64 first = e.raw.firstLine;
+        const qint64 last = first + e.totalLines() - 1; // inclusive
+        if (first < 0) {
+            out << problem(
+                Error, number, 0, QStringLiteral("index entry"),
+                QStringLiteral("first line %1 lies before the start of %2").arg(first).arg(db.texts.name));
+            continue;
+        }
+        if (e.totalLines() > 0 && last >= lineCount)
+            out << problem(
+                Error, number, 0, QStringLiteral("index entry"),
+                QStringLiteral("lines %1 to %2 are asked for, but %3 has %4 lines: the missing ones "
+                               "show as empty")
+                    .arg(first + 1)
+                    .arg(last + 1)
+                    .arg(db.texts.name)
+                    .arg(lineCount));
+
+        if (e.totalLines() > kQuestionAreaLines)
+            out << problem(
+                Note, number, 0, QStringLiteral("index entry"),
+                QStringLiteral("%1 lines with the answers, the question area shows %2 without scrolling")
+                    .arg(e.totalLines())
+                    .arg(kQuestionAreaLines));
+        // Attribute every line of the run, so a problem names its question.
+        qint64 l = first;
+        auto claim = [&](int n, const QString &where, bool answer) {
+            for (int i = 0; i < n; ++i, ++l) {
+                if (l >= lineCount)
+                    continue;
+                LineUse &u = use[int(l)];
+                if (u.question == 0) {
+                    u = LineUse{number, where, answer, answer && i == 0};
+                } else if (answer && i == 0) {
+                    u.firstOfAnswer = true; // shared lines: hold them to the widest prefix
+                    u.answer = true;
+                }
+            }
+        };
+        claim(e.textLines(), QStringLiteral("question text"), false);
+        for (int a = 0; a < std::min(answers, kMaxAnswers); ++a)
+            claim(e.answerLines(a), answerName(a), true);
+    }
+
+    int unused = 0;
+    for (int i = 0; i < lineCount; ++i) {
+        const LineUse &u = use.at(i);
+        if (u.question == 0)
+            ++unused;
+        const QString &line = lines.at(i);
+        const QString where = u.question ? u.where : QStringLiteral("not used by any question");
+        const QString bad = unstorableCharacter(line);
+        if (!bad.isEmpty()) {
+            out << problem(Error, u.question, i + 1, where, bad);
+            continue;
+        }
+        int width = questionLineWidth(line);
+        if (u.answer)
+            width += widestAnswerPrefix(u.firstOfAnswer);
+        if (width > questionAreaWidth())
+            out << problem(
+                Error, u.question, i + 1, where,
+                QStringLiteral("the line is %1 pixels wide%2, the question area shows %3: it wraps and "
+                               "shifts the lines after it")
+                    .arg(width)
+                    .arg(u.answer ? QStringLiteral(" with its number") : QString())
+                    .arg(questionAreaWidth()));
+    }
+    if (unused)
+        out << problem(Note, 0, 0, db.texts.name,
+                       QStringLiteral("%1 lines are used by no question").arg(unused));
+    return out;
+}
+
+QuestionBank decodeDatabase(const RawDatabase &db, QList<Problem> *notes)
+{
+    QuestionBank bank;
+    const QStringList lines = cp1251::splitLines(db.texts.bytes);
+    auto lineAt = [&](qint64 i) { return i >= 0 && i < lines.size() ? lines.at(int(i)) : QString(); };
+
+    for (const Entry &e : entriesOf(questiondb::parseIndex(db.index.bytes))) {
+        BankQuestion q;
+        qint64 l = e.raw.firstLine;
+        auto take = [&](int n) {
+            BankItem item;
+            for (int i = 0; i < n; ++i)
+                item.lines << lineAt(l++);
+            return item;
+        };
+        q.text = take(e.textLines());
+        for (int a = 0; a < e.answers(); ++a)
+            q.answers << take(e.raw.hasCounts && a < kMaxAnswers ? e.answerLines(a) : 0);
+        bank.questions << q;
+    }
+    if (db.length.present && !db.length.bytes.isEmpty())
+        bank.askedCount = quint8(db.length.bytes.at(0));
+
+    if (notes) {
+        // The source keeps what the test shows, not where it lies in the files:
+        // say which files a build from it would not reproduce byte for byte.
+        const DatabaseBytes rebuilt = encodeDatabase(bank);
+        auto differs = [&](const DatabaseFile &f, const QByteArray &again, const QString &why) {
+            if (f.present && f.bytes != again)
+                *notes << problem(Note, 0, 0, f.name,
+                                  QStringLiteral("a build from this source writes it anew: %1").arg(why));
+        };
+        differs(db.index, rebuilt.index,
+                QStringLiteral("questions follow one another in the text file, unused bits cleared"));
+        differs(db.texts, rebuilt.texts,
+                QStringLiteral("only the lines the questions use, in question order, each ended by CR LF"));
+        if (db.length.present && rebuilt.length)
+            differs(db.length, *rebuilt.length, QStringLiteral("one byte only"));
+        if (db.length.present && db.length.bytes.isEmpty())
+            *notes << problem(Note, 0, 0, db.length.name,
+                              QStringLiteral("the file is empty; the source has no @test-length"));
+    }
+    return bank;
+}
+
+} // namespace bank

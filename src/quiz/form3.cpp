@@ -1,0 +1,410 @@
+#include "quiz/form3.h"
+
+#include "toolkit/fonts.h"
+#include "toolkit/msgbox.h"
+#include "quiz/cp1251validator.h"
+#include "quiz/engine/grading.h"
+#include "quiz/testio.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace
+{
+
+constexpr int kTimerPeriodMs = 100;
+constexpr int kLabel1FontPx = 13;
+// "Two points larger" at the classic 96 dpi.
+constexpr int kLabel1ThanksFontPx = 16;
+
+qint64 processMonotonicMs()
+{
+    static QElapsedTimer clock;
+    if (!clock.isValid())
+        clock.start();
+    return clock.elapsed();
+}
+
+template <class Widget> Widget *makeControl(QWidget *parent, const char *name, int x, int y, int w, int h)
+{
+    auto *widget = new Widget(parent);
+    widget->setObjectName(QLatin1String(name));
+    widget->setGeometry(x, y, w, h);
+    return widget;
+}
+
+QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, int x, int y, const QFont &font)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setFont(font);
+    label->move(x, y);
+    label->adjustSize();
+    return label;
+}
+
+// The stand-in for the design's narrow screen font runs wider; a label that would reach under
+// the control beside it is condensed just enough to end before it.
+void fitToWidth(QLabel *label, int width)
+{
+    const int natural = label->sizeHint().width();
+    if (natural <= width)
+        return;
+    QFont font = label->font();
+    font.setStretch(std::max(50, 100 * width / natural));
+    label->setFont(font);
+    label->adjustSize();
+}
+
+} // namespace
+
+TForm3::TForm3(QWidget *parent)
+    : Form(QStringLiteral("Form3"), QStringLiteral("Тестирование"), 536, 351, parent),
+      m_clock{&QDateTime::currentDateTime, &processMonotonicMs}
+{
+    Label1 = makeLabel(this, "Label1", promptText(), 16, 16, fonts::sans(kLabel1FontPx));
+    Label2 = makeLabel(this, "Label2", QStringLiteral("Учебная группа:"), 8, 44, fonts::sans(12));
+    Label3 = makeLabel(this, "Label3", QStringLiteral("Фамилия, инициалы /или номер бригады/:"), 8, 68,
+                       fonts::sans(12));
+    fitToWidth(Label3, 232 - 8 - 4);
+
+    auto *validator = new Cp1251Validator(this);
+    Edit1 = makeControl<QLineEdit>(this, "Edit1", 232, 40, 297, 24);
+    Edit2 = makeControl<QLineEdit>(this, "Edit2", 232, 64, 297, 24);
+    for (QLineEdit *edit : {Edit1, Edit2}) {
+        edit->setFont(fonts::sans(13));
+        edit->setValidator(validator);
+    }
+
+    Button2 = makeControl<QPushButton>(this, "Button2", 440, 104, 81, 49);
+    Button2->setText(QStringLiteral("&Ok"));
+    Button2->setFont(fonts::sans(16, true));
+    Button2->setEnabled(false);
+    connect(Button2, &QPushButton::clicked, this, &TForm3::Button2Click);
+
+    Button1 = makeControl<QPushButton>(this, "Button1", 456, 312, 73, 33);
+    Button1->setText(QStringLiteral("&Завершить"));
+    Button1->setFont(fonts::sans(11, true));
+    connect(Button1, &QPushButton::clicked, this, &TForm3::Button1Click);
+
+    ScrollBox1 = makeControl<QScrollArea>(this, "ScrollBox1", 0, 8, 529, 297);
+    ScrollBox1->setFrameShape(QFrame::NoFrame);
+    auto *area = new QWidget;
+    area->setObjectName(QStringLiteral("ScrollBox1Area"));
+    area->resize(521, 289);
+    Memo1 = makeControl<QPlainTextEdit>(area, "Memo1", 0, 0, 521, 201);
+    Memo1->setFrameShape(QFrame::Box);
+    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const char *radioNames[] = {"RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4",
+                                "RadioButton5"};
+    QRadioButton **radios[] = {&RadioButton1, &RadioButton2, &RadioButton3, &RadioButton4, &RadioButton5};
+    for (int i = 0; i < 5; ++i) {
+        QRadioButton *radio = makeControl<QRadioButton>(area, radioNames[i], 72, 208 + 16 * i, 100, 17);
+        radio->setText(QStringLiteral("Ответ № %1").arg(i + 1));
+        radio->setFont(fonts::sans(11, true));
+        connect(radio, &QRadioButton::toggled, this, [this](bool checked) {
+            if (checked)
+                RadioButtonClick();
+        });
+        *radios[i] = radio;
+    }
+    ScrollBox1->setWidget(area);
+    ScrollBox1->hide();
+
+    Label4 = makeControl<QLabel>(this, "Label4", 8, 320, 83, 20);
+    Label4->setText(QStringLiteral("Вопрос №"));
+    Label4->setFont(fonts::sans(16, true));
+    Label4->hide();
+
+    SpinEdit1 = makeControl<QSpinBox>(this, "SpinEdit1", 96, 320, 49, 22);
+    SpinEdit1->setFont(fonts::sans(11, true));
+    SpinEdit1->setFrame(false);
+    SpinEdit1->setRange(0, 0);
+    SpinEdit1->setValue(1);
+    // The number only steps with the arrows: a typed number could skip the wrap-around.
+    if (auto *field = SpinEdit1->findChild<QLineEdit *>())
+        field->setReadOnly(true);
+    QPalette menuColour = SpinEdit1->palette();
+    menuColour.setColor(QPalette::Base, menuColour.color(QPalette::Button));
+    SpinEdit1->setPalette(menuColour);
+    connect(SpinEdit1, &QSpinBox::valueChanged, this, &TForm3::SpinEdit1Change);
+    SpinEdit1->hide();
+
+    Label5 = makeLabel(this, "Label5", QString(), 160, 320, fonts::sans(16, true));
+
+    Button3 = makeControl<QPushButton>(this, "Button3", 320, 312, 67, 33);
+    Button3->setText(QStringLiteral("Button3"));
+    connect(Button3, &QPushButton::clicked, this, &TForm3::Button3Click);
+    Button3->hide();
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(kTimerPeriodMs);
+    connect(Timer1, &QTimer::timeout, this, &TForm3::Timer1Timer);
+    Timer2 = new QTimer(this);
+    Timer2->setObjectName(QStringLiteral("Timer2"));
+    Timer2->setInterval(kTimerPeriodMs);
+    connect(Timer2, &QTimer::timeout, this, &TForm3::Timer2Timer);
+    Timer2->start();
+
+    setTabOrder(Edit1, Edit2);
+    setTabOrder(Edit2, Button2);
+    setTabOrder(Button2, Button1);
+    setTabOrder(Button1, ScrollBox1);
+    setTabOrder(ScrollBox1, Memo1);
+    setTabOrder(Memo1, RadioButton1);
+    setTabOrder(RadioButton1, SpinEdit1);
+}
+
+void TForm3::setClock(Clock clock)
+{
+    m_clock = std::move(clock);
+}
+
+QRadioButton *TForm3::answerButton(int i) const
+{
+    switch (i) {
+    case 1:
+        return RadioButton1;
+    case 2:
+        return RadioButton2;
+    case 3:
+        return RadioButton3;
+    case 4:
+        return RadioButton4;
+    default:
+        return RadioButton5;
+    }
+}
+
+void TForm3::ActivForm3()
+{
+    guardedFiles([this] {
+        WorkDir = QDir::currentPath();
+        // A start that found no questions to show would leave the window waiting for ever;
+        // the next visit offers the data entry again, the student's data kept.
+        if (m_startAborted)
+            showDataEntry(true);
+        m_report.open(WorkDir);
+        Label1->setText(promptText());
+        Label1->adjustSize();
+    });
+}
+
+void TForm3::Timer2Timer()
+{
+    Button2->setEnabled(!Edit1->text().isEmpty() && !Edit2->text().isEmpty());
+}
+
+void TForm3::Button2Click()
+{
+    guardedFiles([this] {
+        if (ScrollBox1->isHidden())
+            startTest();
+        else
+            gradeTest();
+    });
+}
+
+void TForm3::startTest()
+{
+    // Whatever stops this start, the questions of an earlier test must not appear.
+    m_test.discard();
+    Timer1->start();
+    const QDateTime now = m_clock.now();
+    StartTime = now.time().toString(QStringLiteral("H:mm:ss"));
+    m_startDelay.start(now.time(), m_clock.monotonicMs());
+    Button2->hide();
+    Label2->hide();
+    Label3->hide();
+    Edit1->hide();
+    Edit2->hide();
+    Label1->setText(thanksText());
+    Label1->setFont(fonts::sans(kLabel1ThanksFontPx, true));
+    Label1->adjustSize();
+
+    m_report.writeLines(report::openingLines(now, Edit1->text(), Edit2->text()));
+
+    using Status = QuestionTest::ReadOutcome::Status;
+    const QuestionTest::ReadOutcome outcome = m_test.VTRead(WorkDir, clockSeed());
+    if (outcome.askedCountRead) {
+        const QSignalBlocker blocker(SpinEdit1);
+        SpinEdit1->setMaximum(m_test.AskedCount + 1);
+        // Before the first test the range 0..0 held the design value 1 at 0.
+        if (SpinEdit1->value() < 1)
+            SpinEdit1->setValue(1);
+    }
+    if (outcome.assemblyBegun)
+        Memo1->clear();
+    switch (outcome.status) {
+    case Status::Ready:
+        break;
+    case Status::DatabaseMissing:
+        Timer1->stop();
+        msgbox::information(databaseMissingMessage(), this);
+        hide();
+        m_report.close();
+        emit quitRequested();
+        break;
+    case Status::Refused:
+        // The program keeps running: the student may try again once the database is mended.
+        Timer1->stop();
+        msgbox::information(questiondb::refusalMessage(outcome.problem), this);
+        showDataEntry(true);
+        break;
+    case Status::FileError:
+        throw FileFault{outcome.fileName, outcome.reason};
+    }
+}
+
+void TForm3::Timer1Timer()
+{
+    if (!m_startDelay.hasPassed(m_clock.monotonicMs()))
+        return;
+    Timer1->stop();
+    // A start whose database could not be read has nothing to show; the window stays where
+    // the start left it.
+    if (!m_test.isAssembled()) {
+        m_startAborted = true;
+        return;
+    }
+    Label1->hide();
+    ScrollBox1->show();
+    Button2->setGeometry(388, 312, 65, 33);
+    Button2->show();
+    Label4->show();
+    SpinEdit1->show();
+    NachatTest();
+}
+
+void TForm3::NachatTest()
+{
+    const int k = SpinEdit1->value();
+    Memo1->setPlainText(m_test.questionLines(k).join(QLatin1Char('\n')));
+    const int n = m_test.answerCount(k);
+    for (int i = 1; i <= 5; ++i)
+        answerButton(i)->setVisible(i <= n);
+    const int answer = m_test.isValidSlot(k) ? m_test.SlotAnswer[k] : 0;
+    if (answer >= 1 && answer <= 5) {
+        answerButton(answer)->setChecked(true);
+        return;
+    }
+    // An exclusive group never lets its last button go; lift the rule to clear them all.
+    for (int i = 1; i <= 5; ++i) {
+        QRadioButton *radio = answerButton(i);
+        radio->setAutoExclusive(false);
+        radio->setChecked(false);
+        radio->setAutoExclusive(true);
+    }
+}
+
+void TForm3::SpinEdit1Change()
+{
+    {
+        const QSignalBlocker blocker(SpinEdit1);
+        if (SpinEdit1->value() == SpinEdit1->maximum())
+            SpinEdit1->setValue(SpinEdit1->minimum() + 1);
+        if (SpinEdit1->value() == SpinEdit1->minimum())
+            SpinEdit1->setValue(SpinEdit1->maximum() - 1);
+    }
+    NachatTest();
+}
+
+void TForm3::RadioButtonClick()
+{
+    const int k = SpinEdit1->value();
+    if (!m_test.isValidSlot(k))
+        return;
+    int chosen = 5;
+    for (int i = 1; i <= 4; ++i) {
+        if (answerButton(i)->isChecked()) {
+            chosen = i;
+            break;
+        }
+    }
+    m_test.SlotAnswer[k] = chosen;
+}
+
+void TForm3::gradeTest()
+{
+    if (!m_test.isAssembled())
+        return;
+    const Grade grade = ::gradeTest(m_test);
+    if (!grade.allAnswered) {
+        msgbox::plain(unansweredMessage(), this);
+        return;
+    }
+    const QString message = gradeMessage(grade);
+    if (grade.passed) {
+        emit testGraded(true);
+        msgbox::plain(message, this);
+    } else {
+        emit testGraded(false);
+        msgbox::plain(message, this);
+        Button3Click();
+    }
+    m_report.writeLines({message});
+    TestReportSav();
+}
+
+void TForm3::TestReportSav()
+{
+    const QStringList body = report::body(m_test);
+    emit reportWritten(body.join(QLatin1Char('\n')));
+    m_report.writeLines(body);
+    msgbox::plain(reportClosingMessage(), this);
+}
+
+void TForm3::showDataEntry(bool keepEdits)
+{
+    Button2->hide();
+    Label4->hide();
+    SpinEdit1->hide();
+    SpinEdit1->setValue(1);
+    ScrollBox1->hide();
+    Button2->setGeometry(440, 104, 81, 49);
+    Label2->show();
+    Label3->show();
+    if (!keepEdits) {
+        Edit1->clear();
+        Edit2->clear();
+    }
+    Edit1->show();
+    Edit2->show();
+    Label1->setText(promptText());
+    Label1->setFont(fonts::sans(kLabel1FontPx));
+    Label1->adjustSize();
+    Label1->show();
+    Button2->show();
+    Timer1->stop();
+    m_startAborted = false;
+}
+
+void TForm3::Button3Click()
+{
+    showDataEntry(false);
+}
+
+void TForm3::Button1Click()
+{
+    m_report.close();
+    returnToMenu(QPoint(10, 32));
+}
+
+void TForm3::ClosForm3()
+{
+    hide();
+    m_report.close();
+    emit quitRequested();
+}

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "toolkit/form.h"
+#include "quiz/engine/questiontest.h"
+#include "quiz/engine/report.h"
+#include "quiz/engine/startdelay.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QScrollArea;
+class QSpinBox;
+class QTimer;
+
+// The knowledge test: the student enters his group and name, answers the drawn questions in
+// any order and hands them in with the same "&Ok"; a pass unlocks the lab work on the menu.
+class TForm3 : public Form
+{
+    Q_OBJECT
+public:
+    explicit TForm3(QWidget *parent = nullptr);
+
+    QLabel *Label1 = nullptr; // prompt, then thanks while the test starts
+    QLabel *Label2 = nullptr;
+    QLabel *Label3 = nullptr;
+    QLineEdit *Edit1 = nullptr;        // study group
+    QLineEdit *Edit2 = nullptr;        // surname and initials, or team number
+    QPushButton *Button2 = nullptr;    // "&Ok": starts, later grades
+    QPushButton *Button1 = nullptr;    // "&Завершить"
+    QScrollArea *ScrollBox1 = nullptr; // the question area
+    QPlainTextEdit *Memo1 = nullptr;
+    QRadioButton *RadioButton1 = nullptr;
+    QRadioButton *RadioButton2 = nullptr;
+    QRadioButton *RadioButton3 = nullptr;
+    QRadioButton *RadioButton4 = nullptr;
+    QRadioButton *RadioButton5 = nullptr;
+    QLabel *Label4 = nullptr;
+    QSpinBox *SpinEdit1 = nullptr; // the question selector, 1..N with 0 and N + 1 for wrapping
+    QLabel *Label5 = nullptr;
+    QPushButton *Button3 = nullptr; // never shown; its handler is the reset
+    QTimer *Timer1 = nullptr;       // start delay
+    QTimer *Timer2 = nullptr;       // enables "&Ok" when both edits hold text
+
+    void ActivForm3();
+    void Timer2Timer();
+    void Button2Click();
+    void Timer1Timer();
+    void NachatTest();
+    void SpinEdit1Change();
+    void RadioButtonClick();
+    void Button3Click();
+    void Button1Click();
+    void ClosForm3();
+    // Writes the graded questions to the report and to the results window.
+    void TestReportSav();
+
+    void FormActivate() override { ActivForm3(); }
+    void FormClose() override { ClosForm3(); }
+
+    QuestionTest &test() { return m_test; }
+    const QString &workDir() const { return WorkDir; }
+    const QString &startTime() const { return StartTime; }
+
+    // The clocks the test reads: the wall clock for the report's date and the start's second,
+    // a monotonic one for the start delay. Replaceable so that midnight can be tried.
+    struct Clock {
+        std::function<QDateTime()> now;
+        std::function<qint64()> monotonicMs;
+    };
+    void setClock(Clock clock);
+
+signals:
+    // A handed-in test was graded: a pass unlocks the lab work, a fail locks it.
+    void testGraded(bool passed);
+    // The graded questions as the report holds them, for the results window.
+    void reportWritten(const QString &body);
+
+private:
+    void startTest();
+    void gradeTest();
+    void showDataEntry(bool keepEdits);
+    QRadioButton *answerButton(int i) const;
+
+    QuestionTest m_test;
+    ReportFile m_report;
+    StartDelay m_startDelay;
+    Clock m_clock;
+    QString WorkDir;
+    QString StartTime;
+    bool m_startAborted = false;
+};

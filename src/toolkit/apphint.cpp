@@ -1,0 +1,72 @@
+#include "toolkit/apphint.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QWidget>
+
+namespace {
+constexpr const char *kHintProperty = "ikmHint";
+}
+
+AppHint &AppHint::instance()
+{
+    static AppHint *hint = new AppHint;
+    return *hint;
+}
+
+AppHint::AppHint()
+{
+    if (qApp)
+        qApp->installEventFilter(this);
+}
+
+void AppHint::setHint(QWidget *widget, const QString &hint)
+{
+    widget->setProperty(kHintProperty, hint);
+}
+
+QString AppHint::hintOf(const QWidget *widget)
+{
+    for (const QWidget *w = widget; w; w = w->parentWidget()) {
+        const QVariant value = w->property(kHintProperty);
+        if (value.isValid())
+            return value.toString();
+        if (w->isWindow())
+            break;
+    }
+    return {};
+}
+
+void AppHint::pointerOver(QWidget *widget)
+{
+    setCurrentHint(widget ? hintOf(widget) : QString());
+}
+
+void AppHint::setCurrentHint(const QString &hint)
+{
+    if (hint == m_hint)
+        return;
+    m_hint = hint;
+    if (m_handler)
+        m_handler();
+}
+
+bool AppHint::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::Enter:
+    case QEvent::MouseMove:
+        if (watched->isWidgetType())
+            pointerOver(static_cast<QWidget *>(watched));
+        break;
+    case QEvent::Leave:
+        // Leaving a widget for its parent or a sibling is followed by an Enter there; leaving a
+        // window for the desktop is not, so the hint goes empty.
+        if (watched->isWidgetType() && static_cast<QWidget *>(watched)->isWindow())
+            pointerOver(nullptr);
+        break;
+    default:
+        break;
+    }
+    return false;
+}

@@ -1,0 +1,184 @@
+#pragma once
+
+#include "app/forms.h"
+#include "app/mainmenu.h"
+#include "quiz/form2.h"
+#include "quiz/form3.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+// The real windows in a temporary working directory, with a wall clock and a monotonic clock
+// that the test sets, and every modal box answered with OK and its text kept.
+class TestWindowFixture
+{
+public:
+    TestWindowFixture()
+    {
+        m_oldDir = QDir::currentPath();
+        QDir::setCurrent(m_dir.path());
+        createForms();
+        Form3->setClock({[this] { return now; }, [this] { return monotonicMs; }});
+        m_boxWatcher = std::make_unique<QTimer>();
+        m_boxWatcher->setInterval(5);
+        QObject::connect(m_boxWatcher.get(), &QTimer::timeout, [this] {
+            QWidget *modal = QApplication::activeModalWidget();
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            if (!box)
+                return;
+            boxes << box->property("messageText").toString();
+            boxTitles << box->windowTitle();
+            if (auto *ok = box->findChild<QPushButton *>(QStringLiteral("OK")))
+                ok->click();
+            else
+                box->close();
+        });
+        m_boxWatcher->start();
+    }
+    ~TestWindowFixture()
+    {
+        m_boxWatcher.reset();
+        destroyForms();
+        QDir::setCurrent(m_oldDir);
+    }
+
+    QString path(const QString &name) const { return QDir(m_dir.path()).filePath(name); }
+
+    void writeFile(const QString &name, const QByteArray &bytes) const
+    {
+        QFile file(path(name));
+        file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        file.write(bytes);
+    }
+    QByteArray readFile(const QString &name) const
+    {
+        QFile file(path(name));
+        file.open(QIODevice::ReadOnly);
+        return file.readAll();
+    }
+
+    static QByteArray cp1251(const QString &text)
+    {
+        QStringEncoder encoder("windows-1251");
+        return encoder.encode(text);
+    }
+    static QByteArray lines(const QStringList &texts)
+    {
+        QByteArray bytes;
+        for (const QString &text : texts)
+            bytes += cp1251(text) + "\r\n";
+        return bytes;
+    }
+
+    // n questions "Вопрос q" with `answers` one-line answers "q.1" (correct), "q.2", ...
+    void writeDatabase(int n, int answers = 3, int asked = -1) const
+    {
+        QByteArray index;
+        QStringList text;
+        for (int q = 1; q <= n; ++q) {
+            QByteArray entry(12, '\0');
+            const int first = int(text.size());
+            entry[0] = char(first & 0xff);
+            entry[1] = char((first >> 8) & 0xff);
+            entry[4] = char((answers << 5) | 1);
+            quint16 counts = 0;
+            for (int j = 0; j < answers; ++j)
+                counts |= quint16(1 << (3 * j));
+            entry[8] = char(counts & 0xff);
+            entry[9] = char(counts >> 8);
+            index += entry;
+            text << QStringLiteral("Вопрос %1").arg(q);
+            for (int j = 1; j <= answers; ++j)
+                text << QStringLiteral("%1.%2").arg(q).arg(j);
+        }
+        writeFile(QStringLiteral("Fat.IKM"), index);
+        writeFile(QStringLiteral("VT1.IKM"), lines(text));
+        if (asked >= 0)
+            writeFile(QStringLiteral("N_Vopr.IKM"), QByteArray(1, char(asked)));
+    }
+
+    // Opens the test window from the menu and lets its activation run.
+    void openTest() const
+    {
+        Form1->Button3Click();
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    }
+
+    // Types text key by key, as the keyboard delivers it (QTest::keyClicks knows only Latin-1).
+    static void type(QWidget *widget, const QString &text)
+    {
+        for (const uint code : text.toUcs4()) {
+            const QString key = QString::fromUcs4(reinterpret_cast<const char32_t *>(&code), 1);
+            QTest::sendKeyEvent(QTest::Press, widget, Qt::Key_unknown, key, Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Release, widget, Qt::Key_unknown, key, Qt::NoModifier);
+        }
+    }
+
+    // Fills the edits and presses "&Ok" as a student would.
+    void start(const QString &group = QStringLiteral("ИКМ-21"),
+               const QString &name = QStringLiteral("Петров П.П."))
+    {
+        type(Form3->Edit1, group);
+        type(Form3->Edit2, name);
+        Form3->Timer2Timer();
+        QTest::mouseClick(Form3->Button2, Qt::LeftButton);
+    }
+
+    // Lets the start delay pass and the first Timer1 tick show the questions.
+    void passDelay()
+    {
+        monotonicMs += 1100;
+        QTest::qWait(250);
+    }
+
+    // Steps the selector to question k with its arrows.
+    static void goTo(int k)
+    {
+        for (int guard = 0; guard < 30 && Form3->SpinEdit1->value() != k; ++guard)
+            Form3->SpinEdit1->stepUp();
+    }
+
+    static QRadioButton *radio(int i)
+    {
+        return Form3->findChild<QRadioButton *>(QStringLiteral("RadioButton%1").arg(i));
+    }
+
+    // Answers every question, the first `correct` ones rightly; returns the answers given.
+    static QList<int> answerAll(int correct)
+    {
+        QList<int> given;
+        const int n = Form3->SpinEdit1->maximum() - 1;
+        for (int k = 1; k <= n; ++k) {
+            goTo(k);
+            const int c = Form3->test().correctAnswer(k);
+            const int answer = k <= correct ? c : c % Form3->test().answerCount(k) + 1;
+            QTest::mouseClick(radio(answer), Qt::LeftButton);
+            given << answer;
+        }
+        return given;
+    }
+
+    QDateTime now{QDate(2026, 12, 15), QTime(10, 20, 30, 0)};
+    qint64 monotonicMs = 1'000'000;
+    QStringList boxes;
+    QStringList boxTitles;
+
+private:
+    QTemporaryDir m_dir;
+    QString m_oldDir;
+    std::unique_ptr<QTimer> m_boxWatcher;
+};
