@@ -8,8 +8,8 @@ packages=(
   xvfb xauth
 )
 if [ "${IKM_WITH_CHECKS:-0}" = 1 ]; then
-  # Sanitizer and fuzzing runs: clang with its runtime libraries.
-  packages+=(clang libclang-rt-14-dev)
+  # Sanitizer and fuzzing runs: clang with its runtime libraries; the formatting check.
+  packages+=(clang libclang-rt-14-dev clang-format)
 fi
 missing=()
 for p in "${packages[@]}"; do

@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Checks that every folder under src/ includes only itself and the folders below it, so the house
+# keeps its floors: no upward include, and so no cycle between folders. Prints each offending
+# include and exits 1.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+cd "$root/src"
+
+# The folders each one may include besides itself, lowest floors first.
+declare -A below=(
+  [toolkit]=""
+  [coder]=""
+  [narration]="coder"
+  [quiz/engine]="coder toolkit"
+  [scheme]="toolkit coder narration"
+  [lab]="toolkit coder narration scheme"
+  [quiz]="toolkit coder quiz/engine"
+  [pages]="toolkit coder narration"
+  [explorer]="toolkit coder narration"
+  [app]="toolkit coder narration quiz/engine scheme lab quiz pages explorer"
+)
+
+status=0
+while IFS= read -r file; do
+  folder="$(dirname "$file")"
+  if [ -z "${below[$folder]+x}" ]; then
+    echo "src/$file: folder $folder has no place among the floors (scripts/check-layers.sh)"
+    status=1
+    continue
+  fi
+  while IFS= read -r included; do
+    target="$(dirname "$included")"
+    [ "$target" = "." ] && target="$folder"
+    [ "$target" = "$folder" ] && continue
+    case " ${below[$folder]} " in
+      *" $target "*) ;;
+      *) echo "src/$file includes $included: $folder may not include $target"; status=1 ;;
+    esac
+  done < <(sed -n 's/^#include "\([^"]*\)".*/\1/p' "$file")
+done < <(find . -mindepth 2 \( -name '*.h' -o -name '*.cpp' \) | sed 's#^\./##' | sort)
+exit $status
