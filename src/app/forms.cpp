@@ -1,6 +1,7 @@
 #include "app/forms.h"
 
 #include "app/mainmenu.h"
+#include "explorer/formexplorer.h"
 #include "lab/formlb.h"
 #include "lab/formtab.h"
 #include "pages/form4.h"
@@ -17,6 +18,7 @@ TForm_O_IKM *Form_O_IKM = nullptr;
 TFormTab *FormTab = nullptr;
 TFormLB *FormLB = nullptr;
 TFormKakPolz *FormKakPolz = nullptr;
+TFormExplorer *FormExplorer = nullptr;
 
 void createForms()
 {
@@ -29,6 +31,8 @@ void createForms()
     FormTab = new TFormTab;
     FormLB = new TFormLB;
     FormKakPolz = new TFormKakPolz;
+    FormExplorer = new TFormExplorer;
+    QObject::connect(FormExplorer, &TFormExplorer::labRequested, Form1, &TForm1::ExplorerLabRequest);
     Form1->showForm();
 }
 
@@ -36,6 +40,8 @@ void destroyForms()
 {
     // Reverse order, and every pointer cleared before the next window goes, so no destructor
     // reaches a window that is already gone.
+    delete FormExplorer;
+    FormExplorer = nullptr;
     delete FormKakPolz;
     FormKakPolz = nullptr;
     delete FormLB;
