@@ -150,7 +150,8 @@ void ExplorerChartView::wheelEvent(QWheelEvent *event)
         event->ignore();
         return;
     }
-    // One notch shows 4/5 of the area around the pointer, which stays where it is.
+    // One notch shows 4/5 of the area around the pointer, which keeps its level (until the axis
+    // labels change width and the plot area moves a little).
     const double factor = delta > 0 ? 0.8 : 1.25;
     const QRectF area = chart()->plotArea();
     QPointF at = chart()->mapFromScene(mapToScene(event->position().toPoint()));

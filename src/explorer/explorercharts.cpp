@@ -31,9 +31,12 @@ QChart *newChart(const QString &title)
     chart->setTitleFont(fonts::sans(13, true));
     chart->legend()->setFont(fonts::sans(11));
     chart->legend()->setAlignment(Qt::AlignBottom);
-    // Axis labels in the program's conventions: a decimal comma.
+    // Axis labels in the program's conventions: a decimal comma. A localized label format must
+    // carry a precision ("%.4g"); a bare "%g" leaves the labels empty.
     chart->setLocalizeNumbers(true);
-    chart->setLocale(QLocale(QLocale::Russian, QLocale::Russia));
+    QLocale russian(QLocale::Russian, QLocale::Russia);
+    russian.setNumberOptions(QLocale::OmitGroupSeparator);
+    chart->setLocale(russian);
     chart->setAnimationOptions(QChart::NoAnimation);
     chart->layout()->setContentsMargins(0, 0, 0, 0);
     chart->setMargins(QMargins(6, 4, 6, 4));
@@ -41,7 +44,7 @@ QChart *newChart(const QString &title)
 }
 
 QValueAxis *newAxis(QChart *chart, Qt::Alignment side, const QString &title, double lowest, double highest,
-                    double tickInterval, const QString &format = QStringLiteral("%g"))
+                    double tickInterval, const QString &format = QStringLiteral("%.4g"))
 {
     auto *axis = new QValueAxis;
     axis->setTitleText(title);

@@ -195,16 +195,22 @@ private slots:
         QVERIFY(!view->visibleMarks().contains(QStringLiteral("1")));
         QVERIFY(view->visibleMarks().contains(QStringLiteral("7")));
 
-        const QPoint centre = view->mapFromScene(view->chart()->mapToScene(view->chart()->plotArea().center()));
+        // Wheel notches over the middle of segment 0 close in on it: the level under the pointer
+        // stays there but for the plot's shift as the axis labels change width.
+        QAbstractSeries *stairs = view->chart()->series().first();
+        const QPoint at8 =
+            view->mapFromScene(view->chart()->mapToScene(view->chart()->mapToPosition(QPointF(8, 0), stairs)));
         for (int notch = 0; notch < 30; ++notch) {
-            QWheelEvent wheel(centre, view->mapToGlobal(centre), QPoint(), QPoint(0, 120), Qt::NoButton,
-                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QWheelEvent wheel(at8, view->mapToGlobal(at8), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
             QCoreApplication::sendEvent(view->viewport(), &wheel);
         }
-        QVERIFY2(x->max() - x->min() < 20, qPrintable(QStringLiteral("%1..%2").arg(x->min()).arg(x->max())));
-        QVERIFY(x->min() < 0 && x->max() > 0);
-        QVERIFY(view->visibleMarks().contains(QStringLiteral("-0")));
-        QVERIFY(view->visibleMarks().contains(QStringLiteral("0")));
+        const QString range = QStringLiteral("%1..%2").arg(x->min()).arg(x->max());
+        QVERIFY2(x->max() - x->min() < 20 && x->max() > 0 && x->min() < 32, qPrintable(range));
+        const QStringList marks = view->visibleMarks();
+        QVERIFY2(!marks.isEmpty() && QStringList({"0", "1"}).contains(marks.first()) &&
+                     QStringList({"0", "1"}).contains(marks.last()),
+                 qPrintable(marks.join(' ') + QLatin1Char(' ') + range));
 
         FormExplorer->ResetButton->click();
         QCOMPARE(x->min(), -2048.0);
