@@ -2,6 +2,7 @@
 
 #include "app/mainmenu.h"
 #include "app/navigation.h"
+#include "explorer/formexplorer.h"
 #include "lab/formlb.h"
 #include "lab/formtab.h"
 #include "pages/form4.h"
@@ -21,6 +22,7 @@ TForm_O_IKM *Form_O_IKM = nullptr;
 TFormTab *FormTab = nullptr;
 TFormLB *FormLB = nullptr;
 TFormKakPolz *FormKakPolz = nullptr;
+TFormExplorer *FormExplorer = nullptr;
 
 void createForms()
 {
@@ -33,6 +35,7 @@ void createForms()
     FormTab = new TFormTab;
     FormLB = new TFormLB;
     FormKakPolz = new TFormKakPolz;
+    FormExplorer = new TFormExplorer;
     connectForms();
     Form1->showForm();
 }
@@ -41,7 +44,7 @@ void connectForms()
 {
     // Every window but the menu goes back to it by its own button, and its close box ends the
     // program; the table window stands beside the lab work and goes back to it instead.
-    const QList<Form *> reading = {Form2, Form3, Form4, Form_O_IKM, FormLB, FormKakPolz};
+    const QList<Form *> reading = {Form2, Form3, Form4, Form_O_IKM, FormLB, FormKakPolz, FormExplorer};
     for (Form *window : reading) {
         QObject::connect(window, &Form::menuRequested, Form1,
                          [window](QPoint offset) { nav::returnToMenu(window, offset.x(), offset.y()); });
@@ -50,12 +53,15 @@ void connectForms()
     FormLB->setTable(FormTab);
     QObject::connect(Form3, &TForm3::testGraded, Form1->Button4, &QWidget::setEnabled);
     QObject::connect(Form3, &TForm3::reportWritten, Form2->Memo1, &QPlainTextEdit::setPlainText);
+    QObject::connect(FormExplorer, &TFormExplorer::labRequested, Form1, &TForm1::ExplorerLabRequest);
 }
 
 void destroyForms()
 {
     // Reverse order, and every pointer cleared before the next window goes, so no destructor
     // reaches a window that is already gone.
+    delete FormExplorer;
+    FormExplorer = nullptr;
     delete FormKakPolz;
     FormKakPolz = nullptr;
     delete FormLB;

@@ -10,6 +10,7 @@ class TForm_O_IKM;
 class TFormTab;
 class TFormLB;
 class TFormKakPolz;
+class TFormExplorer;
 
 extern TForm1 *Form1;
 extern TForm2 *Form2;
@@ -19,6 +20,7 @@ extern TForm_O_IKM *Form_O_IKM;
 extern TFormTab *FormTab;
 extern TFormLB *FormLB;
 extern TFormKakPolz *FormKakPolz;
+extern TFormExplorer *FormExplorer; // the quantisation explorer, made after the eight
 
 // Creates the eight windows in their order and shows the menu.
 void createForms();

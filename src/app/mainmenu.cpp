@@ -8,6 +8,8 @@
 #include "toolkit/msgbox.h"
 #include "app/navigation.h"
 #include "toolkit/picturebox.h"
+#include "coder/sampleentry.h"
+#include "explorer/formexplorer.h"
 #include "lab/formlb.h"
 #include "pages/form4.h"
 #include "pages/formkakpolz.h"
@@ -16,6 +18,7 @@
 #include "quiz/form3.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
 
 TForm1::TForm1(QWidget *parent)
@@ -39,6 +42,7 @@ TForm1::TForm1(QWidget *parent)
     makeButton(Button5, "Button5", QStringLiteral("&Результат тестирования"), 208, 13, &TForm1::Button5Click);
     makeButton(Button6, "Button6", QStringLiteral("Об &авторах"), 248, 13, &TForm1::Button6Click);
     makeButton(Button7, "Button7", QStringLiteral("В&ыход"), 288, 13, &TForm1::Button7Click);
+    makeButton(Button9, "Button9", QStringLiteral("&Исследование квантования"), 328, 13, &TForm1::Button9Click);
     Button4->setEnabled(false);
 
     Image1 = new PictureBox(this, true);
@@ -69,6 +73,22 @@ void TForm1::Button2Click() { nav::openFromMenu(Form_O_IKM); }
 void TForm1::Button3Click() { nav::openFromMenu(Form3, 10, 32); }
 void TForm1::Button4Click() { nav::openFromMenu(FormLB); }
 void TForm1::Button5Click() { nav::openFromMenu(Form2); }
+
+void TForm1::Button9Click() { nav::openFromMenu(FormExplorer); }
+
+void TForm1::ExplorerLabRequest(double level)
+{
+    if (!Button4->isEnabled()) {
+        msgbox::information(QStringLiteral("Закодировать отсчёт в окне выполнения работы можно, когда работа "
+                                           "открыта:\n\rсначала пройдите тестирование."),
+                            FormExplorer);
+        return;
+    }
+    // The lab starts its run by asking for the level; it offers the explorer's one.
+    FormLB->Edit1->setText(sampleentry::normalisedText(level));
+    FormExplorer->hide();
+    nav::openFromMenu(FormLB);
+}
 
 void TForm1::Button6Click()
 {

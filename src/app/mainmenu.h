@@ -24,6 +24,7 @@ public:
     QPushButton *Button5 = nullptr; // "&Результат тестирования"
     QPushButton *Button6 = nullptr; // "Об &авторах"
     QPushButton *Button7 = nullptr; // "В&ыход"
+    QPushButton *Button9 = nullptr; // "&Исследование квантования"
     PictureBox *Image1 = nullptr;   // the title picture
     ClickLabel *Label1 = nullptr;   // the registered sign with the hidden toggle
 
@@ -35,6 +36,9 @@ public:
     void Button5Click();
     void Button6Click();
     void Button7Click();
+    void Button9Click();
+    // The explorer asks to code `level` in the lab window, which opens only once the lab is unlocked.
+    void ExplorerLabRequest(double level);
     void Label1DblClick();
 
     void FormClose() override;

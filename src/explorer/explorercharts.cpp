@@ -1,0 +1,311 @@
+#include "explorer/explorercharts.h"
+
+#include "toolkit/fonts.h"
+#include "coder/numtext.h"
+#include "coder/codermodel.h"
+
+#include <QChart>
+#include <QGraphicsLayout>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QLocale>
+#include <QScatterSeries>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <cmath>
+
+namespace explorercharts
+{
+
+namespace
+{
+
+const QString kUe = QStringLiteral("у.е.");
+
+QChart *newChart(const QString &title)
+{
+    auto *chart = new QChart;
+    chart->setTitle(title);
+    chart->setTitleFont(fonts::sans(13, true));
+    chart->legend()->setFont(fonts::sans(11));
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    // Axis labels in the program's conventions: a decimal comma. A localized label format must
+    // carry a precision ("%.4g"); a bare "%g" leaves the labels empty.
+    chart->setLocalizeNumbers(true);
+    QLocale russian(QLocale::Russian, QLocale::Russia);
+    russian.setNumberOptions(QLocale::OmitGroupSeparator);
+    chart->setLocale(russian);
+    chart->setAnimationOptions(QChart::NoAnimation);
+    chart->layout()->setContentsMargins(0, 0, 0, 0);
+    chart->setMargins(QMargins(6, 4, 6, 4));
+    return chart;
+}
+
+QValueAxis *newAxis(QChart *chart, Qt::Alignment side, const QString &title, double lowest, double highest,
+                    double tickInterval, const QString &format = QStringLiteral("%.4g"))
+{
+    auto *axis = new QValueAxis;
+    axis->setTitleText(title);
+    axis->setTitleFont(fonts::sans(11, true));
+    axis->setLabelsFont(fonts::sans(11));
+    axis->setRange(lowest, highest);
+    axis->setTickType(QValueAxis::TicksDynamic);
+    axis->setTickAnchor(0);
+    axis->setTickInterval(tickInterval);
+    axis->setLabelFormat(format);
+    chart->addAxis(axis, side);
+    return axis;
+}
+
+template <class Series>
+Series *addSeries(QChart *chart, const QString &name, const QPen &pen, QValueAxis *x, QValueAxis *y)
+{
+    auto *series = new Series;
+    series->setName(name);
+    series->setPen(pen);
+    chart->addSeries(series);
+    series->attachAxis(x);
+    series->attachAxis(y);
+    return series;
+}
+
+// Vertical lines at every segment boundary as one series: the zigzag's horizontal runs lie far
+// outside the value axis, so only the verticals show.
+void addBoundaries(QChart *chart, QValueAxis *x, QValueAxis *y, double far)
+{
+    auto *series = addSeries<QLineSeries>(chart, QStringLiteral("Границы сегментов"),
+                                          QPen(QColor(150, 150, 150), 1, Qt::DashLine), x, y);
+    double end = -far;
+    for (int segment = 7; segment >= -7; --segment) {
+        const int boundary = segment == 0 ? 0 : (segment > 0 ? 1 : -1) * coder::mainReference(std::abs(segment));
+        series->append(boundary, end);
+        end = -end;
+        series->append(boundary, end);
+    }
+}
+
+void addRequirement(QChart *chart, QValueAxis *x, QValueAxis *y)
+{
+    auto *series = addSeries<QLineSeries>(
+        chart, QStringLiteral("Требование: ") + numtext::general(quantisation::kRequiredSnr, 4) + QStringLiteral(" дБ"),
+        QPen(QColor(200, 0, 0), 2, Qt::DashLine), x, y);
+    series->append(-1000, quantisation::kRequiredSnr);
+    series->append(1000, quantisation::kRequiredSnr);
+}
+
+} // namespace
+
+QString windowCaption()
+{
+    return QStringLiteral("Исследование квантования");
+}
+
+QStringList tabCaptions()
+{
+    return {QStringLiteral("Характеристика"), QStringLiteral("Ошибка квантования"), QStringLiteral("Защищённость"),
+            QStringLiteral("Сигнал")};
+}
+
+std::vector<ExplorerChartView::Mark> segmentMarks()
+{
+    std::vector<ExplorerChartView::Mark> marks;
+    for (int segment = 7; segment >= 0; --segment)
+        marks.push_back({-double(16 << segment), -double(coder::mainReference(segment)),
+                         QStringLiteral("-") + QString::number(segment)});
+    for (int segment = 0; segment <= 7; ++segment)
+        marks.push_back({double(coder::mainReference(segment)), double(16 << segment), QString::number(segment)});
+    return marks;
+}
+
+ExplorerChartView *characteristicView(QWidget *parent)
+{
+    QChart *chart = newChart(QStringLiteral("Амплитудная характеристика кодера (номера сегментов вверху)"));
+    QValueAxis *x = newAxis(chart, Qt::AlignBottom, QStringLiteral("Уровень отсчёта, у.е."), -2048, 2048, 512);
+    QValueAxis *y = newAxis(chart, Qt::AlignLeft, QStringLiteral("Выходной код"), -128, 128, 32);
+
+    auto *stairs = addSeries<QLineSeries>(chart, QStringLiteral("Кодер ИКМ-30, характеристика A-87,6/13"),
+                                          QPen(QColor(0, 70, 200), 2), x, y);
+    auto *curve = addSeries<QLineSeries>(chart, QStringLiteral("A-закон, A = 87,6"),
+                                         QPen(QColor(220, 100, 0), 1.5, Qt::DashLine), x, y);
+    for (const quantisation::Interval &i : quantisation::intervals()) {
+        stairs->append(i.from, i.coded.code());
+        stairs->append(i.to, i.coded.code());
+        curve->append(i.from, quantisation::alawCurve(i.from));
+        curve->append(i.to, quantisation::alawCurve(i.to));
+    }
+    addBoundaries(chart, x, y, 1e5);
+
+    auto *view = new ExplorerChartView(chart, parent);
+    view->setReadout(QStringLiteral("U"), kUe, QStringLiteral("код"), QString());
+    view->watch(stairs, QStringLiteral("код"), QString());
+    view->watch(curve, QStringLiteral("код"), QString());
+    view->setMarks(segmentMarks());
+    return view;
+}
+
+ExplorerChartView *errorView(QWidget *parent)
+{
+    QChart *chart = newChart(QStringLiteral("Ошибка квантования кодека и шаг квантования сегментов"));
+    QValueAxis *x = newAxis(chart, Qt::AlignBottom, QStringLiteral("Уровень отсчёта, у.е."), -2048, 2048, 512);
+    QValueAxis *y = newAxis(chart, Qt::AlignLeft, QStringLiteral("Ошибка и шаг, у.е."), -40, 70, 10);
+
+    auto *error = addSeries<QLineSeries>(chart, QStringLiteral("Ошибка Uдек − Uотсчета"), QPen(QColor(0, 70, 200), 1.5),
+                                         x, y);
+    auto *step = addSeries<QLineSeries>(chart, QStringLiteral("Шаг квантования сегмента"),
+                                        QPen(QColor(0, 140, 60), 2), x, y);
+    for (const quantisation::Interval &i : quantisation::intervals()) {
+        error->append(i.from, i.coded.decoded - i.from);
+        error->append(i.to, i.coded.decoded - i.to);
+        step->append(i.from, i.coded.step);
+        step->append(i.to, i.coded.step);
+    }
+    addBoundaries(chart, x, y, 1e5);
+
+    auto *view = new ExplorerChartView(chart, parent);
+    view->setReadout(QStringLiteral("U"), kUe, QStringLiteral("E"), kUe);
+    view->watch(error, QStringLiteral("ошибка"), kUe);
+    view->watch(step, QStringLiteral("шаг"), kUe);
+    view->setMarks(segmentMarks());
+    return view;
+}
+
+ExplorerChartView *snrView(const std::vector<quantisation::SnrRow> &rows, QWidget *parent)
+{
+    QChart *chart = newChart(QStringLiteral("Защищённость от шумов квантования, синусоида 1020 Гц"));
+    QValueAxis *x = newAxis(chart, Qt::AlignBottom, QStringLiteral("Уровень сигнала, дБм0"), -70, 6, 10);
+    QValueAxis *y = newAxis(chart, Qt::AlignLeft, QStringLiteral("Защищённость, дБ"), -30, 80, 10);
+
+    auto *alaw = addSeries<QLineSeries>(chart, QStringLiteral("Кодер ИКМ-30"), QPen(QColor(0, 70, 200), 2.5), x, y);
+    auto *uniform8 = addSeries<QLineSeries>(chart, QStringLiteral("Равномерный 8 бит (шаг 16 у.е.)"),
+                                            QPen(QColor(0, 140, 60), 2), x, y);
+    auto *uniform12 = addSeries<QLineSeries>(chart, QStringLiteral("Равномерный 12 бит (шаг 1 у.е.)"),
+                                             QPen(QColor(150, 0, 150), 2), x, y);
+    for (const quantisation::SnrRow &r : rows) {
+        alaw->append(r.dbm0, r.alaw);
+        uniform8->append(r.dbm0, r.uniform8);
+        uniform12->append(r.dbm0, r.uniform12);
+    }
+    addRequirement(chart, x, y);
+
+    auto *view = new ExplorerChartView(chart, parent);
+    view->setReadout(QStringLiteral("L"), QStringLiteral("дБм0"), QStringLiteral("защищённость"), QStringLiteral("дБ"));
+    for (QLineSeries *s : {alaw, uniform8, uniform12})
+        view->watch(s, QStringLiteral("защищённость"), QStringLiteral("дБ"));
+    return view;
+}
+
+ExplorerChartView *signalView(const quantisation::SignalParameters &p,
+                              const std::vector<quantisation::SignalSample> &samples, QWidget *parent)
+{
+    QChart *chart = newChart(QStringLiteral("Дискретизация и квантование синусоиды, ") +
+                             numtext::general(p.frequency, 6) + QStringLiteral(" Гц, ") +
+                             numtext::general(p.amplitude, 6) + QStringLiteral(" у.е."));
+    const double duration = samples.size() * 1000 / quantisation::kSampleRate;
+    double top = std::max(p.amplitude, 10.0);
+    double worst = 0.5;
+    for (const quantisation::SignalSample &s : samples) {
+        top = std::max(top, std::fabs(s.coded.decoded));
+        worst = std::max(worst, std::fabs(s.coded.decoded - s.level));
+    }
+    top *= 1.1;
+    worst *= 1.25;
+    auto tickOf = [](double span) {
+        const double raw = span / 8;
+        const double power = std::pow(10.0, std::floor(std::log10(raw)));
+        for (double m : {1.0, 2.0, 5.0})
+            if (m * power >= raw)
+                return m * power;
+        return 10 * power;
+    };
+    QValueAxis *x = newAxis(chart, Qt::AlignBottom, QStringLiteral("Время, мс"), 0, duration, tickOf(duration));
+    QValueAxis *y = newAxis(chart, Qt::AlignLeft, QStringLiteral("Уровень, у.е."), -top, top, tickOf(2 * top));
+    QValueAxis *e = newAxis(chart, Qt::AlignRight, QStringLiteral("Ошибка, у.е."), -worst, worst, tickOf(2 * worst));
+
+    auto *analogue = addSeries<QLineSeries>(chart, QStringLiteral("Аналоговый сигнал"), QPen(QColor(0, 70, 200), 1.5),
+                                            x, y);
+    // The analogue curve is traced finely enough to look smooth between the samples.
+    const int points = std::min(4000, static_cast<int>(samples.size()) * 40);
+    for (int k = 0; k <= points; ++k) {
+        const double ms = duration * k / points;
+        analogue->append(ms, quantisation::sine(p.amplitude, p.frequency, p.phase, ms / 1000));
+    }
+    auto *pam = addSeries<QLineSeries>(chart, QStringLiteral("Отсчёты АИМ"), QPen(QColor(90, 90, 90), 2), x, y);
+    auto *decoded = new QScatterSeries;
+    decoded->setName(QStringLiteral("Декодированные уровни"));
+    decoded->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
+    decoded->setMarkerSize(8);
+    decoded->setColor(QColor(220, 100, 0));
+    decoded->setBorderColor(QColor(150, 60, 0));
+    chart->addSeries(decoded);
+    decoded->attachAxis(x);
+    decoded->attachAxis(y);
+    auto *error = new QScatterSeries;
+    error->setName(QStringLiteral("Ошибка квантования (правая шкала)"));
+    error->setMarkerShape(QScatterSeries::MarkerShapeCircle);
+    error->setMarkerSize(7);
+    error->setColor(QColor(200, 0, 0));
+    error->setBorderColor(QColor(120, 0, 0));
+    chart->addSeries(error);
+    error->attachAxis(x);
+    error->attachAxis(e);
+    for (const quantisation::SignalSample &s : samples) {
+        pam->append(s.milliseconds, 0);
+        pam->append(s.milliseconds, s.level);
+        pam->append(s.milliseconds, 0);
+        decoded->append(s.milliseconds, s.coded.decoded);
+        error->append(s.milliseconds, s.coded.decoded - s.level);
+    }
+    if (top > coder::kLimit) {
+        auto *limit = addSeries<QLineSeries>(chart, QStringLiteral("Порог ограничения ±2048 у.е."),
+                                             QPen(QColor(200, 0, 0), 1, Qt::DashLine), x, y);
+        limit->append(-1e4, coder::kLimit);
+        limit->append(1e4, coder::kLimit);
+        limit->append(1e4, -coder::kLimit);
+        limit->append(-1e4, -coder::kLimit);
+    }
+
+    auto *view = new ExplorerChartView(chart, parent);
+    view->setReadout(QStringLiteral("t"), QStringLiteral("мс"), QStringLiteral("U"), kUe);
+    view->watch(analogue, QStringLiteral("U"), kUe);
+    view->watch(pam, QStringLiteral("U"), kUe);
+    view->watch(decoded, QStringLiteral("Uдек"), kUe);
+    view->watch(error, QStringLiteral("ошибка"), kUe);
+    return view;
+}
+
+QString dbm0Text(double dbm0)
+{
+    const double rounded = std::round(dbm0 * 10) / 10;
+    const QString text = numtext::general(rounded == 0 ? 0.0 : rounded, 6);
+    return rounded > 0 ? QLatin1Char('+') + text : text;
+}
+
+QStringList rangeLines(const std::vector<quantisation::SnrRow> &rows)
+{
+    struct Named {
+        quantisation::Quantiser quantiser;
+        QString name;
+    };
+    const Named named[] = {{quantisation::Quantiser::Alaw, QStringLiteral("кодер ИКМ-30")},
+                           {quantisation::Quantiser::Uniform8, QStringLiteral("равномерный 8 бит")},
+                           {quantisation::Quantiser::Uniform12, QStringLiteral("равномерный 12 бит")}};
+    QStringList lines{QStringLiteral("Защищённость не ниже ") + numtext::general(quantisation::kRequiredSnr, 4) +
+                      QStringLiteral(" дБ обеспечивает:")};
+    for (const Named &n : named) {
+        const quantisation::Range r = quantisation::meetingRange(rows, n.quantiser);
+        if (!r.met) {
+            lines << QStringLiteral("  ") + n.name + QStringLiteral(" - ни при одном уровне;");
+            continue;
+        }
+        lines << QStringLiteral("  ") + n.name + QStringLiteral(" - от ") + dbm0Text(r.from) + QStringLiteral(" до ") +
+                     dbm0Text(r.to) + QStringLiteral(" дБм0, диапазон ") +
+                     numtext::general(std::round((r.to - r.from) * 10) / 10, 6) + QStringLiteral(" дБ;");
+    }
+    lines.last().chop(1);
+    lines.last() += QLatin1Char('.');
+    return lines;
+}
+
+} // namespace explorercharts

@@ -1,0 +1,209 @@
+// ikmcoder as a teacher runs it: the code words and tables against the closed-form coder of
+// oracle.h, exit statuses and messages for bad input.
+
+#include "oracle.h"
+#include "testregistry.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QtTest>
+
+#include <cmath>
+
+namespace
+{
+
+// The tool is built beside the tests' folder (build/ikmcoder, build/tests/tst_explorer).
+QString toolPath()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/../ikmcoder");
+}
+
+struct Run {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+Run ikmcoder(const QStringList &args)
+{
+    QProcess p;
+    p.start(toolPath(), args);
+    Run r;
+    if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit)
+        return r; // a crash or a hang shows as status -1
+    r.status = p.exitCode();
+    r.out = QString::fromUtf8(p.readAllStandardOutput());
+    r.err = QString::fromUtf8(p.readAllStandardError());
+    return r;
+}
+
+double number(QString text)
+{
+    return text.replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+}
+
+// The data lines of a CSV, each split at the semicolons; the header is checked to be there.
+QList<QStringList> csvRows(const QString &text)
+{
+    QStringList lines = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QList<QStringList> rows;
+    for (int i = 1; i < lines.size(); ++i)
+        rows << lines[i].split(QLatin1Char(';'));
+    return rows;
+}
+
+} // namespace
+
+class TestIkmcoder : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(QFileInfo(toolPath()).isExecutable(),
+                 qPrintable(QStringLiteral("%1 is missing: build the ikmcoder target").arg(toolPath())));
+    }
+
+    // Levels nobody chose by hand, with decimal commas, full stops and negative signs.
+    void encodeCsvAgreesWithTheOracle()
+    {
+        QRandomGenerator random(2048);
+        QStringList args{QStringLiteral("encode"), QStringLiteral("--csv")};
+        QList<double> levels{0, -0.0, 2048, -2048, 9999, 0.5, 1023.999};
+        for (int k = 0; k < 300; ++k)
+            levels << std::round((random.bounded(5000.0) - 2500) * 1000) / 1000;
+        for (int k = 0; k < levels.size(); ++k) {
+            QString text = QString::number(levels[k], 'g', 17);
+            if (k % 2)
+                text.replace(QLatin1Char('.'), QLatin1Char(','));
+            args << text;
+        }
+        const Run r = ikmcoder(args);
+        QCOMPARE(r.status, 0);
+        const QList<QStringList> rows = csvRows(r.out);
+        QCOMPARE(rows.size(), levels.size());
+        for (int k = 0; k < levels.size(); ++k) {
+            const oracle::Word w = oracle::encode(levels[k]);
+            const QStringList &row = rows[k];
+            QCOMPARE(row.size(), 8);
+            QCOMPARE(number(row[0]), levels[k]);
+            QCOMPARE(row[1], w.text());
+            QCOMPARE(row[2].toInt(), w.code());
+            QCOMPARE(row[3].toInt(), w.segment);
+            QCOMPARE(row[4].toInt(), w.step);
+            QCOMPARE(number(row[5]), w.reference());
+            QCOMPARE(number(row[6]), w.decoded());
+            QVERIFY(std::fabs(number(row[7]) - (w.decoded() - levels[k])) < 1e-6);
+        }
+    }
+
+    void encodeTellsTheCodingAsTheLabDoes_data()
+    {
+        QTest::addColumn<QString>("level");
+        QTest::addColumn<QStringList>("phrases");
+        QTest::newRow("positive") << "171"
+                                  << QStringList{"Uотсчета=171у.е.: кодовая комбинация \"11000101\".",
+                                                 "(отсчет положительный)", "(сегмент №4, шаг квантования 8у.е.)",
+                                                 "(5 уровень квантования 4-го сегмента)", "Uэ.с.=168у.е.",
+                                                 "корректирующего эталона (4у.е.)", "Uе.с.=172у.е.",
+                                                 "составит 1у.е."};
+        QTest::newRow("negative with a comma")
+            << "-37,5" << QStringList{"Uотсчета=-37,5у.е.: кодовая комбинация \"00100010\".", "(отсчет отрицательный)",
+                                      "Uэ.с.=-36у.е.", "(-1у.е.)", "Uе.с.=-37у.е.", "составит 0,5у.е."};
+        QTest::newRow("overload") << "2100"
+                                  << QStringList{"\"11111111\"", "Uе.с.=2016у.е.", "составит -84у.е.",
+                                                 "Произошла перегрузка кодера"};
+    }
+    void encodeTellsTheCodingAsTheLabDoes()
+    {
+        QFETCH(QString, level);
+        QFETCH(QStringList, phrases);
+        const Run r = ikmcoder({QStringLiteral("encode"), level});
+        QCOMPARE(r.status, 0);
+        for (const QString &phrase : phrases)
+            QVERIFY2(r.out.contains(phrase), qPrintable(r.out + QStringLiteral("\nlacks: ") + phrase));
+        QCOMPARE(r.out.contains(QStringLiteral("перегрузка")), level == QLatin1String("2100"));
+    }
+
+    void snrCsvAgreesWithTheOracle()
+    {
+        const Run r = ikmcoder({"snr", "--from", "-60", "--to", "6", "--step", "11", "--csv"});
+        QCOMPARE(r.status, 0);
+        QVERIFY(r.out.startsWith(QStringLiteral("L, дБм0;Амплитуда, у.е.;ИКМ-30, дБ;")));
+        const QList<QStringList> rows = csvRows(r.out);
+        QCOMPARE(rows.size(), 7);
+        for (int k = 0; k < rows.size(); ++k) {
+            const double l = -60 + 11 * k;
+            QCOMPARE(number(rows[k][0]), l);
+            const double alaw = oracle::toneSnr(l, [](double x) { return oracle::encode(x).decoded(); });
+            const double u8 = oracle::toneSnr(l, [](double x) { return oracle::uniform(x, 16, 2048); });
+            const double u12 = oracle::toneSnr(l, [](double x) { return oracle::uniform(x, 1, 2048); });
+            QVERIFY(std::fabs(number(rows[k][2]) - alaw) < 0.1);
+            QVERIFY(std::fabs(number(rows[k][3]) - u8) < 0.1);
+            QVERIFY(std::fabs(number(rows[k][4]) - u12) < 0.1);
+        }
+    }
+
+    void errorCsvAgreesWithTheOracle()
+    {
+        const Run r = ikmcoder({"error", "--csv"});
+        QCOMPARE(r.status, 0);
+        const QList<QStringList> rows = csvRows(r.out);
+        QCOMPARE(rows.size(), 512);
+        for (int k = 0; k < rows.size(); k += 2) {
+            // Each pair of rows is one code word's interval: its middle tells the oracle's word.
+            const double from = number(rows[k][0]), to = number(rows[k + 1][0]);
+            const oracle::Word w = oracle::encode((from + to) / 2);
+            QCOMPARE(number(rows[k][1]), w.decoded());
+            QCOMPARE(number(rows[k][2]), w.decoded() - from);
+            QCOMPARE(number(rows[k + 1][2]), w.decoded() - to);
+            QCOMPARE(rows[k][3].toInt(), w.step);
+        }
+    }
+
+    void badInputIsRefused_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no command") << QStringList{} << 2 << "Usage:";
+        QTest::newRow("unknown command") << QStringList{"decode"} << 2 << "unknown command \"decode\"";
+        QTest::newRow("level not a number") << QStringList{"encode", "12a"} << 1 << "\"12a\" is not a level";
+        QTest::newRow("level too large") << QStringList{"encode", "1e400"} << 1 << "\"1e400\" is not a level";
+        QTest::newRow("two separators") << QStringList{"encode", "1.5,2"} << 1 << "is not a level";
+        QTest::newRow("no level") << QStringList{"encode"} << 2 << "expected at least one LEVEL";
+        QTest::newRow("zero step") << QStringList{"snr", "--step", "0"} << 2 << "--step must be at least";
+        QTest::newRow("reversed range") << QStringList{"snr", "--from", "0", "--to", "-10"} << 2 << "is below";
+        QTest::newRow("frequency above 4000") << QStringList{"signal", "--frequency", "5000"} << 2
+                                              << "--frequency must be above 0 and at most 4000";
+        QTest::newRow("option without value") << QStringList{"signal", "--amplitude"} << 2 << "needs a value";
+        QTest::newRow("unknown option") << QStringList{"characteristic", "--fast"} << 2 << "unknown option";
+        QTest::newRow("nan") << QStringList{"signal", "--phase", "nan"} << 2 << "is not a number";
+    }
+    void badInputIsRefused()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(int, status);
+        QFETCH(QString, message);
+        const Run r = ikmcoder(args);
+        QCOMPARE(r.status, status);
+        QVERIFY2(r.err.contains(message), qPrintable(r.err));
+        QVERIFY(r.out.isEmpty());
+    }
+
+    void helpForEveryCommand()
+    {
+        for (const char *command : {"encode", "characteristic", "error", "snr", "signal"}) {
+            const Run r = ikmcoder({QString::fromLatin1(command), QStringLiteral("--help")});
+            QCOMPARE(r.status, 0);
+            QVERIFY(r.out.startsWith(QStringLiteral("Usage: ikmcoder ") + QLatin1String(command)));
+        }
+        QVERIFY(ikmcoder({"--help"}).out.contains(QStringLiteral("ikmcoder encode [--csv] LEVEL...")));
+    }
+};
+
+IKM_TEST(TestIkmcoder)
+#include "tst_ikmcoder.moc"

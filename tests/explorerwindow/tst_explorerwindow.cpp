@@ -1,0 +1,320 @@
+// The quantisation explorer as a student meets it: from the menu, tab by tab, zoomed, saved, and
+// a sample taken over into the lab.
+
+#include "../lab/modalscript.h"
+
+#include "app/forms.h"
+#include "app/mainmenu.h"
+#include "toolkit/tabcontrol.h"
+#include "explorer/chartview.h"
+#include "explorer/explorercharts.h"
+#include "explorer/formexplorer.h"
+#include "lab/formlb.h"
+#include "testregistry.h"
+
+#include <QAbstractSeries>
+#include <QChart>
+#include <QCoreApplication>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QStringDecoder>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QValueAxis>
+
+namespace
+{
+
+QValueAxis *axis(ExplorerChartView *view, Qt::Orientation orientation)
+{
+    return qobject_cast<QValueAxis *>(view->chart()->axes(orientation).first());
+}
+
+QStringList seriesNames(ExplorerChartView *view)
+{
+    QStringList names;
+    for (QAbstractSeries *s : view->chart()->series())
+        names << s->name();
+    return names;
+}
+
+void pickTab(int tab)
+{
+    FormExplorer->TabControl1->tabBar()->setCurrentIndex(tab);
+}
+
+QString toolCsv(const QStringList &args)
+{
+    QProcess p;
+    p.start(QCoreApplication::applicationDirPath() + QStringLiteral("/../ikmcoder"), args);
+    if (!p.waitForFinished(120000) || p.exitCode() != 0)
+        return QStringLiteral("<ikmcoder failed>");
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+} // namespace
+
+class TestExplorerWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { createForms(); }
+    void cleanup() { destroyForms(); }
+
+    // The eight designed buttons keep their places, captions and order; the ninth stands below.
+    void menuButtonBelowTheEight()
+    {
+        const QList<QPushButton *> buttons{Form1->Button1, Form1->Button8, Form1->Button2, Form1->Button3,
+                                           Form1->Button4, Form1->Button5, Form1->Button6, Form1->Button7};
+        const QStringList captions{"&Как пользоваться программой", "&Цель работы", "&Общие сведения о ИКМ-30",
+                                   "&Тестирование", "&Выполнение работы", "&Результат тестирования",
+                                   "Об &авторах", "В&ыход"};
+        for (int i = 0; i < buttons.size(); ++i) {
+            QCOMPARE(buttons[i]->geometry(), QRect(8, 8 + 40 * i, 217, 33));
+            QCOMPARE(buttons[i]->text(), captions[i]);
+        }
+        QCOMPARE(Form1->size(), QSize(576, 416));
+        QCOMPARE(Form1->Button9->objectName(), QStringLiteral("Button9"));
+        QCOMPARE(Form1->Button9->text(), QStringLiteral("&Исследование квантования"));
+        QCOMPARE(Form1->Button9->geometry(), QRect(8, 328, 217, 33));
+        QCOMPARE(Form1->Button7->nextInFocusChain(), Form1->Button9);
+        // Its Alt letter is nobody else's.
+        for (QPushButton *b : buttons)
+            QVERIFY(b->text().at(b->text().indexOf(QLatin1Char('&')) + 1).toLower() != QChar(0x0438));
+    }
+
+    void opensFromTheMenuAndReturns()
+    {
+        QCOMPARE(FormExplorer->objectName(), QStringLiteral("FormExplorer"));
+        QCOMPARE(FormExplorer->windowTitle(), QStringLiteral("Исследование квантования"));
+        Form1->Button9->click();
+        QVERIFY(FormExplorer->isVisible());
+        QVERIFY(!Form1->isVisible());
+        QTRY_VERIFY(FormExplorer->Charts[TFormExplorer::Characteristic]);
+        FormExplorer->ExitButton->click();
+        QVERIFY(!FormExplorer->isVisible());
+        QVERIFY(Form1->isVisible());
+    }
+
+    void everyTabShowsItsChart_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QStringList>("series");
+        QTest::addColumn<QString>("xTitle");
+        QTest::addColumn<QString>("yTitle");
+        QTest::newRow("characteristic")
+            << 0 << QStringList{"Кодер ИКМ-30, характеристика A-87,6/13", "A-закон, A = 87,6", "Границы сегментов"}
+            << "Уровень отсчёта, у.е." << "Выходной код";
+        QTest::newRow("error") << 1
+                               << QStringList{"Ошибка Uдек − Uотсчета", "Шаг квантования сегмента",
+                                              "Границы сегментов"}
+                               << "Уровень отсчёта, у.е." << "Ошибка и шаг, у.е.";
+        QTest::newRow("protection") << 2
+                                    << QStringList{"Кодер ИКМ-30", "Равномерный 8 бит (шаг 16 у.е.)",
+                                                   "Равномерный 12 бит (шаг 1 у.е.)", "Требование: 26 дБ"}
+                                    << "Уровень сигнала, дБм0" << "Защищённость, дБ";
+        QTest::newRow("signal") << 3
+                                << QStringList{"Аналоговый сигнал", "Отсчёты АИМ", "Декодированные уровни",
+                                               "Ошибка квантования (правая шкала)"}
+                                << "Время, мс" << "Уровень, у.е.";
+    }
+    void everyTabShowsItsChart()
+    {
+        QFETCH(int, tab);
+        QFETCH(QStringList, series);
+        QFETCH(QString, xTitle);
+        QFETCH(QString, yTitle);
+        Form1->Button9->click();
+        pickTab(tab);
+        QTRY_VERIFY(FormExplorer->Charts[tab]);
+        for (int k = 0; k < 4; ++k)
+            QCOMPARE(FormExplorer->Pages[k]->isVisible(), k == tab);
+        ExplorerChartView *view = FormExplorer->Charts[tab];
+        QVERIFY(view && view->isVisible());
+        QCOMPARE(seriesNames(view), series);
+        QCOMPARE(axis(view, Qt::Horizontal)->titleText(), xTitle);
+        QCOMPARE(axis(view, Qt::Vertical)->titleText(), yTitle);
+        QVERIFY(view->chart()->legend()->isVisible());
+    }
+
+    void protectionRangesUnderTheChart()
+    {
+        Form1->Button9->click();
+        pickTab(TFormExplorer::Protection);
+        const QString text = FormExplorer->RangeLabel->text();
+        const QStringList lines = text.split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), 4);
+        QCOMPARE(lines[0], QStringLiteral("Защищённость не ниже 26 дБ обеспечивает:"));
+        // The companded coder from somewhere near -45 dBm0, the 8-bit one from near -20.
+        QVERIFY2(lines[1].startsWith(QStringLiteral("  кодер ИКМ-30 - от -4")), qPrintable(lines[1]));
+        QVERIFY2(lines[2].startsWith(QStringLiteral("  равномерный 8 бит - от -1")) ||
+                     lines[2].startsWith(QStringLiteral("  равномерный 8 бит - от -2")),
+                 qPrintable(lines[2]));
+        QVERIFY(lines[3].endsWith(QLatin1Char('.')));
+    }
+
+    void rangeLinesOfAFixture()
+    {
+        auto row = [](double l, double a, double u8, double u12) {
+            quantisation::SnrRow r;
+            r.dbm0 = l;
+            r.alaw = a;
+            r.uniform8 = u8;
+            r.uniform12 = u12;
+            return r;
+        };
+        const std::vector<quantisation::SnrRow> rows{row(-50, 16, 0, 20), row(-40, 36, 10, 30), row(0, 38, 20, 70),
+                                                     row(6, 21, 22, 60)};
+        QCOMPARE(explorercharts::rangeLines(rows),
+                 (QStringList{"Защищённость не ниже 26 дБ обеспечивает:",
+                              "  кодер ИКМ-30 - от -45 до +4,2 дБм0, диапазон 49,2 дБ;",
+                              "  равномерный 8 бит - ни при одном уровне;",
+                              "  равномерный 12 бит - от -44 до +6 дБм0, диапазон 50 дБ."}));
+    }
+
+    // Wheel and rubber band zoom in, reset returns to the whole range; segment numbers appear
+    // where their segments become wide enough.
+    void zoomAndReset()
+    {
+        Form1->Button9->click();
+        QTRY_VERIFY(FormExplorer->Charts[TFormExplorer::Characteristic]);
+        ExplorerChartView *view = FormExplorer->Charts[TFormExplorer::Characteristic];
+        QValueAxis *x = axis(view, Qt::Horizontal);
+        QCOMPARE(x->min(), -2048.0);
+        QVERIFY(!view->visibleMarks().contains(QStringLiteral("1")));
+        QVERIFY(view->visibleMarks().contains(QStringLiteral("7")));
+
+        // Wheel notches over the middle of segment 0 close in on it: the level under the pointer
+        // stays there but for the plot's shift as the axis labels change width.
+        QAbstractSeries *stairs = view->chart()->series().first();
+        const QPoint at8 =
+            view->mapFromScene(view->chart()->mapToScene(view->chart()->mapToPosition(QPointF(8, 0), stairs)));
+        for (int notch = 0; notch < 30; ++notch) {
+            QWheelEvent wheel(at8, view->mapToGlobal(at8), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(view->viewport(), &wheel);
+        }
+        const QString range = QStringLiteral("%1..%2").arg(x->min()).arg(x->max());
+        QVERIFY2(x->max() - x->min() < 20 && x->max() > 0 && x->min() < 32, qPrintable(range));
+        const QStringList marks = view->visibleMarks();
+        QVERIFY2(!marks.isEmpty() && QStringList({"0", "1"}).contains(marks.first()) &&
+                     QStringList({"0", "1"}).contains(marks.last()),
+                 qPrintable(marks.join(' ') + QLatin1Char(' ') + range));
+
+        FormExplorer->ResetButton->click();
+        QCOMPARE(x->min(), -2048.0);
+        QCOMPARE(x->max(), 2048.0);
+
+        // A rubber band over the right half of the plot.
+        const QRectF area = view->chart()->plotArea();
+        auto at = [view](QPointF p) { return view->mapFromScene(view->chart()->mapToScene(p)); };
+        const QPoint from = at(QPointF(area.center().x() + 10, area.top() + 10));
+        const QPoint to = at(QPointF(area.right() - 10, area.bottom() - 10));
+        QTest::mousePress(view->viewport(), Qt::LeftButton, Qt::NoModifier, from);
+        QTest::mouseMove(view->viewport(), to);
+        QTest::mouseRelease(view->viewport(), Qt::LeftButton, Qt::NoModifier, to);
+        QVERIFY2(x->min() > 0 && x->max() < 2048, qPrintable(QStringLiteral("%1..%2").arg(x->min()).arg(x->max())));
+        FormExplorer->ResetButton->click();
+        QCOMPARE(x->min(), -2048.0);
+    }
+
+    void crosshairReadsTheAxes()
+    {
+        Form1->Button9->click();
+        QTRY_VERIFY(FormExplorer->Charts[TFormExplorer::Characteristic]);
+        ExplorerChartView *view = FormExplorer->Charts[TFormExplorer::Characteristic];
+        const QPointF origin = view->chart()->mapToPosition(QPointF(1024, 64), view->chart()->series().first());
+        const QPoint at = view->mapFromScene(view->chart()->mapToScene(origin));
+        const QString text = view->readoutAt(at);
+        QVERIFY2(text.startsWith(QStringLiteral("U = 10")) && text.contains(QStringLiteral(" у.е.; код = 6")),
+                 qPrintable(text));
+        QVERIFY(view->readoutAt(QPoint(1, 1)).isEmpty());
+    }
+
+    // Pictures and data of every tab; the data are the tool's, byte for byte in the program's
+    // file conventions.
+    void exportEveryTab_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QStringList>("toolArgs");
+        QTest::newRow("characteristic") << 0 << QStringList{"characteristic", "--csv"};
+        QTest::newRow("error") << 1 << QStringList{"error", "--csv"};
+        QTest::newRow("protection") << 2 << QStringList{"snr", "--csv"};
+        QTest::newRow("signal") << 3 << QStringList{"signal", "--amplitude", "2500", "--frequency", "1500,5", "--csv"};
+    }
+    void exportEveryTab()
+    {
+        QFETCH(int, tab);
+        QFETCH(QStringList, toolArgs);
+        QTemporaryDir dir;
+        Form1->Button9->click();
+        pickTab(tab);
+        if (tab == TFormExplorer::Signal) {
+            FormExplorer->AmplitudeEdit->setValue(2500);
+            FormExplorer->FrequencyEdit->setValue(1500.5);
+        }
+        FormExplorer->saveTab(tab, dir.filePath(QStringLiteral("chart.png")));
+        const QImage png(dir.filePath(QStringLiteral("chart.png")));
+        QCOMPARE(png.size(), FormExplorer->Charts[tab]->size());
+        FormExplorer->saveTab(tab, dir.filePath(QStringLiteral("chart.svg")));
+        const QByteArray svg = readFile(dir.filePath(QStringLiteral("chart.svg")));
+        QVERIFY(svg.contains("<svg") && svg.contains("</svg>"));
+        FormExplorer->saveTab(tab, dir.filePath(QStringLiteral("chart.csv")));
+        const QByteArray csv = readFile(dir.filePath(QStringLiteral("chart.csv")));
+        QVERIFY(csv.contains("\r\n"));
+        QVERIFY(!csv.contains("\n\n"));
+        QStringDecoder cp1251("windows-1251");
+        QString text = cp1251.decode(csv);
+        QCOMPARE(text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")), toolCsv(toolArgs));
+    }
+
+    void signalTableAndTheLab()
+    {
+        Form1->Button9->click();
+        pickTab(TFormExplorer::Signal);
+        QTableWidget *table = FormExplorer->Table1;
+        QCOMPARE(table->rowCount(), 16); // 2 ms at 8 kHz
+        QCOMPARE(table->item(2, 2)->text(), QStringLiteral("1000"));
+        QCOMPARE(table->item(2, 3)->text(), QStringLiteral("11101111"));
+        FormExplorer->DurationEdit->setValue(1);
+        QCOMPARE(table->rowCount(), 8);
+
+        // Locked: the program says why and stays.
+        {
+            ModalScript script;
+            script.press(QStringLiteral("OK"));
+            FormExplorer->Table1DblClick(2);
+            QTRY_VERIFY(script.done());
+            QCOMPARE(script.unexpected(), 0);
+            QVERIFY(script.seen().first().text.contains(QStringLiteral("пройдите тестирование")));
+            QVERIFY(FormExplorer->isVisible());
+            QVERIFY(!FormLB->isVisible());
+        }
+        // Unlocked: the lab opens and offers the sample's level for its run.
+        Form1->Button4->setEnabled(true);
+        ModalScript script;
+        script.type(QStringLiteral("1000"));
+        emit table->cellDoubleClicked(2, 0);
+        QVERIFY(FormLB->isVisible());
+        QVERIFY(!FormExplorer->isVisible());
+        QTRY_VERIFY(script.done());
+        QCOMPARE(script.unexpected(), 0);
+        QVERIFY(script.seen().first().input);
+        QCOMPARE(script.seen().first().defaultText, QStringLiteral("1000"));
+        QCOMPARE(FormLB->SampleLevel, 1000.0);
+    }
+};
+
+IKM_TEST(TestExplorerWindow)
+#include "tst_explorerwindow.moc"

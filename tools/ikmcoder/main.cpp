@@ -1,0 +1,318 @@
+// ikmcoder: the ИКМ-30 coder over its whole range, for handouts and exam questions.
+//
+//   ikmcoder encode LEVEL...         the code word of each level, told as the lab tells it
+//   ikmcoder characteristic|error|snr|signal [options] [--csv]
+//                                    the data behind each chart of the quantisation explorer
+
+#include "coder/numtext.h"
+#include "coder/codermodel.h"
+#include "coder/quantisation.h"
+
+#include <QStringList>
+
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <optional>
+
+namespace
+{
+
+enum ExitCode { Ok = 0, Failed = 1, Usage = 2 };
+
+void print(FILE *stream, const QString &text)
+{
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
+    std::fflush(stream);
+}
+
+void out(const QString &text)
+{
+    print(stdout, text + u'\n');
+}
+void err(const QString &text)
+{
+    print(stderr, text + u'\n');
+}
+
+const char *const kGeneralHelp = R"(ikmcoder: the coder of the ИКМ-30 coder lab over its whole range
+
+Usage:
+  ikmcoder encode [--csv] LEVEL...   code each LEVEL (у.е.) into its code word
+  ikmcoder characteristic [--csv]    the output code against the input level
+  ikmcoder error [--csv]             the quantisation error and the segment's step
+  ikmcoder snr [options] [--csv]     protection from quantisation noise of a sine tone
+  ikmcoder signal [options] [--csv]  a sampled sine with its code words
+  ikmcoder COMMAND --help            help on one command
+
+Numbers are written with a decimal comma or a full stop ("171,5" or "171.5").
+With --csv a command prints semicolon-separated values with a decimal comma and a
+header line, exactly the data the quantisation explorer window shows and exports;
+without it the same table is printed in aligned columns.
+)";
+
+const char *const kEncodeHelp = R"(Usage: ikmcoder encode [--csv] LEVEL...
+
+Codes every LEVEL in conventional units (у.е.) by successive weighing, as the lab
+does: P1 is the sign (1 for 0 and above), P2..P8 are set on trial one by one and
+kept when |LEVEL| is not below the reference signal. For each level it states the
+code word, the segment and its step, the reference signal, the decoded level
+(reference plus half the step, with the sign) and the error of the codec (decoded
+level minus LEVEL). Levels beyond the limiting threshold 2048 у.е. overload the
+coder. A negative level may follow "--" or stand on its own ("-171").
+)";
+
+const char *const kCharacteristicHelp = R"(Usage: ikmcoder characteristic [--csv]
+
+The staircase of the 13-segment coder over -2048..+2048 у.е.: two rows per code
+word, where its interval of input levels begins and where it ends, in the order of
+the output code from 01111111 (-127) to 11111111 (+127); with the smooth A-law
+curve (A = 87.6) at the same levels, scaled so that 2048 у.е. gives 128.
+)";
+
+const char *const kErrorHelp = R"(Usage: ikmcoder error [--csv]
+
+The error of the codec (decoded level minus input) at the ends of every code
+word's interval over -2048..+2048 у.е., with the quantisation step of the segment.
+)";
+
+const char *const kSnrHelp = R"(Usage: ikmcoder snr [--from DBM0] [--to DBM0] [--step DB] [--csv]
+
+The signal-to-quantisation-noise ratio, 10*log10(sum x^2 / sum (x - x')^2), of a
+1020 Hz sine sampled at 8000 per second (8000 samples, phase 0.1 rad) for levels
+from --from to --to dBm0 (default -70 to 6) in steps of --step dB (default 1), for
+the ИКМ-30 coder, a uniform 8-bit quantiser (step 16 у.е.) and a uniform 12-bit one
+(step 1 у.е.) over -2048..+2048 у.е. The amplitude of a tone of L dBm0 is
+2048 * 10^((L - 3.14)/20) у.е.
+)";
+
+const char *const kSignalHelp =
+    R"(Usage: ikmcoder signal [--amplitude U] [--frequency F] [--duration MS] [--phase RAD] [--csv]
+
+A sine U*sin(2*pi*F*t + RAD) sampled at 8000 per second for MS milliseconds: every
+sample with its code word, code, segment, reference signal, decoded level and error.
+Defaults: U = 1000 у.е. (up to 9999, beyond 2048 the coder overloads), F = 1000 Hz
+(above 0, up to 4000), MS = 2 (up to 100), RAD = 0.
+)";
+
+// A number as a teacher types it on a command line: decimal comma or full stop.
+std::optional<double> readNumber(const QString &text)
+{
+    if (auto value = numtext::read(text))
+        return value;
+    if (text.count(QLatin1Char('.')) == 1 && !text.contains(QLatin1Char(',')))
+        return numtext::read(QString(text).replace(QLatin1Char('.'), QLatin1Char(',')));
+    return std::nullopt;
+}
+
+bool wantsHelp(const QStringList &args)
+{
+    return args.contains(QLatin1String("--help")) || args.contains(QLatin1String("-h"));
+}
+
+// Removes "--csv" from args and tells whether it was there.
+bool takeCsv(QStringList &args)
+{
+    return args.removeAll(QStringLiteral("--csv")) > 0;
+}
+
+void printTable(const quantisation::Table &table, bool csv)
+{
+    print(stdout, csv ? quantisation::csv(table) : quantisation::aligned(table));
+}
+
+struct Option {
+    double *value;
+    double lowest;
+    double highest;
+    bool lowestIncluded;
+};
+
+// Reads "--name VALUE" (or "--name=VALUE") pairs into the options; any other word is an error.
+bool readOptions(const QString &command, const QStringList &args, const std::map<QString, Option> &options)
+{
+    for (int i = 0; i < args.size(); ++i) {
+        QString name = args[i];
+        QString text;
+        const int eq = name.indexOf(QLatin1Char('='));
+        if (name.startsWith(QLatin1String("--")) && eq > 0) {
+            text = name.mid(eq + 1);
+            name = name.left(eq);
+        } else if (i + 1 < args.size()) {
+            text = args[++i];
+        } else if (options.count(name)) {
+            err(QStringLiteral("ikmcoder %1: %2 needs a value").arg(command, name));
+            return false;
+        }
+        const auto found = options.find(name);
+        if (found == options.end()) {
+            err(QStringLiteral("ikmcoder %1: unknown option \"%2\" (see \"ikmcoder %1 --help\")").arg(command, name));
+            return false;
+        }
+        const std::optional<double> value = readNumber(text);
+        const Option &o = found->second;
+        if (!value) {
+            err(QStringLiteral("ikmcoder %1: %2: \"%3\" is not a number").arg(command, name, text));
+            return false;
+        }
+        if (*value > o.highest || *value < o.lowest || (!o.lowestIncluded && *value == o.lowest)) {
+            err(QStringLiteral("ikmcoder %1: %2 must be %3 %4 and at most %5, not %6")
+                    .arg(command, name, o.lowestIncluded ? QStringLiteral("at least") : QStringLiteral("above"),
+                         numtext::general(o.lowest, 15), numtext::general(o.highest, 15), text));
+            return false;
+        }
+        *o.value = *value;
+    }
+    return true;
+}
+
+// The narration of one coded level, in the words of the lab's result and error analysis.
+QStringList encodeLines(double level)
+{
+    const quantisation::Coded c = quantisation::encode(level);
+    const QChar Q = QLatin1Char('"');
+    const QString word = c.word();
+    const QString levelText = numtext::general(level, 15);
+    const int p1 = c.bits[0];
+    const int levelBits = 8 * c.bits[4] + 4 * c.bits[5] + 2 * c.bits[6] + c.bits[7];
+    const QString segment = QString::number(c.segment);
+    QStringList lines{
+        QStringLiteral("Uотсчета=") + levelText + QStringLiteral("у.е.: кодовая комбинация ") + Q + word + Q +
+            QLatin1Char('.'),
+        QStringLiteral("  Р1=") + Q + word.mid(0, 1) + Q + QStringLiteral(" - знак отсчета (отсчет ") +
+            (p1 ? QStringLiteral("положительный") : QStringLiteral("отрицательный")) + QStringLiteral(")."),
+        QStringLiteral("  Р2,Р3,Р4=") + Q + word.mid(1, 3) + Q + QStringLiteral(" - двоичный код сегмента (сегмент №") +
+            segment + QStringLiteral(", шаг квантования ") + QString::number(c.step) + QStringLiteral("у.е.)."),
+        QStringLiteral("  Р5,Р6,Р7,Р8=") + Q + word.mid(4, 4) + Q +
+            QStringLiteral(" - двоичный код уровня квантования внутри сегмента (") + QString::number(levelBits) +
+            QStringLiteral(" уровень квантования ") + segment + QStringLiteral("-го сегмента)."),
+        QStringLiteral("  Кодовой комбинации соответствует эталонный сигнал Uэ.с.=") + QString::number(c.reference) +
+            QStringLiteral("у.е.; при декодировании прибавление корректирующего эталона (") +
+            numtext::general((p1 ? 1.0 : -1.0) * c.step / 2.0, 4) + QStringLiteral("у.е.) даст Uе.с.=") +
+            numtext::general(c.decoded, 6) + QStringLiteral("у.е."),
+        QStringLiteral("  Ошибка квантования, внесенная кодеком (кодером и декодером), составит ") +
+            numtext::general(c.decoded - level, 6) + QStringLiteral("у.е."),
+    };
+    if (std::fabs(level) > coder::kLimit)
+        lines << QStringLiteral("  Произошла перегрузка кодера: уровень отсчета превысил порог ограничения "
+                                "Uогр.=2048у.е., к ошибке квантования прибавилась ошибка ограничения.");
+    return lines;
+}
+
+int encode(QStringList args)
+{
+    args.removeAll(QStringLiteral("--")); // numbers only after it; a negative level reads as a number anyway
+    if (wantsHelp(args)) {
+        out(QString::fromUtf8(kEncodeHelp));
+        return Ok;
+    }
+    const bool csv = takeCsv(args);
+    if (args.isEmpty()) {
+        err(QStringLiteral("ikmcoder encode: expected at least one LEVEL (see \"ikmcoder encode --help\")"));
+        return Usage;
+    }
+    std::vector<double> levels;
+    for (const QString &arg : args) {
+        const std::optional<double> level = readNumber(arg);
+        if (!level) {
+            err(QStringLiteral("ikmcoder encode: \"%1\" is not a level: write a number in у.е., for example "
+                               "171, -1037,24 or 1.03724e+03")
+                    .arg(arg));
+            return Failed;
+        }
+        levels.push_back(*level);
+    }
+    if (csv) {
+        printTable(quantisation::encodeTable(levels), true);
+        return Ok;
+    }
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        if (i > 0)
+            out(QString());
+        out(encodeLines(levels[i]).join(QLatin1Char('\n')));
+    }
+    return Ok;
+}
+
+int tableCommand(const QString &command, QStringList args, const char *help, const std::map<QString, Option> &options,
+                 const std::function<quantisation::Table()> &make)
+{
+    if (wantsHelp(args)) {
+        out(QString::fromUtf8(help));
+        return Ok;
+    }
+    const bool csv = takeCsv(args);
+    if (!readOptions(command, args, options))
+        return Usage;
+    printTable(make(), csv);
+    return Ok;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    const QString command = args.value(0);
+    if (!args.isEmpty())
+        args.removeFirst();
+
+    if (command == QLatin1String("encode"))
+        return encode(args);
+    if (command == QLatin1String("characteristic"))
+        return tableCommand(command, args, kCharacteristicHelp, {}, [] { return quantisation::characteristicTable(); });
+    if (command == QLatin1String("error"))
+        return tableCommand(command, args, kErrorHelp, {}, [] { return quantisation::errorTable(); });
+    if (command == QLatin1String("snr")) {
+        double from = -70, to = 6, step = 1;
+        const std::map<QString, Option> options{
+            {QStringLiteral("--from"), {&from, -200, 20, true}},
+            {QStringLiteral("--to"), {&to, -200, 20, true}},
+            {QStringLiteral("--step"), {&step, 0.01, 50, true}},
+        };
+        if (wantsHelp(args))
+            return tableCommand(command, args, kSnrHelp, options, {});
+        const bool csv = takeCsv(args);
+        if (!readOptions(command, args, options))
+            return Usage;
+        if (to < from) {
+            err(QStringLiteral("ikmcoder snr: --to (%1) is below --from (%2)")
+                    .arg(numtext::general(to, 15), numtext::general(from, 15)));
+            return Usage;
+        }
+        printTable(quantisation::snrTable(quantisation::snrCurve(from, to, step)), csv);
+        return Ok;
+    }
+    if (command == QLatin1String("signal")) {
+        quantisation::SignalParameters p;
+        const std::map<QString, Option> options{
+            {QStringLiteral("--amplitude"), {&p.amplitude, 0, 9999, true}},
+            {QStringLiteral("--frequency"), {&p.frequency, 0, 4000, false}},
+            {QStringLiteral("--duration"), {&p.milliseconds, 0, 100, false}},
+            {QStringLiteral("--phase"), {&p.phase, -100, 100, true}},
+        };
+        return tableCommand(command, args, kSignalHelp, options,
+                            [&p] { return quantisation::signalTable(quantisation::signalSamples(p)); });
+    }
+    if (command == QLatin1String("--help") || command == QLatin1String("-h") || command == QLatin1String("help")) {
+        const QString topic = args.value(0);
+        out(QString::fromUtf8(topic == QLatin1String("encode")           ? kEncodeHelp
+                              : topic == QLatin1String("characteristic") ? kCharacteristicHelp
+                              : topic == QLatin1String("error")          ? kErrorHelp
+                              : topic == QLatin1String("snr")            ? kSnrHelp
+                              : topic == QLatin1String("signal")         ? kSignalHelp
+                                                                         : kGeneralHelp));
+        return Ok;
+    }
+    if (command.isEmpty())
+        print(stderr, QString::fromUtf8(kGeneralHelp));
+    else
+        err(QStringLiteral("ikmcoder: unknown command \"%1\" (the commands are encode, characteristic, error, "
+                           "snr and signal; see \"ikmcoder --help\")")
+                .arg(command));
+    return Usage;
+}
