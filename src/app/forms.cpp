@@ -1,6 +1,7 @@
 #include "app/forms.h"
 
 #include "app/mainmenu.h"
+#include "app/msgbox.h"
 #include "lab/formlb.h"
 #include "lab/formtab.h"
 #include "pages/form4.h"
@@ -8,6 +9,9 @@
 #include "pages/formoikm.h"
 #include "test/form2.h"
 #include "test/form3.h"
+#include "toolkit/labsettings.h"
+
+#include <QTimer>
 
 TForm1 *Form1 = nullptr;
 TForm2 *Form2 = nullptr;
@@ -20,6 +24,8 @@ TFormKakPolz *FormKakPolz = nullptr;
 
 void createForms()
 {
+    // Read here, once, before the title page's thread and the windows ask for the names.
+    const LabSettings &settings = labsettings::current();
     // The order matters: later windows reach earlier ones while they are being created.
     Form1 = new TForm1;
     Form2 = new TForm2;
@@ -30,6 +36,10 @@ void createForms()
     FormLB = new TFormLB;
     FormKakPolz = new TFormKakPolz;
     Form1->showForm();
+    // A settings file with mistakes is told about once per run, over the menu.
+    const QString problems = labsettings::problemsMessage(settings);
+    if (!problems.isEmpty())
+        QTimer::singleShot(0, Form1, [problems] { msgbox::information(problems, Form1); });
 }
 
 void destroyForms()
