@@ -159,8 +159,8 @@ HeaderBlock fitHeader(const QString &text, bool bold, bool italic, qreal largest
 
 QString titleHeaderSvg(const QString &institution, const QString &department)
 {
-    const HeaderBlock top = fitHeader(institution, true, false, 12, 9, 3);
-    const HeaderBlock bottom = fitHeader(department, false, true, 11, 8, 2);
+    const HeaderBlock top = fitHeader(institution, true, false, 14, 9, 3);
+    const HeaderBlock bottom = fitHeader(department, false, true, 12, 8, 2);
     const qreal topPitch = top.size * 1.1;
     const qreal bottomPitch = bottom.size * 1.2;
     const qreal gap = top.lines.isEmpty() || bottom.lines.isEmpty() ? 0 : 4;
