@@ -8,16 +8,17 @@ cd "$root/src"
 
 # The folders each one may include besides itself, lowest floors first.
 declare -A below=(
-  [toolkit]=""
+  [base]=""
   [coder]=""
+  [toolkit]="base"
   [narration]="coder"
-  [quiz/engine]="coder toolkit"
-  [scheme]="toolkit coder narration"
-  [lab]="toolkit coder narration scheme"
-  [quiz]="toolkit coder quiz/engine"
-  [pages]="toolkit coder narration"
-  [explorer]="toolkit coder narration"
-  [app]="toolkit coder narration quiz/engine scheme lab quiz pages explorer"
+  [quiz/engine]="base coder toolkit"
+  [scheme]="base toolkit coder narration"
+  [lab]="base toolkit coder narration scheme"
+  [quiz]="base toolkit coder quiz/engine"
+  [pages]="base toolkit coder narration"
+  [explorer]="base toolkit coder narration"
+  [app]="base toolkit coder narration quiz/engine scheme lab quiz pages explorer"
 )
 
 status=0

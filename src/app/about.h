@@ -1,21 +1,34 @@
 #pragma once
 
-#include <QString>
+#include "base/labsettings.h"
 
-// Who made the program, for the box about the authors.
+#include <QString>
+#include <QStringList>
+
+// The box about the authors. The names are the deploying department's settings; until it sets
+// them the box credits the project's contributors and names nobody else.
 namespace about {
 
-inline const QString kDeveloper = QStringLiteral("Соколов А.В.");
-inline const QString kDepartment = QStringLiteral("МЭС");
-inline const QString kInstitution = QStringLiteral("ПГУТИ");
-inline const QString kSupervisor = QStringLiteral("Григорьев В.П.");
+// Two lines separated by LF CR.
+inline QString text(const LabSettings &settings)
+{
+    const QString first = settings.developer.isEmpty()
+                              ? QStringLiteral("Разработчики: участники проекта программы")
+                              : QStringLiteral("Разработчик ст-т. ") + settings.developer;
+    QStringList names;
+    for (const QString *name : {&settings.department, &settings.institution, &settings.supervisor})
+        if (!name->isEmpty())
+            names << *name;
+    const QString second =
+        names.isEmpty()
+            ? QStringLiteral("Кафедру и научного руководителя указывают в файле настроек ikm30.ini")
+            : QStringLiteral("Научный руководитель ст. преп. кафедры ") + names.join(QLatin1Char(' '));
+    return first + QStringLiteral("\n\r") + second;
+}
 
-// The two lines of the box, separated by LF CR.
 inline QString text()
 {
-    return QStringLiteral("Разработчик ст-т. ") + kDeveloper + QStringLiteral("\n\r") +
-           QStringLiteral("Научный руководитель ст. преп. кафедры ") + kDepartment + QLatin1Char(' ') +
-           kInstitution + QLatin1Char(' ') + kSupervisor;
+    return text(labsettings::current());
 }
 
 } // namespace about

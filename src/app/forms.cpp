@@ -3,6 +3,7 @@
 #include "app/mainmenu.h"
 #include "app/navigation.h"
 #include "explorer/formexplorer.h"
+#include "toolkit/msgbox.h"
 #include "lab/formlb.h"
 #include "lab/formtab.h"
 #include "pages/form4.h"
@@ -11,8 +12,11 @@
 #include "quiz/form2.h"
 #include "quiz/form3.h"
 
+#include "base/labsettings.h"
+
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 
 TForm1 *Form1 = nullptr;
 TForm2 *Form2 = nullptr;
@@ -26,6 +30,8 @@ TFormExplorer *FormExplorer = nullptr;
 
 void createForms()
 {
+    // Read here, once, before the title page's thread and the windows ask for the names.
+    const LabSettings &settings = labsettings::current();
     // The order matters: later windows reach earlier ones while they are being created.
     Form1 = new TForm1;
     Form2 = new TForm2;
@@ -38,6 +44,10 @@ void createForms()
     FormExplorer = new TFormExplorer;
     connectForms();
     Form1->showForm();
+    // A settings file with mistakes is told about once per run, over the menu.
+    const QString problems = labsettings::problemsMessage(settings);
+    if (!problems.isEmpty())
+        QTimer::singleShot(0, Form1, [problems] { msgbox::information(problems, Form1); });
 }
 
 void connectForms()

@@ -1,5 +1,7 @@
 #include "pages/pagetexts.h"
 
+#include "base/labsettings.h"
+
 #include <QFile>
 
 namespace pagetexts
@@ -38,16 +40,22 @@ QStringList goalStartLines()
 
 QStringList goalPage(int tab)
 {
-    if (tab == kGoalTabs - 1) {
-        QStringList page{QStringLiteral(" 1) Лекции по курсу \"Многоканальные системы передачи\".")};
-        int number = 2;
-        for (const LiteratureEntry &entry : literature())
-            page << literatureText(number++, entry);
-        return page;
-    }
+    if (tab == kGoalTabs - 1)
+        return literaturePage(labsettings::current().literature);
     if (tab < 0 || tab >= kGoalTabs)
         return {};
     return lines(QStringLiteral("goal-%1").arg(tab));
+}
+
+QStringList literaturePage(const QStringList &ownList)
+{
+    if (!ownList.isEmpty())
+        return ownList;
+    QStringList page{QStringLiteral(" 1) Лекции по курсу \"Многоканальные системы передачи\".")};
+    int number = 2;
+    for (const LiteratureEntry &entry : literature())
+        page << literatureText(number++, entry);
+    return page;
 }
 
 const std::vector<LiteratureEntry> &literature()
@@ -55,27 +63,27 @@ const std::vector<LiteratureEntry> &literature()
     using E = LiteratureEntry;
     static const std::vector<LiteratureEntry> entries{
         {E::Volume,
-         {QStringLiteral("Бондаренко А.Н."), QStringLiteral("Кравченко В.П.")},
+         {},
          QStringLiteral("Аппаратура ИКМ-30."),
          QStringLiteral("М.: Радио и связь, 1983 - 185с.")},
         {E::Book,
-         {QStringLiteral("Левченко И.П."), QStringLiteral("Соколов Б.А."), QStringLiteral("Мартынов Г.С.")},
+         {},
          QStringLiteral("Импульсно-кодовая модуляция в многоканальной телефонной связи."),
          QStringLiteral("М.: Связь, 1973. - 336с.")},
         {E::Volume,
-         {QStringLiteral("Шевченко В.И.")},
+         {},
          QStringLiteral("Цифровые и аналоговые системы передачи."),
          QStringLiteral("М.: Радио и связь, 1995. - 232с.")},
         {E::Book,
-         {QStringLiteral("Орлов Д.В."), QStringLiteral("Никитин А.А.")},
+         {},
          QStringLiteral("Цифровые системы передачи информации."),
          QStringLiteral("М.: Радио и связь, 1982. - 216с.")},
         {E::Book,
-         {QStringLiteral("Захаров Ю.М."), QStringLiteral("Беляев С.Н."), QStringLiteral("Громов П.Е.")},
+         {},
          QStringLiteral("Цифровые системы передачи."),
          QStringLiteral("М.: Радио и связь, 1988. - 272с.")},
         {E::Book,
-         {QStringLiteral("Тарасов К.Л."), QStringLiteral("Фомин Н.Г."), QStringLiteral("Климов В.Д.")},
+         {},
          QStringLiteral("Системы многоканальной связи."),
          QStringLiteral("С.: Связь, 1980. - 440с.")},
     };
@@ -84,10 +92,12 @@ const std::vector<LiteratureEntry> &literature()
 
 QString literatureText(int number, const LiteratureEntry &entry)
 {
+    // Where nobody knows who wrote or edited a book, the entry names nobody.
     const QString names = entry.names.join(QStringLiteral(", "));
-    const QString body = entry.kind == LiteratureEntry::Book
-                             ? names + QLatin1Char(' ') + entry.title
-                             : entry.title + QStringLiteral(" Под ред. ") + names;
+    QString body = entry.title;
+    if (!names.isEmpty())
+        body = entry.kind == LiteratureEntry::Book ? names + QLatin1Char(' ') + entry.title
+                                                   : entry.title + QStringLiteral(" Под ред. ") + names;
     return QStringLiteral(" %1) ").arg(number) + body + QStringLiteral(" - ") + entry.publication;
 }
 

@@ -28,15 +28,18 @@ QStringList goalPage(int tab);
 struct LiteratureEntry {
     enum Kind { Book, Volume };
     Kind kind = Book;
-    QStringList names; // authors of a book, editors of a volume: "Surname I.O."
+    QStringList names; // authors of a book, editors of a volume: "Surname I.O."; empty when not known
     QString title;
     QString publication; // place, publisher, year and pages as printed
 };
 
 // Entries 2.. of the list; the first, the lecture course, has no authors.
 const std::vector<LiteratureEntry> &literature();
-// " n) " then the entry: a book by its authors, a collective volume by its editors.
+// " n) " then the entry: a book by its authors, a collective volume by its editors, and either
+// without names where they are not known.
 QString literatureText(int number, const LiteratureEntry &entry);
+// The page of the list: a department's own list as written, or else the program's.
+QStringList literaturePage(const QStringList &ownList);
 
 // Theory window: the text of page 0..2, line by line as stored.
 QStringList theoryPage(int page);

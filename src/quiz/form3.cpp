@@ -234,7 +234,7 @@ void TForm3::startTest()
     Label1->setFont(fonts::sans(kLabel1ThanksFontPx, true));
     Label1->adjustSize();
 
-    m_report.writeLines(report::openingLines(now, Edit1->text(), Edit2->text()));
+    m_report.writeOpening(report::openingLines(now, Edit1->text(), Edit2->text()));
 
     using Status = QuestionTest::ReadOutcome::Status;
     const QuestionTest::ReadOutcome outcome = m_test.VTRead(WorkDir, clockSeed());
@@ -354,7 +354,7 @@ void TForm3::gradeTest()
         msgbox::plain(message, this);
         Button3Click();
     }
-    m_report.writeLines({message});
+    m_resultLine = message;
     TestReportSav();
 }
 
@@ -362,7 +362,9 @@ void TForm3::TestReportSav()
 {
     const QStringList body = report::body(m_test);
     emit reportWritten(body.join(QLatin1Char('\n')));
-    m_report.writeLines(body);
+    // The result line goes with the body in one write: with a class writing into the same
+    // report, nothing may come between them.
+    m_report.writeResult(QStringList{m_resultLine} + body);
     msgbox::plain(reportClosingMessage(), this);
 }
 

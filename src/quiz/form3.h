@@ -90,6 +90,8 @@ private:
 
     QuestionTest m_test;
     ReportFile m_report;
+    // The result message of the grading in progress, written to the report with its body.
+    QString m_resultLine;
     StartDelay m_startDelay;
     Clock m_clock;
     QString WorkDir;

@@ -1,5 +1,9 @@
 #include "toolkit/artwork.h"
 
+#include "base/labsettings.h"
+
+#include <QFile>
+#include <QFontMetricsF>
 #include <QHash>
 #include <QIconEngine>
 #include <QPainter>
@@ -17,11 +21,12 @@ namespace
 // paints the picture transparently by it, so the frame vanishes on the window.
 const QColor kFrameGrey(192, 192, 192);
 
-QImage renderSvg(const QString &path, const QSize &size, const QColor &background, QImage::Format format)
+template <class Source>
+QImage renderSvg(const Source &source, const QSize &size, const QColor &background, QImage::Format format)
 {
     QImage image(size, format);
     image.fill(background);
-    QSvgRenderer renderer(path);
+    QSvgRenderer renderer(source);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing, true);
     renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
@@ -104,10 +109,111 @@ QImage crossImage(int bright)
     return image;
 }
 
+namespace
+{
+
+QString xmlText(const QString &text)
+{
+    return text.toHtmlEscaped();
+}
+
+// Words of text in lines no wider than width; a word wider than that stands alone.
+QStringList wrapped(const QString &text, const QFontMetricsF &metrics, qreal width)
+{
+    QStringList lines;
+    for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (!lines.isEmpty() && metrics.horizontalAdvance(lines.last() + QLatin1Char(' ') + word) <= width)
+            lines.last() += QLatin1Char(' ') + word;
+        else
+            lines << word;
+    }
+    return lines;
+}
+
+struct HeaderBlock {
+    QStringList lines;
+    qreal size = 0;
+};
+
+// The largest size from `largest` down to `smallest` pixels at which text takes at most maxLines
+// lines of the header's width; at the smallest size it takes what it needs.
+HeaderBlock fitHeader(const QString &text, bool bold, bool italic, qreal largest, qreal smallest, int maxLines)
+{
+    constexpr qreal kWidth = 284; // inside the gold frame, with a margin
+    HeaderBlock block;
+    for (qreal size = largest; size >= smallest; size -= 0.5) {
+        QFont font(QStringLiteral("Liberation Serif"));
+        font.setPixelSize(qRound(size));
+        font.setBold(bold);
+        font.setItalic(italic);
+        block = {wrapped(text, QFontMetricsF(font), kWidth), size};
+        bool fits = block.lines.size() <= maxLines;
+        for (const QString &line : std::as_const(block.lines))
+            fits = fits && QFontMetricsF(font).horizontalAdvance(line) <= kWidth;
+        if (fits)
+            break;
+    }
+    return block;
+}
+
+QString titleHeaderSvg(const QString &institution, const QString &department)
+{
+    const HeaderBlock top = fitHeader(institution, true, false, 14, 9, 3);
+    const HeaderBlock bottom = fitHeader(department, false, true, 12, 8, 2);
+    const qreal topPitch = top.size * 1.1;
+    const qreal bottomPitch = bottom.size * 1.2;
+    const qreal gap = top.lines.isEmpty() || bottom.lines.isEmpty() ? 0 : 4;
+    const qreal height = top.lines.size() * topPitch + gap + bottom.lines.size() * bottomPitch;
+    // The band between the frame's top (y 22) and the gold rule (y 95), the block in its middle;
+    // a baseline sits about 0.8 of the size below the top of its line.
+    qreal y = 22 + (73 - height) / 2;
+    QString svg;
+    for (const QString &line : top.lines) {
+        svg += QStringLiteral("<text x=\"168.5\" y=\"%1\" font-size=\"%2\" font-weight=\"bold\">%3</text>\n")
+                   .arg(y + top.size * 0.8, 0, 'f', 1)
+                   .arg(top.size)
+                   .arg(xmlText(line));
+        y += topPitch;
+    }
+    y += gap;
+    for (const QString &line : bottom.lines) {
+        svg += QStringLiteral("<text x=\"168.5\" y=\"%1\" font-size=\"%2\" font-style=\"italic\" "
+                              "fill=\"#b8c7e3\">%3</text>\n")
+                   .arg(y + bottom.size * 0.8, 0, 'f', 1)
+                   .arg(bottom.size)
+                   .arg(xmlText(line));
+        y += bottomPitch;
+    }
+    return svg;
+}
+
+// Until the department names itself, the header names the course the lab work belongs to.
+const QString kNeutralTitleInstitution = QStringLiteral("УЧЕБНЫЙ КУРС");
+const QString kNeutralTitleDepartment = QStringLiteral("«Многоканальные системы передачи»");
+
+} // namespace
+
+QImage titlePictureFor(const QString &institution, const QString &department)
+{
+    QFile file(QStringLiteral(":/content/pictures/title.svg"));
+    QString svg = file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    // The header group of the file holds the neutral lines; the department's names replace them.
+    const QString open = QStringLiteral("<g id=\"header\"");
+    const qsizetype start = svg.indexOf(QLatin1Char('>'), svg.indexOf(open)) + 1;
+    const qsizetype end = svg.indexOf(QStringLiteral("</g>"), start);
+    if (start > 0 && end > start) {
+        svg.replace(start, end - start,
+                    QLatin1Char('\n') +
+                        titleHeaderSvg(institution.isEmpty() ? kNeutralTitleInstitution : institution,
+                                       department.isEmpty() ? kNeutralTitleDepartment : department));
+    }
+    return renderSvg(svg.toUtf8(), QSize(337, 409), kFrameGrey, QImage::Format_RGB32);
+}
+
 QImage titlePicture()
 {
-    return renderSvg(QStringLiteral(":/content/pictures/title.svg"), QSize(337, 409), kFrameGrey,
-                     QImage::Format_RGB32);
+    const LabSettings &settings = labsettings::current();
+    return titlePictureFor(settings.titleInstitution, settings.titleDepartment);
 }
 
 QIcon handIcon()

@@ -9,6 +9,8 @@ namespace artwork
 {
 
 QImage titlePicture();         // the menu's title page, 337 x 409, light grey frame
+// The title page with the given header; an empty text keeps the neutral line in its place.
+QImage titlePictureFor(const QString &institution, const QString &department);
 QIcon handIcon();              // a hand holding a pointer
 QIcon booksIcon();             // a stack of two purple books
 QIcon crossIcon(int bright);   // four dark red arrows; bright: 0 up, 1 right, 2 down, 3 left, other: none

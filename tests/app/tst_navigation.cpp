@@ -118,8 +118,9 @@ private slots:
         QString text;
         answerNextBox(QStringLiteral("OK"), &text);
         Form1->Button6->click();
-        QVERIFY(text.startsWith(QStringLiteral("Разработчик ст-т. ")));
-        QVERIFY(text.contains(QStringLiteral("\n\rНаучный руководитель ст. преп. кафедры ")));
+        // No settings file where the tests run: the box names no person and no institution.
+        QCOMPARE(text, QStringLiteral("Разработчики: участники проекта программы\n\r"
+                                      "Кафедру и научного руководителя указывают в файле настроек ikm30.ini"));
     }
 
     void closeBoxEndsTheProgram()

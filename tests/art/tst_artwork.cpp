@@ -120,6 +120,47 @@ private slots:
         QVERIFY2(dark * 10 > inside * 7, "the title page is dark");
     }
 
+    // The department's names go into the header band above the gold rule and nowhere else;
+    // without them the page carries the neutral header, and the frame stays the colour the menu
+    // leaves out.
+    void titleHeader_data()
+    {
+        QTest::addColumn<QString>("institution");
+        QTest::addColumn<QString>("department");
+        QTest::newRow("short names") << "КОЛЛЕДЖ СВЯЗИ" << "Отделение цифровых систем";
+        QTest::newRow("long names") << "ГОСУДАРСТВЕННОЕ УЧЕБНОЕ ЗАВЕДЕНИЕ ВЫСШЕГО ПРОФЕССИОНАЛЬНОГО "
+                                       "ОБРАЗОВАНИЯ ПО НАПРАВЛЕНИЮ СВЯЗИ И ИНФОРМАТИКИ ОБЛАСТИ"
+                                    << "Кафедра многоканальных и цифровых систем передачи и сетей связи";
+        QTest::newRow("only the department") << "" << "Кафедра связи";
+    }
+    void titleHeader()
+    {
+        QFETCH(QString, institution);
+        QFETCH(QString, department);
+        const QImage neutral = artwork::titlePictureFor(QString(), QString());
+        const QImage named = artwork::titlePictureFor(institution, department);
+        QCOMPARE(named.size(), QSize(337, 409));
+        int changed = 0;
+        for (int y = 0; y < named.height(); ++y)
+            for (int x = 0; x < named.width(); ++x) {
+                if (named.pixel(x, y) == neutral.pixel(x, y))
+                    continue;
+                QVERIFY2(y >= 20 && y < 97 && x >= 16 && x < 321,
+                         qPrintable(QStringLiteral("changed outside the header band at %1, %2").arg(x).arg(y)));
+                ++changed;
+            }
+        QVERIFY(changed > 100);
+        const QRgb grey = qRgb(192, 192, 192);
+        for (int x = 0; x < named.width(); ++x)
+            QCOMPARE(named.pixel(x, 0), grey);
+    }
+
+    // No settings file where the tests run: the menu shows the neutral page.
+    void titleWithoutSettingsIsNeutral()
+    {
+        QCOMPARE(artwork::titlePicture(), artwork::titlePictureFor(QString(), QString()));
+    }
+
     void crossBrightArrow_data()
     {
         QTest::addColumn<int>("bright");

@@ -251,48 +251,52 @@ private slots:
             QCOMPARE(page[i], QStringLiteral(" "));
     }
 
+    // No entry names an author or an editor: nobody knows them for these books.
     void literatureEntry_data()
     {
         QTest::addColumn<int>("number");
-        QTest::addColumn<QString>("title");
-        QTest::addColumn<QString>("publication");
-        QTest::addColumn<bool>("volume");
-        QTest::addColumn<int>("names");
-        QTest::newRow("2") << 2 << QStringLiteral("Аппаратура ИКМ-30.")
-                           << QStringLiteral("М.: Радио и связь, 1983 - 185с.") << true << 2;
+        QTest::addColumn<QString>("text");
+        QTest::newRow("2") << 2 << " 2) Аппаратура ИКМ-30. - М.: Радио и связь, 1983 - 185с.";
         QTest::newRow("3") << 3
-                           << QStringLiteral("Импульсно-кодовая модуляция в многоканальной телефонной связи.")
-                           << QStringLiteral("М.: Связь, 1973. - 336с.") << false << 3;
-        QTest::newRow("4") << 4 << QStringLiteral("Цифровые и аналоговые системы передачи.")
-                           << QStringLiteral("М.: Радио и связь, 1995. - 232с.") << true << 1;
-        QTest::newRow("5") << 5 << QStringLiteral("Цифровые системы передачи информации.")
-                           << QStringLiteral("М.: Радио и связь, 1982. - 216с.") << false << 2;
-        QTest::newRow("6") << 6 << QStringLiteral("Цифровые системы передачи.")
-                           << QStringLiteral("М.: Радио и связь, 1988. - 272с.") << false << 3;
-        QTest::newRow("7") << 7 << QStringLiteral("Системы многоканальной связи.")
-                           << QStringLiteral("С.: Связь, 1980. - 440с.") << false << 3;
+                           << " 3) Импульсно-кодовая модуляция в многоканальной телефонной связи. - "
+                              "М.: Связь, 1973. - 336с.";
+        QTest::newRow("4") << 4 << " 4) Цифровые и аналоговые системы передачи. - М.: Радио и связь, 1995. - 232с.";
+        QTest::newRow("5") << 5 << " 5) Цифровые системы передачи информации. - М.: Радио и связь, 1982. - 216с.";
+        QTest::newRow("6") << 6 << " 6) Цифровые системы передачи. - М.: Радио и связь, 1988. - 272с.";
+        QTest::newRow("7") << 7 << " 7) Системы многоканальной связи. - С.: Связь, 1980. - 440с.";
     }
     void literatureEntry()
     {
         QFETCH(int, number);
-        QFETCH(QString, title);
-        QFETCH(QString, publication);
+        QFETCH(QString, text);
+        QCOMPARE(pagetexts::goalPage(4).value(number - 1), text);
+    }
+
+    // Where the names are known, a book leads with its authors, a volume follows its title with them.
+    void literatureEntryWithNames_data()
+    {
+        QTest::addColumn<bool>("volume");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("book") << false << " 3) Автор А.А., Соавтор Б.Б. Название. - М.: Связь, 1973.";
+        QTest::newRow("volume") << true << " 3) Название. Под ред. Автор А.А., Соавтор Б.Б. - М.: Связь, 1973.";
+    }
+    void literatureEntryWithNames()
+    {
         QFETCH(bool, volume);
-        QFETCH(int, names);
-        const QString text = pagetexts::goalPage(4).value(number - 1);
-        // "Surname I.O." names separated by ", ".
-        const QString name = QStringLiteral("[А-ЯЁ][а-яё]+ [А-ЯЁ]\\.[А-ЯЁ]\\.");
-        const QString list = QStringLiteral("%1(, %1){%2}").arg(name).arg(names - 1);
-        const QString prefix = QStringLiteral(" %1) ").arg(number);
-        const QString pattern =
-            volume ? QRegularExpression::escape(prefix + title + QStringLiteral(" Под ред. ")) + list +
-                         QRegularExpression::escape(QStringLiteral(" - ") + publication)
-                   : QRegularExpression::escape(prefix) + list +
-                         QRegularExpression::escape(QLatin1Char(' ') + title + QStringLiteral(" - ") +
-                                                    publication);
-        QVERIFY2(
-            QRegularExpression(QStringLiteral("^") + pattern + QStringLiteral("$")).match(text).hasMatch(),
-            qPrintable(text));
+        QFETCH(QString, text);
+        const pagetexts::LiteratureEntry entry{
+            volume ? pagetexts::LiteratureEntry::Volume : pagetexts::LiteratureEntry::Book,
+            {QStringLiteral("Автор А.А."), QStringLiteral("Соавтор Б.Б.")}, QStringLiteral("Название."),
+            QStringLiteral("М.: Связь, 1973.")};
+        QCOMPARE(pagetexts::literatureText(3, entry), text);
+    }
+
+    // A department's own reading list replaces the program's whole, each entry as written.
+    void ownReadingList()
+    {
+        const QStringList own{QStringLiteral("1. Конспект лекций кафедры."), QStringLiteral("2) Методичка, 2024")};
+        QCOMPARE(pagetexts::literaturePage(own), own);
+        QCOMPARE(pagetexts::literaturePage({}).size(), 7);
     }
 };
 

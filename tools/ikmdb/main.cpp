@@ -3,10 +3,20 @@
 //   ikmdb build SOURCE DIR   compile a question source into the database in DIR
 //   ikmdb dump DIR [SOURCE]  write the database in DIR back as a source
 //   ikmdb check DIR          check a database against everything the test needs
+//   ikmdb report [--csv] PATH...  one row per test attempt of test reports
+//
+// It speaks Russian on a Russian system and English elsewhere: the English texts are the
+// source, translations/ikmdb_ru.ts holds the Russian ones.
 
 #include "quiz/engine/questionbank.h"
 #include "quiz/engine/questiondbcheck.h"
 #include "quiz/engine/questiondbwriter.h"
+#include "quiz/engine/reportsummary.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 #include <QDir>
 #include <QFile>
@@ -21,6 +31,12 @@ namespace
 {
 
 enum ExitCode { Ok = 0, Failed = 1, Usage = 2 };
+
+// The context of every text the tool shows.
+class Ikmdb
+{
+    Q_DECLARE_TR_FUNCTIONS(Ikmdb)
+};
 
 void print(FILE *stream, const QString &text)
 {
@@ -38,18 +54,19 @@ void err(const QString &text)
     print(stderr, text + u'\n');
 }
 
-const char *const kGeneralHelp = R"(ikmdb: the question database of the ИКМ-30 coder lab
+const char *const kGeneralHelp = QT_TRANSLATE_NOOP("Ikmdb", R"(ikmdb: the question database of the ИКМ-30 coder lab
 
 Usage:
   ikmdb build SOURCE DIR     compile a question source into Fat.IKM, VT1.IKM, N_Vopr.IKM in DIR
   ikmdb dump DIR [SOURCE]    turn the database in DIR back into a source (to SOURCE or the screen)
   ikmdb check DIR            check the database in DIR against every limit of the test
+  ikmdb report [--csv] PATH...  the test attempts recorded in test reports, one row each
   ikmdb COMMAND --help       help on one command
 
 The source syntax is described in "ikmdb build --help".
-)";
+)");
 
-const char *const kBuildHelp = R"(Usage: ikmdb build SOURCE DIR
+const char *const kBuildHelp = QT_TRANSLATE_NOOP("Ikmdb", R"(Usage: ikmdb build SOURCE DIR
 
 Compiles the question source SOURCE (UTF-8 text) into the three files of the
 question database in DIR, which is created if needed: Fat.IKM (the index),
@@ -77,9 +94,9 @@ Example:
   + 8 у.е.
   - 4 у.е.
   - 16 у.е.
-)";
+)");
 
-const char *const kDumpHelp = R"(Usage: ikmdb dump DIR [SOURCE]
+const char *const kDumpHelp = QT_TRANSLATE_NOOP("Ikmdb", R"(Usage: ikmdb dump DIR [SOURCE]
 
 Reads the question database in DIR (Fat.IKM, VT1.IKM and, if present,
 N_Vopr.IKM; letter case of the names does not matter) and writes it as a
@@ -88,9 +105,9 @@ source gives the same files byte for byte for any database that ikmdb built;
 for a database laid out otherwise the notes say which files change.
 Problems that "ikmdb check" would report are shown as warnings.
 Exit status 0 when the source was written, 1 otherwise.
-)";
+)");
 
-const char *const kCheckHelp = R"(Usage: ikmdb check DIR
+const char *const kCheckHelp = QT_TRANSLATE_NOOP("Ikmdb", R"(Usage: ikmdb check DIR
 
 Checks the question database in DIR against everything the knowledge test
 relies on: both files present; whole 12-byte index entries; 1..255 questions;
@@ -100,22 +117,44 @@ inside VT1.IKM; only characters of the Windows-1251 code page; and every line,
 with its answer number or indent, within the width of the question area.
 Every problem is reported with its question number and VT1.IKM line.
 Exit status 0 only for a clean database (notes allowed), 1 otherwise.
-)";
+)");
+
+const char *const kReportHelp = QT_TRANSLATE_NOOP("Ikmdb", R"(Usage: ikmdb report [--csv] PATH...
+
+Reads the test reports PATH (a report file, or a folder: its archive
+test_old.ikm and then its test.ikm) and prints one row per started test,
+oldest first: date and time, group, name, score, number of questions, and
+passed, failed or unfinished (an attempt left before grading, or still going
+on). An attempt graded more than once shows its last grading.
+With --csv the rows are comma-separated values (UTF-8, a header row, fields
+quoted where needed) for a spreadsheet: "ikmdb report --csv DIR > day.csv".
+Records cut short, lines that belong to no record and files that are no
+report are reported as FILE:LINE on the error output; the rest is still read.
+Exit status 0 when everything was read, 1 when something was reported.
+)");
+
+// A help text in the user's language.
+QString help(const char *text)
+{
+    return QCoreApplication::translate("Ikmdb", text);
+}
+
 
 bool wantsHelp(const QStringList &args)
 {
     return args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"));
 }
 
-QString locate(const bank::Problem &p, const QString &file)
+QString locate(const bank::Problem &p, const QString &file, bool errorAsWarning = false)
 {
     QString s = file;
     if (p.line > 0)
         s += QStringLiteral(":%1").arg(p.line);
-    s += p.severity == bank::Problem::Severity::Error ? QStringLiteral(": error: ")
-                                                      : QStringLiteral(": note: ");
+    s += p.severity != bank::Problem::Severity::Error ? Ikmdb::tr(": note: ")
+         : errorAsWarning                             ? Ikmdb::tr(": warning: ")
+                                                      : Ikmdb::tr(": error: ");
     if (p.question > 0)
-        s += QStringLiteral("question %1: ").arg(p.question);
+        s += Ikmdb::tr("question %1: ").arg(p.question);
     if (!p.where.isEmpty() && p.where != QFileInfo(file).fileName())
         s += p.where + QStringLiteral(": ");
     return s + p.message;
@@ -129,19 +168,19 @@ QString joinPath(const QString &dir, const QString &name)
 int build(const QStringList &args)
 {
     if (wantsHelp(args)) {
-        out(QString::fromUtf8(kBuildHelp));
+        out(help(kBuildHelp));
         return Ok;
     }
     if (args.size() != 2) {
-        err(QStringLiteral("ikmdb build: expected SOURCE and DIR (see \"ikmdb build --help\")"));
+        err(Ikmdb::tr("ikmdb build: expected SOURCE and DIR (see \"ikmdb build --help\")"));
         return Usage;
     }
     const QString sourcePath = args.at(0);
     const QString dir = args.at(1);
     QFile source(sourcePath);
     if (QFileInfo(sourcePath).isDir() || !source.open(QIODevice::ReadOnly)) {
-        err(QStringLiteral("ikmdb build: cannot read %1: %2")
-                .arg(sourcePath, QFileInfo(sourcePath).isDir() ? QStringLiteral("it is a directory")
+        err(Ikmdb::tr("ikmdb build: cannot read %1: %2")
+                .arg(sourcePath, QFileInfo(sourcePath).isDir() ? Ikmdb::tr("it is a directory")
                                                                : source.errorString()));
         return Failed;
     }
@@ -156,21 +195,21 @@ int build(const QStringList &args)
         errors += p.severity == bank::Problem::Severity::Error;
     }
     if (errors) {
-        err(QStringLiteral("ikmdb build: %1 error(s), nothing written").arg(errors));
+        err(Ikmdb::tr("ikmdb build: %1 error(s), nothing written").arg(errors));
         return Failed;
     }
     const QString failure = bank::writeDatabase(bank::encodeDatabase(parsed.bank), dir);
     if (!failure.isEmpty()) {
-        err(QStringLiteral("ikmdb build: cannot write the database: %1").arg(failure));
+        err(Ikmdb::tr("ikmdb build: cannot write the database: %1").arg(failure));
         return Failed;
     }
     const bank::QuestionBank &b = parsed.bank;
-    out(QStringLiteral("%1 questions, %2 per test: wrote %3, %4%5")
+    out(Ikmdb::tr("%1 questions, %2 per test: wrote %3, %4%5")
             .arg(b.questions.size())
             .arg(b.askedCount.value_or(bank::kDefaultAsked))
             .arg(joinPath(dir, bank::kIndexFileName), joinPath(dir, bank::kTextFileName),
                  b.askedCount ? QStringLiteral(", ") + joinPath(dir, bank::kLengthFileName)
-                              : QStringLiteral(" (no %1: the program asks %2)")
+                              : Ikmdb::tr(" (no %1: the program asks %2)")
                                     .arg(bank::kLengthFileName)
                                     .arg(bank::kDefaultAsked)));
     return Ok;
@@ -180,7 +219,7 @@ bool readOrComplain(const QString &command, const QString &dir, bank::RawDatabas
 {
     const QString failure = bank::readDatabase(dir, db);
     if (!failure.isEmpty()) {
-        err(QStringLiteral("ikmdb %1: cannot read the database: %2").arg(command, failure));
+        err(Ikmdb::tr("ikmdb %1: cannot read the database: %2").arg(command, failure));
         return false;
     }
     return true;
@@ -200,11 +239,11 @@ QString fileFor(const bank::Problem &p, const QString &dir, const bank::RawDatab
 int dump(const QStringList &args)
 {
     if (wantsHelp(args)) {
-        out(QString::fromUtf8(kDumpHelp));
+        out(help(kDumpHelp));
         return Ok;
     }
     if (args.size() < 1 || args.size() > 2) {
-        err(QStringLiteral("ikmdb dump: expected DIR and optionally SOURCE (see \"ikmdb dump --help\")"));
+        err(Ikmdb::tr("ikmdb dump: expected DIR and optionally SOURCE (see \"ikmdb dump --help\")"));
         return Usage;
     }
     const QString dir = args.at(0);
@@ -212,7 +251,7 @@ int dump(const QStringList &args)
     if (!readOrComplain(QStringLiteral("dump"), dir, db))
         return Failed;
     if (!db.index.present || !db.texts.present) {
-        err(QStringLiteral("ikmdb dump: %1 has no question database (%2 and %3 are needed)")
+        err(Ikmdb::tr("ikmdb dump: %1 has no question database (%2 and %3 are needed)")
                 .arg(QDir::toNativeSeparators(dir), bank::kIndexFileName, bank::kTextFileName));
         return Failed;
     }
@@ -220,8 +259,7 @@ int dump(const QStringList &args)
     const bank::QuestionBank b = bank::decodeDatabase(db, &notes);
     for (const bank::Problem &p : bank::checkDatabase(db))
         if (p.severity == bank::Problem::Severity::Error)
-            err(locate(p, fileFor(p, dir, db))
-                    .replace(QStringLiteral(": error: "), QStringLiteral(": warning: ")));
+            err(locate(p, fileFor(p, dir, db), true));
     for (const bank::Problem &p : notes)
         err(locate(p, fileFor(p, dir, db)));
 
@@ -235,21 +273,21 @@ int dump(const QStringList &args)
     }
     QSaveFile target(args.at(1));
     if (!target.open(QIODevice::WriteOnly) || target.write(text.toUtf8()) < 0 || !target.commit()) {
-        err(QStringLiteral("ikmdb dump: cannot write %1: %2").arg(args.at(1), target.errorString()));
+        err(Ikmdb::tr("ikmdb dump: cannot write %1: %2").arg(args.at(1), target.errorString()));
         return Failed;
     }
-    out(QStringLiteral("%1 questions written to %2").arg(b.questions.size()).arg(args.at(1)));
+    out(Ikmdb::tr("%1 questions written to %2").arg(b.questions.size()).arg(args.at(1)));
     return Ok;
 }
 
 int check(const QStringList &args)
 {
     if (wantsHelp(args)) {
-        out(QString::fromUtf8(kCheckHelp));
+        out(help(kCheckHelp));
         return Ok;
     }
     if (args.size() != 1) {
-        err(QStringLiteral("ikmdb check: expected DIR (see \"ikmdb check --help\")"));
+        err(Ikmdb::tr("ikmdb check: expected DIR (see \"ikmdb check --help\")"));
         return Usage;
     }
     const QString dir = args.at(0);
@@ -262,24 +300,145 @@ int check(const QStringList &args)
         errors += p.severity == bank::Problem::Severity::Error;
     }
     if (errors) {
-        out(QStringLiteral("%1: %2 error(s)").arg(QDir::toNativeSeparators(dir)).arg(errors));
+        out(Ikmdb::tr("%1: %2 error(s)").arg(QDir::toNativeSeparators(dir)).arg(errors));
         return Failed;
     }
     const bank::QuestionBank b = bank::decodeDatabase(db, nullptr);
-    out(QStringLiteral("%1: clean, %2 questions, %3 per test")
+    out(Ikmdb::tr("%1: clean, %2 questions, %3 per test")
             .arg(QDir::toNativeSeparators(dir))
             .arg(b.questions.size())
             .arg(b.askedCount.value_or(bank::kDefaultAsked)));
     return Ok;
 }
 
+QString outcomeText(reportsummary::Outcome outcome)
+{
+    switch (outcome) {
+    case reportsummary::Outcome::Passed:
+        return Ikmdb::tr("passed");
+    case reportsummary::Outcome::Failed:
+        return Ikmdb::tr("failed");
+    case reportsummary::Outcome::Unfinished:
+        break;
+    }
+    return Ikmdb::tr("unfinished");
+}
+
+QString problemText(const reportsummary::Problem &p)
+{
+    using Kind = reportsummary::Problem::Kind;
+    QString where = QDir::toNativeSeparators(p.file);
+    if (p.line > 0)
+        where += QStringLiteral(":%1").arg(p.line);
+    QString what;
+    switch (p.kind) {
+    case Kind::Missing:
+        what = Ikmdb::tr("no such file or folder");
+        break;
+    case Kind::Unreadable:
+        what = Ikmdb::tr("cannot read it: %1").arg(p.detail);
+        break;
+    case Kind::NoReport:
+        what = Ikmdb::tr("the folder holds no test report (test.ikm or test_old.ikm)");
+        break;
+    case Kind::NotAReport:
+        what = Ikmdb::tr("this is not a test report: it holds no record of a test");
+        break;
+    case Kind::OpeningCutShort:
+        what = Ikmdb::tr("a record cut short: its date, group or name is missing or damaged; "
+                         "the record is left out");
+        break;
+    case Kind::BodyCutShort:
+        what = Ikmdb::tr("the questions of this grading break off at question %1; the result is "
+                         "counted")
+                   .arg(p.number);
+        break;
+    case Kind::ForeignLines:
+        what = Ikmdb::tr("%n line(s) belonging to no record, left out", nullptr, p.number);
+        break;
+    case Kind::BadDateTime:
+        what = Ikmdb::tr("the date and time of the record cannot be read; the record is listed last");
+        break;
+    }
+    return where + QStringLiteral(": ") + what;
+}
+
+int reportCommand(const QStringList &args)
+{
+    if (wantsHelp(args)) {
+        out(help(kReportHelp));
+        return Ok;
+    }
+    QStringList paths = args;
+    const bool csv = paths.removeAll(QStringLiteral("--csv")) > 0;
+    const auto option = std::find_if(paths.begin(), paths.end(),
+                                     [](const QString &a) { return a.startsWith(QLatin1Char('-')); });
+    if (option != paths.end()) {
+        err(Ikmdb::tr("ikmdb report: unknown option \"%1\" (see \"ikmdb report --help\")").arg(*option));
+        return Usage;
+    }
+    if (paths.isEmpty()) {
+        err(Ikmdb::tr("ikmdb report: expected a report file or folder (see \"ikmdb report --help\")"));
+        return Usage;
+    }
+    reportsummary::Summary summary;
+    for (const QString &path : paths)
+        reportsummary::addPath(summary, path);
+    reportsummary::finish(summary);
+
+    const QStringList header{Ikmdb::tr("date and time"), Ikmdb::tr("group"), Ikmdb::tr("name"),
+                             Ikmdb::tr("score"), Ikmdb::tr("questions"), Ikmdb::tr("result")};
+    QList<QStringList> rows;
+    for (const reportsummary::Attempt &a : std::as_const(summary.attempts)) {
+        const bool graded = a.outcome != reportsummary::Outcome::Unfinished;
+        rows.append({a.when, a.group, a.name, graded ? QString::number(a.score) : QString(),
+                     graded ? QString::number(a.asked) : QString(), outcomeText(a.outcome)});
+    }
+    QString text;
+    if (csv) {
+        // RFC 4180: CR LF after every record, the header included.
+        text += reportsummary::csvLine(header) + QStringLiteral("\r\n");
+        for (const QStringList &row : std::as_const(rows))
+            text += reportsummary::csvLine(row) + QStringLiteral("\r\n");
+    } else {
+        QList<qsizetype> widths;
+        for (const QString &title : header)
+            widths << title.size();
+        for (const QStringList &row : std::as_const(rows))
+            for (int c = 0; c < row.size(); ++c)
+                widths[c] = std::max(widths[c], row[c].size());
+        auto line = [&widths](const QStringList &fields) {
+            QString l;
+            for (int c = 0; c < fields.size(); ++c)
+                l += (c ? QStringLiteral("  ") : QString()) +
+                     (c == 3 || c == 4 ? fields[c].rightJustified(widths[c]) : fields[c].leftJustified(widths[c]));
+            while (l.endsWith(QLatin1Char(' ')))
+                l.chop(1);
+            return l + QLatin1Char('\n');
+        };
+        text += line(header);
+        for (const QStringList &row : std::as_const(rows))
+            text += line(row);
+        text += Ikmdb::tr("%n attempt(s)", nullptr, int(rows.size())) + QLatin1Char('\n');
+    }
+    print(stdout, text);
+    for (const reportsummary::Problem &p : std::as_const(summary.problems))
+        err(problemText(p));
+    return summary.problems.isEmpty() ? Ok : Failed;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
-    QStringList args;
-    for (int i = 1; i < argc; ++i)
-        args << QString::fromLocal8Bit(argv[i]);
+    QCoreApplication app(argc, argv);
+    // The texts follow the system's language; without a translation they stay English.
+    QTranslator translator;
+    if (translator.load(QLocale(), QStringLiteral("ikmdb"), QStringLiteral("_"), QStringLiteral(":/i18n")))
+        QCoreApplication::installTranslator(&translator);
+
+    QStringList args = QCoreApplication::arguments();
+    args.removeFirst();
     const QString command = args.value(0);
     if (!args.isEmpty())
         args.removeFirst();
@@ -289,20 +448,23 @@ int main(int argc, char **argv)
         return dump(args);
     if (command == QLatin1String("check"))
         return check(args);
+    if (command == QLatin1String("report"))
+        return reportCommand(args);
     if (command == QLatin1String("--help") || command == QLatin1String("-h") ||
         command == QLatin1String("help")) {
         const QString topic = args.value(0);
-        out(QString::fromUtf8(topic == QLatin1String("build")   ? kBuildHelp
-                              : topic == QLatin1String("dump")  ? kDumpHelp
-                              : topic == QLatin1String("check") ? kCheckHelp
-                                                                : kGeneralHelp));
+        out(help(topic == QLatin1String("build")    ? kBuildHelp
+                 : topic == QLatin1String("dump")   ? kDumpHelp
+                 : topic == QLatin1String("check")  ? kCheckHelp
+                 : topic == QLatin1String("report") ? kReportHelp
+                                                    : kGeneralHelp));
         return Ok;
     }
     if (command.isEmpty())
-        print(stderr, QString::fromUtf8(kGeneralHelp));
+        print(stderr, help(kGeneralHelp));
     else
-        err(QStringLiteral("ikmdb: unknown command \"%1\" (the commands are build, dump and check; "
-                           "see \"ikmdb --help\")")
+        err(Ikmdb::tr("ikmdb: unknown command \"%1\" (the commands are build, dump, check and report; "
+                      "see \"ikmdb --help\")")
                 .arg(command));
     return Usage;
 }

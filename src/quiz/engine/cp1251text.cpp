@@ -1,7 +1,5 @@
 #include "cp1251text.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -60,17 +58,3 @@ bool isRepresentable(const QString &text)
 }
 
 } // namespace cp1251
-
-QString findFileNoCase(const QString &dir, const QString &name)
-{
-    const QDir directory(dir);
-    const QFileInfo exact(directory.filePath(name));
-    if (exact.isFile())
-        return exact.filePath();
-    QStringList candidates = directory.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
-    for (const QString &candidate : candidates) {
-        if (candidate.compare(name, Qt::CaseInsensitive) == 0)
-            return directory.filePath(candidate);
-    }
-    return {};
-}

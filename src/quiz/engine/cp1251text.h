@@ -21,9 +21,3 @@ QByteArray joinLines(const QStringList &lines);
 bool isRepresentable(const QString &text);
 
 } // namespace cp1251
-
-// Looks up a file in dir without regard to letter case, as the program's files are named in
-// mixed case by hand ("Fat.IKM", "vt1.ikm") on a system that may tell case apart. An exact
-// match wins; among several case-variants the first in name order is taken. Returns the full
-// path of a regular file, or an empty string when there is none.
-QString findFileNoCase(const QString &dir, const QString &name);

@@ -1,4 +1,5 @@
 #include "questiondbcheck.h"
+#include "base/filelookup.h"
 
 #include "questiondbwriter.h"
 #include "quiz/engine/cp1251text.h"

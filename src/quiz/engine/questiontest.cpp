@@ -1,4 +1,5 @@
 #include "questiontest.h"
+#include "base/filelookup.h"
 
 #include "cp1251text.h"
 

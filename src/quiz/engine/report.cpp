@@ -1,10 +1,16 @@
 #include "report.h"
+#include "base/filelookup.h"
 
 #include "cp1251text.h"
 #include "questiontest.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
+#include <QLockFile>
+#include <QThread>
+
+#include <algorithm>
 
 #ifdef Q_OS_WIN
 #include <io.h>
@@ -35,10 +41,74 @@ void syncToDisk(QFile &file)
 #endif
 }
 
+std::chrono::milliseconds g_lockWait{20000};
+
+QString reportPath(const QString &dir)
+{
+    const QString path = findFileNoCase(dir, QString::fromLatin1(report::kFileName));
+    return path.isEmpty() ? QDir(dir).filePath(QString::fromLatin1(report::kFileName)) : path;
+}
+
+// The report's lock, held for the life of the object.
+class ReportLock
+{
+public:
+    enum class Unlockable { Fail, Proceed };
+
+    // Waits for the lock up to report::lockWait(). A folder where no lock file can be made
+    // (read-only) either fails or, for a mere reading, is read without one: nobody can write
+    // there either.
+    ReportLock(const QString &dir, const QString &reportPath, Unlockable unlockable = Unlockable::Fail)
+        : m_lock(QDir(dir).filePath(QString::fromLatin1(report::kLockFileName)))
+    {
+        m_lock.setStaleLockTime(int(report::kStaleLockAge.count()));
+        const QDeadlineTimer deadline(report::lockWait());
+        // Short, growing pauses: a write holds the lock for milliseconds, and QLockFile's own
+        // waiting doubles its pause up to seconds, long after the lock is free again.
+        int pauseMs = 5;
+        while (!m_lock.tryLock(0)) {
+            if (m_lock.error() != QLockFile::LockFailedError) {
+                if (unlockable == Unlockable::Proceed)
+                    return;
+                throw FileFault{QDir::toNativeSeparators(m_lock.fileName()),
+                                QStringLiteral("не удается создать файл блокировки отчета рядом с ним "
+                                               "(нет права записи в папку?)")};
+            }
+            if (deadline.hasExpired()) {
+                throw FileFault{
+                    reportPath,
+                    QStringLiteral("отчет занят другой копией программы дольше %1 с (файл блокировки "
+                                   "%2). Повторите действие через минуту; если ошибка не проходит, "
+                                   "удалите файл блокировки")
+                        .arg((report::lockWait().count() + 999) / 1000)
+                        .arg(QString::fromLatin1(report::kLockFileName))};
+            }
+            QThread::msleep(std::min<qint64>(pauseMs, std::max<qint64>(1, deadline.remainingTime())));
+            pauseMs = std::min(pauseMs * 2, 50);
+        }
+    }
+    ~ReportLock() { m_lock.unlock(); }
+    ReportLock(const ReportLock &) = delete;
+    ReportLock &operator=(const ReportLock &) = delete;
+
+private:
+    QLockFile m_lock;
+};
+
 } // namespace
 
 namespace report
 {
+
+std::chrono::milliseconds lockWait()
+{
+    return g_lockWait;
+}
+
+void setLockWait(std::chrono::milliseconds wait)
+{
+    g_lockWait = wait;
+}
 
 QString dateTimeText(const QDateTime &when)
 {
@@ -58,6 +128,7 @@ QStringList openingLines(const QDateTime &when, const QString &group, const QStr
 
 std::optional<QStringList> readWhole(const QString &dir)
 {
+    const ReportLock lock(dir, reportPath(dir), ReportLock::Unlockable::Proceed);
     const QString path = findFileNoCase(dir, QString::fromLatin1(kFileName));
     if (path.isEmpty())
         return std::nullopt;
@@ -94,17 +165,13 @@ void appendDurably(QFile &file, const QByteArray &bytes)
     syncToDisk(file);
 }
 
-ReportFile::~ReportFile()
-{
-    m_file.close();
-}
+ReportFile::~ReportFile() = default;
 
 void ReportFile::open(const QString &dir)
 {
     close();
-    QString path = findFileNoCase(dir, QString::fromLatin1(report::kFileName));
-    if (path.isEmpty())
-        path = QDir(dir).filePath(QString::fromLatin1(report::kFileName));
+    const QString path = reportPath(dir);
+    const ReportLock lock(dir, path);
     QFile file(path);
     if (file.exists() && file.size() > report::kMaxSize) {
         QString archivePath = findFileNoCase(dir, QString::fromLatin1(report::kArchiveFileName));
@@ -132,25 +199,58 @@ void ReportFile::open(const QString &dir)
         if (!file.resize(0))
             raise(file);
     }
-    m_file.setFileName(path);
-    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Append))
-        raise(m_file);
+    // Created now when absent, and any trouble with it shows at the opening.
+    appendDurably(file, QByteArray());
+    m_dir = dir;
+    m_path = path;
+    m_open = true;
+}
+
+void ReportFile::writeOpening(const QStringList &lines)
+{
+    m_opening = lines;
+    append(lines, false);
+}
+
+void ReportFile::writeResult(const QStringList &lines)
+{
+    append(lines, true);
 }
 
 void ReportFile::writeLines(const QStringList &lines)
 {
-    if (!m_file.isOpen()) {
-        throw FileFault{m_file.fileName().isEmpty() ? QString::fromLatin1(report::kFileName)
-                                                    : m_file.fileName(),
+    append(lines, false);
+}
+
+void ReportFile::append(const QStringList &lines, bool underOwnOpening)
+{
+    if (!m_open) {
+        throw FileFault{m_path.isEmpty() ? QString::fromLatin1(report::kFileName) : m_path,
                         QStringLiteral("файл не открыт")};
     }
-    appendDurably(m_file, cp1251::joinLines(lines));
+    const ReportLock lock(m_dir, m_path);
+    QFile file(m_path);
+    QByteArray bytes = cp1251::joinLines(lines);
+    if (underOwnOpening && !m_opening.isEmpty()) {
+        bool followsOwnWrite = file.size() == m_endAfterLastWrite && !m_lastWrite.isEmpty();
+        if (followsOwnWrite) {
+            if (!file.open(QIODevice::ReadOnly) || !file.seek(m_endAfterLastWrite - m_lastWrite.size()))
+                raise(file);
+            followsOwnWrite = file.read(m_lastWrite.size()) == m_lastWrite;
+            if (file.error() != QFileDevice::NoError)
+                raise(file);
+            file.close();
+        }
+        if (!followsOwnWrite)
+            bytes.prepend(cp1251::joinLines(m_opening));
+    }
+    appendDurably(file, bytes);
+    m_endAfterLastWrite = file.size();
+    m_lastWrite = bytes;
 }
 
 void ReportFile::close()
 {
-    if (m_file.isOpen()) {
-        // Everything was synced at its writing; closing only releases the file.
-        m_file.close();
-    }
+    // Every write was synced and let go of the file at once; closing only ends the appending.
+    m_open = false;
 }

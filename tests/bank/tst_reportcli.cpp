@@ -1,0 +1,168 @@
+// "ikmdb report" as a teacher runs it at the end of a class: the table, the spreadsheet file,
+// broken reports, and the teacher's language.
+
+#include "testregistry.h"
+
+#include "quiz/engine/cp1251text.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace
+{
+
+struct Run {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+Run ikmdb(const QStringList &args, const QString &language = QStringLiteral("C.UTF-8"))
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LC_ALL"), language);
+    env.insert(QStringLiteral("LANG"), language);
+    env.remove(QStringLiteral("LANGUAGE"));
+    p.setProcessEnvironment(env);
+    p.start(QCoreApplication::applicationDirPath() + QStringLiteral("/../ikmdb"), args);
+    Run r;
+    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit)
+        return r;
+    r.status = p.exitCode();
+    r.out = QString::fromUtf8(p.readAllStandardOutput());
+    r.err = QString::fromUtf8(p.readAllStandardError());
+    return r;
+}
+
+QStringList opening(const char *when, const char *group, const char *name)
+{
+    return {QString(), QString(68, u'#'), QString(), QString::fromUtf8(when), QString(),
+            QStringLiteral("Учебная группа: ") + QString::fromUtf8(group),
+            QStringLiteral("Фамилия, инициалы /или номер бригады/: ") + QString::fromUtf8(name)};
+}
+
+QStringList graded(const char *result)
+{
+    return {QString::fromUtf8(result), QString(), QStringLiteral("Вопрос №1"), QStringLiteral("Текст"),
+            QStringLiteral("1) да"), QStringLiteral("Дан ответ 1       Правильный ответ 1")};
+}
+
+void write(const QString &path, const QStringList &lines)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(cp1251::joinLines(lines));
+}
+
+} // namespace
+
+class ReportToolTest : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir m_dir;
+
+private slots:
+    // A day's folder: the archive with the morning's attempt, the report with two more, one of
+    // them still unfinished; the names hold a comma and double quotes.
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("class")));
+        write(m_dir.filePath("class/test_old.ikm"),
+              opening("15.12.2026 9:00:00", "ИКМ-21", "Иванов И.И.") +
+                  graded("Тест успешно пройден с отметкой 1 балл из 1 возможных!"));
+        write(m_dir.filePath("class/test.ikm"),
+              opening("15.12.2026 9:45:10", "ИКМ-22", "бригада \"7\"") +
+                  opening("15.12.2026 9:30:00", "ИКМ-21", "Петров, П.П.") +
+                  graded("Тест непройден! Отметка 0 баллов из 1 возможных!"));
+        write(m_dir.filePath("broken.ikm"), QStringList{QStringLiteral("чужая строка")} +
+                                                opening("15.12.2026 10:00:00", "ИКМ-21", "Орлов О.О.") +
+                                                opening("15.12.2026 10:05:00", "ИКМ-21", "x").mid(0, 4));
+    }
+
+    void table()
+    {
+        const Run r = ikmdb({QStringLiteral("report"), m_dir.filePath("class")});
+        QCOMPARE(r.err, QString());
+        QCOMPARE(r.status, 0);
+        QCOMPARE(r.out, QStringLiteral("date and time       group   name          score  questions  result\n"
+                                       "15.12.2026 9:00:00  ИКМ-21  Иванов И.И.       1          1  passed\n"
+                                       "15.12.2026 9:30:00  ИКМ-21  Петров, П.П.      0          1  failed\n"
+                                       "15.12.2026 9:45:10  ИКМ-22  бригада \"7\"                     unfinished\n"
+                                       "3 attempt(s)\n"));
+    }
+
+    void csv_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("English") << "C.UTF-8"
+                                 << "date and time,group,name,score,questions,result\r\n"
+                                    "15.12.2026 9:00:00,ИКМ-21,Иванов И.И.,1,1,passed\r\n"
+                                    "15.12.2026 9:30:00,ИКМ-21,\"Петров, П.П.\",0,1,failed\r\n"
+                                    "15.12.2026 9:45:10,ИКМ-22,\"бригада \"\"7\"\"\",,,unfinished\r\n";
+        QTest::newRow("Russian") << "ru_RU.UTF-8"
+                                 << "дата и время,группа,фамилия,баллы,вопросов,итог\r\n"
+                                    "15.12.2026 9:00:00,ИКМ-21,Иванов И.И.,1,1,сдан\r\n"
+                                    "15.12.2026 9:30:00,ИКМ-21,\"Петров, П.П.\",0,1,не сдан\r\n"
+                                    "15.12.2026 9:45:10,ИКМ-22,\"бригада \"\"7\"\"\",,,не завершен\r\n";
+    }
+    void csv()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, expected);
+        const Run r = ikmdb({QStringLiteral("report"), QStringLiteral("--csv"), m_dir.filePath("class")}, language);
+        QCOMPARE(r.status, 0);
+        QCOMPARE(r.out, expected);
+    }
+
+    // Damage is named by file and line on the error output; the readable records still print.
+    void brokenReports()
+    {
+        const QString broken = m_dir.filePath("broken.ikm");
+        const QString missing = m_dir.filePath("nothing");
+        const Run r = ikmdb({QStringLiteral("report"), broken, missing});
+        QCOMPARE(r.status, 1);
+        QVERIFY2(r.out.contains(QStringLiteral("15.12.2026 10:00:00  ИКМ-21  Орлов О.О.")), qPrintable(r.out));
+        QCOMPARE(r.err, broken + QStringLiteral(":1: 1 line(s) belonging to no record, left out\n") + broken +
+                            QStringLiteral(":10: a record cut short: its date, group or name is missing or "
+                                           "damaged; the record is left out\n") +
+                            missing + QStringLiteral(": no such file or folder\n"));
+    }
+
+    void usageAndHelp_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("no path") << QStringList{"report"} << "C.UTF-8" << 2
+                                 << "ikmdb report: expected a report file or folder";
+        QTest::newRow("unknown option") << QStringList{"report", "--xls", "x"} << "C.UTF-8" << 2
+                                        << "unknown option \"--xls\"";
+        QTest::newRow("help in English") << QStringList{"report", "--help"} << "en_GB.UTF-8" << 0
+                                         << "Usage: ikmdb report [--csv] PATH...";
+        QTest::newRow("help in Russian") << QStringList{"report", "--help"} << "ru_RU.UTF-8" << 0
+                                         << "Вызов: ikmdb report [--csv] PATH...";
+        QTest::newRow("general help in Russian") << QStringList{"--help"} << "ru_RU.UTF-8" << 0
+                                                 << "ikmdb report [--csv] PATH...  попытки тестирования";
+        QTest::newRow("error in Russian") << QStringList{"check"} << "ru_RU.UTF-8" << 2
+                                          << "ikmdb check: нужна DIR";
+    }
+    void usageAndHelp()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, language);
+        QFETCH(int, status);
+        QFETCH(QString, text);
+        const Run r = ikmdb(args, language);
+        QCOMPARE(r.status, status);
+        QVERIFY2((r.out + r.err).contains(text), qPrintable(r.out + r.err));
+    }
+};
+
+IKM_TEST(ReportToolTest)
+#include "tst_reportcli.moc"

@@ -1,0 +1,236 @@
+// A class in one folder: many copies of the program append to one report at once.
+
+#include "dbfixture.h"
+#include "testregistry.h"
+
+#include "quiz/engine/cp1251text.h"
+#include "quiz/engine/report.h"
+
+#include <QFile>
+#include <QLockFile>
+#include <QProcess>
+#include <QTest>
+
+#include <thread>
+#include <vector>
+
+namespace
+{
+
+QStringList readLines(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? cp1251::splitLines(file.readAll()) : QStringList();
+}
+
+// The lines a student's copy writes: opening lines that name the student, a result line and
+// a body of `questions` questions that names the student again in every line.
+QStringList opening(const QString &who)
+{
+    return {QString(), QString(68, u'#'), QString(), QStringLiteral("15.12.2026 10:00:00"), QString(),
+            QStringLiteral("Учебная группа: ИКМ-21"),
+            QStringLiteral("Фамилия, инициалы /или номер бригады/: ") + who};
+}
+QStringList result(const QString &who, int questions = 1)
+{
+    QStringList lines{QStringLiteral("Тест успешно пройден с отметкой 5 баллов из 5 возможных!")};
+    for (int k = 1; k <= questions; ++k)
+        lines << QString() << QStringLiteral("Вопрос №%1").arg(k) << QStringLiteral("вопрос для ") + who
+              << QStringLiteral("Дан ответ 1       Правильный ответ 1");
+    return lines;
+}
+
+} // namespace
+
+class ReportLockTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanup() { report::setLockWait(std::chrono::milliseconds(20000)); }
+
+    // Two copies, A and B, in one folder; each step is "<copy> open", "<copy> opening" or
+    // "<copy> result", and the report must read as the expected blocks, top to bottom.
+    void resultUnderItsOwnOpening_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("blocks");
+        QTest::newRow("alone: no copy of the opening")
+            << QStringList{"A opening", "A result"} << QStringList{"A opening", "A result"};
+        QTest::newRow("another student's lines in between")
+            << QStringList{"A opening", "B opening", "A result", "B result"}
+            << QStringList{"A opening", "B opening", "A opening", "A result", "B opening", "B result"};
+        QTest::newRow("graded again right after its own result")
+            << QStringList{"A opening", "A result", "A result"}
+            << QStringList{"A opening", "A result", "A result"};
+        QTest::newRow("graded again after another student's result")
+            << QStringList{"A opening", "A result", "B opening", "B result", "A result"}
+            << QStringList{"A opening", "A result", "B opening", "B result", "A opening", "A result"};
+        QTest::newRow("an unfinished attempt stays a trace")
+            << QStringList{"A opening", "B opening", "B result"}
+            << QStringList{"A opening", "B opening", "B result"};
+    }
+    void resultUnderItsOwnOpening()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, blocks);
+        DbFixture dir;
+        ReportFile a;
+        ReportFile b;
+        a.open(dir.path());
+        b.open(dir.path());
+        for (const QString &step : steps) {
+            ReportFile &copy = step.startsWith(u'A') ? a : b;
+            const QString who = step.left(1);
+            if (step.endsWith(QStringLiteral("opening")))
+                copy.writeOpening(opening(who));
+            else
+                copy.writeResult(result(who));
+        }
+        QStringList expected;
+        for (const QString &block : blocks)
+            expected << (block.endsWith(QStringLiteral("opening")) ? opening(block.left(1))
+                                                                   : result(block.left(1)));
+        QCOMPARE(readLines(dir.filePath("test.ikm")), expected);
+    }
+
+    // Another copy empties the report past the size limit between this one's opening lines and
+    // its result: the result goes into the new report under a copy of its opening lines, and the
+    // archive keeps the opening that was there.
+    void resultAfterAnotherCopysEmptying()
+    {
+        DbFixture dir;
+        ReportFile a;
+        ReportFile b;
+        a.open(dir.path());
+        a.writeOpening(opening(QStringLiteral("A")));
+        a.writeLines(QStringList(400, QStringLiteral("filler line of the earlier day")));
+        b.open(dir.path());
+        QCOMPARE(readLines(dir.filePath("test.ikm")), QStringList());
+        a.writeResult(result(QStringLiteral("A")));
+        QCOMPARE(readLines(dir.filePath("test.ikm")), opening(QStringLiteral("A")) + result(QStringLiteral("A")));
+        QCOMPARE(readLines(dir.filePath("test_old.ikm")).mid(0, 7), opening(QStringLiteral("A")));
+    }
+
+    // Eight students of a class, each taking the test six times in one folder at once, each from
+    // its own copy; the report is emptied into the archive whenever it passes 10240 bytes.
+    void classAtOnce()
+    {
+        DbFixture dir;
+        constexpr int kStudents = 8;
+        constexpr int kAttempts = 6;
+        std::vector<std::thread> students;
+        std::vector<QString> faults(kStudents);
+        for (int s = 0; s < kStudents; ++s) {
+            students.emplace_back([&dir, &faults, s] {
+                try {
+                    ReportFile copy;
+                    for (int t = 0; t < kAttempts; ++t) {
+                        const QString who = QStringLiteral("студент %1 попытка %2").arg(s).arg(t);
+                        copy.open(dir.path());
+                        copy.writeOpening(opening(who));
+                        copy.writeResult(result(who, 3));
+                        copy.close();
+                    }
+                } catch (const FileFault &fault) {
+                    faults[s] = fault.fileName + QStringLiteral(": ") + fault.reason;
+                }
+            });
+        }
+        for (std::thread &student : students)
+            student.join();
+        for (const QString &fault : faults)
+            QVERIFY2(fault.isEmpty(), qPrintable(fault));
+
+        // About 21 KB were written: at least one emptying into the archive.
+        QVERIFY(QFile::exists(dir.filePath("test_old.ikm")));
+        const QStringList lines = readLines(dir.filePath("test_old.ikm")) + readLines(dir.filePath("test.ikm"));
+        int results = 0;
+        QStringList seen;
+        for (int i = 0; i < lines.size(); ++i) {
+            if (!lines[i].startsWith(QStringLiteral("Тест успешно")))
+                continue;
+            ++results;
+            // The seven lines above a result are its student's opening, the lines below its body.
+            QVERIFY(i >= 7);
+            const QString who = lines[i - 1].mid(lines[i - 1].indexOf(QStringLiteral(": ")) + 2);
+            QCOMPARE(lines.mid(i - 7, 7), opening(who));
+            QCOMPARE(lines.mid(i, 13), result(who, 3));
+            seen << who;
+        }
+        QCOMPARE(results, kStudents * kAttempts);
+        seen.removeDuplicates();
+        QCOMPARE(seen.size(), kStudents * kAttempts);
+        // Nothing but whole blocks: every line belongs to an opening (or its copy) or a result.
+        const int openings = int(lines.count(QString(68, u'#')));
+        QVERIFY(openings >= kStudents * kAttempts);
+        QCOMPARE(lines.size(), openings * 7 + results * 13);
+    }
+
+    // A lock left behind by a copy that died holding it is taken over; a lock held by a live copy
+    // makes the write give up after the wait, with the report unchanged.
+    void leftLock_data()
+    {
+        QTest::addColumn<QString>("holder");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("killed copy on this computer") << "dead process" << true;
+        QTest::newRow("old lock from another computer") << "another computer" << true;
+        QTest::newRow("live copy holding it") << "live" << false;
+    }
+    void leftLock()
+    {
+        QFETCH(QString, holder);
+        QFETCH(bool, written);
+        DbFixture dir;
+        ReportFile copy;
+        copy.open(dir.path());
+        const QString lockPath = dir.filePath(QString::fromLatin1(report::kLockFileName));
+
+        QLockFile live(lockPath);
+        QVERIFY(live.tryLock(0));
+        if (holder != QLatin1String("live")) {
+            // The lock file as this program writes it, then made to look like another holder's.
+            QFile file(lockPath);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QList<QByteArray> fields = file.readAll().split('\n');
+            file.close();
+            live.unlock();
+            QVERIFY(fields.size() >= 3);
+            if (holder == QLatin1String("dead process")) {
+                QProcess finished;
+                finished.start(QStringLiteral("true"), QStringList());
+                QVERIFY(finished.waitForStarted());
+                const qint64 pid = finished.processId();
+                QVERIFY(finished.waitForFinished());
+                fields[0] = QByteArray::number(pid);
+            } else {
+                fields[2] = "another-computer";
+            }
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(fields.join('\n'));
+            file.close();
+            if (holder == QLatin1String("another computer")) {
+                QFile aged(lockPath);
+                QVERIFY(aged.open(QIODevice::ReadWrite));
+                QVERIFY(aged.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                                         QFileDevice::FileModificationTime));
+            }
+        } else {
+            report::setLockWait(std::chrono::milliseconds(300));
+        }
+
+        try {
+            copy.writeOpening(opening(QStringLiteral("A")));
+            QVERIFY(written);
+            QCOMPARE(readLines(dir.filePath("test.ikm")), opening(QStringLiteral("A")));
+        } catch (const FileFault &fault) {
+            QVERIFY2(!written, qPrintable(fault.reason));
+            QCOMPARE(fault.fileName, dir.filePath("test.ikm"));
+            QVERIFY2(fault.reason.contains(QStringLiteral("занят другой копией программы")),
+                     qPrintable(fault.reason));
+            QCOMPARE(readLines(dir.filePath("test.ikm")), QStringList());
+        }
+    }
+};
+
+IKM_TEST(ReportLockTest)
+#include "tst_reportlock.moc"

@@ -1,0 +1,333 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru_RU">
+<context>
+    <name>Ikmdb</name>
+    <message>
+        <source>ikmdb: the question database of the ИКМ-30 coder lab
+
+Usage:
+  ikmdb build SOURCE DIR     compile a question source into Fat.IKM, VT1.IKM, N_Vopr.IKM in DIR
+  ikmdb dump DIR [SOURCE]    turn the database in DIR back into a source (to SOURCE or the screen)
+  ikmdb check DIR            check the database in DIR against every limit of the test
+  ikmdb report [--csv] PATH...  the test attempts recorded in test reports, one row each
+  ikmdb COMMAND --help       help on one command
+
+The source syntax is described in &quot;ikmdb build --help&quot;.
+</source>
+        <translation>ikmdb: база вопросов лабораторной работы «Кодер ЦСП ИКМ-30»
+
+Вызов:
+  ikmdb build SOURCE DIR     собрать исходный текст вопросов в Fat.IKM, VT1.IKM, N_Vopr.IKM в папке DIR
+  ikmdb dump DIR [SOURCE]    превратить базу из папки DIR обратно в исходный текст (в файл SOURCE или на экран)
+  ikmdb check DIR            проверить базу в папке DIR по всем ограничениям теста
+  ikmdb report [--csv] PATH...  попытки тестирования из отчетов о тестах, по строке на каждую
+  ikmdb КОМАНДА --help       справка по одной команде
+
+Запись исходного текста описана в &quot;ikmdb build --help&quot;.
+</translation>
+    </message>
+    <message>
+        <source>Usage: ikmdb build SOURCE DIR
+
+Compiles the question source SOURCE (UTF-8 text) into the three files of the
+question database in DIR, which is created if needed: Fat.IKM (the index),
+VT1.IKM (the texts, Windows-1251, CR LF) and N_Vopr.IKM (the test length).
+Nothing is written unless the whole source is correct; every error is reported
+as SOURCE:LINE. Exit status 0 when the database was written, 1 on errors.
+
+Source syntax, one item per line (blanks before the marker are allowed):
+  # comment                ignored
+  @test-length N           questions asked in one test, 1..24 (default 5)
+  ? text                   a line of the question text (0..7 lines)
+  + text                   the correct answer (exactly one per question)
+  - text                   a wrong answer (up to 4 per question)
+  | text                   a further line of the question or answer above (0..7 lines each)
+  +*   -*                  an answer without any lines
+A blank line ends a question. After the marker and one space the rest of the
+line is kept exactly as typed. A marker alone is an empty line. In the test the
+answers are numbered &quot;1) &quot;..&quot;5) &quot; and further answer lines indented by three
+spaces; every line must fit the question area with that prefix.
+
+Example:
+  @test-length 10
+
+  ? Какой шаг квантования в 4-м сегменте?
+  + 8 у.е.
+  - 4 у.е.
+  - 16 у.е.
+</source>
+        <translation>Вызов: ikmdb build SOURCE DIR
+
+Собирает исходный текст вопросов SOURCE (текст в UTF-8) в три файла базы
+вопросов в папке DIR (она создается, если ее нет): Fat.IKM (оглавление),
+VT1.IKM (тексты, Windows-1251, CR LF) и N_Vopr.IKM (длина теста).
+Ничего не записывается, пока весь исходный текст не верен; каждая ошибка
+указывается как SOURCE:СТРОКА. Код завершения 0, если база записана, 1 при ошибках.
+
+Запись исходного текста, по одному элементу в строке (пробелы перед знаком допустимы):
+  # примечание             не учитывается
+  @test-length N           вопросов в одном тесте, 1..24 (по умолчанию 5)
+  ? текст                  строка текста вопроса (0..7 строк)
+  + текст                  правильный ответ (ровно один на вопрос)
+  - текст                  неправильный ответ (до 4 на вопрос)
+  | текст                  еще одна строка вопроса или ответа выше (до 7 строк у каждого)
+  +*   -*                  ответ без единой строки
+Пустая строка завершает вопрос. После знака и одного пробела остаток строки
+сохраняется в точности как набран. Знак без текста - пустая строка. В тесте
+ответы нумеруются &quot;1) &quot;..&quot;5) &quot;, а следующие строки ответа сдвигаются на три
+пробела; каждая строка с этим началом должна помещаться в поле вопроса.
+
+Пример:
+  @test-length 10
+
+  ? Какой шаг квантования в 4-м сегменте?
+  + 8 у.е.
+  - 4 у.е.
+  - 16 у.е.
+</translation>
+    </message>
+    <message>
+        <source>Usage: ikmdb dump DIR [SOURCE]
+
+Reads the question database in DIR (Fat.IKM, VT1.IKM and, if present,
+N_Vopr.IKM; letter case of the names does not matter) and writes it as a
+question source, to the file SOURCE or to the screen. &quot;ikmdb build&quot; of that
+source gives the same files byte for byte for any database that ikmdb built;
+for a database laid out otherwise the notes say which files change.
+Problems that &quot;ikmdb check&quot; would report are shown as warnings.
+Exit status 0 when the source was written, 1 otherwise.
+</source>
+        <translation>Вызов: ikmdb dump DIR [SOURCE]
+
+Читает базу вопросов из папки DIR (Fat.IKM, VT1.IKM и, если есть,
+N_Vopr.IKM; регистр букв в именах не важен) и записывает ее как исходный
+текст вопросов в файл SOURCE или на экран. &quot;ikmdb build&quot; этого текста дает
+те же файлы байт в байт для любой базы, собранной ikmdb; для базы, устроенной
+иначе, примечания говорят, какие файлы изменятся.
+Ошибки, о которых сообщила бы &quot;ikmdb check&quot;, выводятся как предупреждения.
+Код завершения 0, если исходный текст записан, иначе 1.
+</translation>
+    </message>
+    <message>
+        <source>Usage: ikmdb check DIR
+
+Checks the question database in DIR against everything the knowledge test
+relies on: both files present; whole 12-byte index entries; 1..255 questions;
+1..5 answers per question; 0..7 lines of question text and of each answer;
+a test length of 1..24 and not above the number of questions; every line index
+inside VT1.IKM; only characters of the Windows-1251 code page; and every line,
+with its answer number or indent, within the width of the question area.
+Every problem is reported with its question number and VT1.IKM line.
+Exit status 0 only for a clean database (notes allowed), 1 otherwise.
+</source>
+        <translation>Вызов: ikmdb check DIR
+
+Проверяет базу вопросов в папке DIR по всему, на что опирается тест знаний:
+оба файла на месте; записи оглавления целые, по 12 байт; 1..255 вопросов;
+1..5 ответов на вопрос; 0..7 строк текста вопроса и каждого ответа;
+длина теста 1..24 и не больше числа вопросов; каждая ссылка на строку
+внутри VT1.IKM; только знаки кодовой страницы Windows-1251; каждая строка
+с номером ответа или отступом помещается по ширине в поле вопроса.
+О каждой ошибке сообщается с номером вопроса и строкой VT1.IKM.
+Код завершения 0 только для исправной базы (примечания допустимы), иначе 1.
+</translation>
+    </message>
+    <message>
+        <source>Usage: ikmdb report [--csv] PATH...
+
+Reads the test reports PATH (a report file, or a folder: its archive
+test_old.ikm and then its test.ikm) and prints one row per started test,
+oldest first: date and time, group, name, score, number of questions, and
+passed, failed or unfinished (an attempt left before grading, or still going
+on). An attempt graded more than once shows its last grading.
+With --csv the rows are comma-separated values (UTF-8, a header row, fields
+quoted where needed) for a spreadsheet: &quot;ikmdb report --csv DIR &gt; day.csv&quot;.
+Records cut short, lines that belong to no record and files that are no
+report are reported as FILE:LINE on the error output; the rest is still read.
+Exit status 0 when everything was read, 1 when something was reported.
+</source>
+        <translation>Вызов: ikmdb report [--csv] PATH...
+
+Читает отчеты о тестировании PATH (файл отчета или папку: ее архив
+test_old.ikm, затем ее test.ikm) и выводит по строке на каждый начатый тест,
+от ранних к поздним: дата и время, группа, фамилия, баллы, число вопросов и
+итог: сдан, не сдан или не завершен (тест оставлен до оценки или еще идет).
+Для теста, оцененного несколько раз, показана последняя оценка.
+С --csv строки выводятся как значения через запятую (UTF-8, строка заголовка,
+кавычки где нужно) для электронной таблицы: &quot;ikmdb report --csv DIR &gt; day.csv&quot;.
+Оборванные записи, строки вне записей и файлы, не являющиеся отчетом,
+указываются как ФАЙЛ:СТРОКА в потоке ошибок; остальное все равно читается.
+Код завершения 0, если все прочитано, 1, если о чем-то сообщено.
+</translation>
+    </message>
+    <message>
+        <source>: note: </source>
+        <translation>: примечание: </translation>
+    </message>
+    <message>
+        <source>: warning: </source>
+        <translation>: предупреждение: </translation>
+    </message>
+    <message>
+        <source>: error: </source>
+        <translation>: ошибка: </translation>
+    </message>
+    <message>
+        <source>question %1: </source>
+        <translation>вопрос %1: </translation>
+    </message>
+    <message>
+        <source>ikmdb build: expected SOURCE and DIR (see &quot;ikmdb build --help&quot;)</source>
+        <translation>ikmdb build: нужны SOURCE и DIR (см. &quot;ikmdb build --help&quot;)</translation>
+    </message>
+    <message>
+        <source>ikmdb build: cannot read %1: %2</source>
+        <translation>ikmdb build: не удается прочитать %1: %2</translation>
+    </message>
+    <message>
+        <source>it is a directory</source>
+        <translation>это папка</translation>
+    </message>
+    <message>
+        <source>ikmdb build: %1 error(s), nothing written</source>
+        <translation>ikmdb build: ошибок: %1, ничего не записано</translation>
+    </message>
+    <message>
+        <source>ikmdb build: cannot write the database: %1</source>
+        <translation>ikmdb build: не удается записать базу: %1</translation>
+    </message>
+    <message>
+        <source>%1 questions, %2 per test: wrote %3, %4%5</source>
+        <translation>вопросов: %1, в тесте: %2; записаны %3, %4%5</translation>
+    </message>
+    <message>
+        <source> (no %1: the program asks %2)</source>
+        <translation> (без %1: программа задает %2)</translation>
+    </message>
+    <message>
+        <source>ikmdb %1: cannot read the database: %2</source>
+        <translation>ikmdb %1: не удается прочитать базу: %2</translation>
+    </message>
+    <message>
+        <source>ikmdb dump: expected DIR and optionally SOURCE (see &quot;ikmdb dump --help&quot;)</source>
+        <translation>ikmdb dump: нужна DIR и, если угодно, SOURCE (см. &quot;ikmdb dump --help&quot;)</translation>
+    </message>
+    <message>
+        <source>ikmdb dump: %1 has no question database (%2 and %3 are needed)</source>
+        <translation>ikmdb dump: в %1 нет базы вопросов (нужны %2 и %3)</translation>
+    </message>
+    <message>
+        <source>ikmdb dump: cannot write %1: %2</source>
+        <translation>ikmdb dump: не удается записать %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 questions written to %2</source>
+        <translation>вопросов записано в %2: %1</translation>
+    </message>
+    <message>
+        <source>ikmdb check: expected DIR (see &quot;ikmdb check --help&quot;)</source>
+        <translation>ikmdb check: нужна DIR (см. &quot;ikmdb check --help&quot;)</translation>
+    </message>
+    <message>
+        <source>%1: %2 error(s)</source>
+        <translation>%1: ошибок: %2</translation>
+    </message>
+    <message>
+        <source>%1: clean, %2 questions, %3 per test</source>
+        <translation>%1: исправна, вопросов: %2, в тесте: %3</translation>
+    </message>
+    <message>
+        <source>passed</source>
+        <translation>сдан</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>не сдан</translation>
+    </message>
+    <message>
+        <source>unfinished</source>
+        <translation>не завершен</translation>
+    </message>
+    <message>
+        <source>no such file or folder</source>
+        <translation>нет такого файла или папки</translation>
+    </message>
+    <message>
+        <source>cannot read it: %1</source>
+        <translation>не удается прочитать: %1</translation>
+    </message>
+    <message>
+        <source>the folder holds no test report (test.ikm or test_old.ikm)</source>
+        <translation>в папке нет отчета о тестировании (test.ikm или test_old.ikm)</translation>
+    </message>
+    <message>
+        <source>this is not a test report: it holds no record of a test</source>
+        <translation>это не отчет о тестировании: в нем нет ни одной записи о тесте</translation>
+    </message>
+    <message>
+        <source>a record cut short: its date, group or name is missing or damaged; the record is left out</source>
+        <translation>оборванная запись: нет даты, группы или фамилии, либо они испорчены; запись пропущена</translation>
+    </message>
+    <message>
+        <source>the questions of this grading break off at question %1; the result is counted</source>
+        <translation>вопросы этой оценки обрываются на вопросе %1; результат учтен</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) belonging to no record, left out</source>
+        <translation>
+            <numerusform>%n строка вне записей пропущена</numerusform>
+            <numerusform>%n строки вне записей пропущены</numerusform>
+            <numerusform>%n строк вне записей пропущено</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the date and time of the record cannot be read; the record is listed last</source>
+        <translation>дату и время записи не удается прочитать; запись выведена последней</translation>
+    </message>
+    <message>
+        <source>ikmdb report: unknown option &quot;%1&quot; (see &quot;ikmdb report --help&quot;)</source>
+        <translation>ikmdb report: неизвестный ключ &quot;%1&quot; (см. &quot;ikmdb report --help&quot;)</translation>
+    </message>
+    <message>
+        <source>ikmdb report: expected a report file or folder (see &quot;ikmdb report --help&quot;)</source>
+        <translation>ikmdb report: нужен файл отчета или папка (см. &quot;ikmdb report --help&quot;)</translation>
+    </message>
+    <message>
+        <source>date and time</source>
+        <translation>дата и время</translation>
+    </message>
+    <message>
+        <source>group</source>
+        <translation>группа</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>фамилия</translation>
+    </message>
+    <message>
+        <source>score</source>
+        <translation>баллы</translation>
+    </message>
+    <message>
+        <source>questions</source>
+        <translation>вопросов</translation>
+    </message>
+    <message>
+        <source>result</source>
+        <translation>итог</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n attempt(s)</source>
+        <translation>
+            <numerusform>%n попытка</numerusform>
+            <numerusform>%n попытки</numerusform>
+            <numerusform>%n попыток</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>ikmdb: unknown command &quot;%1&quot; (the commands are build, dump, check and report; see &quot;ikmdb --help&quot;)</source>
+        <translation>ikmdb: неизвестная команда &quot;%1&quot; (команды: build, dump, check и report; см. &quot;ikmdb --help&quot;)</translation>
+    </message>
+</context>
+</TS>
