@@ -1,10 +1,10 @@
 #include "toolkit/artwork.h"
 
-#include <QHash>
-#include <QIconEngine>
+#include "toolkit/palette.h"
+#include "toolkit/svgiconengine.h"
+
 #include <QPainter>
 #include <QPolygon>
-#include <QSvgRenderer>
 #include <QTransform>
 
 namespace artwork
@@ -13,56 +13,10 @@ namespace artwork
 namespace
 {
 
-// The title page's frame. Its bottom-left pixel has this colour, and the menu
-// paints the picture transparently by it, so the frame vanishes on the window.
-const QColor kFrameGrey(192, 192, 192);
-
-QImage renderSvg(const QString &path, const QSize &size, const QColor &background, QImage::Format format)
-{
-    QImage image(size, format);
-    image.fill(background);
-    QSvgRenderer renderer(path);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
-    return image;
-}
-
 QPixmap svgPixmap(const QString &path, const QSize &size)
 {
-    return QPixmap::fromImage(renderSvg(path, size, Qt::transparent, QImage::Format_ARGB32_Premultiplied));
+    return SvgIconEngine::render(path, size);
 }
-
-// A window icon drawn from its SVG at whatever size a title bar or task bar asks for, when it
-// asks: hidden windows cost nothing at start-up.
-class SvgIconEngine : public QIconEngine {
-public:
-    explicit SvgIconEngine(QString path) : m_path(std::move(path)) {}
-
-    void paint(QPainter *painter, const QRect &rect, QIcon::Mode, QIcon::State) override
-    {
-        painter->drawPixmap(rect, pixmapAt(rect.size()));
-    }
-    QPixmap pixmap(const QSize &size, QIcon::Mode, QIcon::State) override { return pixmapAt(size); }
-    QIconEngine *clone() const override { return new SvgIconEngine(m_path); }
-    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
-    {
-        return {{16, 16}, {24, 24}, {32, 32}, {48, 48}};
-    }
-
-private:
-    QPixmap pixmapAt(const QSize &size)
-    {
-        auto cached = m_cache.find(size.width() * 10000 + size.height());
-        if (cached != m_cache.end())
-            return *cached;
-        const QPixmap drawn = svgPixmap(m_path, size);
-        m_cache.insert(size.width() * 10000 + size.height(), drawn);
-        return drawn;
-    }
-    QString m_path;
-    QHash<int, QPixmap> m_cache;
-};
 
 QIcon svgIcon(const QString &path)
 {
@@ -75,8 +29,8 @@ QIcon svgIcon(const QString &path)
 // arrows round a common centre, outlined in black, one of them lit.
 QImage crossImage(int bright)
 {
-    const QColor dark(128, 0, 0);
-    const QColor lit(255, 0, 0);
+    const QColor &dark = colours::kMaroon;
+    const QColor &lit = colours::kRed;
     QImage image(32, 32, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
@@ -106,8 +60,10 @@ QImage crossImage(int bright)
 
 QImage titlePicture()
 {
-    return renderSvg(QStringLiteral(":/content/pictures/title.svg"), QSize(337, 409), kFrameGrey,
-                     QImage::Format_RGB32);
+    // The page's frame is silver, and the menu paints the picture transparently by the colour of
+    // its bottom-left pixel, so the frame vanishes on the window.
+    return SvgIconEngine::renderImage(QStringLiteral(":/content/pictures/title.svg"), QSize(337, 409),
+                                      colours::kSilver, QImage::Format_RGB32);
 }
 
 QIcon handIcon()
