@@ -16,7 +16,7 @@ namespace
 {
 
 using namespace figurepaint;
-using colours::kFigureInk;
+using colours::kBlack;
 
 constexpr int kWidth = 377;
 constexpr int kHeight = 352;
@@ -40,12 +40,12 @@ template <typename Step> void smooth(QPainter &p, Step step)
 
 void block(QPainter &p, const QRect &r, const QString &name, int px = 15)
 {
-    p.setPen(QPen(kFigureInk, 2));
+    p.setPen(QPen(kBlack, 2));
     p.setBrush(Qt::white);
     p.drawRect(r);
     smooth(p, [&] {
         p.setFont(sansFont(px, true));
-        p.setPen(kFigureInk);
+        p.setPen(kBlack);
         p.drawText(r, Qt::AlignCenter, name);
     });
     p.setBrush(Qt::NoBrush);
@@ -53,7 +53,7 @@ void block(QPainter &p, const QRect &r, const QString &name, int px = 15)
 
 void wire(QPainter &p, QPointF a, QPointF b, bool arrow = true)
 {
-    p.setPen(QPen(kFigureInk, 1));
+    p.setPen(QPen(kBlack, 1));
     smooth(p, [&] {
         if (arrow)
             arrowLine(p, a, b, 7, 2.5);
@@ -66,7 +66,7 @@ void junction(QPainter &p, QPointF c)
 {
     smooth(p, [&] {
         p.setPen(Qt::NoPen);
-        p.setBrush(kFigureInk);
+        p.setBrush(kBlack);
         p.drawEllipse(c, 2.5, 2.5);
         p.setBrush(Qt::NoBrush);
     });
@@ -76,7 +76,7 @@ void label(QPainter &p, QPointF at, const QString &text, Qt::Alignment align, in
            bool italic = false)
 {
     smooth(p, [&] {
-        p.setPen(kFigureInk);
+        p.setPen(kBlack);
         p.setFont(italic ? textSerif(px + 2, true) : sansFont(px));
         textAt(p, at, text, align);
     });
@@ -92,7 +92,7 @@ void drawSignalPaths(QPainter &p)
     label(p, QPointF(80, 11), QStringLiteral("коррекция нуля"), Qt::AlignLeft, 10);
     wire(p, QPointF(kStore.right() + 1, 40), QPointF(kComparator.left(), 40));
     smooth(p, [&] {
-        p.setPen(kFigureInk);
+        p.setPen(kBlack);
         uLabel(p, QPointF(146, 35), QStringLiteral("о"), 13);
         uLabel(p, QPointF(140, 67), QStringLiteral("э.с."), 13);
     });
@@ -128,7 +128,7 @@ void drawControlLines(QPainter &p)
 // All eight bits in parallel to the shaping device, drawn as a bus with its width marked.
 void drawBus(QPainter &p)
 {
-    p.setPen(QPen(kFigureInk, 1));
+    p.setPen(QPen(kBlack, 1));
     const qreal busY = 321;
     const QRect &f = kOutputShaper;
     smooth(p, [&] {

@@ -52,7 +52,7 @@ void drawGuides(QPainter &p, const PlotFrame &frame, bool levelsAcross)
 
 void drawAxes(QPainter &p, const PlotFrame &frame, qreal left, qreal right, qreal bottom, qreal top)
 {
-    p.setPen(QPen(colours::kFigureInk, 1));
+    p.setPen(QPen(colours::kBlack, 1));
     arrowLine(p, QPointF(left, frame.origin.y()), QPointF(right, frame.origin.y()));
     arrowLine(p, QPointF(frame.origin.x(), bottom), QPointF(frame.origin.x(), top));
 }

@@ -17,7 +17,7 @@ namespace
 
 using namespace characteristicaxes;
 using namespace figurepaint;
-using colours::kFigureInk;
+using colours::kBlack;
 
 constexpr int kWidth = 433;
 constexpr int kHeight = 374;
@@ -63,7 +63,7 @@ void drawCurve(QPainter &p)
     QPolygonF curve;
     for (int n = -128; n <= 128; n += 16)
         curve << kPlot.at(n < 0 ? -levelBoundary(-n) : levelBoundary(n), n);
-    p.setPen(QPen(kFigureInk, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setPen(QPen(kBlack, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPolyline(curve);
 }
 
@@ -71,7 +71,7 @@ void drawCurve(QPainter &p)
 // that they stay legible.
 void drawSegmentNames(QPainter &p)
 {
-    p.setPen(QPen(kFigureInk, 1));
+    p.setPen(QPen(kBlack, 1));
     for (int seg = 0; seg < 8; ++seg) {
         const int n0 = seg * 16;
         const QPointF a = kPlot.at(levelBoundary(n0), n0);
@@ -80,10 +80,10 @@ void drawSegmentNames(QPainter &p)
         QPointF label(kPlot.origin.x() + 52, mid.y() + (seg == 0 ? 1 : 5));
         if (seg >= 6)
             label = QPointF(mid.x() + 6, mid.y() + 18);
-        p.setPen(QPen(kFigureInk, 0.8));
+        p.setPen(QPen(kBlack, 0.8));
         if (label.x() - mid.x() > 14)
             p.drawLine(mid, label + QPointF(-2, -5));
-        p.setPen(kFigureInk);
+        p.setPen(kBlack);
         segmentLabel(p, label, seg, 15);
     }
 }
@@ -110,13 +110,13 @@ void drawLens(QPainter &p)
     const QRectF src(kPlot.at(0, kInsetN).x() - 3, kPlot.at(0, kInsetN).y() - 3,
                      kPlot.at(kInsetU, 0).x() - kPlot.origin.x() + 6,
                      kPlot.at(0, 0).y() - kPlot.at(0, kInsetN).y() + 6);
-    p.setPen(QPen(kFigureInk, 1));
+    p.setPen(QPen(kBlack, 1));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(src);
     p.drawLine(QPointF(src.left(), src.top()), QPointF(c.x() + r * 0.6, c.y() - r * 0.8));
     p.drawLine(QPointF(src.left(), src.bottom()), QPointF(c.x() + r * 0.85, c.y() + r * 0.53));
     p.setBrush(Qt::white);
-    p.setPen(QPen(kFigureInk, 1.5));
+    p.setPen(QPen(kBlack, 1.5));
     p.drawEllipse(c, r, r);
     p.setBrush(Qt::NoBrush);
 }
@@ -124,7 +124,7 @@ void drawLens(QPainter &p)
 // The inset's axes, with guides and values at the ends of segments 0 and 1.
 void drawInsetAxes(QPainter &p)
 {
-    p.setPen(QPen(kFigureInk, 1));
+    p.setPen(QPen(kBlack, 1));
     arrowLine(p, insetAt(0, 0) + QPointF(-4, 0), insetAt(kInsetU, 0) + QPointF(12, 0), 6, 2.5);
     arrowLine(p, insetAt(0, 0) + QPointF(0, 4), insetAt(0, kInsetN) + QPointF(0, -12), 6, 2.5);
     p.setPen(dottedPen());
@@ -132,7 +132,7 @@ void drawInsetAxes(QPainter &p)
         p.drawLine(insetAt(0, n), insetAt(levelBoundary(n), n));
         p.drawLine(insetAt(levelBoundary(n), 0), insetAt(levelBoundary(n), n));
     }
-    p.setPen(kFigureInk);
+    p.setPen(kBlack);
     p.setFont(textSerif(10));
     for (int n : {16, 32}) {
         textAt(p, insetAt(levelBoundary(n), 0) + QPointF(0, 11), QString::number(levelBoundary(n)),
@@ -153,7 +153,7 @@ void drawStaircase(QPainter &p)
         if (levelBoundary(n + 1) < kInsetU)
             stairs << insetAt(u1, n + 1);
     }
-    p.setPen(QPen(kFigureInk, 1.2));
+    p.setPen(QPen(kBlack, 1.2));
     p.drawPolyline(stairs);
     for (int seg = 0; seg < 3; ++seg) {
         const qreal u = (levelBoundary(seg * 16) + std::min(levelBoundary(seg * 16 + 16), kInsetU)) / 2.0;

@@ -16,7 +16,7 @@ namespace
 
 using namespace characteristicaxes;
 using namespace figurepaint;
-using colours::kFigureInk;
+using colours::kBlack;
 
 constexpr int kWidth = 396;
 constexpr int kHeight = 421;
@@ -61,7 +61,7 @@ void drawCurve(QPainter &p)
     QPolygonF curve;
     for (int n = -127; n <= 127; ++n)
         curve << kPlot.at(n, n < 0 ? -decodedLevel(-n) : decodedLevel(n));
-    p.setPen(QPen(kFigureInk, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setPen(QPen(kBlack, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPolyline(curve);
 }
 
@@ -69,7 +69,7 @@ void drawCurve(QPainter &p)
 // above the axis with leaders.
 void drawSegmentNames(QPainter &p)
 {
-    p.setPen(QPen(kFigureInk, 1));
+    p.setPen(QPen(kBlack, 1));
     for (int seg = 0; seg < 8; ++seg) {
         const QPointF a = kPlot.at(seg * 16, decodedLevel(seg * 16));
         const QPointF b = kPlot.at(seg * 16 + 15, decodedLevel(seg * 16 + 15));
@@ -78,9 +78,9 @@ void drawSegmentNames(QPainter &p)
                         : seg == 5 ? QPointF(mid.x() + 8, mid.y() + 14)
                                    : QPointF(mid.x() - 24, mid.y() + 4);
         if (seg < 5) {
-            p.setPen(QPen(kFigureInk, 0.8));
+            p.setPen(QPen(kBlack, 0.8));
             p.drawLine(mid + QPointF(0, -3), label + QPointF(4, 4));
-            p.setPen(kFigureInk);
+            p.setPen(kBlack);
         }
         segmentLabel(p, label, seg, 15);
     }

@@ -11,7 +11,7 @@
 namespace figurepaint
 {
 
-using colours::kFigureInk;
+using colours::kBlack;
 
 QFont sansFont(int pixelSize, bool bold)
 {
@@ -34,7 +34,7 @@ void beginPainter(QPainter &p)
 {
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setRenderHint(QPainter::TextAntialiasing, true);
-    p.setPen(QPen(kFigureInk, 1));
+    p.setPen(QPen(kBlack, 1));
 }
 
 void textAt(QPainter &p, const QPointF &pt, const QString &text, Qt::Alignment align)
@@ -117,7 +117,7 @@ void segmentLabel(QPainter &p, const QPointF &baseline, int n, int px)
 
 void caption(QPainter &p, int w, int baselineY, const QString &text)
 {
-    p.setPen(kFigureInk);
+    p.setPen(kBlack);
     p.setFont(textSerif(13));
     textAt(p, QPointF(w / 2.0, baselineY), text, Qt::AlignHCenter | Qt::AlignBottom);
 }

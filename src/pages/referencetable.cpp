@@ -17,7 +17,7 @@ namespace
 {
 
 using namespace figurepaint;
-using colours::kFigureInk;
+using colours::kBlack;
 
 constexpr int kWidth = 489;
 constexpr int kHeight = 208;
@@ -44,7 +44,7 @@ std::array<int, 9> columnEdges()
 // Sharp one-pixel rules, the line under the header doubled.
 void drawRules(QPainter &p, const std::array<int, 9> &xs)
 {
-    p.setPen(QPen(kFigureInk, 1));
+    p.setPen(QPen(kBlack, 1));
     p.drawRect(QRect(xs[0], kTop, xs[8] - xs[0], kBottom - kTop));
     p.drawLine(xs[0], kTop + kHeaderHeight, xs[8], kTop + kHeaderHeight);
     for (int i = 1; i < 8; ++i) {
@@ -55,7 +55,7 @@ void drawRules(QPainter &p, const std::array<int, 9> &xs)
     for (int r = 1; r < 8; ++r)
         p.drawLine(xs[0], kTop + kHeaderHeight + r * kRowHeight, xs[8],
                    kTop + kHeaderHeight + r * kRowHeight);
-    p.setPen(QPen(kFigureInk, 2));
+    p.setPen(QPen(kBlack, 2));
     p.drawLine(xs[0], kTop + kHeaderHeight, xs[8], kTop + kHeaderHeight);
 }
 
@@ -133,7 +133,7 @@ QImage referenceTable()
     const std::array<int, 9> xs = columnEdges();
     drawRules(p, xs);
     p.setRenderHint(QPainter::Antialiasing, true);
-    p.setPen(kFigureInk);
+    p.setPen(kBlack);
     drawHeader(p, xs);
     drawRows(p, xs);
     return img;

@@ -17,7 +17,7 @@ namespace
 {
 
 using namespace figurepaint;
-using colours::kFigureInk;
+using colours::kBlack;
 using colours::kFigureRed;
 
 constexpr int kWidth = 282;
@@ -46,7 +46,7 @@ qreal treeColumn(int column)
 // The у.е. scale from −2048 to 2048 with a tick per power of two.
 void drawScale(QPainter &p)
 {
-    p.setPen(QPen(kFigureInk, 1));
+    p.setPen(QPen(kBlack, 1));
     arrowLine(p, QPointF(kTreeAxisX, treeRow(-2048) + 6), QPointF(kTreeAxisX, treeRow(2048) - 12), 7, 2.5);
     p.setFont(sansFont(11));
     for (int k = -8; k <= 8; ++k) {
@@ -88,12 +88,12 @@ void drawBranches(QPainter &p)
         branches.push_back(
             {searchTreeNode(b.column, b.from), searchTreeNode(b.column + 1, b.to), b.bit, b.column == 0});
     for (const Branch &b : branches) {
-        p.setPen(QPen(b.sign ? kFigureInk : kFigureRed, 1.6, Qt::SolidLine, Qt::RoundCap));
+        p.setPen(QPen(b.sign ? kBlack : kFigureRed, 1.6, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(b.from, b.to);
     }
     p.setPen(Qt::NoPen);
     for (const Branch &b : branches) {
-        p.setBrush(kFigureInk);
+        p.setBrush(kBlack);
         p.drawEllipse(b.to, 2.2, 2.2);
     }
     p.drawEllipse(QPointF(treeColumn(0), kTreeZero), 2.5, 2.5);
@@ -104,7 +104,7 @@ void drawBranches(QPainter &p)
         const bool up = d.y() < 0 || (d.y() == 0 && b.from.y() < kTreeZero);
         const QPointF at =
             b.sign ? b.from + d * 0.5 + QPointF(-7, up ? 0 : 8) : b.from + QPointF(9, up ? -4 : 12);
-        p.setPen(b.sign ? kFigureInk : kFigureRed);
+        p.setPen(b.sign ? kBlack : kFigureRed);
         textAt(p, at, QString::number(b.bit), Qt::AlignHCenter);
     }
 }
@@ -112,7 +112,7 @@ void drawBranches(QPainter &p)
 // Codes P1..P4 and segment numbers in each segment's band.
 void drawCodes(QPainter &p)
 {
-    p.setPen(kFigureInk);
+    p.setPen(kBlack);
     const qreal codeX = treeColumn(4) + 30;
     for (int sgn : {1, -1}) {
         for (int seg = 0; seg < 8; ++seg) {
@@ -136,7 +136,7 @@ void drawCodes(QPainter &p)
 void drawBracket(QPainter &p, qreal base, qreal x0, qreal x1, const QString &text)
 {
     const qreal y = base + 9;
-    p.setPen(QPen(kFigureInk, 1));
+    p.setPen(QPen(kBlack, 1));
     p.drawLine(QPointF(x0 + 2, y), QPointF(x0 + 2, y + 4));
     p.drawLine(QPointF(x0 + 2, y + 4), QPointF(x1 - 2, y + 4));
     p.drawLine(QPointF(x1 - 2, y + 4), QPointF(x1 - 2, y));

@@ -20,9 +20,8 @@ inline const QColor kSilver{192, 192, 192}; // the title page's frame, left out 
 // The hint balloons of the lab work and the scheme: a faint cyan white.
 inline const QColor kBalloon{248, 255, 255};
 
-// The theory figures: black ink, a red that does not glare on white paper, and the grey of the
-// dotted guide lines.
-inline const QColor kFigureInk{0, 0, 0};
+// The theory figures, drawn in black: a red that does not glare on white paper, and the grey of
+// the dotted guide lines.
 inline const QColor kFigureRed{220, 0, 0};
 inline const QColor kFigureGuide{90, 90, 90};
 
