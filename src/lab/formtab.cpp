@@ -1,6 +1,9 @@
 #include "lab/formtab.h"
 
+#include "coder/codermodel.h"
+#include "coder/numtext.h"
 #include "toolkit/fonts.h"
+#include "toolkit/palette.h"
 
 #include <QFrame>
 #include <QPushButton>
@@ -8,16 +11,26 @@
 #include <QTextCursor>
 #include <QTextEdit>
 
+#include <functional>
+
 namespace
 {
 
+// Every line of the table is 20 pixels high; the rows run from segment 7 at the top down to
+// segment 0, whose row lies between y = 198 and 218.
+constexpr int kLineHeight = 20;
+constexpr int kSegment0Top = 198;
+// The marker lines span the window's client width but for a pixel at each side.
+constexpr int kMarkerLeft = 1;
+constexpr int kMarkerWidth = 573;
+
 // One box of the table: read-only centred lines of 20 pixels in a flat one-pixel border, on the
 // button face. Neighbouring boxes overlap by a pixel so their borders coincide.
-QTextEdit *makeBox(QWidget *parent, const char *name, int x, int y, int w, int h, const QStringList &lines)
+QTextEdit *makeBox(QWidget *parent, const char *name, const QRect &geometry, const QStringList &lines)
 {
     auto *box = new QTextEdit(parent);
     box->setObjectName(QLatin1String(name));
-    box->setGeometry(x, y, w, h);
+    box->setGeometry(geometry);
     box->setReadOnly(true);
     box->setFocusPolicy(Qt::NoFocus);
     box->setTextInteractionFlags(Qt::NoTextInteraction);
@@ -29,13 +42,13 @@ QTextEdit *makeBox(QWidget *parent, const char *name, int x, int y, int w, int h
     box->setFont(fonts::sans(16));
     QPalette palette = box->palette();
     palette.setColor(QPalette::Base, palette.color(QPalette::Button));
-    palette.setColor(QPalette::WindowText, Qt::black);
+    palette.setColor(QPalette::WindowText, colours::kBlack);
     box->setPalette(palette);
     box->document()->setDocumentMargin(0);
     box->setPlainText(lines.join(QLatin1Char('\n')));
     QTextBlockFormat format;
     format.setAlignment(Qt::AlignHCenter);
-    format.setLineHeight(20, QTextBlockFormat::FixedHeight);
+    format.setLineHeight(kLineHeight, QTextBlockFormat::FixedHeight);
     QTextCursor cursor(box->document());
     cursor.select(QTextCursor::Document);
     cursor.mergeBlockFormat(format);
@@ -46,13 +59,44 @@ QFrame *makeMarker(QWidget *parent, const char *name, int y)
 {
     auto *marker = new QFrame(parent);
     marker->setObjectName(QLatin1String(name));
-    marker->setGeometry(1, y, 573, 1);
+    marker->setGeometry(kMarkerLeft, y, kMarkerWidth, 1);
     marker->setAutoFillBackground(true);
     QPalette palette = marker->palette();
-    palette.setColor(QPalette::Window, QColor(255, 0, 0));
+    palette.setColor(QPalette::Window, colours::kRed);
     marker->setPalette(palette);
     marker->hide();
     return marker;
+}
+
+// A column of the table: its heading lines, then one cell per segment from 7 down to 0.
+QStringList column(QStringList heading, const std::function<QString(int)> &cell)
+{
+    for (int segment = 7; segment >= 0; --segment)
+        heading << cell(segment);
+    return heading;
+}
+
+QString code(int segment)
+{
+    return QStringLiteral("%1%2%3").arg((segment >> 2) & 1).arg((segment >> 1) & 1).arg(segment & 1);
+}
+
+// Segment 0 starts at zero: it has no main reference, and its cell shows a blank line.
+QString mainReference(int segment)
+{
+    return segment == 0 ? QStringLiteral("_") : QString::number(coder::mainReference(segment));
+}
+
+std::function<QString(int)> additional(int bit)
+{
+    return [bit](int segment) { return QString::number(coder::additionalReference(segment, bit)); };
+}
+
+// The correction source adds half a step, so that the decoded level stands in the middle of its
+// step rather than at its lower edge.
+QString correction(int segment)
+{
+    return numtext::general(coder::quantStep(segment) / 2.0, 15);
 }
 
 } // namespace
@@ -60,29 +104,26 @@ QFrame *makeMarker(QWidget *parent, const char *name, int y)
 TFormTab::TFormTab(QWidget *parent)
     : Form(QStringLiteral("FormTab"), QStringLiteral("Таблица эталонных сигналов"), 576, 294, parent)
 {
+    const auto number = [](int segment) { return QString::number(segment); };
+    const auto step = [](int segment) { return QString::number(coder::quantStep(segment)); };
     // Creation order decides which border lies on top where two boxes overlap.
-    makeBox(this, "Memo1", 1, 16, 77, 209,
-            {QStringLiteral("Номер"), QStringLiteral("сегмента"), "7", "6", "5", "4", "3", "2", "1", "0"});
-    makeBox(this, "Memo9", 477, 16, 97, 209,
-            {QStringLiteral("Шаг кванто-"), QStringLiteral("вания, у.е."), "64", "32", "16", "8", "4", "2",
-             "1", "1"});
-    makeBox(this, "Memo10", 77, 16, 77, 209,
-            {QStringLiteral("Код"), QStringLiteral("сегмента"), "111", "110", "101", "100", "011", "010",
-             "001", "000"});
-    makeBox(this, "Memo11", 153, 16, 325, 37, {QStringLiteral("Эталонные сигналы, у.е.")});
-    makeBox(this, "Memo3", 229, 36, 161, 33, {QStringLiteral("дополнительные")});
-    makeBox(this, "Memo2", 153, 36, 77, 189,
-            {QStringLiteral("основной"), "1024", "512", "256", "128", "64", "32", "16", "_"});
-    makeBox(this, "Memo4", 229, 56, 41, 169, {"512", "256", "128", "64", "32", "16", "8", "8"});
-    makeBox(this, "Memo5", 269, 56, 41, 169, {"256", "128", "64", "32", "16", "8", "4", "4"});
-    makeBox(this, "Memo6", 309, 56, 41, 169, {"128", "64", "32", "16", "8", "4", "2", "2"});
-    makeBox(this, "Memo7", 349, 56, 41, 169, {"64", "32", "16", "8", "4", "2", "1", "1"});
-    makeBox(this, "Memo8", 389, 36, 89, 189,
-            {QStringLiteral("коррекции"), "32", "16", "8", "4", "2", "1", QStringLiteral("0,5"),
-             QStringLiteral("0,5")});
+    makeBox(this, "Memo1", {1, 16, 77, 209},
+            column({QStringLiteral("Номер"), QStringLiteral("сегмента")}, number));
+    makeBox(this, "Memo9", {477, 16, 97, 209},
+            column({QStringLiteral("Шаг кванто-"), QStringLiteral("вания, у.е.")}, step));
+    makeBox(this, "Memo10", {77, 16, 77, 209},
+            column({QStringLiteral("Код"), QStringLiteral("сегмента")}, code));
+    makeBox(this, "Memo11", {153, 16, 325, 37}, {QStringLiteral("Эталонные сигналы, у.е.")});
+    makeBox(this, "Memo3", {229, 36, 161, 33}, {QStringLiteral("дополнительные")});
+    makeBox(this, "Memo2", {153, 36, 77, 189}, column({QStringLiteral("основной")}, mainReference));
+    makeBox(this, "Memo4", {229, 56, 41, 169}, column({}, additional(5)));
+    makeBox(this, "Memo5", {269, 56, 41, 169}, column({}, additional(6)));
+    makeBox(this, "Memo6", {309, 56, 41, 169}, column({}, additional(7)));
+    makeBox(this, "Memo7", {349, 56, 41, 169}, column({}, additional(8)));
+    makeBox(this, "Memo8", {389, 36, 89, 189}, column({QStringLiteral("коррекции")}, correction));
 
-    Panel1 = makeMarker(this, "Panel1", 198);
-    Panel2 = makeMarker(this, "Panel2", 218);
+    Panel1 = makeMarker(this, "Panel1", kSegment0Top);
+    Panel2 = makeMarker(this, "Panel2", kSegment0Top + kLineHeight);
 
     Button1 = new QPushButton(QStringLiteral("&Выход"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
@@ -98,8 +139,9 @@ void TFormTab::Button1Click()
 
 void TFormTab::markSegment(int s)
 {
-    Panel1->move(1, 198 - 20 * s);
-    Panel2->move(1, 218 - 20 * s);
+    const int top = kSegment0Top - kLineHeight * s;
+    Panel1->move(kMarkerLeft, top);
+    Panel2->move(kMarkerLeft, top + kLineHeight);
     Panel1->show();
     Panel2->show();
 }

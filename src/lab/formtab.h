@@ -14,10 +14,10 @@ public:
 
     QFrame *Panel1 = nullptr; // red marker line above the sample's segment
     QFrame *Panel2 = nullptr; // red marker line below it
-    QPushButton *Button1 = nullptr;
+    QPushButton *Button1 = nullptr; // "&Выход"
 
-    // Frames segment s (0..7) with the marker lines.
     void Button1Click();
+    // Frames segment s (0..7) with the marker lines.
     void markSegment(int s);
     void unmark();
 

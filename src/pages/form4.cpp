@@ -9,7 +9,7 @@
 #include <QPushButton>
 
 TForm4::TForm4(QWidget *parent)
-    : Form(QStringLiteral("Form4"), pagetexts::goalWindowCaption(0), 576, 416, parent)
+    : Form(QStringLiteral("Form4"), pagetexts::goalWindowCaption(0), kFormWidth, kFormHeight, parent)
 {
     setWindowIcon(artwork::handIcon());
 

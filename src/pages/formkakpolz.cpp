@@ -10,8 +10,8 @@
 #include <QTimer>
 
 TFormKakPolz::TFormKakPolz(QWidget *parent)
-    : Form(QStringLiteral("FormKakPolz"), QStringLiteral("Краткие сведения о управлении программой"), 576,
-           416, parent),
+    : Form(QStringLiteral("FormKakPolz"), QStringLiteral("Краткие сведения о управлении программой"),
+           kFormWidth, kFormHeight, parent),
       m_clock([] { return QTime::currentTime(); })
 {
     Memo1 = new PageMemo(this);

@@ -43,11 +43,88 @@ const PicturePlace kPlaces[] = {
 
 // Text box heights: the pages' lines at 16 pixels; the third box has a one-pixel border.
 constexpr int kMemoHeight[3] = {913, 1525, 2112 + 2};
+constexpr int kSheetWidth = 550;
+
+// One page of the theory: a vertically scrolling area over a sheet that holds the text box.
+struct TheoryPage {
+    QScrollArea *area = nullptr;
+    QWidget *sheet = nullptr;
+    PageMemo *memo = nullptr;
+};
+
+TheoryPage makePage(QWidget *tabs, int page)
+{
+    TheoryPage made;
+    made.area = new QScrollArea(tabs);
+    made.area->setObjectName(QStringLiteral("ScrollBox%1").arg(page + 1));
+    made.area->setGeometry(2, 21, 570, 349);
+    made.area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    made.area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    made.area->setWidgetResizable(false);
+    // Pages 0 and 1 are white sheets; the coder's page keeps the window's face colour.
+    QPalette palette = made.area->palette();
+    if (page < 2)
+        palette.setColor(QPalette::Window, Qt::white);
+    made.area->setPalette(palette);
+    made.area->setBackgroundRole(QPalette::Window);
+    made.area->viewport()->setAutoFillBackground(true);
+
+    made.sheet = new QWidget;
+    made.sheet->setObjectName(QStringLiteral("ScrollBox%1Page").arg(page + 1));
+    made.sheet->setAutoFillBackground(true);
+    made.sheet->setPalette(palette);
+
+    made.memo = new PageMemo(made.sheet);
+    made.memo->setObjectName(QStringLiteral("Memo%1").arg(page + 1));
+    made.memo->setFont(fonts::sans(13));
+    if (page == 2) {
+        made.memo->setFrameStyle(QFrame::Box | QFrame::Plain);
+        made.memo->setLineWidth(1);
+    }
+    made.memo->setGeometry(0, 0, kSheetWidth, kMemoHeight[page]);
+    made.memo->setLines(pagetexts::theoryPage(page));
+    return made;
+}
+
+// The picture's empty box on its sheet; drawn when the window is first shown (drawPictures), so
+// start-up does not pay for it. Inside the text, a panel of the picture's own size lifts it above
+// the text box, over the gap of blank lines left for it.
+void placePicture(TForm_O_IKM *form, const PicturePlace &place, QWidget *sheet)
+{
+    QWidget *holder = sheet;
+    QPoint at = place.rect.topLeft();
+    if (place.panel) {
+        auto *panel = new QWidget(sheet);
+        panel->setObjectName(QStringLiteral("Panel%1").arg(place.panelNumber));
+        panel->setGeometry(place.rect);
+        panel->raise();
+        form->*place.panel = panel;
+        holder = panel;
+        at = QPoint(0, 0);
+    }
+    auto *image = new PictureBox(holder);
+    image->setObjectName(QStringLiteral("Image%1").arg(place.image));
+    image->setGeometry(QRect(at, place.rect.size()));
+    form->*place.member = image;
+}
+
+// The page scrolls over the text box and every picture below it.
+void fitSheet(QScrollArea *area, QWidget *sheet)
+{
+    int bottom = 0;
+    for (const QObject *child : sheet->children())
+        if (const auto *widget = qobject_cast<const QWidget *>(child))
+            bottom = std::max(bottom, widget->geometry().bottom() + 1);
+    sheet->resize(kSheetWidth, bottom);
+    area->setWidget(sheet);
+    area->verticalScrollBar()->setSingleStep(PageMemo::kLineHeight);
+}
 
 } // namespace
 
 TForm_O_IKM::TForm_O_IKM(QWidget *parent)
-    : Form(QStringLiteral("Form_O_IKM"), QStringLiteral("Общие сведения о ЦСП ИКМ-30"), 576, 416, parent)
+    : Form(QStringLiteral("Form_O_IKM"), QStringLiteral("Общие сведения о ЦСП ИКМ-30"), kFormWidth,
+           kFormHeight, parent)
 {
     setWindowIcon(artwork::booksIcon());
 
@@ -60,82 +137,19 @@ TForm_O_IKM::TForm_O_IKM(QWidget *parent)
     TabControl1->addTab(QStringLiteral("         Кодер СП ИКМ-30         "));
     connect(TabControl1, &RowTabControl::changed, this, &TForm_O_IKM::TabControl1Change);
 
-    QScrollArea *areas[3] = {};
-    PageMemo *memos[3] = {};
-    QWidget *pages[3] = {};
-    for (int page = 0; page < 3; ++page) {
-        auto *area = new QScrollArea(TabControl1);
-        area->setObjectName(QStringLiteral("ScrollBox%1").arg(page + 1));
-        area->setGeometry(2, 21, 570, 349);
-        area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-        area->setWidgetResizable(false);
-        // Pages 0 and 1 are white sheets; the coder's page keeps the window's face colour.
-        QPalette palette = area->palette();
-        if (page < 2)
-            palette.setColor(QPalette::Window, Qt::white);
-        area->setPalette(palette);
-        area->setBackgroundRole(QPalette::Window);
-        area->viewport()->setAutoFillBackground(true);
-
-        auto *content = new QWidget;
-        content->setObjectName(QStringLiteral("ScrollBox%1Page").arg(page + 1));
-        content->setAutoFillBackground(true);
-        content->setPalette(palette);
-
-        auto *memo = new PageMemo(content);
-        memo->setObjectName(QStringLiteral("Memo%1").arg(page + 1));
-        memo->setFont(fonts::sans(13));
-        if (page == 2) {
-            memo->setFrameStyle(QFrame::Box | QFrame::Plain);
-            memo->setLineWidth(1);
-        }
-        memo->setGeometry(0, 0, 550, kMemoHeight[page]);
-        memo->setLines(pagetexts::theoryPage(page));
-
-        areas[page] = area;
-        memos[page] = memo;
-        pages[page] = content;
-    }
-    ScrollBox1 = areas[0];
-    ScrollBox2 = areas[1];
-    ScrollBox3 = areas[2];
-    Memo1 = memos[0];
-    Memo2 = memos[1];
-    Memo3 = memos[2];
-
-    for (const PicturePlace &place : kPlaces) {
-        QWidget *page = pages[place.page];
-        QWidget *holder = page;
-        QPoint at = place.rect.topLeft();
-        if (place.panel) {
-            // A panel of the picture's own size lifts it above the text box, over the gap of
-            // blank lines left for it.
-            auto *panel = new QWidget(page);
-            panel->setObjectName(QStringLiteral("Panel%1").arg(place.panelNumber));
-            panel->setGeometry(place.rect);
-            panel->raise();
-            this->*place.panel = panel;
-            holder = panel;
-            at = QPoint(0, 0);
-        }
-        // Drawn when the window is first shown (drawPictures), so start-up does not pay for them.
-        auto *image = new PictureBox(holder);
-        image->setObjectName(QStringLiteral("Image%1").arg(place.image));
-        image->setGeometry(QRect(at, place.rect.size()));
-        this->*place.member = image;
-    }
-
-    for (int page = 0; page < 3; ++page) {
-        // The page scrolls over the text box and every picture below it.
-        int bottom = 0;
-        for (const QObject *child : pages[page]->children())
-            if (const auto *widget = qobject_cast<const QWidget *>(child))
-                bottom = std::max(bottom, widget->geometry().bottom() + 1);
-        pages[page]->resize(550, bottom);
-        areas[page]->setWidget(pages[page]);
-        areas[page]->verticalScrollBar()->setSingleStep(PageMemo::kLineHeight);
-    }
+    TheoryPage pages[3];
+    for (int page = 0; page < 3; ++page)
+        pages[page] = makePage(TabControl1, page);
+    ScrollBox1 = pages[0].area;
+    ScrollBox2 = pages[1].area;
+    ScrollBox3 = pages[2].area;
+    Memo1 = pages[0].memo;
+    Memo2 = pages[1].memo;
+    Memo3 = pages[2].memo;
+    for (const PicturePlace &place : kPlaces)
+        placePicture(this, place, pages[place.page].sheet);
+    for (const TheoryPage &page : pages)
+        fitSheet(page.area, page.sheet);
     ScrollBox2->hide();
     ScrollBox3->hide();
 

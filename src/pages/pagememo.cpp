@@ -22,7 +22,8 @@ PageMemo::PageMemo(QWidget *parent) : QTextEdit(parent)
     setFrameStyle(QFrame::NoFrame);
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     document()->setDocumentMargin(0);
-    // The classic text box keeps its text a pixel or two off the left and right edges.
+    // The text keeps two pixels off the left and right edges, so a letter never touches the frame;
+    // the stored lines were broken to fit that width.
     QTextFrameFormat frame = document()->rootFrame()->frameFormat();
     frame.setLeftMargin(2);
     frame.setRightMargin(2);

@@ -150,7 +150,7 @@ void RowTabControl::paintEvent(QPaintEvent *)
             tab.rect.adjust(-kInset, -kInset, kInset, 1);
         }
         // The caption is drawn here rather than by the style, which would add its own padding
-        // and elide a caption that fills its tab; the classic control pads by a fixed margin.
+        // and elide a caption that fills its tab; the rows are laid out with a fixed margin.
         style()->drawControl(QStyle::CE_TabBarTabShape, &tab, &painter, this);
         painter.setPen(palette().color(QPalette::WindowText));
         painter.drawText(tabRect(i).adjusted(0, selected ? 0 : 1, 0, 0),

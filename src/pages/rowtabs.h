@@ -6,9 +6,10 @@
 
 #include <vector>
 
-// A tab control whose tabs flow into as many rows as they need, as the classic desktop control
-// does: when there is more than one row each row is stretched to the full width, and the row of
-// the selected tab always moves next to the page, the others keeping their cyclic order above it.
+// A tab control whose tabs flow into as many rows as they need, where QTabBar would scroll them out
+// of sight: five captions of the goal window must all be readable at once. When there is more than
+// one row each row is stretched to the full width, and the row of the selected tab always moves
+// next to the page, the others keeping their cyclic order above it.
 // Like TabControl it only switches the tab; its owner shows what the tab needs on changed().
 class RowTabControl : public QWidget
 {

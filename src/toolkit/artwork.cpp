@@ -1,14 +1,14 @@
 #include "toolkit/artwork.h"
 
 #include "base/labsettings.h"
+#include "toolkit/palette.h"
+#include "toolkit/svgiconengine.h"
 
 #include <QFile>
 #include <QFontMetricsF>
-#include <QHash>
-#include <QIconEngine>
+#include <QSvgRenderer>
 #include <QPainter>
 #include <QPolygon>
-#include <QSvgRenderer>
 #include <QTransform>
 
 namespace artwork
@@ -16,10 +16,6 @@ namespace artwork
 
 namespace
 {
-
-// The title page's frame. Its bottom-left pixel has this colour, and the menu
-// paints the picture transparently by it, so the frame vanishes on the window.
-const QColor kFrameGrey(192, 192, 192);
 
 template <class Source>
 QImage renderSvg(const Source &source, const QSize &size, const QColor &background, QImage::Format format)
@@ -35,39 +31,8 @@ QImage renderSvg(const Source &source, const QSize &size, const QColor &backgrou
 
 QPixmap svgPixmap(const QString &path, const QSize &size)
 {
-    return QPixmap::fromImage(renderSvg(path, size, Qt::transparent, QImage::Format_ARGB32_Premultiplied));
+    return SvgIconEngine::render(path, size);
 }
-
-// A window icon drawn from its SVG at whatever size a title bar or task bar asks for, when it
-// asks: hidden windows cost nothing at start-up.
-class SvgIconEngine : public QIconEngine {
-public:
-    explicit SvgIconEngine(QString path) : m_path(std::move(path)) {}
-
-    void paint(QPainter *painter, const QRect &rect, QIcon::Mode, QIcon::State) override
-    {
-        painter->drawPixmap(rect, pixmapAt(rect.size()));
-    }
-    QPixmap pixmap(const QSize &size, QIcon::Mode, QIcon::State) override { return pixmapAt(size); }
-    QIconEngine *clone() const override { return new SvgIconEngine(m_path); }
-    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
-    {
-        return {{16, 16}, {24, 24}, {32, 32}, {48, 48}};
-    }
-
-private:
-    QPixmap pixmapAt(const QSize &size)
-    {
-        auto cached = m_cache.find(size.width() * 10000 + size.height());
-        if (cached != m_cache.end())
-            return *cached;
-        const QPixmap drawn = svgPixmap(m_path, size);
-        m_cache.insert(size.width() * 10000 + size.height(), drawn);
-        return drawn;
-    }
-    QString m_path;
-    QHash<int, QPixmap> m_cache;
-};
 
 QIcon svgIcon(const QString &path)
 {
@@ -80,8 +45,8 @@ QIcon svgIcon(const QString &path)
 // arrows round a common centre, outlined in black, one of them lit.
 QImage crossImage(int bright)
 {
-    const QColor dark(128, 0, 0);
-    const QColor lit(255, 0, 0);
+    const QColor &dark = colours::kMaroon;
+    const QColor &lit = colours::kRed;
     QImage image(32, 32, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
@@ -207,7 +172,9 @@ QImage titlePictureFor(const QString &institution, const QString &department)
                         titleHeaderSvg(institution.isEmpty() ? kNeutralTitleInstitution : institution,
                                        department.isEmpty() ? kNeutralTitleDepartment : department));
     }
-    return renderSvg(svg.toUtf8(), QSize(337, 409), kFrameGrey, QImage::Format_RGB32);
+    // The page's frame is silver, and the menu paints the picture transparently by the colour of
+    // its bottom-left pixel, so the frame vanishes on the window.
+    return renderSvg(svg.toUtf8(), QSize(337, 409), colours::kSilver, QImage::Format_RGB32);
 }
 
 QImage titlePicture()

@@ -6,10 +6,11 @@
 #include <QPoint>
 #include <QVector>
 
-// A drawing surface with the classic desktop canvas rules, so that coordinates from the program's
-// design land on exactly the pixels they name:
-//  - rectangle and ellipse take a bounding box whose right and bottom edges are excluded; they are
-//    outlined with the pen and filled with the brush;
+// A drawing surface on which integer coordinates land on exactly the pixels they name, so that the
+// plots, the scheme and the hints laid out pixel by pixel keep their shape:
+//  - rectangle and ellipse take a bounding box whose right and bottom edges are excluded (a box from
+//    x = 0 to 10 is ten pixels wide, and boxes that meet share no pixel); they are outlined with the
+//    pen and filled with the brush;
 //  - a line includes its start point and excludes its end point (so polylines do not double pixels);
 //  - textOut writes at the text cell's top left, on the brush colour unless the brush is clear;
 //  - floodFill in surface mode repaints the 4-connected area of one colour with the brush;

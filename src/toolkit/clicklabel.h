@@ -2,7 +2,8 @@
 
 #include <QLabel>
 
-// A text label that reports clicks and double clicks, as the design's labels do.
+// A text label that reports clicks and double clicks, which QLabel does not: the menu's title
+// answers a double click.
 class ClickLabel : public QLabel {
     Q_OBJECT
 public:

@@ -3,8 +3,10 @@
 #include <QFont>
 #include <QString>
 
-// The program's design names the classic desktop fonts; these map them to installed fonts with
-// the same metrics. A size is the character height in pixels (the em, without internal leading).
+// The windows name their fonts by the families their texts were laid out in ("MS Sans Serif",
+// "Times New Roman", ...); these map them to installed fonts with the same metrics, so every text
+// still fits the box it was measured for. A size is the character height in pixels (the em,
+// without internal leading).
 namespace fonts {
 
 // "MS Sans Serif", "Times New Roman", "Arial", "Courier New" and "Symbol" map to Liberation
@@ -20,7 +22,7 @@ inline QFont windowFont() { return sans(11); }
 // Message and input boxes.
 QFont dialogFont();
 
-// The family that stands in for a design's family name.
+// The installed family that stands in for such a family name.
 QString mappedFamily(const QString &family);
 
 } // namespace fonts

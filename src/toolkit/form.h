@@ -4,9 +4,14 @@
 
 class QCloseEvent;
 
-// Animation timers tick at the classic desktop timer resolution, so a signal's travel along a
-// wire is visible.
+// Animation timers tick about sixty times a second, the finest period a desktop timer keeps
+// reliably, so a signal's travel along a wire is smooth enough to follow.
 constexpr int kAnimationPeriodMs = 16;
+
+// The client size of the program's full-size windows: the menu, the lab work, the results and the
+// reading windows all open on the same place and size, so moving between them does not jump.
+constexpr int kFormWidth = 576;
+constexpr int kFormHeight = 416;
 
 // Base of the program's eight windows: a fixed client size, no resizing, a title bar with only the
 // system menu and close box, the default font "MS Sans Serif" of 11 pixels, and the objectName of

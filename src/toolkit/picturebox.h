@@ -22,7 +22,6 @@ public:
     // Replaces the picture (e.g. loaded artwork); the bitmap keeps the given size.
     void setPicture(const QImage &image);
 
-    bool transparent() const { return m_transparent; }
     void setTransparent(bool transparent);
 
 protected:

@@ -9,7 +9,8 @@ void Shape::paintEvent(QPaintEvent *)
     painter.setBrush(brushColor);
     const QRect r = rect().adjusted(0, 0, -1, -1);
     if (m_kind == Kind::RoundRect) {
-        // The classic shape's corners are an eighth of the shorter side.
+        // Corners of an eighth of the shorter side: a hint balloon stays a box with soft corners
+        // whatever its size, never a pill.
         const qreal radius = qMin(width(), height()) / 8.0;
         painter.setRenderHint(QPainter::Antialiasing, true);
         painter.drawRoundedRect(QRectF(r).adjusted(0.5, 0.5, 0, 0), radius, radius);

@@ -42,6 +42,18 @@ bool isDark(QRgb c)
     return qGray(c) < 110;
 }
 
+// Where the search tree picture puts a node, from its layout: columns 37 pixels apart from the
+// scale at x = 44; the zero line at y = 152 and one row of 17 pixels per power of two, 16 у.е.
+// one row from zero, 2048 у.е. eight.
+QPoint treeNode(int column, int reference)
+{
+    int rows = 0;
+    for (int r = std::abs(reference); r >= 16; r /= 2)
+        ++rows;
+    const int sign = reference < 0 ? -1 : 1;
+    return QPoint(44 + 37 * column, 152 - sign * 17 * rows);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Picture)
@@ -238,11 +250,12 @@ private slots:
                 }
             }
             QCOMPARE(found, 1);
-            const QPointF a = theoryfigures::searchTreeNode(column, node);
-            const QPointF z = theoryfigures::searchTreeNode(column + 1, next);
-            QVERIFY2(isDark(tree.pixel(z.toPoint())), "a node dot stands where the branch ends");
+            const QPoint a = treeNode(column, node);
+            const QPoint z = treeNode(column + 1, next);
+            QCOMPARE(theoryfigures::searchTreeNode(column + 1, next), QPointF(z));
+            QVERIFY2(isDark(tree.pixel(z)), "a node dot stands where the branch ends");
             if (column > 0)
-                QVERIFY2(hasRedNear(tree, ((a + z) / 2).toPoint()), "comparison branches are red");
+                QVERIFY2(hasRedNear(tree, (QPointF(a + z) / 2).toPoint()), "comparison branches are red");
             node = next;
         }
         QCOMPARE(node, reference);

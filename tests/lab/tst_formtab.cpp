@@ -36,6 +36,8 @@ private slots:
         QTest::newRow("main references")
             << "Memo2" << QRect(153, 36, 77, 189) << "основной\n1024\n512\n256\n128\n64\n32\n16\n_";
         QTest::newRow("P5") << "Memo4" << QRect(229, 56, 41, 169) << "512\n256\n128\n64\n32\n16\n8\n8";
+        QTest::newRow("P6") << "Memo5" << QRect(269, 56, 41, 169) << "256\n128\n64\n32\n16\n8\n4\n4";
+        QTest::newRow("P7") << "Memo6" << QRect(309, 56, 41, 169) << "128\n64\n32\n16\n8\n4\n2\n2";
         QTest::newRow("P8") << "Memo7" << QRect(349, 56, 41, 169) << "64\n32\n16\n8\n4\n2\n1\n1";
         QTest::newRow("correction with a decimal comma")
             << "Memo8" << QRect(389, 36, 89, 189) << "коррекции\n32\n16\n8\n4\n2\n1\n0,5\n0,5";

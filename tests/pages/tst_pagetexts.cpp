@@ -1,10 +1,39 @@
 #include "testregistry.h"
 
-#include "coder/codermodel.h"
 #include "pages/pagetexts.h"
 
 #include <QRegularExpression>
 #include <QTest>
+
+namespace
+{
+
+// The 13-segment law from its table: segment n covers [lower[n], lower[n + 1]) у.е. in 16 equal
+// steps. A positive sample codes as 1, the segment's three bits, then its level's four bits.
+struct Coded {
+    QString word;
+    int mainReference = 0;
+    int step = 0;
+    int reference = 0; // lower edge of the sample's level
+};
+
+Coded codeByTheLaw(int sample)
+{
+    const int lower[] = {0, 16, 32, 64, 128, 256, 512, 1024, 2048};
+    const int steps[] = {1, 1, 2, 4, 8, 16, 32, 64};
+    int segment = 7;
+    while (sample < lower[segment])
+        --segment;
+    const int level = (sample - lower[segment]) / steps[segment];
+    Coded coded;
+    coded.word = QStringLiteral("1%1%2").arg(segment, 3, 2, QLatin1Char('0')).arg(level, 4, 2, QLatin1Char('0'));
+    coded.mainReference = lower[segment];
+    coded.step = steps[segment];
+    coded.reference = lower[segment] + level * steps[segment];
+    return coded;
+}
+
+} // namespace
 
 // The reading matter as stored: the theory pages line by line (the pictures stand over their blank
 // lines, so a line too many or too few moves every picture off its gap), the how-to text byte for
@@ -140,27 +169,17 @@ private slots:
         }
     }
 
-    // The worked example must agree with the coder: weighing 171 bit by bit gives the code word and
-    // the reference signal that the page names.
+    // The worked example must agree with the 13-segment law: the page's code word and reference
+    // signal for 171 у.е. are those of an independent coder written from the law's table.
     void theoryExampleAgreesWithCoder()
     {
-        CoderModel coder;
-        coder.clearRegister();
-        const int sample = 171;
-        for (int bit = 1; bit <= 8; ++bit) {
-            coder.P(bit) = 1;
-            coder.ReadH();
-            if (bit > 1 && coder.ReferenceSignal > sample)
-                coder.P(bit) = 0;
-        }
-        coder.ReadH();
-        const QString word = coder::codeWordText(coder.RegisterBits);
+        const Coded coded = codeByTheLaw(171);
         const QStringList page = pagetexts::theoryPage(1);
-        QCOMPARE(word, QStringLiteral("11000101"));
-        QVERIFY(page.value(93).contains(word));
-        QCOMPARE(coder.ReferenceSignal, 168);
-        QCOMPARE(coder::mainReference(4), 128);
-        QCOMPARE(coder::quantStep(4), 8);
+        QCOMPARE(coded.word, QStringLiteral("11000101"));
+        QVERIFY(page.value(93).contains(coded.word));
+        QCOMPARE(coded.reference, 168);
+        QVERIFY(page.value(85).contains(QStringLiteral("Uо.э.=%1 усл.ед.").arg(coded.mainReference)));
+        QVERIFY(page.value(86).contains(QStringLiteral("шаг квантования равен %1 усл.ед.").arg(coded.step)));
     }
 
     void howToLine_data()

@@ -3,6 +3,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+
 namespace {
 const QColor kWhite(255, 255, 255);
 const QColor kRed(255, 0, 0);
@@ -35,6 +37,42 @@ private slots:
         QCOMPARE(c.pixel(3, 4), kBlue);
         QCOMPARE(countColour(c, kBlue), 4 * 2);
         QCOMPARE(countColour(c, kBlack), 2 * 6 + 2 * 2);
+    }
+
+    // The bounding box's right column and bottom row lie outside the ellipse, and the outline
+    // touches the other four edges of the box.
+    void ellipseExcludesRightAndBottom_data()
+    {
+        QTest::addColumn<QRect>("box"); // left, top, right, bottom as passed to ellipse()
+        QTest::newRow("odd sizes") << QRect(QPoint(2, 3), QPoint(13, 10));
+        QTest::newRow("even sizes") << QRect(QPoint(4, 1), QPoint(12, 17));
+        QTest::newRow("at the origin") << QRect(QPoint(0, 0), QPoint(9, 9));
+    }
+    void ellipseExcludesRightAndBottom()
+    {
+        QFETCH(QRect, box);
+        const int x1 = box.left(), y1 = box.top(), x2 = box.right(), y2 = box.bottom();
+        Canvas c(20, 20);
+        c.pen.color = kBlack;
+        c.brush.color = kBlue;
+        c.ellipse(x1, y1, x2, y2);
+        int minX = 99, minY = 99, maxX = -1, maxY = -1;
+        for (int y = 0; y < c.height(); ++y)
+            for (int x = 0; x < c.width(); ++x)
+                if (c.pixel(x, y) != kWhite) {
+                    minX = std::min(minX, x);
+                    maxX = std::max(maxX, x);
+                    minY = std::min(minY, y);
+                    maxY = std::max(maxY, y);
+                }
+        QCOMPARE(minX, x1);
+        QCOMPARE(minY, y1);
+        QCOMPARE(maxX, x2 - 1);
+        QCOMPARE(maxY, y2 - 1);
+        const QPoint centre((x1 + x2) / 2, (y1 + y2) / 2);
+        QCOMPARE(c.pixel(centre.x(), centre.y()), kBlue);
+        QCOMPARE(c.pixel(x2 - 1, centre.y()), kBlack);
+        QCOMPARE(c.pixel(centre.x(), y2 - 1), kBlack);
     }
 
     void lineExcludesEndPoint_data()
@@ -114,6 +152,28 @@ private slots:
         c.brush.color = kBlue;
         c.floodFill(5, 5, kWhite);
         QCOMPARE(countColour(c, kBlue), 0);
+    }
+
+    // A region that runs to the image's last column is filled there too, whether the seed lies
+    // inside it or on that column.
+    void floodFillReachesTheRightEdge_data()
+    {
+        QTest::addColumn<QPoint>("seed");
+        QTest::newRow("seed inside") << QPoint(10, 5);
+        QTest::newRow("seed on the last column") << QPoint(19, 9);
+    }
+    void floodFillReachesTheRightEdge()
+    {
+        QFETCH(QPoint, seed);
+        Canvas c(20, 10);
+        c.pen.color = kBlack;
+        c.line(5, 0, 5, 10); // the wall: column 5, rows 0..9
+        c.brush = {kRed, false};
+        c.floodFill(seed.x(), seed.y(), kWhite);
+        for (int y = 0; y < c.height(); ++y)
+            QCOMPARE(c.pixel(19, y), kRed);
+        QCOMPARE(countColour(c, kRed), 14 * 10); // columns 6..19, every row
+        QCOMPARE(c.pixel(4, 5), kWhite);
     }
 
     void opaqueAndTransparentText()

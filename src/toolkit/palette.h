@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QColor>
+
+// The program's named colours, one home for all of them. The first group is the 16-colour
+// palette the windows and the lab's canvases paint with, so a "red" is the same red everywhere;
+// the last group belongs to the antialiased figures of the theory pages, which are printed-page
+// artwork and use softer tones.
+namespace colours
+{
+
+inline const QColor kBlack{0, 0, 0};
+inline const QColor kWhite{255, 255, 255};
+inline const QColor kRed{255, 0, 0};
+inline const QColor kMaroon{128, 0, 0}; // the how-to window's cross of arrows
+inline const QColor kBlue{0, 0, 255};
+inline const QColor kTeal{0, 128, 128};
+inline const QColor kYellow{255, 255, 0};
+inline const QColor kSilver{192, 192, 192}; // the title page's frame, left out when it is shown
+// The hint balloons of the lab work and the scheme: a faint cyan white.
+inline const QColor kBalloon{248, 255, 255};
+
+// The theory figures, drawn in black: a red that does not glare on white paper, and the grey of
+// the dotted guide lines.
+inline const QColor kFigureRed{220, 0, 0};
+inline const QColor kFigureGuide{90, 90, 90};
+
+} // namespace colours

@@ -1,0 +1,53 @@
+#include "toolkit/svgiconengine.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
+
+void SvgIconEngine::paint(QPainter *painter, const QRect &rect, QIcon::Mode, QIcon::State)
+{
+    painter->drawPixmap(rect, pixmapAt(rect.size()));
+}
+
+QPixmap SvgIconEngine::pixmap(const QSize &size, QIcon::Mode, QIcon::State)
+{
+    return pixmapAt(size);
+}
+
+QIconEngine *SvgIconEngine::clone() const
+{
+    return new SvgIconEngine(m_path);
+}
+
+QList<QSize> SvgIconEngine::availableSizes(QIcon::Mode, QIcon::State)
+{
+    return {{16, 16}, {24, 24}, {32, 32}, {48, 48}};
+}
+
+QImage SvgIconEngine::renderImage(const QString &path, const QSize &size, const QColor &ground,
+                                  QImage::Format format)
+{
+    QImage image(size, format);
+    image.fill(ground);
+    QSvgRenderer renderer(path);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    return image;
+}
+
+QPixmap SvgIconEngine::render(const QString &path, const QSize &size)
+{
+    return QPixmap::fromImage(renderImage(path, size, Qt::transparent, QImage::Format_ARGB32_Premultiplied));
+}
+
+QPixmap SvgIconEngine::pixmapAt(const QSize &size)
+{
+    const int key = size.width() * 10000 + size.height();
+    auto cached = m_cache.find(key);
+    if (cached != m_cache.end())
+        return *cached;
+    const QPixmap drawn = render(m_path, size);
+    m_cache.insert(key, drawn);
+    return drawn;
+}
