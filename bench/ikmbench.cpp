@@ -10,6 +10,7 @@
 #include "app/forms.h"
 #include "app/mainmenu.h"
 #include "toolkit/tabcontrol.h"
+#include "lab/codingwalkthrough.h"
 #include "lab/formlb.h"
 #include "lab/formtab.h"
 #include "pages/form4.h"
@@ -17,6 +18,8 @@
 #include "pages/formoikm.h"
 #include "quiz/form2.h"
 #include "quiz/form3.h"
+#include "scheme/schemesteps.h"
+#include "scheme/schemetab.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -242,7 +245,7 @@ std::vector<double> walk(int tab, const QString &sample, double *animationCpuMs,
         FormLB->BitBtn1->click();
         FormLB->repaint();
         times.push_back(static_cast<double>(clock.nsecsElapsed() - g_waitingNs) / 1e6);
-        const quint8 step = tab == 0 ? FormLB->CodingStep : FormLB->SchemeStep;
+        const int step = tab == 0 ? FormLB->Coding->step() : FormLB->Scheme->steps().step();
         if (qEnvironmentVariableIsSet("IKM_BENCH_VERBOSE"))
             std::fprintf(stderr, "tab %d sample %s click %d -> step %d: %.2f ms\n", tab, qPrintable(sample), click,
                          int(step), times.back());

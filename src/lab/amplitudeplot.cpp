@@ -2,8 +2,10 @@
 
 #include "toolkit/canvas.h"
 #include "toolkit/fonts.h"
+#include "coder/codermodel.h"
 #include "coder/plotrows.h"
 
+#include <QPair>
 #include <QPoint>
 #include <QVector>
 
@@ -81,31 +83,31 @@ void drawGrid(Canvas &canvas)
         canvas.line(kLeft, y, kRight, y);
 }
 
+// The search tree of clock cycles 1 to 4 as the coder walks it: from each cycle's trial reference
+// to the next cycle's, and from the fourth trial to the segment's main reference, for all sixteen
+// outcomes of P1..P4. Branches shared by several outcomes are drawn once.
 void drawTree(Canvas &canvas)
 {
     canvas.pen = Canvas::Pen{treeColor(), 2};
-    canvas.polyline({{200, 70},
-                     {160, 70},
-                     {120, 90},
-                     {80, 130},
-                     {40, 210},
-                     {80, 290},
-                     {120, 330},
-                     {160, 350},
-                     {200, 350}});
-    canvas.line(160, 70, 200, 90);
-    canvas.line(120, 90, 200, 130);
-    canvas.line(160, 110, 200, 110);
-    canvas.polyline({{80, 130}, {120, 170}, {200, 210}, {120, 250}, {80, 290}});
-    canvas.polyline({{120, 170}, {160, 150}, {200, 150}});
-    canvas.line(160, 150, 200, 170);
-    canvas.line(160, 190, 200, 190);
-    canvas.line(160, 230, 200, 230);
-    canvas.polyline({{120, 250}, {160, 270}, {200, 250}});
-    canvas.line(160, 270, 200, 270);
-    canvas.line(120, 330, 200, 290);
-    canvas.line(160, 310, 200, 310);
-    canvas.line(160, 350, 200, 330);
+    QVector<QPair<QPoint, QPoint>> drawn;
+    for (int code = 0; code < 16; ++code) {
+        CoderModel model;
+        QPoint from;
+        for (int bit = 1; bit <= 5; ++bit) {
+            if (bit <= 4)
+                model.P(bit) = 1; // the trial of this cycle
+            model.ReadH();
+            const QPoint node(40 * bit, plotrows::referenceRow(model.ReferenceSignal));
+            const QPair<QPoint, QPoint> branch{from, node};
+            if (bit > 1 && !drawn.contains(branch)) {
+                canvas.line(from.x(), from.y(), node.x(), node.y());
+                drawn << branch;
+            }
+            from = node;
+            if (bit <= 4)
+                model.P(bit) = static_cast<std::uint8_t>((code >> (4 - bit)) & 1);
+        }
+    }
 }
 
 void drawLabels(Canvas &canvas)

@@ -2,7 +2,7 @@
 
 #include "toolkit/canvas.h"
 #include "toolkit/fonts.h"
-#include "lab/codingnarration.h"
+#include "narration/codingnarration.h"
 
 #include <cmath>
 
@@ -37,7 +37,7 @@ int sampleOffset(double sample, int segment, int quantStep)
     const double magnitude = std::fabs(sample);
     if (magnitude > coder::kLimit || quantStep <= 0)
         return kOverloadOffset;
-    // Ties go to even, as the classic rounding of the plot does.
+    // Ties go to even, as the amplitude plot rounds its rows (plotrows::roundEven), so both plots agree.
     const double s = std::nearbyint(kLevelPixels * (magnitude - coder::mainReference(segment)) / quantStep);
     if (s > 16 * kLevelPixels)
         return kOverloadOffset;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "coder/codermodel.h"
+#include "lab/amplitudeplot.h"
 
 #include <QColor>
 #include <QPoint>
@@ -13,7 +14,8 @@ class Canvas;
 namespace coding
 {
 
-inline const QColor kRed{255, 0, 0};
+// The sample line's red, which the path, the decided digits and the sample's label share.
+inline const QColor kRed = amplitudeplot::sampleColor();
 inline const QColor kBlue{0, 0, 255};
 inline const QColor kTeal{0, 128, 128};
 

@@ -1,17 +1,20 @@
 #include "lab/formlb.h"
 
+#include "coder/sampleentry.h"
+#include "lab/amplitudeplot.h"
+#include "lab/codingwalkthrough.h"
+#include "lab/formtab.h"
+#include "narration/erroranalysis.h"
+#include "scheme/schemesteps.h"
+#include "scheme/schemetab.h"
+#include "scheme/schemeview.h"
 #include "toolkit/apphint.h"
 #include "toolkit/artwork.h"
 #include "toolkit/fonts.h"
 #include "toolkit/msgbox.h"
-#include "coder/numtext.h"
 #include "toolkit/picturebox.h"
 #include "toolkit/shape.h"
 #include "toolkit/tabcontrol.h"
-#include "coder/sampleentry.h"
-#include "lab/amplitudeplot.h"
-#include "lab/formtab.h"
-#include "scheme/schemeview.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -77,7 +80,7 @@ TFormLB::TFormLB(QWidget *parent)
 
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setGeometry(8, 64, 225, 249);
+    Memo1->setGeometry(8, 64, kNarrowMemoWidth, 249);
     Memo1->setReadOnly(true);
     Memo1->setFocusPolicy(Qt::NoFocus);
     Memo1->setFrameShape(QFrame::NoFrame);
@@ -172,8 +175,31 @@ TFormLB::TFormLB(QWidget *parent)
         (*timers[i])->setInterval(kAnimationPeriodMs);
     }
 
-    Scheme = new SchemeView(*this);
+    createWalkthroughs();
     FormCreate();
+}
+
+void TFormLB::createWalkthroughs()
+{
+    Coding = new CodingWalkthrough(Run, {Memo1, Edit1, Edit2, Image1, Image4, Panel1, Panel3}, this);
+    connect(Coding, &CodingWalkthrough::segmentFound, this, [this](int segment) { Table->markSegment(segment); });
+    connect(Coding, &CodingWalkthrough::errorAnalysisRequested, this, &TFormLB::ErrorAnalysis);
+    connect(Coding, &CodingWalkthrough::restartRequested, this, &TFormLB::LabNew);
+
+    SchemeControls controls;
+    controls.window = this;
+    controls.panel = Panel2;
+    controls.narration = Memo1;
+    controls.levelField = Edit1;
+    controls.codeField = Edit2;
+    controls.stepButton = BitBtn1;
+    controls.balloon = Oblachko;
+    controls.balloonText = Memo2;
+    controls.timers = {Timer0, Timer1, Timer2, Timer3, Timer4, Timer5};
+    Scheme = new SchemeTab(Run, controls, this);
+    connect(Scheme, &SchemeTab::segmentFound, this, [this](int segment) { Table->markSegment(segment); });
+    connect(Scheme, &SchemeTab::errorAnalysisRequested, this, &TFormLB::ErrorAnalysis);
+    connect(Scheme, &SchemeTab::restartRequested, this, &TFormLB::LabNew);
 }
 
 TFormLB::~TFormLB()
@@ -233,7 +259,7 @@ bool TFormLB::eventFilter(QObject *watched, QEvent *event)
 
 void TFormLB::FormCreate()
 {
-    AppHint::instance().setHandler([this] { Scheme->ShowBlockHint(); });
+    AppHint::instance().setHandler([this] { Scheme->view().ShowBlockHint(); });
 }
 
 void TFormLB::FormActivate()
@@ -246,7 +272,7 @@ void TFormLB::FormActivate()
 
 void TFormLB::LabNew()
 {
-    Memo1->resize(225, Memo1->height());
+    Memo1->resize(kNarrowMemoWidth, Memo1->height());
     Memo1->setPlainText(QStringLiteral("  Для того, чтобы изменить уровень отсчета, надо два раза "
                                        "щелкнуть мышкой по окошку, где отображается уровень отсчета."));
     Memo1->appendPlainText(QStringLiteral("  Для того, чтобы начать процесс кодирования, нажмите "
@@ -259,20 +285,20 @@ void TFormLB::LabNew()
         Panel3->hide();
         Panel1->show();
     }
-    Button1Click();
-    Model.clearRegister();
-    SchemeStep = 0;
-    CodingStep = 0;
-    Model.ReadH();
-    Scheme->PimplClick();
-    Scheme->Pos();
-    Scheme->resetRegisterDisplay();
+    Button1Click(); // starts the run with the level typed
+    Coding->reset();
+    Scheme->newRun();
     Table->unmark();
+}
+
+bool TFormLB::runInProgress() const
+{
+    return Scheme->steps().step() > 0 || Coding->step() > 0;
 }
 
 void TFormLB::TabControl1Change()
 {
-    if (SchemeStep > 0 || CodingStep > 0) {
+    if (runInProgress()) {
         const auto answer =
             msgbox::show(QStringLiteral("При переходе к другой панели все данные будут утеряны и кодирование "
                                         "начнется заново!\n\rПерейти к другой панели?"),
@@ -359,7 +385,7 @@ void TFormLB::InpUroven()
         Edit1->setText(sampleentry::normalisedText(level));
         const double u = sampleentry::readLevel(Edit1->text()).value_or(0.0);
         Uroven(u);
-        SampleLevel = u;
+        Run.start(u);
         return;
     }
 }
@@ -377,7 +403,20 @@ void TFormLB::Uroven(double u)
     amplitudeplot::drawSampleLine(Image1->canvas(), u);
 }
 
+void TFormLB::BitBtn1_1Click()
+{
+    Coding->BitBtn1_1Click();
+}
+
 void TFormLB::BitBtn1Click()
 {
-    Scheme->BitBtn1Click();
+    Scheme->steps().BitBtn1Click();
+}
+
+// Both walkthroughs end with it: the tabs give way to a wide narration box.
+void TFormLB::ErrorAnalysis()
+{
+    TabControl1->hide();
+    Memo1->resize(kWideMemoWidth, Memo1->height());
+    Memo1->setPlainText(erroranalysis::lines(Run.result(), Run.sample(), Edit1->text()).join(QLatin1Char('\n')));
 }

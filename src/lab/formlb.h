@@ -1,9 +1,9 @@
 #pragma once
 
+#include "coder/codingrun.h"
 #include "toolkit/form.h"
-#include "coder/codermodel.h"
 
-class ClickLabel;
+class CodingWalkthrough;
 class PictureBox;
 class QFrame;
 class QLabel;
@@ -11,14 +11,14 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QTimer;
-class SchemeView;
+class SchemeTab;
 class Shape;
 class TabControl;
 class TFormTab;
 
 // The lab-work window: the sample, the code word as it forms, the narration box, the step button,
 // and the two walkthroughs of one coding run: the amplitude plot ("Кодирование") and the coder's
-// block diagram ("Схема "). It owns the coder model's state for the run.
+// block diagram ("Схема "). It owns the run that both walkthroughs show.
 class TFormLB : public Form {
     Q_OBJECT
 public:
@@ -53,14 +53,17 @@ public:
     QTimer *Timer4 = nullptr;
     QTimer *Timer5 = nullptr;
 
-    // Run state, shared by both tabs.
-    CoderModel Model;
-    double SampleLevel = 0;
-    quint8 CodingStep = 0;
-    quint8 SchemeStep = 0;
+    // The narration box's width beside the tabs, and across the window while the tabs are hidden
+    // for the error analysis.
+    static constexpr int kNarrowMemoWidth = 225;
+    static constexpr int kWideMemoWidth = 562;
 
-    // The scheme tab's diagram, register display, narration and animations.
-    SchemeView *Scheme = nullptr;
+    // The coding run, shared by both tabs.
+    coder::CodingRun Run;
+    // The coding tab's walkthrough.
+    CodingWalkthrough *Coding = nullptr;
+    // The scheme tab's diagram, register display, walkthrough and animations.
+    SchemeTab *Scheme = nullptr;
     // The table of reference signals, which this window opens and marks.
     TFormTab *Table = nullptr;
     void setTable(TFormTab *table);
@@ -90,6 +93,8 @@ protected:
 
 private:
     void createPlotLabels();
+    void createWalkthroughs();
+    bool runInProgress() const;
 
     bool m_tableOpen = false; // activation runs TablicaClose instead of LabNew
     // BitBtn1's click handler: the walkthrough of the visible tab.

@@ -87,7 +87,7 @@ void drawDiagram(Canvas &c)
 
     // The captions sit on the brush colour, so each reads as a blue plate inside its block.
     c.font = fonts::serif(CaptionPixelHeight);
-    c.fontColor = CaptionColor;
+    c.fontColor = Red;
     for (const BlockShape &s : Blocks)
         c.textOut(s.captionAt.x(), s.captionAt.y(), QString::fromUtf8(s.caption));
 }

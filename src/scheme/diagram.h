@@ -19,11 +19,11 @@ namespace Diagram
 
 // Blue of wires, block fill and caption background.
 inline const QColor SchemeColor{0, 0, 255};
-inline const QColor CaptionColor{255, 0, 0};
+// Red of the block captions, of the values and digits over the diagram and of a live signal.
+inline const QColor Red{255, 0, 0};
 inline const QColor ShadowColor{0, 0, 0};
-// Block highlight and signal colours used by the narration and the animations.
+// Block highlight used by the narration and the animations.
 inline const QColor HighlightColor{255, 255, 0};
-inline const QColor SignalColor{255, 0, 0};
 
 // Offset of the black copy drawn under every block and wire.
 constexpr int ShadowOffset = 2;
@@ -85,6 +85,20 @@ inline Block selectedFes(int p1)
 {
     return p1 ? Block::Fes1 : Block::Fes2;
 }
+
+// Where the travelling values start and stop (top-left corners of their labels).
+// The sample leaves ЗУ here.
+constexpr int SampleStartLeft = 57;
+// The reference signal leaves the selected ФЭС just above it, centred on its output wire (x = 50
+// for ФЭС 1, 140 for ФЭС 2).
+constexpr QPoint referenceStart(int p1)
+{
+    return {(28 - 18 * p1) * GridUnit - 3, 63};
+}
+// The comparator's output leaves it at the top of the feedback wire.
+constexpr QPoint ComparatorOutputStart{203, 50};
+// The code word stands at the output of Ф.
+constexpr QPoint CodeWordPlace{260, 265};
 
 // A row of `count` vertical arrows at x, x + step, ...: arrowhead tip at (x, y),
 // shaft down (or up) to yEnd.
@@ -203,10 +217,6 @@ inline void drawArrowsV(Canvas &c, const ArrowsV &a)
 }
 // Draws one horizontal arrow pointing right with the current pen and brush.
 void drawArrowG(Canvas &c, int x, int y, int xEnd);
-inline void drawArrowG(Canvas &c, const ArrowG &a)
-{
-    drawArrowG(c, a.x, a.y, a.xEnd);
-}
 
 // The wiring W1..W13 with every coordinate shifted by d (the shadow uses 2).
 void drawWiring(Canvas &c, int d = 0);

@@ -21,7 +21,7 @@ struct BlockHint {
     QPolygon marker;        // notched arrowhead over the register wires, or empty
 };
 
-// Looks the hint up by its first character, as the hint codes were designed:
+// Looks the hint up by its first character, so codes may carry a readable tail:
 // "OS" of both feedback areas share one row.
 BlockHint blockHint(const QString &hint);
 

@@ -1,23 +1,23 @@
-#include "scheme/schemeview.h"
+#include "scheme/schemesteps.h"
 
-#include "toolkit/picturebox.h"
-#include "coder/codermodel.h"
-#include "lab/formlb.h"
-#include "lab/formtab.h"
-#include "scheme/schemenarration.h"
+#include "coder/codingrun.h"
+#include "narration/schemenarration.h"
+#include "scheme/schemeanimations.h"
+#include "scheme/schemeview.h"
+#include "toolkit/canvas.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTimer>
-
-#include <utility>
 
 namespace
 {
 
 using Diagram::Block;
+
+// The animations by their timers' numbers.
+enum Animation { SampleTravel, RegisterTravel, ExpanderOutputs, SelectionLogic, ReferenceTravel, OutputTravel };
 
 void setLines(QPlainTextEdit *memo, const QStringList &lines)
 {
@@ -30,13 +30,6 @@ void addLines(QPlainTextEdit *memo, const QStringList &lines)
         memo->appendPlainText(line);
 }
 
-// A timer that already runs keeps its rhythm: enabling it again changes nothing.
-void enable(QTimer *timer)
-{
-    if (!timer->isActive())
-        timer->start();
-}
-
 void setStyle(QLabel *label, bool underline, bool strikeOut)
 {
     QFont font = label->font();
@@ -46,243 +39,223 @@ void setStyle(QLabel *label, bool underline, bool strikeOut)
     label->setFont(font);
 }
 
+// Steps of the run after the clock cycles: the last decision presses on to the completion.
+constexpr int kFirstCycleStep = 6;
+constexpr int kLastCycleStep = 50;
+constexpr int kCompletionStep = 51;
+constexpr int kResultStep = 52;
+constexpr int kErrorAnalysisStep = 53;
+constexpr int kRestartStep = 54;
+
 } // namespace
 
-void SchemeView::BitBtn1Click()
+SchemeSteps::SchemeSteps(coder::CodingRun &run, SchemeView &view, SchemeAnimations &animations,
+                         const SchemeControls &controls, QObject *parent)
+    : QObject(parent), m_run(run), m_view(view), m_animations(animations), m_c(controls)
 {
-    const int step = ++m_form.SchemeStep;
-    if (step == 1) {
+}
+
+void SchemeSteps::BitBtn1Click()
+{
+    const int step = ++m_step;
+    if (step == 1)
         introductionStep();
-    } else if (step == 2) {
+    else if (step == 2)
         storageStep();
-    } else if (step == 3) {
+    else if (step == 3)
         signTrialStep();
-    } else if (step >= 6 && step <= 50) {
-        // From the reference step of P1 on, every bit repeats the same cycle of six step numbers;
-        // P1 has no next-bit, expander and selection-logic steps (4 and 5 are skipped).
-        switch ((step - 6) % 6) {
-        case 0:
-            referenceStep();
-            break;
-        case 1:
-            comparatorStep();
-            break;
-        case 2:
-            decisionStep();
-            break;
-        case 3:
-            nextBitStep();
-            break;
-        case 4:
-            expanderStep();
-            break;
-        case 5:
-            selectionLogicStep();
-            break;
-        }
-    } else if (step == 51) {
+    else if (step >= kFirstCycleStep && step <= kLastCycleStep)
+        cycleStep((step - kFirstCycleStep) % 6);
+    else if (step == kCompletionStep)
         completionStep();
-    } else if (step == 52) {
+    else if (step == kResultStep)
         resultStep();
-    } else if (step == 53) {
-        m_form.ErrorAnalysis();
-    } else if (step == 54) {
-        restartStep();
+    else if (step == kErrorAnalysisStep)
+        emit errorAnalysisRequested();
+    else if (step == kRestartStep)
+        emit restartRequested();
+}
+
+// From the reference step of P1 on, every bit repeats the same cycle of six step numbers.
+void SchemeSteps::cycleStep(int phase)
+{
+    switch (phase) {
+    case 0:
+        referenceStep();
+        break;
+    case 1:
+        comparatorStep();
+        break;
+    case 2:
+        decisionStep();
+        break;
+    case 3:
+        nextBitStep();
+        break;
+    case 4:
+        expanderStep();
+        break;
+    default:
+        selectionLogicStep();
+        break;
     }
 }
 
-void SchemeView::HighlightBlock(Block block)
+void SchemeSteps::automaticClick()
 {
-    Canvas &canvas = Image2->canvas();
-    canvas.brush = {Diagram::HighlightColor, false};
-    const QPoint p = Diagram::fillPoint(block);
-    canvas.floodFill(p.x(), p.y(), Diagram::SchemeColor);
+    m_c.stepButton->click();
 }
 
-void SchemeView::ReleaseBlock(Block block)
+void SchemeSteps::setCodeDigit(int k, QChar digit)
 {
-    Canvas &canvas = Image2->canvas();
-    canvas.brush = {Diagram::SchemeColor, false};
-    const QPoint p = Diagram::fillPoint(block);
-    canvas.floodFill(p.x(), p.y(), Diagram::HighlightColor);
-}
-
-bool SchemeView::isHighlighted(QPoint fillPoint) const
-{
-    return std::as_const(*Image2).canvas().pixel(fillPoint.x(), fillPoint.y()) == Diagram::HighlightColor;
-}
-
-void SchemeView::automaticClick()
-{
-    m_form.BitBtn1->click();
-}
-
-void SchemeView::setCodeDigit(int k, QChar digit)
-{
-    QString code = m_form.Edit2->text();
+    QString code = m_c.codeField->text();
     if (k >= 1 && k <= code.size()) {
         code[k - 1] = digit;
-        m_form.Edit2->setText(code);
+        m_c.codeField->setText(code);
     }
 }
 
-void SchemeView::setComparatorOutput(const QString &caption)
+void SchemeSteps::setComparatorOutput(const QString &caption)
 {
-    Label61->setText(caption);
-    Label61->adjustSize();
+    QLabel *output = m_view.comparatorOutput();
+    output->setText(caption);
+    output->adjustSize();
 }
 
-void SchemeView::introductionStep()
+void SchemeSteps::setRegisterDigit(int k, const QString &digit)
 {
-    m_form.Memo1->show();
-    setLines(m_form.Memo1, SchemeNarration::introduction());
+    m_view.column(k)->setText(digit);
+    m_view.branch(k)->setText(digit);
 }
 
-void SchemeView::storageStep()
+void SchemeSteps::introductionStep()
 {
-    Label43->setText(m_form.Edit1->text());
-    Label42->show();
-    HighlightBlock(Block::ZU);
-    m_form.Memo1->show();
-    setLines(m_form.Memo1, SchemeNarration::storage());
-    enable(m_form.Timer0);
+    m_c.narration->show();
+    setLines(m_c.narration, SchemeNarration::introduction());
 }
 
-void SchemeView::signTrialStep()
+void SchemeSteps::storageStep()
 {
-    HighlightBlock(Block::Registr);
-    m_form.Model.CycleCount = 1;
-    setLines(m_form.Memo1, SchemeNarration::signTrial());
-    m_form.SchemeStep = 5;
+    m_view.sampleValue()->setText(m_c.levelField->text());
+    m_view.pamCaption()->show();
+    m_view.HighlightBlock(Block::ZU);
+    m_c.narration->show();
+    setLines(m_c.narration, SchemeNarration::storage());
+    m_animations.enable(SampleTravel);
+}
+
+void SchemeSteps::signTrialStep()
+{
+    m_view.HighlightBlock(Block::Registr);
+    m_run.beginCycle();
+    setLines(m_c.narration, SchemeNarration::signTrial());
+    m_step = 5;
     setCodeDigit(1, u'1');
-    enable(m_form.Timer1);
+    m_animations.enable(RegisterTravel);
 }
 
-void SchemeView::nextBitStep()
+void SchemeSteps::nextBitStep()
 {
-    HighlightBlock(Block::Registr);
-    const int k = ++m_form.Model.CycleCount;
+    m_view.HighlightBlock(Block::Registr);
+    // The trial bit shows in the register now; the expander reads it in the next step.
+    const int k = m_run.cycle() + 1;
     setCodeDigit(k, u'1');
-    Label61->hide();
-    setLines(m_form.Memo1, SchemeNarration::nextBit(k));
+    m_view.comparatorOutput()->hide();
+    setLines(m_c.narration, SchemeNarration::nextBit(k));
     for (int bit = 1; bit <= 7; ++bit) {
-        setStyle(column(bit), false, false);
-        setStyle(branch(bit), false, false);
+        setStyle(m_view.column(bit), false, false);
+        setStyle(m_view.branch(bit), false, false);
     }
-    // The comparator's "1" of the previous cycle ordered that bit off; its digits catch up now.
-    if (Label61->text() == QLatin1String("1")) {
-        column(k - 1)->setText(QStringLiteral("0"));
-        branch(k - 1)->setText(QStringLiteral("0"));
-    }
-    Pos();
-    column(k)->setText(QStringLiteral("1"));
-    branch(k)->setText(QStringLiteral("1"));
-    enable(m_form.Timer1);
+    // The comparator took the previous cycle's trial 1 off; its digits catch up now.
+    if (m_run.lastCycle().digit == 0)
+        setRegisterDigit(k - 1, QStringLiteral("0"));
+    m_view.Pos();
+    setRegisterDigit(k, QStringLiteral("1"));
+    m_animations.enable(RegisterTravel);
 }
 
-void SchemeView::expanderStep()
+void SchemeSteps::expanderStep()
 {
-    HighlightBlock(Block::Ekspander);
-    ReadD();
-    CoderModel &model = m_form.Model;
-    model.SegmentNumber = static_cast<std::uint8_t>(4 * model.P(2) + 2 * model.P(3) + model.P(4));
-    setLines(m_form.Memo1,
-             {SchemeNarration::expander(model.CycleCount, model.SegmentNumber, model.ReferenceSignal)});
-    enable(m_form.Timer2);
+    m_view.HighlightBlock(Block::Ekspander);
+    m_run.beginCycle();
+    setLines(m_c.narration, {SchemeNarration::expander(m_run.cycle(), m_run.segment(), m_run.reference())});
+    m_animations.enable(ExpanderOutputs);
     automaticClick();
 }
 
-void SchemeView::selectionLogicStep()
+void SchemeSteps::selectionLogicStep()
 {
-    enable(m_form.Timer3);
+    m_animations.enable(SelectionLogic);
 }
 
-void SchemeView::referenceStep()
+void SchemeSteps::referenceStep()
 {
-    // The displayed sign bit chooses the shaper, as the selection logic sees the register.
-    const int p1 = column(1)->text().toInt();
-    HighlightBlock(Diagram::selectedFes(p1));
-    if (m_form.SchemeStep != 6)
-        setLines(m_form.Memo1,
-                 SchemeNarration::reference(m_form.Model.ExpanderCode, m_form.Model.ReferenceSignal));
-    enable(m_form.Timer4);
+    // The sign bit as the register holds it chooses the shaper; in the sign cycle that is the trial 1.
+    const int p1 = m_run.bit(1);
+    m_view.HighlightBlock(Diagram::selectedFes(p1));
+    if (m_step != kFirstCycleStep)
+        setLines(m_c.narration, SchemeNarration::reference(m_run.model().ExpanderCode, m_run.reference()));
+    m_animations.sendReference(p1);
 }
 
-void SchemeView::comparatorStep()
+void SchemeSteps::comparatorStep()
 {
-    const CoderModel &model = m_form.Model;
-    const bool signCycle = m_form.SchemeStep == 7;
-    HighlightBlock(Block::Komparator);
-    const SchemeNarration::Verdict verdict =
-        SchemeNarration::compare(m_form.SampleLevel, model.ReferenceSignal, signCycle);
-    setComparatorOutput(verdict.remove ? QStringLiteral("1") : QStringLiteral("0"));
-    const bool magnitudeWording = !signCycle && model.P(1) != 1;
-    setLines(m_form.Memo1, SchemeNarration::comparator(model.CycleCount, m_form.Edit1->text(),
-                                                       model.ReferenceSignal, verdict, magnitudeWording));
-    enable(m_form.Timer5);
+    const bool signCycle = m_run.cycle() == 1;
+    m_view.HighlightBlock(Block::Komparator);
+    const coder::Weighing outcome = m_run.trialOutcome();
+    setComparatorOutput(coder::decidedDigit(outcome) ? QStringLiteral("0") : QStringLiteral("1"));
+    const bool magnitudeWording = !signCycle && m_run.bit(1) != 1;
+    setLines(m_c.narration, SchemeNarration::comparator(m_run.cycle(), m_c.levelField->text(), m_run.reference(),
+                                                        outcome, magnitudeWording));
+    m_animations.enable(OutputTravel);
 }
 
-void SchemeView::decisionStep()
+void SchemeSteps::decisionStep()
 {
-    CoderModel &model = m_form.Model;
-    const int k = model.CycleCount;
-    HighlightBlock(Block::Registr);
-    const bool removed = Label61->text() == QLatin1String("1");
-    setStyle(column(k), !removed, removed);
-    setStyle(branch(k), !removed, removed);
-    model.P(k) = removed ? 0 : 1;
-    model.SegmentNumber = static_cast<std::uint8_t>(4 * model.P(2) + 2 * model.P(3) + model.P(4));
-    model.ReadH();
+    const int k = m_run.cycle();
+    m_view.HighlightBlock(Block::Registr);
+    const bool removed = m_run.decide().digit == 0;
+    setStyle(m_view.column(k), !removed, removed);
+    setStyle(m_view.branch(k), !removed, removed);
+    setLines(m_c.narration, SchemeNarration::decision(k, removed, m_run.model().RegisterBits, m_run.segment(),
+                                                      m_run.reference(), m_run.quantStep()));
+    setCodeDigit(k, removed ? u'0' : u'1');
     if (k == 4)
-        model.QuantStep = static_cast<std::uint8_t>(coder::quantStep(model.SegmentNumber));
-    setLines(m_form.Memo1, SchemeNarration::decision(k, removed, model.RegisterBits, model.SegmentNumber,
-                                                     model.ReferenceSignal, model.QuantStep));
-    setCodeDigit(k, model.P(k) ? u'1' : u'0');
-    if (k == 4)
-        m_form.Table->markSegment(model.SegmentNumber);
-    Label44->hide();
-
-    // Wires that the animations turned red go back to blue; the brush is still the highlight's
-    // yellow, so their arrowheads come out yellow.
-    Image2->canvas().pen.color = Diagram::SchemeColor;
-    for (int i = 1; i <= 11; ++i) {
-        const Diagram::ArrowsV a = Diagram::expanderOutputArrow(i);
-        PimplsV(a.x, a.y, a.yEnd, a.step, a.count);
-    }
-    for (int i = 1; i <= 11; ++i) {
-        const Diagram::ArrowsV a = Diagram::fesInputArrow(i, model.P(1));
-        PimplsV(a.x, a.y, a.yEnd, a.step, a.count);
-    }
-    ReleaseBlock(Block::Registr);
+        emit segmentFound(m_run.segment());
+    m_view.referenceValue()->hide();
+    redrawControlWires();
+    m_view.ReleaseBlock(Block::Registr);
     if (k == 8)
         automaticClick();
 }
 
-void SchemeView::completionStep()
+// Wires that the animations turned red go back to blue; the brush is still the highlight's yellow,
+// so their arrowheads come out yellow.
+void SchemeSteps::redrawControlWires()
 {
-    addLines(m_form.Memo1, {SchemeNarration::completion()});
-    setStyle(Label59, false, false);
-    setStyle(Label60, false, false);
-    if (Label61->text() == QLatin1String("1")) {
-        Label59->setText(QStringLiteral("0"));
-        Label60->setText(QStringLiteral("0"));
-    }
+    m_view.diagram().pen.color = Diagram::SchemeColor;
+    for (int i = 1; i <= 11; ++i)
+        m_view.PimplsV(Diagram::expanderOutputArrow(i));
+    for (int i = 1; i <= 11; ++i)
+        m_view.PimplsV(Diagram::fesInputArrow(i, m_run.bit(1)));
 }
 
-void SchemeView::resultStep()
+void SchemeSteps::completionStep()
 {
-    HighlightBlock(Block::Formirovatel);
-    ReadD();
-    const QString code = coder::codeWordText(m_form.Model.RegisterBits);
-    setLines(m_form.Memo1, SchemeNarration::result(m_form.Edit1->text(), code, m_form.Model.SegmentNumber));
-    m_form.Timer5->stop();
-    Label61->move(260, 265);
+    addLines(m_c.narration, {SchemeNarration::completion()});
+    setStyle(m_view.column(8), false, false);
+    setStyle(m_view.branch(8), false, false);
+    if (m_run.lastCycle().digit == 0)
+        setRegisterDigit(8, QStringLiteral("0"));
+}
+
+void SchemeSteps::resultStep()
+{
+    m_view.HighlightBlock(Block::Formirovatel);
+    const QString code = m_run.result().codeWord();
+    setLines(m_c.narration, SchemeNarration::result(m_c.levelField->text(), code, m_run.segment()));
+    m_animations.stop(OutputTravel);
+    m_view.comparatorOutput()->move(Diagram::CodeWordPlace);
     setComparatorOutput(code);
-    ReleaseBlock(Block::Formirovatel);
-}
-
-void SchemeView::restartStep()
-{
-    m_form.Memo1->resize(225, m_form.Memo1->height());
-    m_form.LabNew();
+    m_view.ReleaseBlock(Block::Formirovatel);
 }

@@ -1,6 +1,6 @@
 #include "lab/codingdraw.h"
-#include "lab/codingnarration.h"
-#include "lab/erroranalysis.h"
+#include "narration/codingnarration.h"
+#include "narration/erroranalysis.h"
 #include "testregistry.h"
 
 #include <QTest>
@@ -70,7 +70,7 @@ private slots:
         QFETCH(double, sample);
         QFETCH(int, reference);
         QFETCH(int, digit);
-        QCOMPARE(coding::decidedDigit(coding::weigh(sample, reference)), digit);
+        QCOMPARE(coder::decidedDigit(coder::weigh(sample, reference, false)), digit);
     }
 
     void introduction()
@@ -261,7 +261,7 @@ private slots:
     void normalCaseInFull()
     {
         const QStringList lines =
-            erroranalysis::lines(finished(QStringLiteral("11000101")), 171, QStringLiteral("171"));
+            erroranalysis::lines(coder::codedSample(finished(QStringLiteral("11000101"))), 171, QStringLiteral("171"));
         QCOMPARE(
             lines,
             (QStringList{
@@ -289,7 +289,7 @@ private slots:
     void overloadInFull()
     {
         const QStringList lines =
-            erroranalysis::lines(finished(QStringLiteral("01111111")), -2099, QStringLiteral("-2099"));
+            erroranalysis::lines(coder::codedSample(finished(QStringLiteral("01111111"))), -2099, QStringLiteral("-2099"));
         QCOMPARE(lines.size(), 8);
         QCOMPARE(
             lines.mid(4),
@@ -352,7 +352,7 @@ private slots:
         QFETCH(double, sample);
         QFETCH(QString, code);
         QFETCH(QStringList, fragments);
-        const QString text = erroranalysis::lines(finished(code), sample, levelText).join(QLatin1Char('\n'));
+        const QString text = erroranalysis::lines(coder::codedSample(finished(code)), sample, levelText).join(QLatin1Char('\n'));
         for (const QString &fragment : fragments)
             QVERIFY2(text.contains(fragment), qPrintable(fragment + QStringLiteral("\n in \n") + text));
     }

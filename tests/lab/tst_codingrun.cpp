@@ -1,10 +1,12 @@
+#include "alaworacle.h"
 #include "toolkit/canvas.h"
 #include "app/forms.h"
 #include "coder/numtext.h"
 #include "toolkit/picturebox.h"
 #include "toolkit/tabcontrol.h"
-#include "lab/codingnarration.h"
-#include "lab/erroranalysis.h"
+#include "narration/codingnarration.h"
+#include "narration/erroranalysis.h"
+#include "lab/codingwalkthrough.h"
 #include "lab/formlb.h"
 #include "lab/formtab.h"
 #include "modalscript.h"
@@ -23,25 +25,6 @@ namespace
 
 const QColor red(255, 0, 0);
 const QColor teal(0, 128, 128);
-
-// An A-law coder written from the segment table alone: the sign, the highest segment whose lower
-// boundary the magnitude reaches, the whole steps above it, everything clipped at the top code.
-QString referenceCode(double sample)
-{
-    static const int lower[8] = {0, 16, 32, 64, 128, 256, 512, 1024};
-    static const int step[8] = {1, 1, 2, 4, 8, 16, 32, 64};
-    const double a = std::fabs(sample);
-    int segment = 0;
-    while (segment < 7 && a >= lower[segment + 1])
-        ++segment;
-    const int level = std::min(15, static_cast<int>(std::floor((a - lower[segment]) / step[segment])));
-    QString code = sample < 0 ? QStringLiteral("0") : QStringLiteral("1");
-    for (int bit = 2; bit >= 0; --bit)
-        code += QLatin1Char(((segment >> bit) & 1) ? '1' : '0');
-    for (int bit = 3; bit >= 0; --bit)
-        code += QLatin1Char(((level >> bit) & 1) ? '1' : '0');
-    return code;
-}
 
 bool isRed(const Canvas &canvas, int x, int y)
 {
@@ -80,8 +63,8 @@ class TestCodingRun : public QObject
         f->LabNew();
         QVERIFY(script.done());
         QCOMPARE(script.unexpected(), 0);
-        QCOMPARE(f->SampleLevel, *numtext::read(f->Edit1->text()));
-        QCOMPARE(f->SampleLevel, std::round(*numtext::read(typed) * 100) / 100);
+        QCOMPARE(f->Run.sample(), *numtext::read(f->Edit1->text()));
+        QCOMPARE(f->Run.sample(), std::round(*numtext::read(typed) * 100) / 100);
     }
     void click(int times = 1)
     {
@@ -116,8 +99,8 @@ private slots:
         QFETCH(QString, typed);
         beginRun(typed);
         const QString levelText = f->Edit1->text();
-        const double sample = f->SampleLevel;
-        const QString code = referenceCode(sample);
+        const double sample = f->Run.sample();
+        const QString code = alaworacle::codeWord(sample);
         const int p1 = code[0] == QLatin1Char('1');
 
         click();
@@ -129,21 +112,21 @@ private slots:
 
         for (int cycle = 1; cycle <= 3; ++cycle) {
             click();
-            QCOMPARE(f->Model.CycleCount, cycle);
+            QCOMPARE(f->Run.cycle(), cycle + 1);
             // The trial node: the segment of the bits decided so far with the trial bit set.
             const int trialSegment =
                 (code.mid(1, cycle - 1) + QStringLiteral("1")).leftJustified(3, '0').toInt(nullptr, 2);
-            QCOMPARE(f->Model.ReferenceSignal, (p1 ? 1 : -1) * (8 << trialSegment));
-            QCOMPARE(memo(), coding::segmentCycleLines(cycle, levelText, sample, f->Model.ReferenceSignal)
+            QCOMPARE(f->Run.lastCycle().trialReference, (p1 ? 1 : -1) * (8 << trialSegment));
+            QCOMPARE(memo(), coding::segmentCycleLines(cycle, levelText, sample, f->Run.lastCycle().trialReference)
                                  .join(QLatin1Char('\n')));
             QCOMPARE(f->Edit2->text(), code.left(cycle + 1) + QString(7 - cycle, QLatin1Char('X')));
-            QCOMPARE(f->Model.P(cycle + 1), code[cycle] == QLatin1Char('1') ? 1 : 0);
+            QCOMPARE(f->Run.model().P(cycle + 1), code[cycle] == QLatin1Char('1') ? 1 : 0);
         }
 
         click(); // 6
         const int segment = code.mid(1, 3).toInt(nullptr, 2);
-        QCOMPARE(int(f->Model.SegmentNumber), segment);
-        QCOMPARE(f->Model.ReferenceSignal, (p1 ? 1 : -1) * (segment == 0 ? 0 : 8 << segment));
+        QCOMPARE(int(f->Run.model().SegmentNumber), segment);
+        QCOMPARE(f->Run.model().ReferenceSignal, (p1 ? 1 : -1) * (segment == 0 ? 0 : 8 << segment));
         QCOMPARE(FormTab->Panel1->y(), 198 - 20 * segment);
         QCOMPARE(FormTab->Panel2->y(), 218 - 20 * segment);
         QVERIFY(!FormTab->Panel1->isHidden() && !FormTab->Panel2->isHidden());
@@ -151,18 +134,18 @@ private slots:
         click(); // 7
         QVERIFY(f->Panel1->isHidden());
         QVERIFY(!f->Panel3->isHidden());
-        QCOMPARE(int(f->Model.QuantStep), segment == 0 ? 1 : 1 << (segment - 1));
-        const int step = f->Model.QuantStep;
+        QCOMPARE(int(f->Run.model().QuantStep), segment == 0 ? 1 : 1 << (segment - 1));
+        const int step = f->Run.model().QuantStep;
         const int lowerBoundary = segment == 0 ? 0 : 8 << segment;
 
         for (int bit = 5; bit <= 8; ++bit) {
             click(); // trial
             const int trial = lowerBoundary + step * (code.mid(4, bit - 5).toInt(nullptr, 2) << (9 - bit)) +
                               step * (1 << (8 - bit));
-            QCOMPARE(std::abs(f->Model.ReferenceSignal), trial);
+            QCOMPARE(std::abs(f->Run.lastCycle().trialReference), trial);
             QCOMPARE(f->Edit2->text().mid(bit - 1, 1), QStringLiteral("1"));
             const QString trialText =
-                coding::levelTrialLines(bit - 1, levelText, sample, f->Model.ReferenceSignal)
+                coding::levelTrialLines(bit - 1, levelText, sample, f->Run.lastCycle().trialReference)
                     .join(QLatin1Char('\n'));
             QCOMPARE(memo(), trialText);
             click(); // outcome
@@ -172,15 +155,15 @@ private slots:
         }
 
         click(); // 16
-        QCOMPARE(coder::codeWordText(f->Model.RegisterBits), code);
-        QCOMPARE(memo(), coding::resultLines(levelText, f->Model).join(QLatin1Char('\n')));
+        QCOMPARE(coder::codeWordText(f->Run.model().RegisterBits), code);
+        QCOMPARE(memo(), coding::resultLines(levelText, f->Run.model()).join(QLatin1Char('\n')));
         QCOMPARE(f->Edit2->text(), code);
 
         click(); // 17
         QVERIFY(f->TabControl1->isHidden());
         QCOMPARE(f->Memo1->width(), 562);
-        QCOMPARE(std::abs(f->Model.ReferenceSignal), lowerBoundary + step * code.mid(4).toInt(nullptr, 2));
-        QCOMPARE(memo(), erroranalysis::lines(f->Model, sample, levelText).join(QLatin1Char('\n')));
+        QCOMPARE(std::abs(f->Run.model().ReferenceSignal), lowerBoundary + step * code.mid(4).toInt(nullptr, 2));
+        QCOMPARE(memo(), erroranalysis::lines(f->Run.result(), sample, levelText).join(QLatin1Char('\n')));
         QCOMPARE(memo().contains(QStringLiteral("Произошла перегрузка")), std::fabs(sample) > 2048);
     }
 
@@ -290,7 +273,7 @@ private slots:
         Canvas fresh(311, 385);
         fresh.font = plot.font;
         fresh.fontColor = QColor(0, 0, 255);
-        fresh.textOut(5, 330, coding::weighingFormulaLine(0, 1, f->Model, 4));
+        fresh.textOut(5, 330, coding::weighingFormulaLine(0, 1, f->Run.model(), 4));
         QCOMPARE(fresh.image().copy(5, 330, 306, 12), after);
     }
 
@@ -305,7 +288,7 @@ private slots:
         QVERIFY(script.done());
         QCOMPARE(script.unexpected(), 0);
         QCOMPARE(f->Edit1->text(), QStringLiteral("-5"));
-        QCOMPARE(int(f->CodingStep), 0);
+        QCOMPARE(f->Coding->step(), 0);
         QVERIFY(!f->Panel1->isHidden());
         QVERIFY(f->Panel3->isHidden());
         QCOMPARE(f->Memo1->width(), 225);

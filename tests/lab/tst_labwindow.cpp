@@ -7,7 +7,10 @@
 #include "toolkit/tabcontrol.h"
 #include "coder/plotrows.h"
 #include "coder/sampleentry.h"
+#include "lab/codingwalkthrough.h"
 #include "lab/formlb.h"
+#include "scheme/schemesteps.h"
+#include "scheme/schemetab.h"
 #include "lab/formtab.h"
 #include "testregistry.h"
 
@@ -213,15 +216,15 @@ private slots:
             const int random = f->Edit1->text().toInt(&integer);
             QVERIFY2(integer, qPrintable(f->Edit1->text()));
             QVERIFY(random >= -2100 && random <= 2099);
-            QCOMPARE(f->SampleLevel, double(random));
+            QCOMPARE(f->Run.sample(), double(random));
         } else {
             QCOMPARE(f->Edit1->text(), shown);
-            QCOMPARE(f->SampleLevel, level);
+            QCOMPARE(f->Run.sample(), level);
         }
-        expectSampleLine(f->Image1->canvas(), f->SampleLevel);
+        expectSampleLine(f->Image1->canvas(), f->Run.sample());
         // The register of the new run is empty.
-        QCOMPARE(f->Model.ReferenceSignal, 0);
-        QCOMPARE(f->CodingStep, quint8(0));
+        QCOMPARE(f->Run.reference(), 0);
+        QCOMPARE(f->Coding->step(), 0);
     }
 
     void resetRestoresTheStartingState()
@@ -244,18 +247,18 @@ private slots:
         QCOMPARE(f->Memo1->toPlainText(), firstHint());
         QCOMPARE(f->Memo1->width(), 225);
         QCOMPARE(f->Edit2->text(), QStringLiteral("XXXXXXXX"));
-        QCOMPARE(f->CodingStep, quint8(0));
-        QCOMPARE(f->Model.CycleCount, quint8(0));
+        QCOMPARE(f->Coding->step(), 0);
+        QCOMPARE(f->Run.cycle(), 0);
         QVERIFY(FormTab->Panel1->isHidden());
         QVERIFY(FormTab->Panel2->isHidden());
-        QCOMPARE(f->SampleLevel, -64.0);
+        QCOMPARE(f->Run.sample(), -64.0);
         // The zoomed plot is blank again, the amplitude plot redrawn for the new level only.
         QCOMPARE(f->Image4->canvas().pixel(40, 100), QColor(Qt::white));
         expectSampleLine(f->Image1->canvas(), -64);
         QVERIFY(f->Image1->canvas().pixel(kFreeColumn, 122) != kRed);
         // The next click starts the narration from its first step.
         step(1);
-        QCOMPARE(f->CodingStep, quint8(1));
+        QCOMPARE(f->Coding->step(), 1);
     }
 
     void changeOfLevel_data()
@@ -294,11 +297,11 @@ private slots:
         if (yes) {
             QCOMPARE(script.seen()[1].defaultText, QStringLiteral("171"));
             QCOMPARE(f->Edit1->text(), QStringLiteral("-171"));
-            QCOMPARE(f->CodingStep, quint8(0));
+            QCOMPARE(f->Coding->step(), 0);
         } else {
             QCOMPARE(script.seen().size(), 1);
             QCOMPARE(f->Edit1->text(), QStringLiteral("171"));
-            QCOMPARE(f->CodingStep, quint8(3));
+            QCOMPARE(f->Coding->step(), 3);
             QCOMPARE(f->Memo1->toPlainText(), narration);
             QCOMPARE(f->Image1->canvas().image(), before);
         }
@@ -316,8 +319,8 @@ private slots:
         QVERIFY(!f->Panel2->isHidden());
         // "&Дальше" now steps the scheme, not the coding narration.
         step(1);
-        QCOMPARE(f->CodingStep, quint8(0));
-        f->SchemeStep = 0; // whatever the scheme's step did, leave no progress behind
+        QCOMPARE(f->Coding->step(), 0);
+        f->Scheme->steps().reset(); // whatever the scheme's step did, leave no progress behind
         f->TabControl1->tabBar()->setCurrentIndex(0);
         QTest::qWait(20);
         QVERIFY(script.seen().isEmpty());
@@ -326,7 +329,7 @@ private slots:
         QCOMPARE(f->Image1->canvas().image(), plot);
         QCOMPARE(f->Edit1->text(), QStringLiteral("171"));
         step(1);
-        QCOMPARE(f->CodingStep, quint8(1));
+        QCOMPARE(f->Coding->step(), 1);
     }
 
     void tabSwitchWithProgress_data()
@@ -367,8 +370,8 @@ private slots:
             QVERIFY(f->Panel1->isHidden());
             QVERIFY(f->Panel3->isHidden());
             QVERIFY(!f->Panel2->isHidden());
-            QCOMPARE(f->CodingStep, quint8(0));
-            QCOMPARE(f->SampleLevel, 5.5);
+            QCOMPARE(f->Coding->step(), 0);
+            QCOMPARE(f->Run.sample(), 5.5);
         } else {
             QCOMPARE(script.seen().size(), 1);
             QCOMPARE(f->TabControl1->tabIndex(), 0);
@@ -377,7 +380,7 @@ private slots:
             QVERIFY(f->Panel2->isHidden());
             QCOMPARE(f->Memo1->toPlainText(), narration);
             step(1);
-            QCOMPARE(int(f->CodingStep), steps + 1);
+            QCOMPARE(f->Coding->step(), steps + 1);
         }
     }
 
@@ -409,9 +412,9 @@ private slots:
         QVERIFY(f->isEnabled());
         QVERIFY(f->isVisible());
         QVERIFY(script.seen().isEmpty());
-        QCOMPARE(f->CodingStep, quint8(6));
+        QCOMPARE(f->Coding->step(), 6);
         step(1);
-        QCOMPARE(f->CodingStep, quint8(7));
+        QCOMPARE(f->Coding->step(), 7);
         // The next visit again keeps the run, and the window stands where it was left.
         const QPoint moved = FormTab->pos() + QPoint(30, 20);
         f->TablicaClick();
@@ -422,7 +425,7 @@ private slots:
         FormTab->Button1Click();
         QTest::qWait(20);
         QVERIFY(script.seen().isEmpty());
-        QCOMPARE(f->CodingStep, quint8(7));
+        QCOMPARE(f->Coding->step(), 7);
     }
 
     void menuAndReopenStartANewRun()
@@ -434,7 +437,7 @@ private slots:
         QVERIFY(Form1->isVisible());
         QCOMPARE(Form1->pos(), f->pos());
         open(QStringLiteral("32"));
-        QCOMPARE(f->CodingStep, quint8(0));
+        QCOMPARE(f->Coding->step(), 0);
         QCOMPARE(f->Edit1->text(), QStringLiteral("32"));
         QVERIFY(f->isVisible());
     }

@@ -1,4 +1,4 @@
-#include "scheme/schemenarration.h"
+#include "narration/schemenarration.h"
 
 #include "testregistry.h"
 
@@ -59,9 +59,9 @@ void TestSchemeNarration::verdict()
     QFETCH(QString, relation);
     QFETCH(bool, remove);
 
-    const auto v = SchemeNarration::compare(sample, reference, firstCycle);
-    QCOMPARE(QString(v.relation), relation);
-    QCOMPARE(v.remove, remove);
+    const coder::Weighing v = coder::weigh(sample, reference, firstCycle);
+    QCOMPARE(QString(v == coder::Weighing::Greater ? '>' : v == coder::Weighing::Equal ? '=' : '<'), relation);
+    QCOMPARE(coder::decidedDigit(v) == 0, remove);
 }
 
 void TestSchemeNarration::comparatorLines_data()
@@ -122,7 +122,7 @@ void TestSchemeNarration::comparatorLines()
     QFETCH(bool, magnitudeWording);
     QFETCH(QStringList, lines);
 
-    const auto v = SchemeNarration::compare(sample, reference, firstCycle);
+    const coder::Weighing v = coder::weigh(sample, reference, firstCycle);
     QCOMPARE(SchemeNarration::comparator(k, sampleText, reference, v, magnitudeWording), lines);
 }
 

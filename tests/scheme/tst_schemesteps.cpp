@@ -1,10 +1,15 @@
+#include "alaworacle.h"
 #include "app/forms.h"
 #include "app/mainmenu.h"
 #include "toolkit/picturebox.h"
 #include "toolkit/tabcontrol.h"
+#include "lab/codingwalkthrough.h"
 #include "lab/formlb.h"
 #include "lab/formtab.h"
 #include "scheme/diagram.h"
+#include "scheme/schemeanimations.h"
+#include "scheme/schemesteps.h"
+#include "scheme/schemetab.h"
 #include "scheme/schemeview.h"
 #include "testregistry.h"
 
@@ -25,27 +30,6 @@ namespace
 
 using Diagram::Block;
 
-// An A-law coder written from the segment table alone: the segment is the highest one whose lower
-// boundary the magnitude reaches, the level how many whole steps lie above that boundary.
-QString referenceCodeWord(double sample)
-{
-    const double a = std::abs(sample);
-    int segment = 0;
-    for (int n = 7; n >= 1; --n) {
-        if (a >= 8 << n) {
-            segment = n;
-            break;
-        }
-    }
-    const int base = segment == 0 ? 0 : 8 << segment;
-    const int step = segment == 0 ? 1 : 1 << (segment - 1);
-    const int level = std::min(15, int(std::floor((a - base) / step)));
-    QString code = sample >= 0 ? QStringLiteral("1") : QStringLiteral("0");
-    code += QString::number(segment, 2).rightJustified(3, u'0');
-    code += QString::number(level, 2).rightJustified(4, u'0');
-    return code;
-}
-
 const QColor kYellow(255, 255, 0);
 const QColor kBlue(0, 0, 255);
 const QColor kRed(255, 0, 0);
@@ -61,7 +45,10 @@ class TestSchemeSteps : public QObject
 {
     Q_OBJECT
 
-    SchemeView *scheme() const { return FormLB->Scheme; }
+    SchemeView *scheme() const { return &FormLB->Scheme->view(); }
+    SchemeAnimations *animations() const { return &FormLB->Scheme->animations(); }
+    QLabel *label(const char *name) const { return FormLB->findChild<QLabel *>(QLatin1String(name)); }
+    PictureBox *image(const char *name) const { return FormLB->findChild<PictureBox *>(QLatin1String(name)); }
     QTimer *timer(int n) const
     {
         QTimer *timers[] = {FormLB->Timer0, FormLB->Timer1, FormLB->Timer2,
@@ -71,9 +58,9 @@ class TestSchemeSteps : public QObject
     QColor blockColor(Block b) const
     {
         const QPoint p = Diagram::fillPoint(b);
-        return std::as_const(*scheme()->Image2).canvas().pixel(p.x(), p.y());
+        return std::as_const(*image("Image2")).canvas().pixel(p.x(), p.y());
     }
-    QColor pixel(int x, int y) const { return std::as_const(*scheme()->Image2).canvas().pixel(x, y); }
+    QColor pixel(int x, int y) const { return std::as_const(*image("Image2")).canvas().pixel(x, y); }
     QString memo() const { return FormLB->Memo1->toPlainText(); }
 
     // Ticks every running animation, in timer order, until all have stopped.
@@ -96,22 +83,22 @@ class TestSchemeSteps : public QObject
     {
         switch (n) {
         case 0:
-            scheme()->Timer0Timer();
+            animations()->Timer0Timer();
             break;
         case 1:
-            scheme()->Timer1Timer();
+            animations()->Timer1Timer();
             break;
         case 2:
-            scheme()->Timer2Timer();
+            animations()->Timer2Timer();
             break;
         case 3:
-            scheme()->Timer3Timer();
+            animations()->Timer3Timer();
             break;
         case 4:
-            scheme()->Timer4Timer();
+            animations()->Timer4Timer();
             break;
         case 5:
-            scheme()->Timer5Timer();
+            animations()->Timer5Timer();
             break;
         }
     }
@@ -133,15 +120,10 @@ class TestSchemeSteps : public QObject
             timer(n)->stop();
         FormLB->Timer3->setInterval(kAnimationPeriodMs);
         FormLB->Edit1->setText(text);
-        FormLB->SampleLevel = value;
+        FormLB->Run.start(value);
         FormLB->Edit2->setText(QStringLiteral("XXXXXXXX"));
-        FormLB->Model.clearRegister();
-        FormLB->Model.ReadH();
-        FormLB->SchemeStep = 0;
-        FormLB->CodingStep = 0;
-        scheme()->PimplClick();
-        scheme()->Pos();
-        scheme()->resetRegisterDisplay();
+        FormLB->Coding->reset();
+        FormLB->Scheme->newRun();
         FormTab->unmark();
     }
     void click() { QTest::mouseClick(FormLB->BitBtn1, Qt::LeftButton); }
@@ -213,14 +195,14 @@ void TestSchemeSteps::codesEverySample()
 {
     QFETCH(QString, text);
     QFETCH(double, value);
-    const QString expected = referenceCodeWord(value);
+    const QString expected = alaworacle::codeWord(value);
     startRun(text, value);
 
     const int sequence[] = {1, 2, 5, 6, 7, 8}; // the sign trial skips 4 and 5
     for (int s : sequence) {
         click();
         finishAnimations();
-        QCOMPARE(int(FormLB->SchemeStep), s);
+        QCOMPARE(FormLB->Scheme->steps().step(), s);
     }
     QCOMPARE(FormLB->Edit2->text(), expected.left(1) + "XXXXXXX");
     for (int k = 2; k <= 8; ++k) {
@@ -229,19 +211,19 @@ void TestSchemeSteps::codesEverySample()
         QCOMPARE(FormLB->Edit2->text().left(k), expected.left(k - 1) + "1");
         click(); // expander, selection logic at once
         finishAnimations();
-        QCOMPARE(int(FormLB->SchemeStep), 6 * k - 1);
+        QCOMPARE(FormLB->Scheme->steps().step(), 6 * k - 1);
         clickAtStudentPace(3);
         QCOMPARE(FormLB->Edit2->text().left(k), expected.left(k));
         for (int b = 0; b < Diagram::BlockCount; ++b)
             QCOMPARE(blockColor(Block(b)), kBlue);
     }
-    QCOMPARE(int(FormLB->SchemeStep), 51);
+    QCOMPARE(FormLB->Scheme->steps().step(), 51);
     QCOMPARE(FormLB->Edit2->text(), expected);
 
     clickAtStudentPace(1);
-    QCOMPARE(scheme()->Label61->text(), expected);
-    QCOMPARE(scheme()->Label61->pos(), QPoint(260, 265));
-    QVERIFY(scheme()->Label61->isVisibleTo(FormLB->Panel2));
+    QCOMPARE(label("Label61")->text(), expected);
+    QCOMPARE(label("Label61")->pos(), QPoint(260, 265));
+    QVERIFY(label("Label61")->isVisibleTo(FormLB->Panel2));
     QCOMPARE(blockColor(Block::Formirovatel), kBlue);
     for (int k = 1; k <= 8; ++k)
         QCOMPARE(scheme()->column(k)->text(), expected.mid(k - 1, 1));
@@ -257,15 +239,15 @@ void TestSchemeSteps::fastClicksCodeTheSame()
 {
     QFETCH(QString, text);
     QFETCH(double, value);
-    const QString expected = referenceCodeWord(value);
+    const QString expected = alaworacle::codeWord(value);
     startRun(text, value);
     for (int i = 0; i < kClicksToCompletion + 1; ++i)
         click();
     QCOMPARE(FormLB->Edit2->text(), expected);
-    QCOMPARE(scheme()->Label61->text(), expected);
+    QCOMPARE(label("Label61")->text(), expected);
     QVERIFY(!FormLB->Timer5->isActive());
     finishAnimations();
-    QCOMPARE(scheme()->Label61->pos(), QPoint(260, 265));
+    QCOMPARE(label("Label61")->pos(), QPoint(260, 265));
 }
 
 void TestSchemeSteps::narrationAtEachStep_data()
@@ -366,19 +348,19 @@ void TestSchemeSteps::registerLabelsFollowDecisions()
             QVERIFY(l->font().bold());
         }
     }
-    QCOMPARE(scheme()->Label47->text(), QStringLiteral("1"));
-    QCOMPARE(FormLB->Model.P(2), std::uint8_t(0));
+    QCOMPARE(label("Label47")->text(), QStringLiteral("1"));
+    QCOMPARE(FormLB->Run.model().P(2), std::uint8_t(0));
 
     clickAtStudentPace(1); // P3 on trial
-    QCOMPARE(scheme()->Label47->text(), QStringLiteral("0"));
-    QCOMPARE(scheme()->Label48->text(), QStringLiteral("0"));
-    QCOMPARE(scheme()->Label49->text(), QStringLiteral("1"));
-    QVERIFY(!scheme()->Label47->font().strikeOut());
+    QCOMPARE(label("Label47")->text(), QStringLiteral("0"));
+    QCOMPARE(label("Label48")->text(), QStringLiteral("0"));
+    QCOMPARE(label("Label49")->text(), QStringLiteral("1"));
+    QVERIFY(!label("Label47")->font().strikeOut());
 
     clickAtStudentPace(4); // decision on P3 (kept: 32 <= 100)
-    QVERIFY(scheme()->Label49->font().underline());
-    QVERIFY(scheme()->Label50->font().underline());
-    QVERIFY(!scheme()->Label51->font().underline());
+    QVERIFY(label("Label49")->font().underline());
+    QVERIFY(label("Label50")->font().underline());
+    QVERIFY(!label("Label51")->font().underline());
 }
 
 void TestSchemeSteps::segmentMarkedOnTable_data()
@@ -474,16 +456,16 @@ void TestSchemeSteps::controlWiresTurnRedAndBack()
     click();               // expander and selection logic: 0 100 0000, H4 = 128
     QVERIFY(FormLB->Timer2->isActive());
     QVERIFY(FormLB->Timer3->isActive());
-    scheme()->Timer2Timer();
+    animations()->Timer2Timer();
     QVERIFY(!FormLB->Timer2->isActive());
     QCOMPARE(pixel(100, 180), kRed); // H4's wire
     QCOMPARE(pixel(90, 180), kBlue); // H3's
     QCOMPARE(blockColor(Block::Ekspander), kBlue);
 
-    scheme()->Timer3Timer();
+    animations()->Timer3Timer();
     QCOMPARE(blockColor(Block::LogikaVybora), kYellow);
     QVERIFY(FormLB->Timer3->isActive());
-    scheme()->Timer3Timer();
+    animations()->Timer3Timer();
     QVERIFY(!FormLB->Timer3->isActive());
     QCOMPARE(blockColor(Block::LogikaVybora), kBlue);
     QCOMPARE(pixel(140, 120), kRed); // input 4 of ФЭС 2, x = 125 + 5 * 3
@@ -498,7 +480,7 @@ void TestSchemeSteps::controlWiresTurnRedAndBack()
     clickAtStudentPace(1);
     click();
     QVERIFY(FormLB->Timer3->isActive());
-    scheme()->Timer3Timer();
+    animations()->Timer3Timer();
     QCOMPARE(blockColor(Block::LogikaVybora), kYellow);
     finishAnimations();
 }
@@ -512,8 +494,8 @@ void TestSchemeSteps::timersDriveTheTravel()
     QCOMPARE(FormLB->Timer0->interval(), kAnimationPeriodMs);
     QVERIFY(FormLB->Timer0->isActive());
     QTRY_VERIFY_WITH_TIMEOUT(!FormLB->Timer0->isActive(), 5000);
-    QCOMPARE(scheme()->Label43->pos(), QPoint(152, 20));
-    QVERIFY(scheme()->Label43->isVisibleTo(FormLB->Panel2));
+    QCOMPARE(label("Label43")->pos(), QPoint(152, 20));
+    QVERIFY(label("Label43")->isVisibleTo(FormLB->Panel2));
     QCOMPARE(blockColor(Block::ZU), kBlue);
 }
 
@@ -525,23 +507,23 @@ void TestSchemeSteps::resetDoesNotStopTravel()
     clickAtStudentPace(1);
     click();
     for (int i = 0; i < 5; ++i)
-        scheme()->Timer0Timer();
-    QCOMPARE(scheme()->Label43->x(), 77);
+        animations()->Timer0Timer();
+    QCOMPARE(label("Label43")->x(), 77);
 
-    FormLB->SchemeStep = 0;
+    FormLB->Scheme->steps().reset();
     scheme()->PimplClick();
     scheme()->resetRegisterDisplay();
     QVERIFY(FormLB->Timer0->isActive());
-    QVERIFY(!scheme()->Label43->isVisibleTo(FormLB->Panel2));
+    QVERIFY(!label("Label43")->isVisibleTo(FormLB->Panel2));
     runAnimation(0);
-    QCOMPARE(scheme()->Label43->x(), 152);
-    QVERIFY(!scheme()->Label43->isVisibleTo(FormLB->Panel2));
+    QCOMPARE(label("Label43")->x(), 152);
+    QVERIFY(!label("Label43")->isVisibleTo(FormLB->Panel2));
 
     clickAtStudentPace(1);
     click();
-    scheme()->Timer0Timer();
-    QCOMPARE(scheme()->Label43->x(), 152);
-    QVERIFY(scheme()->Label43->isVisibleTo(FormLB->Panel2));
+    animations()->Timer0Timer();
+    QCOMPARE(label("Label43")->x(), 152);
+    QVERIFY(label("Label43")->isVisibleTo(FormLB->Panel2));
     QCOMPARE(runAnimation(0), 1);
 }
 
@@ -551,7 +533,7 @@ void TestSchemeSteps::restartStartsNewRun()
     startRun(QStringLiteral("171"), 171);
     clickAtStudentPace(kClicksToCompletion + 2); // through the error analysis
     FormLB->Memo1->resize(562, FormLB->Memo1->height());
-    QCOMPARE(int(FormLB->SchemeStep), 53);
+    QCOMPARE(FormLB->Scheme->steps().step(), 53);
 
     // A new run asks for the level: take the default.
     QTimer answer;
@@ -564,8 +546,8 @@ void TestSchemeSteps::restartStartsNewRun()
     answer.stop();
 
     QCOMPARE(FormLB->Memo1->width(), 225);
-    QCOMPARE(int(FormLB->SchemeStep), 0);
-    QCOMPARE(FormLB->Model.RegisterBits, (std::array<std::uint8_t, 8>{}));
+    QCOMPARE(FormLB->Scheme->steps().step(), 0);
+    QCOMPARE(FormLB->Run.model().RegisterBits, (std::array<std::uint8_t, 8>{}));
 }
 
 IKM_TEST(TestSchemeSteps)

@@ -4,6 +4,7 @@
 #include "toolkit/picturebox.h"
 #include "toolkit/shape.h"
 #include "lab/formlb.h"
+#include "scheme/schemetab.h"
 #include "scheme/schemeview.h"
 #include "testregistry.h"
 
@@ -56,7 +57,8 @@ QColor shownPixel(QPoint p)
 class TestSchemeView : public QObject
 {
     Q_OBJECT
-    SchemeView *scheme() const { return FormLB->Scheme; }
+    SchemeView *scheme() const { return &FormLB->Scheme->view(); }
+    PictureBox *image(const char *name) const { return FormLB->findChild<PictureBox *>(QLatin1String(name)); }
     QLabel *label(const char *name) const { return FormLB->Panel2->findChild<QLabel *>(QLatin1String(name)); }
 
     // Moves the pointer and lets the window system deliver the move (asynchronous on a real X
@@ -78,7 +80,7 @@ private slots:
         Form1->hide();
         AppHint::instance().setHandler([this] {
             ++m_hintEvents;
-            FormLB->Scheme->ShowBlockHint();
+            scheme()->ShowBlockHint();
         });
         FormLB->move(0, 0);
         FormLB->show();
@@ -198,7 +200,7 @@ private slots:
         QVERIFY(!FormLB->Memo1->isVisible());
         QCOMPARE(FormLB->Memo2->toPlainText(), text);
 
-        const Canvas &overlay = scheme()->Image3->canvas();
+        const Canvas &overlay = image("Image3")->canvas();
         QCOMPARE(overlay.pixel(target.x(), target.y()), kBlack); // the tip, on the outline
         const double t = 20.0 / (target.x() + 150);
         const int midY = int(target.y() + ((78 - target.y()) + (178 - target.y())) * t / 2);
@@ -226,7 +228,7 @@ private slots:
         FormLB->repaint();
         QVERIFY(shownPixel(wedge) != kBalloon);
         QVERIFY(FormLB->Oblachko->isVisible());
-        QCOMPARE(scheme()->Image3->canvas().pixel(30, 30), kBlack);
+        QCOMPARE(image("Image3")->canvas().pixel(30, 30), kBlack);
     }
 
     // The two areas of the feedback wire overlap and carry one hint: crossing from one to the
@@ -246,8 +248,8 @@ private slots:
     // A bit digit standing on the wire of P1 still yields the wire's balloon.
     void digitOnAWireKeepsTheWiresHint()
     {
-        scheme()->Label45->move(37, 250);
-        scheme()->Label45->show();
+        label("Label45")->move(37, 250);
+        label("Label45")->show();
         QVERIFY(pointAt(FormLB->Panel2, QPoint(40, 256), QStringLiteral("1P")));
         QVERIFY(FormLB->Memo2->toPlainText().startsWith(QStringLiteral("  Разряд Р1 - знаковый разряд.")));
         scheme()->Pos();
@@ -267,7 +269,7 @@ private slots:
         QVERIFY(FormLB->Oblachko->isHidden());
         QVERIFY(FormLB->Memo2->isHidden());
         QVERIFY(!FormLB->Memo1->isHidden());
-        QCOMPARE(nonWhite(scheme()->Image3->canvas()), 0);
+        QCOMPARE(nonWhite(image("Image3")->canvas()), 0);
     }
 
     void registerLabelsAsDesigned()
@@ -293,9 +295,9 @@ private slots:
         }
         // The hint areas lie above the digits; the overlay above the diagram.
         const QObjectList children = FormLB->Panel2->children();
-        QVERIFY(children.indexOf(label("Label63")) > children.indexOf(scheme()->Label45));
-        QVERIFY(children.indexOf(label("Label67")) > children.indexOf(scheme()->Label60));
-        QVERIFY(children.indexOf(scheme()->Image3) > children.indexOf(scheme()->Image2));
+        QVERIFY(children.indexOf(label("Label63")) > children.indexOf(label("Label45")));
+        QVERIFY(children.indexOf(label("Label67")) > children.indexOf(label("Label60")));
+        QVERIFY(children.indexOf(image("Image3")) > children.indexOf(image("Image2")));
     }
 
     // Pos puts labels that an animation left half-way back to their starts, hidden; their digits
@@ -334,54 +336,22 @@ private slots:
 
     void resetShowsTheStartingRegister()
     {
-        scheme()->Label43->move(150, 20);
-        for (QLabel *l : {scheme()->Label43, scheme()->Label44, scheme()->Label61})
+        label("Label43")->move(150, 20);
+        for (QLabel *l : {label("Label43"), label("Label44"), label("Label61")})
             l->show();
         for (int k = 1; k <= 8; ++k) {
             scheme()->column(k)->setText(k == 1 ? QStringLiteral("0") : QStringLiteral("1"));
             scheme()->branch(k)->setText(k == 1 ? QStringLiteral("0") : QStringLiteral("1"));
         }
         scheme()->resetRegisterDisplay();
-        QCOMPARE(scheme()->Label43->pos(), QPoint(57, 20));
-        for (QLabel *l : {scheme()->Label43, scheme()->Label44, scheme()->Label61})
+        QCOMPARE(label("Label43")->pos(), QPoint(57, 20));
+        for (QLabel *l : {label("Label43"), label("Label44"), label("Label61")})
             QVERIFY(l->isHidden());
         for (int k = 1; k <= 8; ++k) {
             const QString digit = k == 1 ? QStringLiteral("1") : QStringLiteral("0");
             QCOMPARE(scheme()->column(k)->text(), digit);
             QCOMPARE(scheme()->branch(k)->text(), digit);
         }
-    }
-
-    // ReadD takes the register from the column digits, hidden or not; the branch digits are
-    // never read.
-    void readDFollowsTheDisplay_data()
-    {
-        QTest::addColumn<QString>("columns");
-        QTest::addColumn<int>("reference");
-        QTest::newRow("start of a run") << "10000000" << 0;
-        QTest::newRow("sample 100") << "10111001" << 100;
-        QTest::newRow("sample -100") << "00111001" << -100;
-        QTest::newRow("largest code") << "11111111" << 1984;
-        QTest::newRow("segment 0, one step") << "10000001" << 1;
-        QTest::newRow("theory's example 171") << "11000101" << 168;
-    }
-    void readDFollowsTheDisplay()
-    {
-        QFETCH(QString, columns);
-        QFETCH(int, reference);
-        FormLB->Model.clearRegister();
-        FormLB->Model.ReadH();
-        scheme()->Pos();
-        for (int k = 1; k <= 8; ++k) {
-            scheme()->column(k)->setText(columns.mid(k - 1, 1));
-            scheme()->branch(k)->setText(columns.at(k - 1) == u'1' ? QStringLiteral("0")
-                                                                   : QStringLiteral("1"));
-        }
-        scheme()->ReadD();
-        for (int k = 1; k <= 8; ++k)
-            QCOMPARE(int(FormLB->Model.P(k)), columns.mid(k - 1, 1).toInt());
-        QCOMPARE(FormLB->Model.ReferenceSignal, reference);
-        scheme()->resetRegisterDisplay();
     }
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "coder/codermodel.h"
+#include "coder/codingrun.h"
 
 #include <QString>
 #include <QStringList>
@@ -9,7 +9,7 @@
 namespace erroranalysis
 {
 
-// Errors in у.е. of a finished code word whose reference signal is `reference`.
+// Errors in у.е. of a coded sample.
 struct Errors {
     double coder = 0;      // E1 = Uэс - Uотсчета
     double correction = 0; // c = ±step/2, with the sign of P1
@@ -17,13 +17,13 @@ struct Errors {
     double codec = 0;      // E2 = D - Uотсчета
 };
 
-Errors errors(int reference, int quantStep, int p1, double sample);
+Errors errors(const coder::CodedSample &coded, double sample);
 
 // True when the sample lies beyond the limiting threshold Uогр = 2048 у.е.
 bool overloaded(double sample);
 
-// The whole narration of the analysis, from the model after ReadH() for the final code word.
-// levelText is the level field's text, quoted verbatim.
-QStringList lines(const CoderModel &model, double sample, const QString &levelText);
+// The whole narration of the analysis of a coded sample. levelText is the level field's text,
+// quoted verbatim.
+QStringList lines(const coder::CodedSample &coded, double sample, const QString &levelText);
 
 } // namespace erroranalysis

@@ -1,7 +1,6 @@
-#include "schemenarration.h"
+#include "narration/schemenarration.h"
 
-#include "coder/numtext.h"
-#include "lab/codingnarration.h"
+#include "narration/sentences.h"
 
 #include <cstdlib>
 
@@ -11,12 +10,7 @@ namespace SchemeNarration
 namespace
 {
 
-const QChar Q = u'"';
-
-QString quoted(const QString &s)
-{
-    return Q + s + Q;
-}
+using narration::quoted;
 
 QString integer(int v)
 {
@@ -25,20 +19,9 @@ QString integer(int v)
 
 } // namespace
 
-Verdict compare(double sample, int reference, bool firstCycle)
-{
-    const double a = firstCycle ? sample : std::abs(sample);
-    const double b = firstCycle ? double(reference) : double(std::abs(reference));
-    if (a > b)
-        return {u'>', false};
-    if (a == b)
-        return {u'=', false};
-    return {u'<', true};
-}
-
 QStringList introduction()
 {
-    return coding::stagesLines()
+    return narration::stagesLines()
            << QStringLiteral("  Проследим за всем процессом кодирования и за работой всех блоков кодера.");
 }
 
@@ -126,10 +109,11 @@ QStringList reference(const std::array<std::uint8_t, 11> &h, int reference)
     return lines;
 }
 
-QStringList comparator(int k, const QString &sampleText, int reference, Verdict verdict,
+QStringList comparator(int k, const QString &sampleText, int reference, coder::Weighing outcome,
                        bool magnitudeWording)
 {
-    const QString relation = QString(verdict.relation);
+    const QString relation = narration::relationSign(outcome);
+    const bool remove = coder::decidedDigit(outcome) == 0;
     const QString magnitudeOfReference = integer(std::abs(reference));
     QStringList lines;
     if (!magnitudeWording) {
@@ -137,15 +121,15 @@ QStringList comparator(int k, const QString &sampleText, int reference, Verdict 
               << QStringLiteral("Uотсчета=") + sampleText + QStringLiteral("у.е. ") + relation +
                      QStringLiteral(" Uэс=") + magnitudeOfReference + QStringLiteral("у.е.");
     } else {
-        const QString magnitude = numtext::general(std::abs(numtext::read(sampleText).value_or(0.0)), 15);
+        const QString magnitude = narration::magnitudeText(sampleText);
         lines << QStringLiteral(
                      "  Компаратор сравнивает абсолютные значения уровня отсчета и эталонного сигнала")
               << QStringLiteral("|Uотсчета|=") + magnitude + QStringLiteral("у.е. ") + relation +
                      QStringLiteral(" |Uэс|=") + magnitudeOfReference + QStringLiteral("у.е.");
     }
-    const QString link = verdict.remove ? QStringLiteral(" ") : QStringLiteral(" не ");
-    const QString action = verdict.remove ? QStringLiteral(" снять") : QStringLiteral(" оставить");
-    const QString output = verdict.remove ? QStringLiteral("1") : QStringLiteral("0");
+    const QString link = remove ? QStringLiteral(" ") : QStringLiteral(" не ");
+    const QString action = remove ? QStringLiteral(" снять") : QStringLiteral(" оставить");
+    const QString output = remove ? QStringLiteral("1") : QStringLiteral("0");
     lines << QStringLiteral("  Эталонный сигнал") + link +
                  QStringLiteral("превысил уровень отсчета, значит ") + quoted(QStringLiteral("1")) +
                  QStringLiteral(" в разряде Р") + integer(k) + QStringLiteral(" ЦР необходимо") + action +

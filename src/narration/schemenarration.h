@@ -1,5 +1,7 @@
 #pragma once
 
+#include "coder/codingrun.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -10,16 +12,6 @@
 // table of samples can check every sentence without a window.
 namespace SchemeNarration
 {
-
-// The comparator's verdict on one trial bit.
-struct Verdict {
-    QChar relation;      // '>', '=' or '<' (sample against reference)
-    bool remove = false; // the reference exceeded the sample: take the trial bit off
-};
-
-// Sign cycle (firstCycle): the signed sample against the signed reference.
-// Every later cycle weighs magnitudes, so a negative sample is coded as if positive.
-Verdict compare(double sample, int reference, bool firstCycle);
 
 QStringList introduction();
 QStringList storage();
@@ -35,9 +27,9 @@ QString expander(int k, int segment, int reference);
 // h: H1..H11 of the expander; reference: the summed reference signal, signed.
 QStringList reference(const std::array<std::uint8_t, 11> &h, int reference);
 
-// sampleText: the level as shown in Edit1; magnitudeWording: the "absolute values"
-// form used for a negative sample once its sign is known.
-QStringList comparator(int k, const QString &sampleText, int reference, Verdict verdict,
+// sampleText: the level as shown in the level field; outcome: the comparator's (coder::weigh);
+// magnitudeWording: the "absolute values" form used for a negative sample once its sign is known.
+QStringList comparator(int k, const QString &sampleText, int reference, coder::Weighing outcome,
                        bool magnitudeWording);
 
 // bits: P1..P8 after the decision on bit k.

@@ -1,24 +1,18 @@
-#include "lab/erroranalysis.h"
+#include "narration/erroranalysis.h"
 
 #include "coder/numtext.h"
-#include "toolkit/tabcontrol.h"
-#include "lab/formlb.h"
-
-#include <QLineEdit>
-#include <QPlainTextEdit>
 
 #include <cmath>
 
 namespace erroranalysis
 {
 
-Errors errors(int reference, int quantStep, int p1, double sample)
+Errors errors(const coder::CodedSample &coded, double sample)
 {
     Errors e;
-    e.coder = reference - sample;
-    // The decoder's correction reference is half a step, with the sample's sign.
-    e.correction = (p1 ? 1.0 : -1.0) * quantStep / 2.0;
-    e.decoded = reference + e.correction;
+    e.coder = coded.reference - sample;
+    e.decoded = coded.decoded;
+    e.correction = coded.decoded - coded.reference;
     e.codec = e.decoded - sample;
     return e;
 }
@@ -28,16 +22,16 @@ bool overloaded(double sample)
     return std::fabs(sample) > coder::kLimit;
 }
 
-QStringList lines(const CoderModel &model, double sample, const QString &levelText)
+QStringList lines(const coder::CodedSample &coded, double sample, const QString &levelText)
 {
     const QChar Q = QLatin1Char('"');
-    const int p1 = model.P(1);
-    const QString code = coder::codeWordText(model.RegisterBits);
-    const QString segment = QString::number(model.SegmentNumber);
-    const Errors e = errors(model.ReferenceSignal, model.QuantStep, p1, sample);
+    const int p1 = coded.bits[0];
+    const QString code = coded.codeWord();
+    const QString segment = QString::number(coded.segment);
+    const Errors e = errors(coded, sample);
     const QString tail =
         p1 ? QStringLiteral("у.е., что ") : QStringLiteral("у.е., что по абсолютному значению ");
-    const QString reference = QString::number(model.ReferenceSignal);
+    const QString reference = QString::number(coded.reference);
 
     QStringList out{
         QStringLiteral("  Методическая ошибка квантования, вносимая кодером, достаточно велика (абсолютное "
@@ -65,7 +59,7 @@ QStringList lines(const CoderModel &model, double sample, const QString &levelTe
                    numtext::general(e.codec, 4) + tail +
                    QStringLiteral("превышает половину шага квантования (отсчёт находится в ") + segment +
                    QStringLiteral("-м сегменте, где шаг квантования ") +
-                   numtext::general(model.QuantStep, 2) + QStringLiteral("у.е.).");
+                   numtext::general(coded.quantStep, 2) + QStringLiteral("у.е.).");
         return out;
     }
 
@@ -75,7 +69,7 @@ QStringList lines(const CoderModel &model, double sample, const QString &levelTe
         << QStringLiteral("Тогда ошибка квантования, внесенная кодером, составит ") +
                numtext::general(e.coder, 4) + tail +
                QStringLiteral("не превышает шага квантования (отсчёт находится в ") + segment +
-               QStringLiteral("-м сегменте, где шаг квантования ") + QString::number(model.QuantStep) +
+               QStringLiteral("-м сегменте, где шаг квантования ") + QString::number(coded.quantStep) +
                QStringLiteral("у.е.).")
         << QStringLiteral(" ")
         << QStringLiteral("  При декодировании прибавление дополнительного корректирующего эталона, равного "
@@ -85,18 +79,9 @@ QStringList lines(const CoderModel &model, double sample, const QString &levelTe
         << QStringLiteral("Тогда ошибка квантования, внесенная кодеком (кодером и декодером), составит ") +
                numtext::general(e.codec, 4) + tail +
                QStringLiteral("не превышает половины шага квантования (отсчёт находится в ") + segment +
-               QStringLiteral("-м сегменте, где шаг квантования ") + numtext::general(model.QuantStep, 2) +
+               QStringLiteral("-м сегменте, где шаг квантования ") + numtext::general(coded.quantStep, 2) +
                QStringLiteral("у.е.).");
     return out;
 }
 
 } // namespace erroranalysis
-
-// The window's part, shared by both walkthroughs of the run.
-void TFormLB::ErrorAnalysis()
-{
-    TabControl1->hide();
-    Memo1->resize(562, Memo1->height());
-    Model.ReadH(); // the last trial may have left a rejected reference behind
-    Memo1->setPlainText(erroranalysis::lines(Model, SampleLevel, Edit1->text()).join(QLatin1Char('\n')));
-}

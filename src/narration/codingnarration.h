@@ -1,6 +1,7 @@
 #pragma once
 
 #include "coder/codermodel.h"
+#include "coder/codingrun.h"
 
 #include <QString>
 #include <QStringList>
@@ -11,21 +12,9 @@
 namespace coding
 {
 
-// How the sample's magnitude relates to the reference's magnitude in one clock cycle.
-enum class Weighing { Greater, Equal, Less };
-
-// The sample is weighed as if it were positive: both magnitudes are compared.
-Weighing weigh(double sample, int reference);
-// The digit a clock cycle decides: 1 unless the reference exceeded the sample.
-int decidedDigit(Weighing weighing);
-
-// |level| of the text shown in the level field, general format with up to 15 significant digits.
-QString magnitudeText(const QString &levelText);
-// "  Uотсчета=171у.е. > Uэс=128у.е.."
+// "  Uотсчета=171у.е. > Uэс=128у.е.." for a trial of the segment or level stage, where the
+// magnitudes are weighed.
 QString comparisonLine(const QString &levelText, double sample, int reference);
-
-// The three stages of coding, which both walkthroughs tell first (six lines, the last empty).
-QStringList stagesLines();
 
 // Step 1.
 QStringList introLines();
@@ -35,8 +24,8 @@ QString signPhrase(const QString &levelText, double sample);
 int signBit(double sample);
 QStringList signLines(const QString &levelText, double sample);
 
-// Steps 3..5. cycle = 1..3 (the value of CycleCount after its increment), reference = the trial
-// value the expander gave for it. The decided digit follows from weigh().
+// Steps 3..5. cycle = 1..3 (one less than the clock cycle's number), reference = the trial value the
+// expander gave for it. The decided digit follows from coder::weigh().
 QStringList segmentCycleLines(int cycle, const QString &levelText, double sample, int reference);
 
 // Step 6, from the register once P1..P4 are decided.
@@ -54,7 +43,8 @@ QString formulaLine(int segment, int quantStep, const CoderModel &model);
 // the digits of P5.. in the register.
 QString weighingFormulaLine(int segment, int quantStep, const CoderModel &model, int tried);
 
-// Steps 8, 10, 12, 14. cycle = 4..7 (CycleCount after its increment); the trial bit is P(cycle+1).
+// Steps 8, 10, 12, 14. cycle = 4..7 (one less than the clock cycle's number); the trial bit is
+// P(cycle+1).
 QStringList levelTrialLines(int cycle, const QString &levelText, double sample, int reference);
 // Steps 9, 11, 13, 15: "В разряде Р5 ..." for bit = 5..8.
 QString levelOutcomeLine(int bit, bool accepted);

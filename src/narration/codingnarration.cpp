@@ -1,6 +1,6 @@
-#include "lab/codingnarration.h"
+#include "narration/codingnarration.h"
 
-#include "coder/numtext.h"
+#include "narration/sentences.h"
 
 #include <cmath>
 
@@ -10,21 +10,20 @@ namespace coding
 namespace
 {
 
-const QChar Q = QLatin1Char('"');
-
-QString quoted(const QString &text)
-{
-    return Q + text + Q;
-}
-
-QString digit(int bit)
-{
-    return QString::number(bit ? 1 : 0);
-}
+using narration::digit;
+using narration::quoted;
 
 int levelBits(const CoderModel &model)
 {
     return 8 * model.P(5) + 4 * model.P(6) + 2 * model.P(7) + model.P(8);
+}
+
+// The segment of the register's P2..P4, whether or not the model has derived it yet.
+int segmentOf(const CoderModel &model)
+{
+    CoderModel derived = model;
+    derived.deriveSegment();
+    return derived.SegmentNumber;
 }
 
 // The sign word of the result: "положительный" or "отрицательный".
@@ -35,63 +34,18 @@ QString signWord(int p1)
 
 } // namespace
 
-Weighing weigh(double sample, int reference)
-{
-    const double a = std::fabs(sample);
-    const double r = std::abs(reference);
-    if (a > r)
-        return Weighing::Greater;
-    if (a == r)
-        return Weighing::Equal;
-    return Weighing::Less;
-}
-
-int decidedDigit(Weighing weighing)
-{
-    return weighing == Weighing::Less ? 0 : 1;
-}
-
-QString magnitudeText(const QString &levelText)
-{
-    // The level field holds a number by construction; a stray text reads as 0, never as garbage.
-    return numtext::general(std::fabs(numtext::read(levelText).value_or(0.0)), 15);
-}
-
 QString comparisonLine(const QString &levelText, double sample, int reference)
 {
-    QString relation;
-    switch (weigh(sample, reference)) {
-    case Weighing::Greater:
-        relation = QStringLiteral("у.е. > Uэс=");
-        break;
-    case Weighing::Equal:
-        relation = QStringLiteral("у.е. = Uэс=");
-        break;
-    case Weighing::Less:
-        relation = QStringLiteral("у.е. < Uэс=");
-        break;
-    }
-    return QStringLiteral("  Uотсчета=") + magnitudeText(levelText) + relation +
+    const QString relation =
+        QStringLiteral("у.е. ") + narration::relationSign(coder::weigh(sample, reference, false)) +
+        QStringLiteral(" Uэс=");
+    return QStringLiteral("  Uотсчета=") + narration::magnitudeText(levelText) + relation +
            QString::number(std::abs(reference)) + QStringLiteral("у.е..");
-}
-
-QStringList stagesLines()
-{
-    return {
-        QStringLiteral("  Как вы уже знаете, кодирование осуществляется в три этапа."),
-        QStringLiteral("  На первом этапе определяется полярность отсчёта. Это занимает один такт."),
-        QStringLiteral("  На втором этапе определяется номер сегмента, в котором находится отсчёт. Это "
-                       "занимает три такта."),
-        QStringLiteral("  На третем этапе определяется номер уровня квантования в пределах сегмента. Это "
-                       "занимает ещё четыре такта."),
-        QStringLiteral("  Итого, кодирование одного отсчёта осуществляется за восемь тактов."),
-        QString(),
-    };
 }
 
 QStringList introLines()
 {
-    return stagesLines() << QStringLiteral("  Проследим за всем процессом кодирования отсчета.");
+    return narration::stagesLines() << QStringLiteral("  Проследим за всем процессом кодирования отсчета.");
 }
 
 int signBit(double sample)
@@ -138,7 +92,7 @@ QStringList segmentCycleLines(int cycle, const QString &levelText, double sample
                  QStringLiteral(
                      " такте происходит сравнение значений отсчета Uотсчета и эталонного сигнала Uэс");
     lines << comparisonLine(levelText, sample, reference);
-    const int d = decidedDigit(weigh(sample, reference));
+    const int d = coder::decidedDigit(coder::weigh(sample, reference, false));
     lines << QStringLiteral("  Эталонный сигнал ") + (d ? QStringLiteral("не ") : QString()) +
                  QStringLiteral("превысил уровень отсчета и в разряде Р") + QString::number(cycle + 1) +
                  QStringLiteral(" записывается ") + digit(d);
@@ -148,7 +102,7 @@ QStringList segmentCycleLines(int cycle, const QString &levelText, double sample
 QStringList segmentSummaryLines(const CoderModel &model)
 {
     const int p1 = model.P(1);
-    const int segment = 4 * model.P(2) + 2 * model.P(3) + model.P(4);
+    const int segment = segmentOf(model);
     return {
         QStringLiteral("  На этом заканчивается второй этап кодирования отсчёта, определены первые четыре "
                        "разряда кодовой комбинации Р1-Р4."),
@@ -239,7 +193,7 @@ QString levelOutcomeLine(int bit, bool accepted)
 QStringList resultLines(const QString &levelText, const CoderModel &model)
 {
     const int p1 = model.P(1);
-    const int segment = 4 * model.P(2) + 2 * model.P(3) + model.P(4);
+    const int segment = segmentOf(model);
     const QString code = coder::codeWordText(model.RegisterBits);
     QString partWord = signWord(p1);
     // "положительный" -> "положительной": the adjective agrees with "части".

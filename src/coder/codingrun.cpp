@@ -1,0 +1,104 @@
+#include "coder/codingrun.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace coder
+{
+
+Weighing weigh(double sample, int reference, bool signCycle)
+{
+    const double a = signCycle ? sample : std::fabs(sample);
+    const double r = signCycle ? double(reference) : double(std::abs(reference));
+    if (a > r)
+        return Weighing::Greater;
+    if (a == r)
+        return Weighing::Equal;
+    return Weighing::Less;
+}
+
+void CodingRun::start(double sample)
+{
+    m_sample = sample;
+    m_model.clearRegister();
+    m_cycle = 0;
+    m_open = false;
+    m_last = {};
+    followRegister();
+}
+
+void CodingRun::followRegister()
+{
+    m_model.ReadH();
+    m_model.deriveSegment();
+}
+
+int CodingRun::beginCycle()
+{
+    if (m_open || m_cycle >= 8)
+        return m_model.ReferenceSignal;
+    ++m_cycle;
+    m_open = true;
+    m_model.CycleCount = static_cast<std::uint8_t>(m_cycle);
+    m_model.P(m_cycle) = 1;
+    followRegister();
+    m_last = {};
+    m_last.bit = m_cycle;
+    m_last.trialReference = m_model.ReferenceSignal;
+    return m_last.trialReference;
+}
+
+Weighing CodingRun::trialOutcome() const
+{
+    return weigh(m_sample, m_model.ReferenceSignal, m_cycle == 1);
+}
+
+const ClockCycle &CodingRun::decide()
+{
+    if (!m_open)
+        return m_last;
+    m_last.outcome = trialOutcome();
+    m_last.digit = decidedDigit(m_last.outcome);
+    m_model.P(m_cycle) = static_cast<std::uint8_t>(m_last.digit);
+    followRegister();
+    m_last.referenceAfter = m_model.ReferenceSignal;
+    m_open = false;
+    return m_last;
+}
+
+const ClockCycle &CodingRun::step()
+{
+    beginCycle();
+    return decide();
+}
+
+CodedSample codedSample(const CoderModel &finishedRegister)
+{
+    CoderModel model = finishedRegister;
+    model.ReadH();
+    model.deriveSegment();
+    CodedSample coded;
+    coded.bits = model.RegisterBits;
+    coded.segment = model.SegmentNumber;
+    coded.quantStep = model.QuantStep;
+    coded.reference = model.ReferenceSignal;
+    // The decoder's correction reference is half a step, with the sample's sign.
+    coded.decoded = coded.reference + (model.P(1) ? 1.0 : -1.0) * coded.quantStep / 2.0;
+    return coded;
+}
+
+CodedSample CodingRun::result() const
+{
+    return codedSample(m_model);
+}
+
+CodedSample codeSample(double sample)
+{
+    CodingRun run;
+    run.start(sample);
+    while (!run.finished())
+        run.step();
+    return run.result();
+}
+
+} // namespace coder

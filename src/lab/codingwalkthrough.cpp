@@ -1,0 +1,227 @@
+#include "lab/codingwalkthrough.h"
+
+#include "coder/codingrun.h"
+#include "coder/plotrows.h"
+#include "lab/codingdraw.h"
+#include "narration/codingnarration.h"
+#include "narration/sentences.h"
+#include "toolkit/canvas.h"
+#include "toolkit/picturebox.h"
+
+#include <QFrame>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace
+{
+
+void setNarration(QPlainTextEdit *memo, const QStringList &lines)
+{
+    memo->setPlainText(lines.join(QLatin1Char('\n')));
+}
+
+void addNarration(QPlainTextEdit *memo, const QStringList &lines)
+{
+    for (const QString &line : lines)
+        memo->appendPlainText(line);
+}
+
+// Puts a decided digit into the code word field at `position` (1 = P1).
+void setCodeDigit(QLineEdit *edit, int position, int digit)
+{
+    QString text = edit->text();
+    while (text.size() < 8)
+        text += QLatin1Char('X');
+    text[position - 1] = digit ? QLatin1Char('1') : QLatin1Char('0');
+    edit->setText(text);
+}
+
+// The plot's column of the node where clock cycle 1..5 starts: one column of 40 pixels per cycle.
+constexpr int nodeColumn(int cycle)
+{
+    return 40 * cycle;
+}
+
+} // namespace
+
+CodingWalkthrough::CodingWalkthrough(coder::CodingRun &run, const Controls &controls, QObject *parent)
+    : QObject(parent), m_run(run), m_c(controls)
+{
+}
+
+void CodingWalkthrough::BitBtn1_1Click()
+{
+    ++m_step;
+    switch (m_step) {
+    case 1:
+        introduce();
+        break;
+    case 2:
+        decideSign();
+        break;
+    case 3:
+    case 4:
+    case 5:
+        decideSegmentBit();
+        break;
+    case 6:
+        finishSegmentStage();
+        break;
+    case 7:
+        startLevelStage();
+        break;
+    case 8:
+    case 10:
+    case 12:
+    case 14:
+        tryLevelBit();
+        break;
+    case 9:
+    case 11:
+    case 13:
+    case 15:
+        settleLevelBit();
+        break;
+    case 16:
+        tellResult();
+        break;
+    case 17:
+        emit errorAnalysisRequested();
+        break;
+    default: // 18, the end of the run; a new run sets the step back to 0
+        finish();
+        break;
+    }
+}
+
+// Step 1.
+void CodingWalkthrough::introduce()
+{
+    m_c.narration->show();
+    m_c.narration->clear();
+    addNarration(m_c.narration, coding::introLines());
+}
+
+// Step 2, clock cycle 1: the sign.
+void CodingWalkthrough::decideSign()
+{
+    const int p1 = m_run.step().digit;
+    setNarration(m_c.narration, coding::signLines(m_c.levelField->text(), m_run.sample()));
+
+    Canvas &canvas = m_c.plot->canvas();
+    coding::setTextStyle(canvas, coding::kRed);
+    if (p1)
+        canvas.textOut(50, 194, QStringLiteral("1"));
+    else
+        canvas.textOut(50, 215, QStringLiteral("0"));
+    canvas.moveTo(nodeColumn(1), plotrows::kZeroRow);
+
+    m_c.codeField->setText(narration::digit(p1) + QStringLiteral("XXXXXXX"));
+}
+
+// Steps 3..5, clock cycles 2..4: one segment bit P2, P3 or P4 by weighing.
+void CodingWalkthrough::decideSegmentBit()
+{
+    Canvas &canvas = m_c.plot->canvas();
+    // The path stands at the node of the previous cycle's trial, whatever that trial decided.
+    canvas.moveTo(nodeColumn(m_run.cycle()), plotrows::referenceRow(m_run.lastCycle().trialReference));
+
+    const int trial = m_run.beginCycle();
+    const int bit = m_run.cycle();
+    const int row = plotrows::referenceRow(trial);
+    canvas.pen = {coding::kRed, 2, false};
+    canvas.lineTo(nodeColumn(bit), row);
+
+    setNarration(m_c.narration, coding::segmentCycleLines(bit - 1, m_c.levelField->text(), m_run.sample(), trial));
+    const int d = m_run.decide().digit;
+
+    coding::setTextStyle(canvas, coding::kRed);
+    const QPoint at = coding::segmentDigitPos(bit - 1, row, m_run.bit(1), d);
+    canvas.textOut(at.x(), at.y(), narration::digit(d));
+
+    setCodeDigit(m_c.codeField, bit, d);
+}
+
+// Step 6: the segment is known.
+void CodingWalkthrough::finishSegmentStage()
+{
+    const CoderModel &m = m_run.model();
+    setNarration(m_c.narration, coding::segmentSummaryLines(m));
+
+    Canvas &canvas = m_c.plot->canvas();
+    canvas.moveTo(nodeColumn(4), plotrows::referenceRow(m_run.lastCycle().trialReference));
+    const int endRow = plotrows::referenceRow(m_run.reference());
+    canvas.pen = {coding::kRed, 2, false};
+    canvas.lineTo(nodeColumn(5), endRow);
+
+    coding::setTextStyle(canvas, coding::kRed);
+    const QPoint at = coding::segmentCodePos(m_run.segment(), m_run.bit(1), endRow);
+    canvas.textOut(at.x(), at.y(), coder::codeWordText(m.RegisterBits).left(4));
+
+    emit segmentFound(m_run.segment());
+}
+
+// Step 7: the zoomed plot of the segment.
+void CodingWalkthrough::startLevelStage()
+{
+    const int segment = m_run.segment();
+    const int quantStep = m_run.quantStep();
+    setNarration(m_c.narration, coding::levelStageLines(segment, quantStep));
+
+    m_c.plotPanel->hide();
+    m_c.levelPanel->show();
+
+    const int offset = coding::sampleOffset(m_run.sample(), segment, quantStep);
+    coding::drawLevelPlot(m_c.levelPlot->canvas(), segment, offset,
+                          narration::magnitudeText(m_c.levelField->text()),
+                          coding::formulaLine(segment, quantStep, m_run.model()));
+}
+
+// Steps 8, 10, 12, 14, clock cycles 5..8: the trial of one level bit.
+void CodingWalkthrough::tryLevelBit()
+{
+    Canvas &canvas = m_c.levelPlot->canvas();
+    const int cycle = m_run.cycle(); // the narration's count: one less than the clock cycle
+    const int segment = m_run.segment();
+    const int quantStep = m_run.quantStep();
+    coding::drawBar(canvas, coding::weighingBar(cycle, m_run.model()), coding::kTeal);
+    coding::drawSampleLine(canvas, coding::sampleOffset(m_run.sample(), segment, quantStep));
+
+    const int trial = m_run.beginCycle();
+    const int bit = m_run.cycle();
+
+    setNarration(m_c.narration, coding::levelTrialLines(cycle, m_c.levelField->text(), m_run.sample(), trial));
+    setCodeDigit(m_c.codeField, bit, 1);
+    coding::writeFormula(canvas, coding::weighingFormulaLine(segment, quantStep, m_run.model(), bit - 4), true);
+    m_run.decide();
+}
+
+// Steps 9, 11, 13, 15: the outcome of that trial.
+void CodingWalkthrough::settleLevelBit()
+{
+    Canvas &canvas = m_c.levelPlot->canvas();
+    const int bit = m_run.cycle();
+    const bool accepted = m_run.lastCycle().digit != 0;
+    if (!accepted) {
+        setCodeDigit(m_c.codeField, bit, 0);
+        coding::drawBar(canvas, coding::weighingBar(bit - 1, m_run.model()), Qt::white);
+        coding::drawSampleLine(canvas, coding::sampleOffset(m_run.sample(), m_run.segment(), m_run.quantStep()));
+    }
+    addNarration(m_c.narration, {coding::levelOutcomeLine(bit, accepted)});
+    coding::writeFormula(
+        canvas, coding::weighingFormulaLine(m_run.segment(), m_run.quantStep(), m_run.model(), bit - 4), true);
+}
+
+// Step 16.
+void CodingWalkthrough::tellResult()
+{
+    setNarration(m_c.narration, coding::resultLines(m_c.levelField->text(), m_run.model()));
+}
+
+// Step 18: back to the amplitude plot for the next run.
+void CodingWalkthrough::finish()
+{
+    m_c.levelPanel->hide();
+    m_c.plotPanel->show();
+    emit restartRequested();
+}

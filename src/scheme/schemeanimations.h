@@ -1,0 +1,48 @@
+#pragma once
+
+#include "scheme/schemecontrols.h"
+
+#include <QObject>
+
+class SchemeView;
+
+namespace coder
+{
+class CodingRun;
+}
+
+// The signal animations of the scheme tab, one timer each: the sample to the comparator (Timer0),
+// the register bits to their wires (Timer1), the expander's outputs (Timer2), the selection logic
+// (Timer3), the reference signal to the comparator (Timer4) and the comparator's output back to the
+// register (Timer5).
+//
+// Each animation starts when its first tick finds the source block yellow (the narration step that
+// enabled it highlighted the block): the tick shows the travelling value and gives the block its
+// blue back. Later ticks move the value 5 pixels until it reaches its stop place, and the timer
+// then disables itself. Everything moves and stops by position, whatever the real tick rate.
+class SchemeAnimations : public QObject
+{
+    Q_OBJECT
+public:
+    SchemeAnimations(SchemeView &view, const coder::CodingRun &run, const SchemeControls &controls,
+                     QObject *parent = nullptr);
+
+    // Starts animation n = 0..5; one that already runs keeps its rhythm.
+    void enable(int n);
+    // Starts the reference signal's travel from the shaper that sign bit p1 selects.
+    void sendReference(int p1);
+    void stop(int n);
+
+    void Timer0Timer();
+    void Timer1Timer();
+    void Timer2Timer();
+    void Timer3Timer();
+    void Timer4Timer();
+    void Timer5Timer();
+
+private:
+    SchemeView &m_view;
+    const coder::CodingRun &m_run;
+    std::array<QTimer *, 6> m_timers;
+    int m_referenceP1 = 1; // the sign bit whose shaper sends the reference (Timer4)
+};

@@ -1,0 +1,24 @@
+#include "scheme/schemetab.h"
+
+#include "scheme/schemeanimations.h"
+#include "scheme/schemesteps.h"
+#include "scheme/schemeview.h"
+
+SchemeTab::SchemeTab(coder::CodingRun &run, const SchemeControls &controls, QObject *parent)
+    : QObject(parent)
+{
+    m_view = new SchemeView(controls, this);
+    m_animations = new SchemeAnimations(*m_view, run, controls, this);
+    m_steps = new SchemeSteps(run, *m_view, *m_animations, controls, this);
+    connect(m_steps, &SchemeSteps::segmentFound, this, &SchemeTab::segmentFound);
+    connect(m_steps, &SchemeSteps::errorAnalysisRequested, this, &SchemeTab::errorAnalysisRequested);
+    connect(m_steps, &SchemeSteps::restartRequested, this, &SchemeTab::restartRequested);
+}
+
+void SchemeTab::newRun()
+{
+    m_steps->reset();
+    m_view->PimplClick();
+    m_view->Pos();
+    m_view->resetRegisterDisplay();
+}

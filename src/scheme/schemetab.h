@@ -1,0 +1,40 @@
+#pragma once
+
+#include "scheme/schemecontrols.h"
+
+#include <QObject>
+
+class SchemeAnimations;
+class SchemeSteps;
+class SchemeView;
+
+namespace coder
+{
+class CodingRun;
+}
+
+// The scheme tab of the lab-work window: its picture, its walkthrough and its animations over the
+// run the window lends it. It asks the window, by signals, for what only the window can do.
+class SchemeTab : public QObject
+{
+    Q_OBJECT
+public:
+    SchemeTab(coder::CodingRun &run, const SchemeControls &controls, QObject *parent = nullptr);
+
+    SchemeView &view() { return *m_view; }
+    SchemeSteps &steps() { return *m_steps; }
+    SchemeAnimations &animations() { return *m_animations; }
+
+    // A new run: the diagram painted over, the register display back at its start, step 0.
+    void newRun();
+
+signals:
+    void segmentFound(int segment);
+    void errorAnalysisRequested();
+    void restartRequested();
+
+private:
+    SchemeView *m_view = nullptr;
+    SchemeAnimations *m_animations = nullptr;
+    SchemeSteps *m_steps = nullptr;
+};
