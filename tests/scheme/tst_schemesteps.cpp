@@ -6,6 +6,7 @@
 #include "lab/formtab.h"
 #include "scheme/diagram.h"
 #include "scheme/schemeview.h"
+#include "modalscript.h"
 #include "testregistry.h"
 
 #include <QApplication>
@@ -554,14 +555,10 @@ void TestSchemeSteps::restartStartsNewRun()
     QCOMPARE(int(FormLB->SchemeStep), 53);
 
     // A new run asks for the level: take the default.
-    QTimer answer;
-    connect(&answer, &QTimer::timeout, [] {
-        if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
-            dialog->accept();
-    });
-    answer.start(20);
+    ModalScript script;
+    script.accept();
     click();
-    answer.stop();
+    QVERIFY(script.done());
 
     QCOMPARE(FormLB->Memo1->width(), 225);
     QCOMPARE(int(FormLB->SchemeStep), 0);
