@@ -350,7 +350,8 @@ private slots:
         f->openTest();
         f->start();
         QCOMPARE(f->boxTitles(), QStringList{QStringLiteral("Error")});
-        QVERIFY2(f->boxes().first().contains(f->path(file)), qPrintable(f->boxes().first()));
+        QCOMPARE(f->boxes(), QStringList{QStringLiteral("Ошибка ввода-вывода в файле \"%1\": чтение за концом файла")
+                                             .arg(f->path(file))});
         QVERIFY(starting());
         f->passDelay();
         QVERIFY(starting());
@@ -418,7 +419,9 @@ private slots:
         QVERIFY(QDir(f->path(QString())).mkdir(QStringLiteral("test.ikm")));
         f->openTest();
         QCOMPARE(f->boxTitles(), QStringList{QStringLiteral("Error")});
-        QVERIFY(f->boxes().first().contains(QStringLiteral("test.ikm")));
+        QVERIFY2(f->boxes().first().startsWith(
+                     QStringLiteral("Ошибка ввода-вывода в файле \"%1\": ").arg(f->path(QStringLiteral("test.ikm")))),
+                 qPrintable(f->boxes().first()));
         // The start cannot write the entry: no questions of any test appear.
         f->start();
         QCOMPARE(f->boxTitles().size(), 2);
