@@ -48,8 +48,8 @@ private slots:
         QTest::addColumn<QStringList>("databaseErrors"); // checkDatabase, lines of VT1.IKM
         const QString one = QStringLiteral("@test-length 1\n");
 
-        QTest::newRow("question line as wide as the area")
-            << one + "? " + k505 + "\n+ A\n" << QStringList() << QStringList();
+        QTest::newRow("question line as wide as the area") << one + "? " + k505 + "\n+ A\n"
+                                                           << QStringList() << QStringList();
         QTest::newRow("question line a pixel wider")
             << one + "? " + k506 + "\n+ A\n"
             << QStringList{"line 2: the line is 506 pixels wide, the question area shows 505: break it"}
@@ -68,7 +68,8 @@ private slots:
             << QStringList{"line 2: the line is 506 pixels wide with its number, the question area shows "
                            "505: it wraps and shifts the lines after it"};
         QTest::newRow("further answer line, indented to the area's width")
-            << one + "? Q\n+ A\n- B\n| " + k495 + "\n" << QStringList() << QStringList();
+            << one + "? Q\n+ A\n- B\n| " + k495 + "\n"
+            << QStringList() << QStringList();
     }
     void edges()
     {

@@ -58,8 +58,8 @@ ParseResult SourceParser::parse(const QByteArray &utf8)
         QStringDecoder decoder(QStringDecoder::Utf8);
         const QString line = decoder.decode(raw);
         if (decoder.hasError()) {
-            error(i + 1,
-                  QStringLiteral("the line is not UTF-8 text (save the source in UTF-8, not in Windows-1251)"));
+            error(i + 1, QStringLiteral(
+                             "the line is not UTF-8 text (save the source in UTF-8, not in Windows-1251)"));
             continue;
         }
         parseLine(i + 1, line);
@@ -97,8 +97,9 @@ void SourceParser::parseSetting(int lineNo, const QString &rest)
 {
     const QStringList words = rest.simplified().split(u' ');
     if (words.value(0) != QLatin1String("test-length")) {
-        error(lineNo, QStringLiteral("unknown setting \"@%1\" (the only setting is @test-length)")
-                          .arg(words.value(0)));
+        error(
+            lineNo,
+            QStringLiteral("unknown setting \"@%1\" (the only setting is @test-length)").arg(words.value(0)));
         return;
     }
     bool ok = false;
@@ -201,8 +202,9 @@ void SourceParser::closeBlock()
         return;
     QuestionBank &bank = m_result.bank;
     if (m_correctCount == 0)
-        error(m_current.sourceLine, QStringLiteral("question %1 has no correct answer (a line beginning with \"+\")")
-                                        .arg(bank.questions.size() + 1));
+        error(m_current.sourceLine,
+              QStringLiteral("question %1 has no correct answer (a line beginning with \"+\")")
+                  .arg(bank.questions.size() + 1));
     bank.questions << m_current;
     m_current = BankQuestion();
     m_inBlock = false;

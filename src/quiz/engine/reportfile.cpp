@@ -93,7 +93,8 @@ void ReportFile::open(const QString &dir)
 void ReportFile::writeLines(const QStringList &lines)
 {
     if (!m_file.isOpen()) {
-        throw IoError(m_file.fileName().isEmpty() ? QString::fromLatin1(report::kFileName) : m_file.fileName(),
+        throw IoError(m_file.fileName().isEmpty() ? QString::fromLatin1(report::kFileName)
+                                                  : m_file.fileName(),
                       QStringLiteral("файл не открыт"));
     }
     appendDurably(m_file, cp1251::joinLines(lines));
