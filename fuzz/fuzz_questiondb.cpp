@@ -3,6 +3,7 @@
 // bytes, the length bytes, and the rest is the text file. Every draw must end in a refusal, a file
 // error or a complete assembly whose slots stay inside the text that was read.
 #include "quiz/engine/questiontest.h"
+#include "toolkit/ioerror.h"
 
 #include <QDir>
 #include <QFile>
@@ -55,9 +56,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     writeFile(folder.filePath(QStringLiteral("VT1.IKM")), texts);
 
     QuestionTest test;
-    const auto outcome = test.VTRead(dir.path(), 12345u);
-    if (outcome.status != QuestionTest::ReadOutcome::Status::Ready)
+    try {
+        if (test.VTRead(dir.path(), 12345u).status != QuestionTest::ReadOutcome::Status::Ready)
+            return 0;
+    } catch (const IoError &) {
+        if (test.isAssembled())
+            std::abort();
         return 0;
+    }
     if (test.AskedCount < 1 || test.AskedCount > 24)
         std::abort();
     for (int k = 1; k <= test.AskedCount; ++k) {

@@ -1,7 +1,7 @@
 #include "explorer/formexplorer.h"
 
 #include "toolkit/fonts.h"
-#include "toolkit/ioerror.h"
+#include "toolkit/guarded.h"
 #include "toolkit/tabcontrol.h"
 #include "explorer/chartview.h"
 #include "explorer/explorercharts.h"

@@ -1,8 +1,9 @@
 #include "quiz/form2.h"
 
 #include "toolkit/fonts.h"
+#include "toolkit/guarded.h"
 #include "quiz/engine/grading.h"
-#include "quiz/testio.h"
+#include "quiz/engine/report.h"
 
 #include <QDir>
 #include <QMouseEvent>
@@ -37,7 +38,7 @@ void TForm2::mouseDoubleClickEvent(QMouseEvent *event)
 
 void TForm2::ActivForm2()
 {
-    guardedFiles([this] {
+    guarded([this] {
         const std::optional<QStringList> whole = report::readWhole(QDir::currentPath());
         Memo1->setPlainText(whole ? whole->join(QLatin1Char('\n')) : reportDeletedNotice());
     });

@@ -1,10 +1,11 @@
 #include "quiz/form3.h"
 
 #include "toolkit/fonts.h"
+#include "toolkit/guarded.h"
 #include "toolkit/msgbox.h"
 #include "quiz/cp1251validator.h"
 #include "quiz/engine/grading.h"
-#include "quiz/testio.h"
+#include "quiz/engine/report.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -13,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QTimer>
@@ -24,7 +26,7 @@ namespace
 
 constexpr int kTimerPeriodMs = 100;
 constexpr int kLabel1FontPx = 13;
-// "Two points larger" at the classic 96 dpi.
+// The thanks stand two points above the prompt: 13 px is 10 pt at 96 dpi, 16 px is 12 pt.
 constexpr int kLabel1ThanksFontPx = 16;
 
 qint64 processMonotonicMs()
@@ -53,8 +55,8 @@ QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, int x,
     return label;
 }
 
-// The stand-in for the design's narrow screen font runs wider; a label that would reach under
-// the control beside it is condensed just enough to end before it.
+// The installed sans runs wider than the narrow screen font these positions were laid out for;
+// a label that would reach under the control beside it is condensed just enough to end before it.
 void fitToWidth(QLabel *label, int width)
 {
     const int natural = label->sizeHint().width();
@@ -71,6 +73,22 @@ void fitToWidth(QLabel *label, int width)
 TForm3::TForm3(QWidget *parent)
     : Form(QStringLiteral("Form3"), QStringLiteral("Тестирование"), 536, 351, parent),
       m_clock{&QDateTime::currentDateTime, &processMonotonicMs}
+{
+    createDataEntry();
+    createQuestionArea();
+    createSelector();
+    createTimers();
+
+    setTabOrder(Edit1, Edit2);
+    setTabOrder(Edit2, Button2);
+    setTabOrder(Button2, Button1);
+    setTabOrder(Button1, ScrollBox1);
+    setTabOrder(ScrollBox1, Memo1);
+    setTabOrder(Memo1, RadioButton1);
+    setTabOrder(RadioButton1, SpinEdit1);
+}
+
+void TForm3::createDataEntry()
 {
     Label1 = makeLabel(this, "Label1", promptText(), 16, 16, fonts::sans(kLabel1FontPx));
     Label2 = makeLabel(this, "Label2", QStringLiteral("Учебная группа:"), 8, 44, fonts::sans(12));
@@ -96,7 +114,10 @@ TForm3::TForm3(QWidget *parent)
     Button1->setText(QStringLiteral("&Завершить"));
     Button1->setFont(fonts::sans(11, true));
     connect(Button1, &QPushButton::clicked, this, &TForm3::Button1Click);
+}
 
+void TForm3::createQuestionArea()
+{
     ScrollBox1 = makeControl<QScrollArea>(this, "ScrollBox1", 0, 8, 529, 297);
     ScrollBox1->setFrameShape(QFrame::NoFrame);
     auto *area = new QWidget;
@@ -121,7 +142,10 @@ TForm3::TForm3(QWidget *parent)
     }
     ScrollBox1->setWidget(area);
     ScrollBox1->hide();
+}
 
+void TForm3::createSelector()
+{
     Label4 = makeControl<QLabel>(this, "Label4", 8, 320, 83, 20);
     Label4->setText(QStringLiteral("Вопрос №"));
     Label4->setFont(fonts::sans(16, true));
@@ -147,7 +171,10 @@ TForm3::TForm3(QWidget *parent)
     Button3->setText(QStringLiteral("Button3"));
     connect(Button3, &QPushButton::clicked, this, &TForm3::Button3Click);
     Button3->hide();
+}
 
+void TForm3::createTimers()
+{
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(kTimerPeriodMs);
@@ -157,14 +184,6 @@ TForm3::TForm3(QWidget *parent)
     Timer2->setInterval(kTimerPeriodMs);
     connect(Timer2, &QTimer::timeout, this, &TForm3::Timer2Timer);
     Timer2->start();
-
-    setTabOrder(Edit1, Edit2);
-    setTabOrder(Edit2, Button2);
-    setTabOrder(Button2, Button1);
-    setTabOrder(Button1, ScrollBox1);
-    setTabOrder(ScrollBox1, Memo1);
-    setTabOrder(Memo1, RadioButton1);
-    setTabOrder(RadioButton1, SpinEdit1);
 }
 
 void TForm3::setClock(Clock clock)
@@ -190,7 +209,7 @@ QRadioButton *TForm3::answerButton(int i) const
 
 void TForm3::ActivForm3()
 {
-    guardedFiles([this] {
+    guarded([this] {
         WorkDir = QDir::currentPath();
         // A start that found no questions to show would leave the window waiting for ever;
         // the next visit offers the data entry again, the student's data kept.
@@ -209,7 +228,7 @@ void TForm3::Timer2Timer()
 
 void TForm3::Button2Click()
 {
-    guardedFiles([this] {
+    guarded([this] {
         if (ScrollBox1->isHidden())
             startTest();
         else
@@ -237,16 +256,7 @@ void TForm3::startTest()
     m_report.writeOpening(report::openingLines(now, Edit1->text(), Edit2->text()));
 
     using Status = QuestionTest::ReadOutcome::Status;
-    const QuestionTest::ReadOutcome outcome = m_test.VTRead(WorkDir, clockSeed());
-    if (outcome.askedCountRead) {
-        const QSignalBlocker blocker(SpinEdit1);
-        SpinEdit1->setMaximum(m_test.AskedCount + 1);
-        // Before the first test the range 0..0 held the design value 1 at 0.
-        if (SpinEdit1->value() < 1)
-            SpinEdit1->setValue(1);
-    }
-    if (outcome.assemblyBegun)
-        Memo1->clear();
+    const QuestionTest::ReadOutcome outcome = readQuestions();
     switch (outcome.status) {
     case Status::Ready:
         break;
@@ -263,9 +273,27 @@ void TForm3::startTest()
         msgbox::information(questiondb::refusalMessage(outcome.problem), this);
         showDataEntry(true);
         break;
-    case Status::FileError:
-        throw FileFault{outcome.fileName, outcome.reason};
     }
+}
+
+QuestionTest::ReadOutcome TForm3::readQuestions()
+{
+    // Shown as far as the read came, also when a file fault stops it on its way to the handler's
+    // edge.
+    const auto showProgress = qScopeGuard([this] {
+        using Progress = QuestionTest::Progress;
+        const Progress progress = m_test.progress();
+        if (progress >= Progress::AskedCountRead) {
+            const QSignalBlocker blocker(SpinEdit1);
+            SpinEdit1->setMaximum(m_test.AskedCount + 1);
+            // Before the first test the range was 0..0, which turned the 1 set at creation into 0.
+            if (SpinEdit1->value() < 1)
+                SpinEdit1->setValue(1);
+        }
+        if (progress >= Progress::AssemblyBegun)
+            Memo1->clear();
+    });
+    return m_test.VTRead(WorkDir, clockSeed());
 }
 
 void TForm3::Timer1Timer()

@@ -2,7 +2,7 @@
 
 #include "toolkit/form.h"
 #include "quiz/engine/questiontest.h"
-#include "quiz/engine/report.h"
+#include "quiz/engine/reportfile.h"
 #include "quiz/engine/startdelay.h"
 
 #include <QDateTime>
@@ -83,7 +83,12 @@ signals:
     void reportWritten(const QString &body);
 
 private:
+    void createDataEntry();
+    void createQuestionArea();
+    void createSelector();
+    void createTimers();
     void startTest();
+    QuestionTest::ReadOutcome readQuestions();
     void gradeTest();
     void showDataEntry(bool keepEdits);
     QRadioButton *answerButton(int i) const;

@@ -1,37 +1,33 @@
 #pragma once
 
+#include <QFileDevice>
 #include <QString>
+
 #include <stdexcept>
 
-class QWidget;
-
-// A file input/output failure. It is not handled where it occurs: it travels to the edge of the
-// event handler, where guarded() shows it in an error box and the handler stops.
-class IoError : public std::runtime_error {
+// A file input/output failure: the file's path and the system's reason. Whoever meets one does
+// not handle it; it travels to the edge of the event handler, where guarded() shows it in an
+// error box and the handler stops. Qt Core only and header-only, so that the widget-free engine
+// and the fuzz targets built from it throw the same type the windows catch.
+class IoError : public std::runtime_error
+{
 public:
-    IoError(const QString &fileName, const QString &reason);
+    IoError(const QString &fileName, const QString &reason)
+        : std::runtime_error((fileName + QLatin1String(": ") + reason).toStdString()), m_fileName(fileName),
+          m_reason(reason)
+    {
+    }
+    // The last failure of a file.
+    explicit IoError(const QFileDevice &file) : IoError(file.fileName(), file.errorString()) {}
     const QString &fileName() const { return m_fileName; }
     const QString &reason() const { return m_reason; }
     // The text of the error box.
-    QString message() const;
+    QString message() const
+    {
+        return QStringLiteral("Ошибка ввода-вывода в файле \"%1\": %2").arg(m_fileName, m_reason);
+    }
 
 private:
     QString m_fileName;
     QString m_reason;
 };
-
-void showIoError(const IoError &error);
-
-// The general error handler: runs `handler`; an IoError is shown in an error box. Returns false
-// when the handler was stopped by one.
-template <class Handler>
-bool guarded(Handler &&handler)
-{
-    try {
-        handler();
-        return true;
-    } catch (const IoError &error) {
-        showIoError(error);
-        return false;
-    }
-}

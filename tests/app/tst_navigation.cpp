@@ -8,6 +8,7 @@
 #include "pages/formoikm.h"
 #include "quiz/form2.h"
 #include "quiz/form3.h"
+#include "modalscript.h"
 #include "testregistry.h"
 
 #include <QApplication>
@@ -15,26 +16,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-
-namespace {
-
-// Answers the next modal box with the button of the given objectName and keeps its text.
-void answerNextBox(const QString &button, QString *text = nullptr)
-{
-    QTimer::singleShot(0, [button, text] {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (!modal)
-            return;
-        if (text)
-            *text = modal->property("messageText").toString();
-        if (auto *b = modal->findChild<QPushButton *>(button))
-            b->click();
-        else
-            modal->close();
-    });
-}
-
-} // namespace
 
 class TestNavigation : public QObject {
     Q_OBJECT
@@ -115,9 +96,11 @@ private slots:
 
     void aboutBoxHasTwoLines()
     {
-        QString text;
-        answerNextBox(QStringLiteral("OK"), &text);
+        ModalScript script;
+        script.press(QStringLiteral("OK"));
         Form1->Button6->click();
+        QCOMPARE(script.unexpected(), 0);
+        const QString text = script.seen().value(0).text;
         // No settings file where the tests run: the box names no person and no institution.
         QCOMPARE(text, QStringLiteral("Разработчики: участники проекта программы\n\r"
                                       "Кафедру и научного руководителя указывают в файле настроек ikm30.ini"));

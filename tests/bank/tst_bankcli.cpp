@@ -85,6 +85,12 @@ private slots:
             << QStringList{"build", "bad.txt", "out"} << 1 << "bad.txt:3: error: a line must begin with";
         QTest::newRow("build reports every error") << QStringList{"build", "bad.txt", "out"} << 1
                                                    << "bad.txt:6: error: question 2: answer 2: \"≤\" (U+2264";
+        QTest::newRow("build into a file")
+            << QStringList{"build", "good.txt", "bad.txt"} << 1
+            << "ikmdb build: cannot write the database: bad.txt: cannot create the directory";
+        QTest::newRow("build under a file")
+            << QStringList{"build", "good.txt", "good.txt/out"} << 1
+            << "ikmdb build: cannot write the database: good.txt/out: cannot create the directory";
         QTest::newRow("build") << QStringList{"build", "good.txt", "out"} << 0 << "2 questions, 1 per test";
         QTest::newRow("check of a missing folder")
             << QStringList{"check", "nowhere"} << 1 << "no such directory";
@@ -95,6 +101,8 @@ private slots:
             << QStringList{"check", "broken"} << 1 << "question 2: index entry: 0 answers";
         QTest::newRow("dump of a folder without a database")
             << QStringList{"dump", "."} << 1 << "has no question database";
+        QTest::newRow("dump under a file")
+            << QStringList{"dump", "db", "good.txt/dumped.txt"} << 1 << "ikmdb dump: cannot write good.txt/dumped.txt: ";
         QTest::newRow("dump to the screen") << QStringList{"dump", "db"} << 0 << "+ Да\n- Нет\n";
     }
 

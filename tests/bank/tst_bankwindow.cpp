@@ -85,7 +85,7 @@ private slots:
             f.openTest();
             f.start();
             f.passDelay();
-            QVERIFY2(f.boxes.isEmpty(), qPrintable(f.boxes.join(u'\n')));
+            QVERIFY2(f.boxes().isEmpty(), qPrintable(f.boxes().join(u'\n')));
             QCOMPARE(Form3->SpinEdit1->maximum(), part.questions.size() + 1);
 
             for (int k = 1; k <= part.questions.size(); ++k) {

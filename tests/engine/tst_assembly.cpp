@@ -2,14 +2,34 @@
 #include "testregistry.h"
 
 #include "quiz/engine/questiontest.h"
+#include "toolkit/ioerror.h"
 
+#include <QRandomGenerator>
 #include <QSet>
 #include <QTest>
 
 using Status = QuestionTest::ReadOutcome::Status;
+using Progress = QuestionTest::Progress;
 
 namespace
 {
+
+// The status of a read, or kFileFault with the file and the reason when a file fault stopped it.
+constexpr int kFileFault = -1;
+struct Read {
+    int status = kFileFault;
+    QString fileName;
+    QString reason;
+};
+
+Read readDatabase(QuestionTest &test, const QString &dir, quint32 seed)
+{
+    try {
+        return {int(test.VTRead(dir, seed).status), {}, {}};
+    } catch (const IoError &fault) {
+        return {kFileFault, fault.fileName(), fault.reason()};
+    }
+}
 
 // Assembles with successive seeds until slot 1's correct answer stands at `place`.
 bool assembleWithCorrectAt(QuestionTest &test, const QString &dir, int place)
@@ -147,7 +167,7 @@ private slots:
         QTest::newRow("first byte, the rest ignored")
             << QByteArray("\x03\x09\x09") << int(Status::Ready) << 3;
         QTest::newRow("all 24") << QByteArray("\x18") << int(Status::Ready) << 24;
-        QTest::newRow("empty file cannot be read") << QByteArray("") << int(Status::FileError) << -1;
+        QTest::newRow("empty file cannot be read") << QByteArray("") << kFileFault << -1;
         QTest::newRow("zero refused") << QByteArray("\x00", 1) << int(Status::Refused) << 0;
         QTest::newRow("25 refused") << QByteArray("\x19") << int(Status::Refused) << 25;
         QTest::newRow("255 refused") << QByteArray("\xff") << int(Status::Refused) << 255;
@@ -162,15 +182,15 @@ private slots:
         if (!lengthFile.isNull())
             db.writeFile(QStringLiteral("N_Vopr.IKM"), lengthFile);
         QuestionTest test;
-        const auto outcome = test.VTRead(db.path(), 1);
-        QCOMPARE(int(outcome.status), status);
-        QCOMPARE(outcome.askedCountRead, asked >= 0);
+        const Read read = readDatabase(test, db.path(), 1);
+        QCOMPARE(read.status, status);
+        QCOMPARE(test.progress() >= Progress::AskedCountRead, asked >= 0);
         if (asked >= 0)
             QCOMPARE(int(test.AskedCount), asked);
         QCOMPARE(test.isAssembled(), status == int(Status::Ready));
-        if (status == int(Status::FileError)) {
-            QCOMPARE(outcome.fileName, db.filePath("N_Vopr.IKM"));
-            QVERIFY(!outcome.reason.isEmpty());
+        if (status == kFileFault) {
+            QCOMPARE(read.fileName, db.filePath("N_Vopr.IKM"));
+            QCOMPARE(read.reason, QStringLiteral("чтение за концом файла"));
         }
     }
 
@@ -195,7 +215,7 @@ private slots:
         QuestionTest test;
         const auto outcome = test.VTRead(db.path(), 1);
         QCOMPARE(outcome.status, Status::DatabaseMissing);
-        QVERIFY(!outcome.askedCountRead);
+        QCOMPARE(test.progress(), Progress::Nothing);
         QVERIFY(!test.isAssembled());
     }
 
@@ -221,7 +241,7 @@ private slots:
         // The ninth question has no counts record: drawing it is a read past the end.
         QTest::newRow("ninth question cut short") << QByteArray::fromHex("00000000"
                                                                          "41000000")
-                                                  << 9 << int(Status::FileError) << 9;
+                                                  << 9 << kFileFault << 9;
         QTest::newRow("ninth question with no answers") << QByteArray::fromHex("00000000"
                                                                                "01000000")
                                                         << 9 << int(Status::Refused) << 9;
@@ -240,11 +260,14 @@ private slots:
         index.close();
         db.writeLength(asked);
         QuestionTest test;
-        const auto outcome = test.VTRead(db.path(), 3);
-        QCOMPARE(int(outcome.status), status);
+        const Read read = readDatabase(test, db.path(), 3);
+        QCOMPARE(read.status, status);
         QCOMPARE(test.BaseCount, base);
-        if (outcome.status == Status::FileError)
-            QCOMPARE(outcome.fileName, db.filePath("Fat.IKM"));
+        if (status == kFileFault) {
+            QCOMPARE(read.fileName, db.filePath("Fat.IKM"));
+            QCOMPARE(read.reason, QStringLiteral("чтение за концом файла"));
+            QCOMPARE(test.progress(), Progress::AssemblyBegun);
+        }
     }
 
     void refusedDatabase_data()
@@ -268,7 +291,7 @@ private slots:
         const auto outcome = test.VTRead(db.path(), 1);
         QCOMPARE(outcome.status, Status::Refused);
         QCOMPARE(outcome.problem.fileName, file);
-        QVERIFY(!outcome.assemblyBegun);
+        QCOMPARE(test.progress(), Progress::AskedCountRead);
     }
 
     void linesBeyondTheText()
@@ -321,8 +344,7 @@ private slots:
             db.writeFile(QStringLiteral("Fat.IKM"), index);
             db.writeFile(QStringLiteral("VT1.IKM"), bytes(300));
             db.writeFile(QStringLiteral("N_Vopr.IKM"), QByteArray(1, char(1 + random.bounded(6))));
-            const auto outcome = test.VTRead(db.path(), quint32(round));
-            if (outcome.status != Status::Ready)
+            if (readDatabase(test, db.path(), quint32(round)).status != int(Status::Ready))
                 continue;
             ++assembled;
             qint32 next = 0;

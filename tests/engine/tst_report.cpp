@@ -3,6 +3,8 @@
 
 #include "quiz/engine/questiontest.h"
 #include "quiz/engine/report.h"
+#include "quiz/engine/reportfile.h"
+#include "toolkit/ioerror.h"
 
 #include <QFile>
 #include <QTest>
@@ -40,22 +42,34 @@ private slots:
 
     void body()
     {
-        DbFixture db;
-        db.writeQuestions({DbQuestion{{"Q"}, {{"A"}, {"B1", "B2"}}}, DbQuestion{{"R"}, {{"x"}}}});
-        db.writeLength(2);
+        // Two questions: "Q" with the correct "A" and the two-line "B1"/"B2", and "R" with "x" alone.
+        using namespace questiondb;
+        const Index index = parseIndex(encodeEntry(0, packHeader(1, 2), packCounts({1, 2})) +
+                                       encodeEntry(4, packHeader(1, 1), packCounts({1})));
+        const QStringList lines{"Q", "A", "B1", "B2", "R", "x"};
         QuestionTest test;
-        QCOMPARE(test.VTRead(db.path(), 5).status, QuestionTest::ReadOutcome::Status::Ready);
-        test.SlotAnswer[1] = 2;
+        test.AskedCount = 2;
+        QuestionTest::Draw draw;
+        draw.question[1] = 2;
+        draw.place[1] = 1;
+        draw.question[2] = 1;
+        draw.place[2] = 2;
+        test.assemble(index, draw, lines);
+        test.SlotAnswer[1] = 1;
         test.SlotAnswer[2] = 1;
-        QStringList expected;
-        for (int k = 1; k <= 2; ++k) {
-            expected << QString() << QStringLiteral("Вопрос №%1").arg(k) << test.questionLines(k)
-                     << QStringLiteral("Дан ответ %1       Правильный ответ %2")
-                            .arg(test.SlotAnswer[k])
-                            .arg(test.correctAnswer(k));
-        }
+        const QStringList expected{"",
+                                   "Вопрос №1",
+                                   "R",
+                                   "1) x",
+                                   "Дан ответ 1       Правильный ответ 1",
+                                   "",
+                                   "Вопрос №2",
+                                   "Q",
+                                   "1) B1",
+                                   "   B2",
+                                   "2) A",
+                                   "Дан ответ 1       Правильный ответ 2"};
         QCOMPARE(report::body(test), expected);
-        QCOMPARE(expected.size(), 12);
     }
 
     void opening_data()
@@ -122,8 +136,9 @@ private slots:
         try {
             report.writeLines({QStringLiteral("x")});
             QFAIL("no fault");
-        } catch (const FileFault &fault) {
-            QVERIFY(fault.fileName.endsWith(QStringLiteral("test.ikm")));
+        } catch (const IoError &fault) {
+            QVERIFY(fault.fileName().endsWith(QStringLiteral("test.ikm")));
+            QCOMPARE(fault.reason(), QStringLiteral("файл не открыт"));
         }
         // A report that is a folder cannot be opened.
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("sub")));
@@ -131,9 +146,9 @@ private slots:
         try {
             report.open(dir.filePath("sub"));
             QFAIL("no fault");
-        } catch (const FileFault &fault) {
-            QCOMPARE(fault.fileName, dir.filePath("sub/test.ikm"));
-            QVERIFY(!fault.reason.isEmpty());
+        } catch (const IoError &fault) {
+            QCOMPARE(fault.fileName(), dir.filePath("sub/test.ikm"));
+            QVERIFY(!fault.reason().isEmpty());
         }
         QVERIFY(!report.isOpen());
 
@@ -143,8 +158,8 @@ private slots:
         try {
             report.open(dir.path());
             QFAIL("no fault");
-        } catch (const FileFault &fault) {
-            QCOMPARE(fault.fileName, dir.filePath("test_old.ikm"));
+        } catch (const IoError &fault) {
+            QCOMPARE(fault.fileName(), dir.filePath("test_old.ikm"));
         }
         QCOMPARE(readAll(dir.filePath("test.ikm")).size(), 20000);
     }

@@ -5,6 +5,8 @@
 
 #include "quiz/engine/cp1251text.h"
 #include "quiz/engine/report.h"
+#include "quiz/engine/reportfile.h"
+#include "toolkit/ioerror.h"
 
 #include <QFile>
 #include <QLockFile>
@@ -131,8 +133,8 @@ private slots:
                         copy.writeResult(result(who, 3));
                         copy.close();
                     }
-                } catch (const FileFault &fault) {
-                    faults[s] = fault.fileName + QStringLiteral(": ") + fault.reason;
+                } catch (const IoError &fault) {
+                    faults[s] = fault.fileName() + QStringLiteral(": ") + fault.reason();
                 }
             });
         }
@@ -222,11 +224,11 @@ private slots:
             copy.writeOpening(opening(QStringLiteral("A")));
             QVERIFY(written);
             QCOMPARE(readLines(dir.filePath("test.ikm")), opening(QStringLiteral("A")));
-        } catch (const FileFault &fault) {
-            QVERIFY2(!written, qPrintable(fault.reason));
-            QCOMPARE(fault.fileName, dir.filePath("test.ikm"));
-            QVERIFY2(fault.reason.contains(QStringLiteral("занят другой копией программы")),
-                     qPrintable(fault.reason));
+        } catch (const IoError &fault) {
+            QVERIFY2(!written, qPrintable(fault.reason()));
+            QCOMPARE(fault.fileName(), dir.filePath("test.ikm"));
+            QVERIFY2(fault.reason().contains(QStringLiteral("занят другой копией программы")),
+                     qPrintable(fault.reason()));
             QCOMPARE(readLines(dir.filePath("test.ikm")), QStringList());
         }
     }

@@ -1,7 +1,7 @@
 // The quantisation explorer as a student meets it: from the menu, tab by tab, zoomed, saved, and
 // a sample taken over into the lab.
 
-#include "../lab/modalscript.h"
+#include "modalscript.h"
 
 #include "app/forms.h"
 #include "app/mainmenu.h"
@@ -312,7 +312,7 @@ private slots:
         QCOMPARE(script.unexpected(), 0);
         QVERIFY(script.seen().first().input);
         QCOMPARE(script.seen().first().defaultText, QStringLiteral("1000"));
-        QCOMPARE(FormLB->SampleLevel, 1000.0);
+        QCOMPARE(FormLB->Run.sample(), 1000.0);
     }
 };
 

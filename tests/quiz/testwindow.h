@@ -4,20 +4,21 @@
 #include "app/mainmenu.h"
 #include "quiz/form2.h"
 #include "quiz/form3.h"
+#include "modalscript.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <memory>
 
@@ -32,28 +33,17 @@ public:
         QDir::setCurrent(m_dir.path());
         createForms();
         Form3->setClock({[this] { return now; }, [this] { return monotonicMs; }});
-        m_boxWatcher = std::make_unique<QTimer>();
-        m_boxWatcher->setInterval(5);
-        QObject::connect(m_boxWatcher.get(), &QTimer::timeout, [this] {
-            QWidget *modal = QApplication::activeModalWidget();
-            auto *box = qobject_cast<QMessageBox *>(modal);
-            if (!box)
-                return;
-            boxes << box->property("messageText").toString();
-            boxTitles << box->windowTitle();
-            if (auto *ok = box->findChild<QPushButton *>(QStringLiteral("OK")))
-                ok->click();
-            else
-                box->close();
-        });
-        m_boxWatcher->start();
+        m_boxes.pressAlways(QStringLiteral("OK"));
     }
     ~TestWindowFixture()
     {
-        m_boxWatcher.reset();
         destroyForms();
         QDir::setCurrent(m_oldDir);
     }
+
+    // The texts and the titles of the boxes shown so far.
+    QStringList boxes() const { return m_boxes.texts(); }
+    QStringList boxTitles() const { return m_boxes.titles(); }
 
     QString path(const QString &name) const { return QDir(m_dir.path()).filePath(name); }
 
@@ -138,11 +128,12 @@ public:
         QTest::mouseClick(Form3->Button2, Qt::LeftButton);
     }
 
-    // Lets the start delay pass and the first Timer1 tick show the questions.
+    // Lets the start delay pass; the start's timer, if it still runs, ticks once.
     void passDelay()
     {
         monotonicMs += 1100;
-        QTest::qWait(250);
+        if (Form3->Timer1->isActive())
+            Form3->Timer1Timer();
     }
 
     // Steps the selector to question k with its arrows.
@@ -157,15 +148,48 @@ public:
         return Form3->findChild<QRadioButton *>(QStringLiteral("RadioButton%1").arg(i));
     }
 
-    // Answers every question, the first `correct` ones rightly; returns the answers given.
-    static QList<int> answerAll(int correct)
+    // A question of writeDatabase() as the question area shows it: "Вопрос q", then its answers
+    // "q.1" (the correct one) to "q.n", each once, numbered 1) to n) in the order shown. Returns
+    // q and the displayed place of "q.1", or {0, 0} when the text is not such a question.
+    struct Shown {
+        int question = 0;
+        int correct = 0;
+    };
+    static Shown shownQuestion(const QString &text, int answers)
+    {
+        const QStringList lines = text.split(QLatin1Char('\n'));
+        const QRegularExpression title(QStringLiteral("^Вопрос (\\d+)$"));
+        const QRegularExpressionMatch match = title.match(lines.value(0));
+        if (!match.hasMatch() || lines.size() != answers + 1)
+            return {};
+        const int q = match.captured(1).toInt();
+        Shown shown{q, 0};
+        QList<bool> seen(answers + 1, false);
+        for (int place = 1; place <= answers; ++place) {
+            const QRegularExpression answer(QStringLiteral("^%1\\) %2\\.(\\d)$").arg(place).arg(q));
+            const QRegularExpressionMatch m = answer.match(lines.at(place));
+            const int j = m.hasMatch() ? m.captured(1).toInt() : 0;
+            if (j < 1 || j > answers || seen[j])
+                return {};
+            seen[j] = true;
+            if (j == 1)
+                shown.correct = place;
+        }
+        return shown;
+    }
+
+    // Answers every question, the first `correct` ones rightly, reading the right answer off the
+    // screen as a student who knew it would; returns the answers given.
+    static QList<int> answerAll(int correct, int answers = 3)
     {
         QList<int> given;
         const int n = Form3->SpinEdit1->maximum() - 1;
         for (int k = 1; k <= n; ++k) {
             goTo(k);
-            const int c = Form3->test().correctAnswer(k);
-            const int answer = k <= correct ? c : c % Form3->test().answerCount(k) + 1;
+            const int c = shownQuestion(Form3->Memo1->toPlainText(), answers).correct;
+            const int answer = k <= correct ? c : c % answers + 1;
+            if (c == 0) // not a question of writeDatabase(): the test's comparisons will tell
+                continue;
             QTest::mouseClick(radio(answer), Qt::LeftButton);
             given << answer;
         }
@@ -174,11 +198,9 @@ public:
 
     QDateTime now{QDate(2026, 12, 15), QTime(10, 20, 30, 0)};
     qint64 monotonicMs = 1'000'000;
-    QStringList boxes;
-    QStringList boxTitles;
 
 private:
     QTemporaryDir m_dir;
     QString m_oldDir;
-    std::unique_ptr<QTimer> m_boxWatcher;
+    ModalScript m_boxes;
 };

@@ -24,7 +24,7 @@ private slots:
         QTest::mouseDClick(Form2, Qt::LeftButton, {}, QPoint(20, 390));
         QCOMPARE(Form2->Memo1->toPlainText(),
                  QStringLiteral("Общий отчет по прохождению теста студентами удален!"));
-        QVERIFY(f->boxes.isEmpty());
+        QVERIFY(f->boxes().isEmpty());
 
         f->writeFile(QStringLiteral("Test.IKM"),
                      TestWindowFixture::cp1251("Учебная группа: 1\r\n\r\nend\r\n"));
@@ -39,8 +39,8 @@ private slots:
             QSKIP("no such link on this system");
         Form2->Memo1->setPlainText(QStringLiteral("kept"));
         Form2->ActivForm2();
-        QCOMPARE(f->boxTitles, QStringList{QStringLiteral("Error")});
-        QVERIFY(f->boxes.first().contains(QStringLiteral("test.ikm")));
+        QCOMPARE(f->boxTitles(), QStringList{QStringLiteral("Error")});
+        QVERIFY(f->boxes().first().contains(QStringLiteral("test.ikm")));
         QCOMPARE(Form2->Memo1->toPlainText(), QStringLiteral("kept"));
     }
 

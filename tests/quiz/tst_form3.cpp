@@ -3,6 +3,7 @@
 
 #include <QPlainTextEdit>
 #include <QScrollArea>
+#include <QSet>
 
 namespace
 {
@@ -62,7 +63,7 @@ private slots:
         QCOMPARE(Form3->Label1->text(), kPrompt);
         QVERIFY(!Form3->Button2->isEnabled());
         QTest::keyClicks(Form3->Edit1, QStringLiteral(" "));
-        QTest::qWait(250);
+        Form3->Timer2Timer();
         QVERIFY(!Form3->Button2->isEnabled());
         QTest::keyClicks(Form3->Edit2, QStringLiteral(" "));
         QTRY_VERIFY_WITH_TIMEOUT(Form3->Button2->isEnabled(), 1000);
@@ -110,7 +111,8 @@ private slots:
         QVERIFY(answering());
         QVERIFY(!Form3->Timer1->isActive());
         QCOMPARE(Form3->SpinEdit1->value(), 1);
-        QCOMPARE(Form3->Memo1->toPlainText(), Form3->test().questionLines(1).join(QLatin1Char('\n')));
+        const TestWindowFixture::Shown shown = TestWindowFixture::shownQuestion(Form3->Memo1->toPlainText(), 3);
+        QVERIFY2(shown.question >= 1 && shown.question <= 6, qPrintable(Form3->Memo1->toPlainText()));
         const QByteArray report = f->readFile(QStringLiteral("test.ikm"));
         QCOMPARE(report, TestWindowFixture::lines(openingLines(QStringLiteral("15.12.2026 ") +
                                                                startAt.toString(QStringLiteral("H:mm:ss")))));
@@ -128,9 +130,12 @@ private slots:
         QVERIFY(Form3->findChild<QRadioButton *>("RadioButton4")->isHidden());
         QVERIFY(Form3->findChild<QRadioButton *>("RadioButton5")->isHidden());
 
+        const QString first = Form3->Memo1->toPlainText();
         Form3->SpinEdit1->stepDown();
         QCOMPARE(Form3->SpinEdit1->value(), 4);
-        QCOMPARE(Form3->Memo1->toPlainText(), Form3->test().questionLines(4).join(QLatin1Char('\n')));
+        QCOMPARE(TestWindowFixture::shownQuestion(Form3->Memo1->toPlainText(), 3).question,
+                 Form3->test().SlotQuestion[4]);
+        QVERIFY(Form3->Memo1->toPlainText() != first);
         QTest::mouseClick(TestWindowFixture::radio(2), Qt::LeftButton);
         QCOMPARE(Form3->test().SlotAnswer[4], 2);
         Form3->SpinEdit1->stepUp();
@@ -145,21 +150,41 @@ private slots:
         QCOMPARE(Form3->test().SlotAnswer[4], 3);
     }
 
+    // The largest database the test takes, read through the whole start.
+    void fullDatabase()
+    {
+        f->writeDatabase(255, 3, 24);
+        f->openTest();
+        f->start();
+        f->passDelay();
+        QVERIFY(f->boxes().isEmpty());
+        QVERIFY(answering());
+        QCOMPARE(Form3->SpinEdit1->maximum(), 25);
+        QSet<int> questions;
+        for (int k = 1; k <= 24; ++k) {
+            TestWindowFixture::goTo(k);
+            const int q = TestWindowFixture::shownQuestion(Form3->Memo1->toPlainText(), 3).question;
+            QVERIFY2(q >= 1 && q <= 255, qPrintable(Form3->Memo1->toPlainText()));
+            questions.insert(q);
+        }
+        QCOMPARE(questions.size(), 24);
+    }
+
     void unansweredQuestion()
     {
         f->writeDatabase(8);
         f->openTest();
         f->start();
         f->passDelay();
-        TestWindowFixture::answerAll(5);
+        const QList<int> given = TestWindowFixture::answerAll(5);
         TestWindowFixture::goTo(2);
         Form3->test().SlotAnswer[2] = 0;
         const QByteArray before = f->readFile(QStringLiteral("test.ikm"));
         QTest::mouseClick(Form3->Button2, Qt::LeftButton);
-        QCOMPARE(f->boxes, QStringList{QStringLiteral("Вы ответили не на все вопросы!")});
+        QCOMPARE(f->boxes(), QStringList{QStringLiteral("Вы ответили не на все вопросы!")});
         QCOMPARE(f->readFile(QStringLiteral("test.ikm")), before);
         QVERIFY(answering());
-        QCOMPARE(Form3->test().SlotAnswer[1], Form3->test().correctAnswer(1));
+        QCOMPARE(Form3->test().SlotAnswer[1], given.at(0));
     }
 
     void grading_data()
@@ -185,14 +210,16 @@ private slots:
         f->start();
         f->passDelay();
         QStringList shown;
-        const QList<int> given = TestWindowFixture::answerAll(correct);
+        QList<int> right;
+        const QList<int> given = TestWindowFixture::answerAll(correct, 4);
         for (int k = 1; k <= 5; ++k) {
             TestWindowFixture::goTo(k);
             shown << Form3->Memo1->toPlainText();
+            right << TestWindowFixture::shownQuestion(shown.last(), 4).correct;
         }
         QTest::mouseClick(Form3->Button2, Qt::LeftButton);
 
-        QCOMPARE(f->boxes, (QStringList{message, kClosing}));
+        QCOMPARE(f->boxes(), (QStringList{message, kClosing}));
         QCOMPARE(Form1->Button4->isEnabled(), passed);
         if (passed) {
             QVERIFY(answering());
@@ -207,7 +234,7 @@ private slots:
             body << QString() << QStringLiteral("Вопрос №%1").arg(k) << shown[k - 1].split(QLatin1Char('\n'))
                  << QStringLiteral("Дан ответ %1       Правильный ответ %2")
                         .arg(given[k - 1])
-                        .arg(Form3->test().correctAnswer(k));
+                        .arg(right[k - 1]);
         }
         QStringList entry = openingLines(QStringLiteral("15.12.2026 10:20:30"));
         entry << message << body;
@@ -253,10 +280,10 @@ private slots:
         QFile::remove(f->path(present == QLatin1String("VT1.IKM") ? "Fat.IKM" : "VT1.IKM"));
         f->openTest();
         f->start();
-        QCOMPARE(f->boxes,
+        QCOMPARE(f->boxes(),
                  QStringList{QStringLiteral("Внимание! Отсутствует база данных, содержащая вопросы для "
                                             "теста. Приложение будет выключено.")});
-        QCOMPARE(f->boxTitles, QStringList{QStringLiteral("Information")});
+        QCOMPARE(f->boxTitles(), QStringList{QStringLiteral("Information")});
         QVERIFY(Form3->isHidden());
         QVERIFY(Form1->isHidden());
     }
@@ -291,10 +318,10 @@ private slots:
         }
         f->openTest();
         f->start();
-        QCOMPARE(f->boxes.size(), 1);
-        QVERIFY2(f->boxes.first().contains(QLatin1Char('"') + file + QLatin1Char('"')),
-                 qPrintable(f->boxes.first()));
-        QCOMPARE(f->boxTitles, QStringList{QStringLiteral("Information")});
+        QCOMPARE(f->boxes().size(), 1);
+        QVERIFY2(f->boxes().first().contains(QLatin1Char('"') + file + QLatin1Char('"')),
+                 qPrintable(f->boxes().first()));
+        QCOMPARE(f->boxTitles(), QStringList{QStringLiteral("Information")});
         QVERIFY(Form1->isHidden());
         QVERIFY(Form3->isVisible());
         QVERIFY(inDataEntry());
@@ -322,8 +349,9 @@ private slots:
         // An earlier test must not show its questions for this one.
         f->openTest();
         f->start();
-        QCOMPARE(f->boxTitles, QStringList{QStringLiteral("Error")});
-        QVERIFY2(f->boxes.first().contains(f->path(file)), qPrintable(f->boxes.first()));
+        QCOMPARE(f->boxTitles(), QStringList{QStringLiteral("Error")});
+        QCOMPARE(f->boxes(), QStringList{QStringLiteral("Ошибка ввода-вывода в файле \"%1\": чтение за концом файла")
+                                             .arg(f->path(file))});
         QVERIFY(starting());
         f->passDelay();
         QVERIFY(starting());
@@ -390,11 +418,13 @@ private slots:
         f->writeDatabase(6);
         QVERIFY(QDir(f->path(QString())).mkdir(QStringLiteral("test.ikm")));
         f->openTest();
-        QCOMPARE(f->boxTitles, QStringList{QStringLiteral("Error")});
-        QVERIFY(f->boxes.first().contains(QStringLiteral("test.ikm")));
+        QCOMPARE(f->boxTitles(), QStringList{QStringLiteral("Error")});
+        QVERIFY2(f->boxes().first().startsWith(
+                     QStringLiteral("Ошибка ввода-вывода в файле \"%1\": ").arg(f->path(QStringLiteral("test.ikm")))),
+                 qPrintable(f->boxes().first()));
         // The start cannot write the entry: no questions of any test appear.
         f->start();
-        QCOMPARE(f->boxTitles.size(), 2);
+        QCOMPARE(f->boxTitles().size(), 2);
         f->passDelay();
         QVERIFY(starting());
     }

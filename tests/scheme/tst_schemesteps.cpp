@@ -11,6 +11,7 @@
 #include "scheme/schemesteps.h"
 #include "scheme/schemetab.h"
 #include "scheme/schemeview.h"
+#include "modalscript.h"
 #include "testregistry.h"
 
 #include <QApplication>
@@ -536,14 +537,10 @@ void TestSchemeSteps::restartStartsNewRun()
     QCOMPARE(FormLB->Scheme->steps().step(), 53);
 
     // A new run asks for the level: take the default.
-    QTimer answer;
-    connect(&answer, &QTimer::timeout, [] {
-        if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
-            dialog->accept();
-    });
-    answer.start(20);
+    ModalScript script;
+    script.accept();
     click();
-    answer.stop();
+    QVERIFY(script.done());
 
     QCOMPARE(FormLB->Memo1->width(), 225);
     QCOMPARE(FormLB->Scheme->steps().step(), 0);

@@ -2,235 +2,13 @@
 
 #include "quiz/engine/cp1251text.h"
 
-#include <QStringDecoder>
 
 namespace bank
 {
 
-namespace
-{
-
-Problem syntaxError(int line, const QString &message)
-{
-    Problem p;
-    p.line = line;
-    p.message = message;
-    return p;
-}
-
-bool isBlank(const QString &s)
-{
-    for (QChar c : s)
-        if (c != u' ' && c != u'\t')
-            return false;
-    return true;
-}
-
-} // namespace
-
 QString answerName(int index)
 {
     return index == 0 ? QStringLiteral("answer 1 (correct)") : QStringLiteral("answer %1").arg(index + 1);
-}
-
-ParseResult parseQuestionSource(const QByteArray &utf8)
-{
-    ParseResult result;
-    QByteArray bytes = utf8;
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        bytes.remove(0, 3);
-
-    QList<QByteArray> rawLines = bytes.split('\n');
-    if (!rawLines.isEmpty() && rawLines.last().isEmpty())
-        rawLines.removeLast();
-
-    QuestionBank &bank = result.bank;
-    BankQuestion current;
-    bool inBlock = false;
-    // -1: nothing yet, 0: question text, 1..: answer index + 1
-    int currentItem = -1;
-    int correctCount = 0;
-
-    auto closeBlock = [&](int) {
-        if (!inBlock)
-            return;
-        if (correctCount == 0)
-            result.problems << syntaxError(
-                current.sourceLine,
-                QStringLiteral("question %1 has no correct answer (a line beginning with \"+\")")
-                    .arg(bank.questions.size() + 1));
-        bank.questions << current;
-        current = BankQuestion();
-        inBlock = false;
-        currentItem = -1;
-        correctCount = 0;
-    };
-
-    for (int i = 0; i < rawLines.size(); ++i) {
-        const int lineNo = i + 1;
-        QByteArray raw = rawLines.at(i);
-        if (raw.endsWith('\r'))
-            raw.chop(1);
-        QStringDecoder decoder(QStringDecoder::Utf8);
-        const QString line = decoder.decode(raw);
-        if (decoder.hasError()) {
-            result.problems << syntaxError(
-                lineNo,
-                QStringLiteral("the line is not UTF-8 text (save the source in UTF-8, not in Windows-1251)"));
-            continue;
-        }
-        if (isBlank(line)) {
-            closeBlock(lineNo);
-            continue;
-        }
-        int start = 0;
-        while (start < line.size() && (line.at(start) == u' ' || line.at(start) == u'\t'))
-            ++start;
-        const QChar marker = line.at(start);
-        const QString rest = line.mid(start + 1);
-
-        if (marker == u'#') {
-            if (inBlock && rest.startsWith(u'='))
-                current.notes << rest.mid(1).trimmed();
-            continue;
-        }
-        if (marker == u'@') {
-            const QStringList words = rest.simplified().split(u' ');
-            if (words.value(0) != QLatin1String("test-length")) {
-                result.problems << syntaxError(
-                    lineNo, QStringLiteral("unknown setting \"@%1\" (the only setting is @test-length)")
-                                .arg(words.value(0)));
-                continue;
-            }
-            bool ok = false;
-            const int n = words.size() == 2 ? words.at(1).toInt(&ok) : 0;
-            if (!ok) {
-                result.problems << syntaxError(
-                    lineNo, QStringLiteral("@test-length needs one whole number, e.g. \"@test-length 10\""));
-                continue;
-            }
-            if (bank.askedCount) {
-                result.problems << syntaxError(
-                    lineNo, QStringLiteral("@test-length is already set on line %1").arg(bank.askedLine));
-                continue;
-            }
-            bank.askedCount = n;
-            bank.askedLine = lineNo;
-            continue;
-        }
-
-        if (marker != u'?' && marker != u'+' && marker != u'-' && marker != u'|') {
-            result.problems << syntaxError(
-                lineNo, QStringLiteral("a line must begin with \"?\" (question), \"+\" (correct answer), "
-                                       "\"-\" (wrong answer), \"|\" (further line), \"#\" or \"@\""));
-            continue;
-        }
-
-        bool noLines = false;
-        QString content;
-        if (rest.isEmpty()) {
-            content = QString();
-        } else if (rest.at(0) == u' ') {
-            content = rest.mid(1);
-        } else if (rest == QLatin1String("*") && (marker == u'+' || marker == u'-')) {
-            noLines = true;
-        } else {
-            result.problems << syntaxError(
-                lineNo, QStringLiteral("put a space between \"%1\" and the text").arg(marker));
-            continue;
-        }
-
-        if (!inBlock) {
-            inBlock = true;
-            current.sourceLine = lineNo;
-            current.text.sourceLine = lineNo;
-        }
-
-        if (marker == u'?') {
-            if (currentItem > 0) {
-                result.problems << syntaxError(
-                    lineNo, QStringLiteral("question text after an answer: leave a blank line "
-                                           "before the next question"));
-                continue;
-            }
-            currentItem = 0;
-            current.text.lines << content;
-            current.text.sourceLines << lineNo;
-        } else if (marker == u'|') {
-            if (currentItem < 0) {
-                result.problems << syntaxError(lineNo,
-                                               QStringLiteral("\"|\" continues a question or an answer, "
-                                                              "but nothing comes before it"));
-                continue;
-            }
-            BankItem &item = currentItem == 0 ? current.text : current.answers[currentItem - 1];
-            if (currentItem > 0 && item.lines.isEmpty()) {
-                result.problems << syntaxError(
-                    lineNo, QStringLiteral("an answer written with \"*\" has no lines to continue"));
-                continue;
-            }
-            item.lines << content;
-            item.sourceLines << lineNo;
-        } else {
-            BankItem item;
-            item.sourceLine = lineNo;
-            if (!noLines) {
-                item.lines << content;
-                item.sourceLines << lineNo;
-            }
-            if (marker == u'+') {
-                if (++correctCount > 1) {
-                    result.problems << syntaxError(
-                        lineNo, QStringLiteral("a second correct answer: a question has exactly one \"+\""));
-                    continue;
-                }
-                current.answers.prepend(item);
-                currentItem = 1;
-            } else {
-                current.answers << item;
-                currentItem = current.answers.size();
-            }
-        }
-    }
-    closeBlock(rawLines.size());
-    return result;
-}
-
-namespace
-{
-
-QString formatItem(QChar marker, const BankItem &item)
-{
-    QString out;
-    if (item.lines.isEmpty())
-        return QString(marker) + QStringLiteral("*\n");
-    for (int i = 0; i < item.lines.size(); ++i) {
-        const QChar m = i == 0 ? marker : QChar(u'|');
-        const QString &line = item.lines.at(i);
-        out += line.isEmpty() ? QString(m) : QString(m) + u' ' + line;
-        out += u'\n';
-    }
-    return out;
-}
-
-} // namespace
-
-QString formatQuestionSource(const QuestionBank &bank, const QString &headerComment)
-{
-    QString out;
-    for (const QString &line : headerComment.split(u'\n'))
-        out += QStringLiteral("# ") + line + u'\n';
-    if (bank.askedCount)
-        out += QStringLiteral("\n@test-length %1\n").arg(*bank.askedCount);
-    for (int q = 0; q < bank.questions.size(); ++q) {
-        const BankQuestion &question = bank.questions.at(q);
-        out += QStringLiteral("\n# %1\n").arg(q + 1);
-        for (const QString &line : question.text.lines)
-            out += line.isEmpty() ? QStringLiteral("?\n") : QStringLiteral("? ") + line + u'\n';
-        for (int a = 0; a < question.answers.size(); ++a)
-            out += formatItem(a == 0 ? QChar(u'+') : QChar(u'-'), question.answers.at(a));
-    }
-    return out;
 }
 
 QString unstorableCharacter(const QString &line)
@@ -308,6 +86,42 @@ void validateItem(const BankItem &item, int question, const QString &where, bool
 
 } // namespace
 
+namespace
+{
+
+// The limits of one question: its lines, its answers, and how much of it shows at once.
+void validateQuestion(const BankQuestion &question, int number, QList<Problem> &out)
+{
+    validateItem(question.text, number, QStringLiteral("question text"), false, out);
+    if (question.answers.size() > kMaxAnswers) {
+        Problem p;
+        p.question = number;
+        p.line = question.answers.at(kMaxAnswers).sourceLine;
+        p.message = QStringLiteral("%1 answers, the test window has buttons for %2")
+                        .arg(question.answers.size())
+                        .arg(kMaxAnswers);
+        out << p;
+    }
+    for (int a = 0; a < question.answers.size(); ++a)
+        validateItem(question.answers.at(a), number, answerName(a), true, out);
+    int shown = int(question.text.lines.size());
+    for (const BankItem &a : question.answers)
+        shown += int(a.lines.size());
+    if (shown > kQuestionAreaLines) {
+        Problem p;
+        p.severity = Problem::Severity::Note;
+        p.question = number;
+        p.line = question.sourceLine;
+        p.message =
+            QStringLiteral("%1 lines with the answers, the question area shows %2 without scrolling")
+                .arg(shown)
+                .arg(kQuestionAreaLines);
+        out << p;
+    }
+}
+
+} // namespace
+
 QList<Problem> validateBank(const QuestionBank &bank)
 {
     QList<Problem> out;
@@ -340,35 +154,8 @@ QList<Problem> validateBank(const QuestionBank &bank)
                 .arg(count);
         out << p;
     }
-    for (int q = 0; q < count; ++q) {
-        const BankQuestion &question = bank.questions.at(q);
-        validateItem(question.text, q + 1, QStringLiteral("question text"), false, out);
-        if (question.answers.size() > kMaxAnswers) {
-            Problem p;
-            p.question = q + 1;
-            p.line = question.answers.at(kMaxAnswers).sourceLine;
-            p.message = QStringLiteral("%1 answers, the test window has buttons for %2")
-                            .arg(question.answers.size())
-                            .arg(kMaxAnswers);
-            out << p;
-        }
-        for (int a = 0; a < question.answers.size(); ++a)
-            validateItem(question.answers.at(a), q + 1, answerName(a), true, out);
-        int shown = int(question.text.lines.size());
-        for (const BankItem &a : question.answers)
-            shown += int(a.lines.size());
-        if (shown > kQuestionAreaLines) {
-            Problem p;
-            p.severity = Problem::Severity::Note;
-            p.question = q + 1;
-            p.line = question.sourceLine;
-            p.message =
-                QStringLiteral("%1 lines with the answers, the question area shows %2 without scrolling")
-                    .arg(shown)
-                    .arg(kQuestionAreaLines);
-            out << p;
-        }
-    }
+    for (int q = 0; q < count; ++q)
+        validateQuestion(bank.questions.at(q), q + 1, out);
     return out;
 }
 

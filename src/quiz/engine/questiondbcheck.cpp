@@ -88,127 +88,124 @@ struct LineUse {
 
 } // namespace
 
-QList<Problem> checkDatabase(const RawDatabase &db)
+namespace
 {
-    QList<Problem> out;
-    for (const DatabaseFile *f : {&db.index, &db.texts})
-        if (!f->present)
-            out << problem(Error, 0, 0, f->name,
-                           QStringLiteral("the file is missing: the program ends as soon as a test starts"));
-    if (!db.index.present || !db.texts.present)
-        return out;
 
-    const questiondb::Index index = questiondb::parseIndex(db.index.bytes);
-    const QList<Entry> entries = entriesOf(index);
-    const int count = int(entries.size());
-    if (const int stray = int(db.index.bytes.size() % questiondb::kRecordBytes))
+void checkIndexSize(const DatabaseFile &file, const questiondb::Index &index, QList<Problem> &out)
+{
+    const int count = int(index.entries.size());
+    if (const int stray = int(file.bytes.size() % questiondb::kRecordBytes))
         out << problem(
-            Error, 0, 0, db.index.name,
+            Error, 0, 0, file.name,
             QStringLiteral("%1 stray bytes after the last 4-byte record (the size must be a multiple of 12)")
                 .arg(stray));
     if (index.records % questiondb::kEntryRecords == 1)
         out << problem(
-            Error, 0, 0, db.index.name,
+            Error, 0, 0, file.name,
             QStringLiteral("a stray 4-byte record after the last entry (the size must be a multiple of 12)"));
     if (count == 0)
-        out << problem(Error, 0, 0, db.index.name, QStringLiteral("the index holds no questions"));
+        out << problem(Error, 0, 0, file.name, QStringLiteral("the index holds no questions"));
     if (count > kMaxQuestions)
         out << problem(
-            Error, 0, 0, db.index.name,
+            Error, 0, 0, file.name,
             QStringLiteral("%1 questions, a database holds at most %2").arg(count).arg(kMaxQuestions));
+}
 
+void checkTestLength(const DatabaseFile &length, int count, QList<Problem> &out)
+{
     int asked = kDefaultAsked;
-    if (!db.length.present) {
+    if (!length.present) {
         out << problem(Note, 0, 0, kLengthFileName,
                        QStringLiteral("no such file: a test asks %1 questions").arg(kDefaultAsked));
-    } else if (db.length.bytes.isEmpty()) {
+    } else if (length.bytes.isEmpty()) {
         asked = -1;
-        out << problem(Error, 0, 0, db.length.name,
+        out << problem(Error, 0, 0, length.name,
                        QStringLiteral("the file is empty: starting a test fails with a read error"));
     } else {
-        asked = quint8(db.length.bytes.at(0));
-        if (db.length.bytes.size() > 1)
-            out << problem(
-                Note, 0, 0, db.length.name,
-                QStringLiteral("%1 bytes after the first are ignored").arg(db.length.bytes.size() - 1));
+        asked = quint8(length.bytes.at(0));
+        if (length.bytes.size() > 1)
+            out << problem(Note, 0, 0, length.name,
+                           QStringLiteral("%1 bytes after the first are ignored").arg(length.bytes.size() - 1));
     }
     if (asked == 0 || asked > kMaxAsked)
-        out << problem(Error, 0, 0, db.length.name,
+        out << problem(Error, 0, 0, length.name,
                        QStringLiteral("a test asks 1 to %1 questions, not %2").arg(kMaxAsked).arg(asked));
     else if (asked > 0 && count > 0 && asked > count)
-        out << problem(Error, 0, 0, db.length.present ? db.length.name : kLengthFileName,
+        out << problem(Error, 0, 0, length.present ? length.name : kLengthFileName,
                        QStringLiteral("a test of %1 questions needs at least %1 in the database, it holds %2")
                            .arg(asked)
                            .arg(count));
+}
 
-    const QStringList lines = cp1251::splitLines(db.texts.bytes);
-    const int lineCount = int(lines.size());
-    QList<LineUse> use(lineCount);
-
-    for (int q = 0; q < count; ++q) {
-        const Entry &e = entries.at(q);
-        const int number = q + 1;
-        if (!e.raw.hasCounts) {
-            out << problem(
-                Error, number, 0, QStringLiteral("index entry"),
-                QStringLiteral("the entry is cut short (no answer-line counts): drawing this question "
-                               "stops the test with a read error"));
+// Marks every line of a question's run with its use, so that a problem with a line names its
+// question. `first` is the line after the run when it returns.
+void claimLines(QList<LineUse> &use, qint64 &first, int count, int question, const QString &where,
+                bool answer)
+{
+    for (int i = 0; i < count; ++i, ++first) {
+        if (first >= use.size())
             continue;
+        LineUse &u = use[int(first)];
+        if (u.question == 0) {
+            u = LineUse{question, where, answer, answer && i == 0};
+        } else if (answer && i == 0) {
+            u.firstOfAnswer = true; // shared lines: hold them to the widest prefix
+            u.answer = true;
         }
-        const int answers = e.answers();
-        if (answers < 1 || answers > kMaxAnswers)
-            out << problem(
-                Error, number, 0, QStringLiteral("index entry"),
-                QStringLiteral("%1 answers, a question has 1 to %2").arg(answers).arg(kMaxAnswers));
-        if (quint32(e.raw.header) & 0xFFFFFF18u || quint32(e.raw.counts) & 0xFFFF8000u)
-            out << problem(Note, number, 0, QStringLiteral("index entry"),
-                           QStringLiteral("unused bits of the entry are set; the program ignores them"));
-        const qint64 first = e.raw.firstLine;
-        const qint64 last = first + e.totalLines() - 1; // inclusive
-        if (first < 0) {
-            out << problem(
-                Error, number, 0, QStringLiteral("index entry"),
-                QStringLiteral("first line %1 lies before the start of %2").arg(first).arg(db.texts.name));
-            continue;
-        }
-        if (e.totalLines() > 0 && last >= lineCount)
-            out << problem(
-                Error, number, 0, QStringLiteral("index entry"),
-                QStringLiteral("lines %1 to %2 are asked for, but %3 has %4 lines: the missing ones "
-                               "show as empty")
-                    .arg(first + 1)
-                    .arg(last + 1)
-                    .arg(db.texts.name)
-                    .arg(lineCount));
-
-        if (e.totalLines() > kQuestionAreaLines)
-            out << problem(
-                Note, number, 0, QStringLiteral("index entry"),
-                QStringLiteral("%1 lines with the answers, the question area shows %2 without scrolling")
-                    .arg(e.totalLines())
-                    .arg(kQuestionAreaLines));
-        // Attribute every line of the run, so a problem names its question.
-        qint64 l = first;
-        auto claim = [&](int n, const QString &where, bool answer) {
-            for (int i = 0; i < n; ++i, ++l) {
-                if (l >= lineCount)
-                    continue;
-                LineUse &u = use[int(l)];
-                if (u.question == 0) {
-                    u = LineUse{number, where, answer, answer && i == 0};
-                } else if (answer && i == 0) {
-                    u.firstOfAnswer = true; // shared lines: hold them to the widest prefix
-                    u.answer = true;
-                }
-            }
-        };
-        claim(e.textLines(), QStringLiteral("question text"), false);
-        for (int a = 0; a < std::min(answers, kMaxAnswers); ++a)
-            claim(e.answerLines(a), answerName(a), true);
     }
+}
 
+// The problems of one index entry; the lines it uses are claimed in `use`.
+void checkEntry(const Entry &e, int number, const QString &textsName, QList<LineUse> &use,
+                QList<Problem> &out)
+{
+    const QString where = QStringLiteral("index entry");
+    if (!e.raw.hasCounts) {
+        out << problem(Error, number, 0, where,
+                       QStringLiteral("the entry is cut short (no answer-line counts): drawing this question "
+                                      "stops the test with a read error"));
+        return;
+    }
+    const int answers = e.answers();
+    if (answers < 1 || answers > kMaxAnswers)
+        out << problem(Error, number, 0, where,
+                       QStringLiteral("%1 answers, a question has 1 to %2").arg(answers).arg(kMaxAnswers));
+    if (quint32(e.raw.header) & 0xFFFFFF18u || quint32(e.raw.counts) & 0xFFFF8000u)
+        out << problem(Note, number, 0, where,
+                       QStringLiteral("unused bits of the entry are set; the program ignores them"));
+    const qint64 first = e.raw.firstLine;
+    const qint64 last = first + e.totalLines() - 1; // inclusive
+    const int lineCount = int(use.size());
+    if (first < 0) {
+        out << problem(Error, number, 0, where,
+                       QStringLiteral("first line %1 lies before the start of %2").arg(first).arg(textsName));
+        return;
+    }
+    if (e.totalLines() > 0 && last >= lineCount)
+        out << problem(Error, number, 0, where,
+                       QStringLiteral("lines %1 to %2 are asked for, but %3 has %4 lines: the missing ones "
+                                      "show as empty")
+                           .arg(first + 1)
+                           .arg(last + 1)
+                           .arg(textsName)
+                           .arg(lineCount));
+    if (e.totalLines() > kQuestionAreaLines)
+        out << problem(Note, number, 0, where,
+                       QStringLiteral("%1 lines with the answers, the question area shows %2 without scrolling")
+                           .arg(e.totalLines())
+                           .arg(kQuestionAreaLines));
+    qint64 l = first;
+    claimLines(use, l, e.textLines(), number, QStringLiteral("question text"), false);
+    for (int a = 0; a < std::min(answers, kMaxAnswers); ++a)
+        claimLines(use, l, e.answerLines(a), number, answerName(a), true);
+}
+
+// Every line of the text file: storable, and within the question area with its answer number.
+void checkLines(const QStringList &lines, const QList<LineUse> &use, const QString &textsName,
+                QList<Problem> &out)
+{
     int unused = 0;
-    for (int i = 0; i < lineCount; ++i) {
+    for (int i = 0; i < lines.size(); ++i) {
         const LineUse &u = use.at(i);
         if (u.question == 0)
             ++unused;
@@ -223,17 +220,39 @@ QList<Problem> checkDatabase(const RawDatabase &db)
         if (u.answer)
             width += widestAnswerPrefix(u.firstOfAnswer);
         if (width > questionAreaWidth())
-            out << problem(
-                Error, u.question, i + 1, where,
-                QStringLiteral("the line is %1 pixels wide%2, the question area shows %3: it wraps and "
-                               "shifts the lines after it")
-                    .arg(width)
-                    .arg(u.answer ? QStringLiteral(" with its number") : QString())
-                    .arg(questionAreaWidth()));
+            out << problem(Error, u.question, i + 1, where,
+                           QStringLiteral("the line is %1 pixels wide%2, the question area shows %3: it wraps "
+                                          "and shifts the lines after it")
+                               .arg(width)
+                               .arg(u.answer ? QStringLiteral(" with its number") : QString())
+                               .arg(questionAreaWidth()));
     }
     if (unused)
-        out << problem(Note, 0, 0, db.texts.name,
-                       QStringLiteral("%1 lines are used by no question").arg(unused));
+        out << problem(Note, 0, 0, textsName, QStringLiteral("%1 lines are used by no question").arg(unused));
+}
+
+} // namespace
+
+QList<Problem> checkDatabase(const RawDatabase &db)
+{
+    QList<Problem> out;
+    for (const DatabaseFile *f : {&db.index, &db.texts})
+        if (!f->present)
+            out << problem(Error, 0, 0, f->name,
+                           QStringLiteral("the file is missing: the program ends as soon as a test starts"));
+    if (!db.index.present || !db.texts.present)
+        return out;
+
+    const questiondb::Index index = questiondb::parseIndex(db.index.bytes);
+    const QList<Entry> entries = entriesOf(index);
+    checkIndexSize(db.index, index, out);
+    checkTestLength(db.length, int(entries.size()), out);
+
+    const QStringList lines = cp1251::splitLines(db.texts.bytes);
+    QList<LineUse> use(lines.size());
+    for (int q = 0; q < entries.size(); ++q)
+        checkEntry(entries.at(q), q + 1, db.texts.name, use, out);
+    checkLines(lines, use, db.texts.name, out);
     return out;
 }
 

@@ -1,12 +1,11 @@
 #include "questiontest.h"
 #include "base/filelookup.h"
 
-#include "cp1251text.h"
+#include "questiondbreader.h"
+#include "toolkit/ioerror.h"
 
 #include <QDateTime>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
+#include <QRandomGenerator>
 
 #include <vector>
 
@@ -20,8 +19,6 @@ QString lineAt(const QStringList &lines, qint64 index)
     return index >= 0 && index < lines.size() ? lines.at(qsizetype(index)) : QString();
 }
 
-const QString kReadPastEnd = QStringLiteral("чтение за концом файла");
-
 } // namespace
 
 quint32 clockSeed()
@@ -31,134 +28,108 @@ quint32 clockSeed()
 
 QuestionTest::ReadOutcome QuestionTest::VTRead(const QString &workDir, quint32 seed)
 {
-    ReadOutcome outcome;
-    m_assembled = false;
-    const auto fail = [&outcome](const QString &file, const QString &reason) {
-        outcome.status = ReadOutcome::Status::FileError;
-        outcome.fileName = file;
-        outcome.reason = reason;
-        return outcome;
-    };
+    using Status = ReadOutcome::Status;
+    m_progress = Progress::Nothing;
+    const Files files = findFiles(workDir);
+    if (files.index.isEmpty() || files.texts.isEmpty())
+        return {Status::DatabaseMissing, {}};
 
-    const QString indexPath = findFileNoCase(workDir, QString::fromLatin1(kIndexFileName));
-    const QString textPath = findFileNoCase(workDir, QString::fromLatin1(kTextFileName));
-    if (indexPath.isEmpty() || textPath.isEmpty()) {
-        outcome.status = ReadOutcome::Status::DatabaseMissing;
-        return outcome;
-    }
+    AskedCount = files.length.isEmpty() ? quint8(kDefaultAskedCount) : readAskedCount(files.length);
+    m_progress = Progress::AskedCountRead;
 
-    const QString lengthPath = findFileNoCase(workDir, QString::fromLatin1(kLengthFileName));
-    if (lengthPath.isEmpty()) {
-        AskedCount = kDefaultAskedCount;
-    } else {
-        QFile lengthFile(lengthPath);
-        if (!lengthFile.open(QIODevice::ReadOnly))
-            return fail(lengthPath, lengthFile.errorString());
-        char first = 0;
-        const qint64 got = lengthFile.read(&first, 1);
-        if (got < 0)
-            return fail(lengthPath, lengthFile.errorString());
-        if (got == 0)
-            return fail(lengthPath, kReadPastEnd);
-        AskedCount = quint8(first);
-    }
-    outcome.askedCountRead = true;
+    const Index index = readIndex(files.index);
+    BaseCount = baseCountForRecords(index.records);
+    if (const auto problem = checkDatabase(AskedCount, index))
+        return {Status::Refused, *problem};
 
-    QFile indexFile(indexPath);
-    if (!indexFile.open(QIODevice::ReadOnly))
-        return fail(indexPath, indexFile.errorString());
-    const qint64 records = indexFile.size() / kRecordBytes;
-    BaseCount = baseCountForRecords(records);
-    // An index too big for the test is refused before it is read.
-    Index index;
-    if (BaseCount <= kMaxQuestionCount) {
-        const QByteArray bytes = indexFile.read(records * kRecordBytes);
-        if (bytes.size() != records * kRecordBytes)
-            return fail(indexPath, bytes.isEmpty() && records > 0 ? indexFile.errorString() : kReadPastEnd);
-        index = parseIndex(bytes);
-    } else {
-        index.records = records;
-        index.entries.resize(BaseCount);
-    }
-    indexFile.close();
-    if (const auto problem = checkDatabase(AskedCount, index)) {
-        outcome.status = ReadOutcome::Status::Refused;
-        outcome.problem = *problem;
-        return outcome;
-    }
-
-    QRandomGenerator random(seed);
-    const auto draw = [&random](int m) { return int(random.bounded(quint32(m))); };
-
-    // Draw without repetition: the pool shrinks by moving its last number into the hole.
-    std::vector<int> pool(size_t(BaseCount) + 1);
-    for (int p = 1; p <= BaseCount; ++p)
-        pool[size_t(p)] = p;
+    const Draw draw = drawQuestions(index, AskedCount, seed);
     for (int k = 1; k <= AskedCount; ++k) {
-        const int r = BaseCount - k + 1;
-        const int i = draw(r) + 1;
-        SlotQuestion[k] = pool[size_t(i)];
-        pool[size_t(i)] = pool[size_t(r)];
+        SlotQuestion[k] = draw.question[k];
         SlotAnswer[k] = 0;
     }
-
-    outcome.assemblyBegun = true;
+    m_progress = Progress::AssemblyBegun;
     MemoX.clear();
-    QFile textFile(textPath);
-    if (!textFile.open(QIODevice::ReadOnly))
-        return fail(textPath, textFile.errorString());
-    const QByteArray text = textFile.readAll();
-    if (textFile.error() != QFileDevice::NoError)
-        return fail(textPath, textFile.errorString());
-    MemoV = cp1251::splitLines(text);
-
+    MemoV = readTexts(files.texts);
+    // An entry cut short by the end of the index is met only when its question is drawn.
     for (int k = 1; k <= AskedCount; ++k) {
-        const IndexEntry &entry = index.entries.at(SlotQuestion[k] - 1);
-        SlotFirstLine[k] = entry.firstLine;
-        SlotHeader[k] = entry.header;
-        if (!entry.hasCounts)
-            return fail(indexPath, kReadPastEnd);
-        SlotLines[k] = entry.counts;
-
-        const quint8 header = quint8(SlotHeader[k]);
-        const quint16 counts = quint16(SlotLines[k]);
-        // 64 bits: a first line near the top of the 32-bit range must not wrap.
-        qint64 line = SlotFirstLine[k];
-        const qsizetype slotStart = MemoX.size();
-
-        const int textLines = Logic(header, counts, 2);
-        for (int i = 0; i < textLines; ++i)
-            MemoX.append(lineAt(MemoV, line++));
-
-        const int n = Logic(header, counts, 1);
-        const int c = draw(n) + 1;
-        std::array<QStringList, kMaxAnswerCount + 1> blocks;
-        int total = textLines;
-        for (int j = 1; j <= n; ++j) {
-            const int shown = j == 1 ? c : (j <= c ? j - 1 : j);
-            const int lines = Logic(header, counts, j + 2);
-            total += lines;
-            for (int i = 0; i < lines; ++i) {
-                const QString prefix =
-                    i == 0 ? QString::number(shown) + QStringLiteral(") ") : QStringLiteral("   ");
-                blocks[size_t(shown)].append(prefix + lineAt(MemoV, line++));
-            }
-        }
-        for (int shown = 1; shown <= n; ++shown)
-            MemoX.append(blocks[size_t(shown)]);
-
-        SlotHeader[k] = (SlotHeader[k] & 0xE0) | c;
-        SlotLines[k] = total;
-        SlotFirstLine[k] = qint32(slotStart);
-        MemoX.append(QString());
+        if (!index.entries.at(SlotQuestion[k] - 1).hasCounts)
+            throw IoError(files.index, readPastEndReason());
     }
-    m_assembled = true;
-    return outcome;
+    assemble(index, draw, MemoV);
+    return {};
+}
+
+QuestionTest::Draw QuestionTest::drawQuestions(const Index &index, int asked, quint32 seed)
+{
+    QRandomGenerator random(seed);
+    const auto draw = [&random](int m) { return int(random.bounded(quint32(m))); };
+    const int base = int(index.entries.size());
+    Draw result;
+    // Without repetition: the pool shrinks by moving its last number into the hole.
+    std::vector<int> pool(size_t(base) + 1);
+    for (int p = 1; p <= base; ++p)
+        pool[size_t(p)] = p;
+    for (int k = 1; k <= asked; ++k) {
+        const int r = base - k + 1;
+        const int i = draw(r) + 1;
+        result.question[k] = pool[size_t(i)];
+        pool[size_t(i)] = pool[size_t(r)];
+    }
+    for (int k = 1; k <= asked; ++k) {
+        const IndexEntry &entry = index.entries.at(result.question[k] - 1);
+        result.place[k] = draw(Logic(quint8(entry.header), 0, 1)) + 1;
+    }
+    return result;
+}
+
+void QuestionTest::assemble(const Index &index, const Draw &draw, const QStringList &lines)
+{
+    MemoX.clear();
+    for (int k = 1; k <= AskedCount; ++k) {
+        SlotQuestion[k] = draw.question[k];
+        assembleSlot(k, index.entries.at(draw.question[k] - 1), draw.place[k], lines);
+    }
+    m_progress = Progress::Assembled;
+}
+
+void QuestionTest::assembleSlot(int k, const IndexEntry &entry, int place, const QStringList &lines)
+{
+    const quint8 header = quint8(entry.header);
+    const quint16 counts = quint16(entry.counts);
+    // 64 bits: a first line near the top of the 32-bit range must not wrap.
+    qint64 line = entry.firstLine;
+    const qsizetype slotStart = MemoX.size();
+
+    const int textLines = Logic(header, counts, 2);
+    for (int i = 0; i < textLines; ++i)
+        MemoX.append(lineAt(lines, line++));
+
+    // The correct answer, stored first, moves to `place`; the others close up around it.
+    const int n = Logic(header, counts, 1);
+    std::array<QStringList, kMaxAnswerCount + 1> blocks;
+    int total = textLines;
+    for (int j = 1; j <= n; ++j) {
+        const int shown = j == 1 ? place : (j <= place ? j - 1 : j);
+        const int answerLines = Logic(header, counts, j + 2);
+        total += answerLines;
+        for (int i = 0; i < answerLines; ++i) {
+            const QString prefix = i == 0 ? QString::number(shown) + QStringLiteral(") ") : QStringLiteral("   ");
+            blocks[size_t(shown)].append(prefix + lineAt(lines, line++));
+        }
+    }
+    for (int shown = 1; shown <= n; ++shown)
+        MemoX.append(blocks[size_t(shown)]);
+    MemoX.append(QString());
+
+    // After assembly the header's low bits hold the correct place instead of the text lines.
+    SlotHeader[k] = (entry.header & 0xE0) | place;
+    SlotLines[k] = total;
+    SlotFirstLine[k] = qint32(slotStart);
 }
 
 bool QuestionTest::isValidSlot(int k) const
 {
-    return m_assembled && k >= 1 && k <= AskedCount;
+    return isAssembled() && k >= 1 && k <= AskedCount;
 }
 
 int QuestionTest::answerCount(int k) const

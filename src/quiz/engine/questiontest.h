@@ -2,7 +2,6 @@
 
 #include "questiondb.h"
 
-#include <QRandomGenerator>
 #include <QString>
 #include <QStringList>
 
@@ -21,26 +20,46 @@ public:
             Ready,           // slots 1..AskedCount assembled
             DatabaseMissing, // the index or the text file is absent
             Refused,         // the database is unusable: problem says why
-            FileError,       // a file could not be read as far as needed
         };
         Status status = Status::Ready;
-        // AskedCount was read: the question selector's range follows from it.
-        bool askedCountRead = false;
-        // The assembly began: the question display is to be emptied.
-        bool assemblyBegun = false;
         questiondb::Problem problem;
-        QString fileName; // FileError: the file's path
-        QString reason;   // FileError: what went wrong
+    };
+
+    // How far the last read came. A file fault can stop it at any point, and what the window
+    // shows follows the point reached.
+    enum class Progress {
+        Nothing,
+        AskedCountRead, // AskedCount holds the test's length
+        AssemblyBegun,  // the questions are drawn and the assembly of their texts has begun
+        Assembled,      // slots 1..AskedCount hold a complete assembly
+    };
+
+    // The random part of a test: for every slot the question drawn (1..BaseCount, no two alike)
+    // and the displayed place of its correct answer (1..its answers).
+    struct Draw {
+        SlotTable question{};
+        SlotTable place{};
     };
 
     // Reads the database in workDir afresh, draws AskedCount different questions and assembles
-    // them with each correct answer at a random place. seed feeds every random draw.
+    // them with each correct answer at a random place. seed feeds every random draw. A file that
+    // cannot be read as far as needed throws IoError.
     ReadOutcome VTRead(const QString &workDir, quint32 seed);
 
+    // The draw for `asked` questions from a checked index: first every slot's question, then
+    // every slot's correct place.
+    static Draw drawQuestions(const questiondb::Index &index, int asked, quint32 seed);
+
+    // Lays out the drawn questions from the text lines into MemoX and the slot tables: the
+    // question's text lines, then its answers numbered in displayed order, then an empty line.
+    // Lines beyond the text read as empty. No file and no chance here.
+    void assemble(const questiondb::Index &index, const Draw &draw, const QStringList &lines);
+
+    Progress progress() const { return m_progress; }
     // Whether slots 1..AskedCount hold a complete assembly from the last VTRead.
-    bool isAssembled() const { return m_assembled; }
+    bool isAssembled() const { return m_progress == Progress::Assembled; }
     // Forgets the assembly, so that nothing of an earlier test is shown for a new one.
-    void discard() { m_assembled = false; }
+    void discard() { m_progress = Progress::Nothing; }
 
     // Per slot k (1..AskedCount):
     int answerCount(int k) const;   // n, 1..5
@@ -60,7 +79,9 @@ public:
     SlotTable SlotQuestion{};
 
 private:
-    bool m_assembled = false;
+    void assembleSlot(int k, const questiondb::IndexEntry &entry, int place, const QStringList &lines);
+
+    Progress m_progress = Progress::Nothing;
 };
 
 // The clock-based seed for a test's draw.

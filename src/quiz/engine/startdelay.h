@@ -13,7 +13,6 @@ public:
     // start: the wall-clock time of the start; monotonicMs: a monotonic clock reading then.
     void start(const QTime &startTime, qint64 monotonicMs);
     bool hasPassed(qint64 monotonicMs) const;
-    qint64 durationMs() const { return m_durationMs; }
 
 private:
     qint64 m_startMs = 0;

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QInputDialog>
-#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -10,10 +9,12 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 
 // Answers the modal boxes that a handler raises, one scripted answer per box in order, and keeps
 // what each box showed. Boxes beyond the script are cancelled (input) or closed and counted, so a
-// test that meets an unexpected box fails instead of hanging.
+// test that meets an unexpected box fails instead of hanging; a test that lets every message box
+// be answered alike says so with pressAlways().
 class ModalScript : public QObject
 {
 public:
@@ -46,6 +47,18 @@ public:
         });
         return *this;
     }
+    // Presses OK on the next input box, its proposed text left as it is.
+    ModalScript &accept()
+    {
+        m_answers.push_back([](QWidget *w) {
+            auto *dialog = qobject_cast<QInputDialog *>(w);
+            if (!dialog)
+                return false;
+            dialog->accept();
+            return true;
+        });
+        return *this;
+    }
     // Presses Cancel on the next input box.
     ModalScript &cancel()
     {
@@ -61,7 +74,41 @@ public:
     // Presses the button with this objectName ("OK", "Yes", "No") on the next message box.
     ModalScript &press(const QString &button)
     {
-        m_answers.push_back([button](QWidget *w) {
+        m_answers.push_back(pressing(button));
+        return *this;
+    }
+    // Once the script has run out, presses this button on every further message box.
+    ModalScript &pressAlways(const QString &button)
+    {
+        m_always = pressing(button);
+        return *this;
+    }
+
+    const QList<Seen> &seen() const { return m_seen; }
+    // The texts and the titles of the boxes seen, in order.
+    QStringList texts() const
+    {
+        QStringList all;
+        for (const Seen &box : m_seen)
+            all << box.text;
+        return all;
+    }
+    QStringList titles() const
+    {
+        QStringList all;
+        for (const Seen &box : m_seen)
+            all << box.title;
+        return all;
+    }
+    int unexpected() const { return m_unexpected; }
+    bool done() const { return m_answers.empty(); }
+
+private:
+    using Answer = std::function<bool(QWidget *)>;
+
+    static Answer pressing(const QString &button)
+    {
+        return [button](QWidget *w) {
             auto *box = qobject_cast<QMessageBox *>(w);
             if (!box)
                 return false;
@@ -70,15 +117,9 @@ public:
                 return false;
             b->click();
             return true;
-        });
-        return *this;
+        };
     }
 
-    const QList<Seen> &seen() const { return m_seen; }
-    int unexpected() const { return m_unexpected; }
-    bool done() const { return m_answers.empty(); }
-
-private:
     void poll()
     {
         QWidget *modal = QApplication::activeModalWidget();
@@ -98,20 +139,23 @@ private:
                 seen.buttons << b->objectName();
         }
         m_seen << seen;
-        if (m_answers.empty() || !m_answers.front()(modal)) {
-            ++m_unexpected;
-            if (auto *dialog = qobject_cast<QDialog *>(modal))
-                dialog->reject();
-            else
-                modal->close();
+        if (!m_answers.empty() && m_answers.front()(modal)) {
+            m_answers.pop_front();
             return;
         }
-        m_answers.pop_front();
+        if (m_answers.empty() && m_always && (*m_always)(modal))
+            return;
+        ++m_unexpected;
+        if (auto *dialog = qobject_cast<QDialog *>(modal))
+            dialog->reject();
+        else
+            modal->close();
     }
 
     QTimer m_timer;
     QPointer<QWidget> m_last;
-    std::deque<std::function<bool(QWidget *)>> m_answers;
+    std::deque<Answer> m_answers;
+    std::optional<Answer> m_always;
     QList<Seen> m_seen;
     int m_unexpected = 0;
 };

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+#include <QStringList>
+
+// The report of one copy of the program. Every write takes the lock, appends whole lines, puts
+// them on the disk and lets the lock go, so a crash or a killed program keeps all that was
+// written and holds up nobody. All failures throw IoError.
+class ReportFile
+{
+public:
+    ReportFile() = default;
+    ReportFile(const ReportFile &) = delete;
+    ReportFile &operator=(const ReportFile &) = delete;
+    ~ReportFile();
+
+    // Opens the report in dir for appending, creating it when absent; a report past
+    // report::kMaxSize is first appended to the archive and then emptied.
+    void open(const QString &dir);
+    // Lines 1..7 of an entry; kept to stand again above this entry's result (writeResult).
+    void writeOpening(const QStringList &lines);
+    // The result line and the body of a grading, in one append. When anything else reached the
+    // report since this entry's last write (another student's lines, an emptying past the size
+    // limit), the entry's opening lines are written again first, so that every result stands
+    // under its own student's lines.
+    void writeResult(const QStringList &lines);
+    void writeLines(const QStringList &lines);
+    void close();
+    bool isOpen() const { return m_open; }
+    QString fileName() const { return m_path; }
+
+private:
+    void append(const QStringList &lines, bool underOwnOpening);
+
+    QString m_dir;
+    QString m_path;
+    bool m_open = false;
+    QStringList m_opening;
+    // What this copy appended last and the report's size right after it: if the report still
+    // ends so, nobody wrote in between.
+    QByteArray m_lastWrite;
+    qint64 m_endAfterLastWrite = -1;
+};
+
+// Appends bytes to a file and makes them durable, creating the file when absent.
+void appendDurably(QFile &file, const QByteArray &bytes);
