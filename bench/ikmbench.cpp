@@ -6,10 +6,8 @@
 //   ikmbench memory     peak resident memory with every window shown, vs a bare window
 //   ikmbench animation  CPU time per second of wall time while a signal animation runs
 // The probe-* subcommands are the child processes of startup and memory.
-#include "toolkit/artwork.h"
 #include "app/forms.h"
 #include "app/mainmenu.h"
-#include "toolkit/tabcontrol.h"
 #include "lab/codingwalkthrough.h"
 #include "lab/formlb.h"
 #include "lab/formtab.h"
@@ -20,6 +18,8 @@
 #include "quiz/form3.h"
 #include "scheme/schemesteps.h"
 #include "scheme/schemetab.h"
+#include "toolkit/artwork.h"
+#include "toolkit/tabcontrol.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -36,7 +36,8 @@
 #include <sys/resource.h>
 #include <vector>
 
-namespace {
+namespace
+{
 
 constexpr double kFrameMs = 1000.0 / 60.0;
 
@@ -65,7 +66,8 @@ double percentile(std::vector<double> values, double p)
 }
 
 // Reports "shown" as soon as the window has been exposed and painted once, then leaves at once.
-class ShownProbe : public QObject {
+class ShownProbe : public QObject
+{
 public:
     bool eventFilter(QObject *, QEvent *event) override
     {
@@ -161,7 +163,8 @@ QElapsedTimer g_clock;
 qint64 g_waitingNs = 0;
 qint64 g_shownAt = -1;
 
-class ModalWatch : public QObject {
+class ModalWatch : public QObject
+{
 public:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
@@ -219,8 +222,8 @@ void settle(int ms)
 
 bool animating()
 {
-    for (QTimer *t : {FormLB->Timer0, FormLB->Timer1, FormLB->Timer2, FormLB->Timer3, FormLB->Timer4,
-                      FormLB->Timer5})
+    for (QTimer *t :
+         {FormLB->Timer0, FormLB->Timer1, FormLB->Timer2, FormLB->Timer3, FormLB->Timer4, FormLB->Timer5})
         if (t->isActive())
             return true;
     return false;
@@ -247,8 +250,8 @@ std::vector<double> walk(int tab, const QString &sample, double *animationCpuMs,
         times.push_back(static_cast<double>(clock.nsecsElapsed() - g_waitingNs) / 1e6);
         const int step = tab == 0 ? FormLB->Coding->step() : FormLB->Scheme->steps().step();
         if (qEnvironmentVariableIsSet("IKM_BENCH_VERBOSE"))
-            std::fprintf(stderr, "tab %d sample %s click %d -> step %d: %.2f ms\n", tab, qPrintable(sample), click,
-                         int(step), times.back());
+            std::fprintf(stderr, "tab %d sample %s click %d -> step %d: %.2f ms\n", tab, qPrintable(sample),
+                         click, int(step), times.back());
         if (animationCpuMs && animating()) {
             const double cpu0 = cpuMs();
             QElapsedTimer wall;
@@ -280,7 +283,7 @@ void clicksAndAnimation(bool clicks, bool animation)
     Form1->hide();
     FormLB->showForm();
     settle(50);
-    const QStringList samples{QStringLiteral("171"), QStringLiteral("-16"), QStringLiteral("0"),
+    const QStringList samples{QStringLiteral("171"),    QStringLiteral("-16"),   QStringLiteral("0"),
                               QStringLiteral("2047,5"), QStringLiteral("-9999"), QStringLiteral("33,33")};
     std::vector<double> coding, scheme;
     double cpu = 0, wall = 0;
@@ -294,12 +297,14 @@ void clicksAndAnimation(bool clicks, bool animation)
         FormLB->TabControl1Change();
     }
     if (clicks) {
-        std::printf("\nClick handlers with repaint, samples %s\n", qPrintable(samples.join(QLatin1String("; "))));
-        std::printf("| walkthrough | clicks | p50 ms | p99 ms | max ms | frame ms |\n|---|---|---|---|---|---|\n");
-        std::printf("| coding tab | %zu | %.2f | %.2f | %.2f | %.1f |\n", coding.size(), percentile(coding, 0.5),
-                    percentile(coding, 0.99), percentile(coding, 1.0), kFrameMs);
-        std::printf("| scheme tab | %zu | %.2f | %.2f | %.2f | %.1f |\n", scheme.size(), percentile(scheme, 0.5),
-                    percentile(scheme, 0.99), percentile(scheme, 1.0), kFrameMs);
+        std::printf("\nClick handlers with repaint, samples %s\n",
+                    qPrintable(samples.join(QLatin1String("; "))));
+        std::printf(
+            "| walkthrough | clicks | p50 ms | p99 ms | max ms | frame ms |\n|---|---|---|---|---|---|\n");
+        std::printf("| coding tab | %zu | %.2f | %.2f | %.2f | %.1f |\n", coding.size(),
+                    percentile(coding, 0.5), percentile(coding, 0.99), percentile(coding, 1.0), kFrameMs);
+        std::printf("| scheme tab | %zu | %.2f | %.2f | %.2f | %.1f |\n", scheme.size(),
+                    percentile(scheme, 0.5), percentile(scheme, 0.99), percentile(scheme, 1.0), kFrameMs);
     }
     if (animation) {
         std::printf("\nSignal animations\n| measured wall s | CPU ms per s |\n|---|---|\n");
@@ -321,7 +326,10 @@ int startupDetail(int argc, char **argv)
         make();
         std::printf("| %s | %.1f |\n", name, clock.nsecsElapsed() / 1e6);
     };
-    timed("first widget", [] { QWidget w; w.ensurePolished(); });
+    timed("first widget", [] {
+        QWidget w;
+        w.ensurePolished();
+    });
     timed("title picture", [] { artwork::titlePicture(); });
     timed("title picture again", [] { artwork::titlePicture(); });
     timed("TForm1", [] { Form1 = new TForm1; });

@@ -11,7 +11,8 @@
 #include <cstdint>
 #include <cstdlib>
 
-namespace {
+namespace
+{
 
 void writeFile(const QString &path, const QByteArray &bytes)
 {
@@ -29,7 +30,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     static QTemporaryDir dir;
     if (!dir.isValid())
         std::abort();
-    const auto length16 = [&](std::size_t at) { return std::size_t(data[at]) | (std::size_t(data[at + 1]) << 8); };
+    const auto length16 = [&](std::size_t at) {
+        return std::size_t(data[at]) | (std::size_t(data[at + 1]) << 8);
+    };
     std::size_t indexSize = length16(0), lengthSize = length16(2);
     const bool hasIndex = indexSize != 0xFFFF, hasLength = lengthSize != 0xFFFF;
     if (!hasIndex)

@@ -15,7 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     if (size > 4096)
         return 0;
-    const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
+    const QString text =
+        QString::fromUtf8(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
     auto level = sampleentry::readLevel(text);
     if (!level)
         return 0;
@@ -23,7 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         level = sampleentry::randomLevel();
     const QString shown = sampleentry::normalisedText(*level);
     const auto stored = sampleentry::readLevel(shown);
-    if (!stored || std::fabs(*stored - *level) > 0.0055 + 1e-9 || sampleentry::normalisedText(*stored) != shown)
+    if (!stored || std::fabs(*stored - *level) > 0.0055 + 1e-9 ||
+        sampleentry::normalisedText(*stored) != shown)
         std::abort();
     const double y = sampleentry::compressedOrdinate(*stored);
     if (!std::isfinite(y) || std::fabs(y) > 8.26)

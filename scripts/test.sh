@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test (no display needed):
+#  0. the sources follow .clang-format, and every folder includes only the floors below it;
 #  1. the whole suite on the normal build;
 #  2. the whole suite again built with AddressSanitizer and UndefinedBehaviorSanitizer;
 #  3. every fuzz target for a bounded time.
@@ -7,6 +8,10 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 IKM_WITH_CHECKS=1 "$root/scripts/setup.sh"
 export QT_QPA_PLATFORM=offscreen
+
+echo "== form"
+"$root/scripts/format.sh" --check
+"$root/scripts/check-layers.sh"
 
 echo "== tests"
 IKM_BUILD_DIR="$root/build" "$root/scripts/build.sh"

@@ -7,7 +7,8 @@
 
 // The box about the authors. The names are the deploying department's settings; until it sets
 // them the box credits the project's contributors and names nobody else.
-namespace about {
+namespace about
+{
 
 // Two lines separated by LF CR.
 inline QString text(const LabSettings &settings)

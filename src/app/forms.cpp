@@ -3,7 +3,6 @@
 #include "app/mainmenu.h"
 #include "app/navigation.h"
 #include "explorer/formexplorer.h"
-#include "toolkit/msgbox.h"
 #include "lab/formlb.h"
 #include "lab/formtab.h"
 #include "pages/form4.h"
@@ -11,6 +10,7 @@
 #include "pages/formoikm.h"
 #include "quiz/form2.h"
 #include "quiz/form3.h"
+#include "toolkit/msgbox.h"
 
 #include "base/labsettings.h"
 

@@ -1,13 +1,8 @@
 #include "app/mainmenu.h"
 
 #include "app/about.h"
-#include "toolkit/artwork.h"
-#include "toolkit/clicklabel.h"
-#include "toolkit/fonts.h"
 #include "app/forms.h"
-#include "toolkit/msgbox.h"
 #include "app/navigation.h"
-#include "toolkit/picturebox.h"
 #include "coder/sampleentry.h"
 #include "explorer/formexplorer.h"
 #include "lab/formlb.h"
@@ -16,14 +11,19 @@
 #include "pages/formoikm.h"
 #include "quiz/form2.h"
 #include "quiz/form3.h"
+#include "toolkit/artwork.h"
+#include "toolkit/clicklabel.h"
+#include "toolkit/fonts.h"
+#include "toolkit/msgbox.h"
+#include "toolkit/picturebox.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 
 TForm1::TForm1(QWidget *parent)
-    : Form(QStringLiteral("Form1"),
-           QStringLiteral("Лабораторная работа \"Кодер ЦСП ИКМ-30\""), 576, 416, parent)
+    : Form(QStringLiteral("Form1"), QStringLiteral("Лабораторная работа \"Кодер ЦСП ИКМ-30\""), 576, 416,
+           parent)
 {
     auto makeButton = [this](QPushButton *&button, const char *name, const QString &caption, int y,
                              int fontHeight, void (TForm1::*handler)()) {
@@ -34,7 +34,8 @@ TForm1::TForm1(QWidget *parent)
         connect(button, &QPushButton::clicked, this, handler);
     };
     // Created top to bottom, which is also the keyboard order.
-    makeButton(Button1, "Button1", QStringLiteral("&Как пользоваться программой"), 8, 12, &TForm1::Button1Click);
+    makeButton(Button1, "Button1", QStringLiteral("&Как пользоваться программой"), 8, 12,
+               &TForm1::Button1Click);
     makeButton(Button8, "Button8", QStringLiteral("&Цель работы"), 48, 13, &TForm1::Button8Click);
     makeButton(Button2, "Button2", QStringLiteral("&Общие сведения о ИКМ-30"), 88, 13, &TForm1::Button2Click);
     makeButton(Button3, "Button3", QStringLiteral("&Тестирование"), 128, 13, &TForm1::Button3Click);
@@ -42,7 +43,8 @@ TForm1::TForm1(QWidget *parent)
     makeButton(Button5, "Button5", QStringLiteral("&Результат тестирования"), 208, 13, &TForm1::Button5Click);
     makeButton(Button6, "Button6", QStringLiteral("Об &авторах"), 248, 13, &TForm1::Button6Click);
     makeButton(Button7, "Button7", QStringLiteral("В&ыход"), 288, 13, &TForm1::Button7Click);
-    makeButton(Button9, "Button9", QStringLiteral("&Исследование квантования"), 328, 13, &TForm1::Button9Click);
+    makeButton(Button9, "Button9", QStringLiteral("&Исследование квантования"), 328, 13,
+               &TForm1::Button9Click);
     Button4->setEnabled(false);
 
     Image1 = new PictureBox(this, true);
@@ -67,14 +69,35 @@ void TForm1::showEvent(QShowEvent *event)
     Form::showEvent(event);
 }
 
-void TForm1::Button1Click() { nav::openFromMenu(FormKakPolz); }
-void TForm1::Button8Click() { nav::openFromMenu(Form4); }
-void TForm1::Button2Click() { nav::openFromMenu(Form_O_IKM); }
-void TForm1::Button3Click() { nav::openFromMenu(Form3, 10, 32); }
-void TForm1::Button4Click() { nav::openFromMenu(FormLB); }
-void TForm1::Button5Click() { nav::openFromMenu(Form2); }
+void TForm1::Button1Click()
+{
+    nav::openFromMenu(FormKakPolz);
+}
+void TForm1::Button8Click()
+{
+    nav::openFromMenu(Form4);
+}
+void TForm1::Button2Click()
+{
+    nav::openFromMenu(Form_O_IKM);
+}
+void TForm1::Button3Click()
+{
+    nav::openFromMenu(Form3, 10, 32);
+}
+void TForm1::Button4Click()
+{
+    nav::openFromMenu(FormLB);
+}
+void TForm1::Button5Click()
+{
+    nav::openFromMenu(Form2);
+}
 
-void TForm1::Button9Click() { nav::openFromMenu(FormExplorer); }
+void TForm1::Button9Click()
+{
+    nav::openFromMenu(FormExplorer);
+}
 
 void TForm1::ExplorerLabRequest(double level)
 {

@@ -11,7 +11,8 @@ class QPushButton;
 
 // The main menu: opens every other window and is the application's main window, whose closing
 // ends the program.
-class TForm1 : public Form {
+class TForm1 : public Form
+{
     Q_OBJECT
 public:
     explicit TForm1(QWidget *parent = nullptr);

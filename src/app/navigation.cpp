@@ -1,13 +1,14 @@
 #include "app/navigation.h"
 
-#include "toolkit/form.h"
 #include "app/forms.h"
 #include "app/mainmenu.h"
+#include "toolkit/form.h"
 
 #include <QPointer>
 #include <QTimer>
 
-namespace nav {
+namespace nav
+{
 
 void openFromMenu(Form *window, int dx, int dy)
 {

@@ -3,7 +3,8 @@
 class Form;
 
 // How the windows replace one another.
-namespace nav {
+namespace nav
+{
 
 // Opens `window` at the menu's place plus the offset, hides the menu, shows the window (centred
 // the first time) and then runs its activation handler, as the window becoming active does.

@@ -46,7 +46,8 @@ void CoderModel::deriveSegment()
     QuantStep = static_cast<std::uint8_t>(coder::quantStep(SegmentNumber));
 }
 
-namespace coder {
+namespace coder
+{
 
 QString codeWordText(const std::array<std::uint8_t, 8> &bits)
 {

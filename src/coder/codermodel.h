@@ -33,18 +33,31 @@ struct CoderModel {
     void deriveSegment();
 };
 
-namespace coder {
+namespace coder
+{
 
-constexpr int kLimit = 2048;        // Uогр, у.е.
+constexpr int kLimit = 2048; // Uогр, у.е.
 
 // Weight of expander output Hi (i = 1..11): 2^(11-i) у.е.
-constexpr int expanderWeight(int i) { return 1 << (11 - i); }
+constexpr int expanderWeight(int i)
+{
+    return 1 << (11 - i);
+}
 // Main reference (lower boundary) of segment 0..7: 0, 16, 32, ..., 1024.
-constexpr int mainReference(int segment) { return segment == 0 ? 0 : 8 << segment; }
+constexpr int mainReference(int segment)
+{
+    return segment == 0 ? 0 : 8 << segment;
+}
 // Quantisation step of segment 0..7: 1, 1, 2, 4, ..., 64.
-constexpr int quantStep(int segment) { return segment == 0 ? 1 : 1 << (segment - 1); }
+constexpr int quantStep(int segment)
+{
+    return segment == 0 ? 1 : 1 << (segment - 1);
+}
 // Additional reference of bit P5..P8 (bit = 5..8) in a segment: 8, 4, 2, 1 times the step.
-constexpr int additionalReference(int segment, int bit) { return quantStep(segment) << (8 - bit); }
+constexpr int additionalReference(int segment, int bit)
+{
+    return quantStep(segment) << (8 - bit);
+}
 
 // The code word as eight characters "0"/"1" in the order P1..P8.
 QString codeWordText(const std::array<std::uint8_t, 8> &bits);

@@ -6,8 +6,10 @@
 #include <string>
 #include <system_error>
 
-namespace numtext {
-namespace {
+namespace numtext
+{
+namespace
+{
 
 // The value's decimal digits (17 significant, enough to tell any two doubles apart) and the
 // position of the decimal point relative to the first digit.
@@ -24,8 +26,9 @@ Decimal toDecimal(double value)
         return d;
     d.negative = value < 0;
     char buffer[64];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                                   std::chars_format::scientific, 16).ptr;
+    const auto end =
+        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific, 16)
+            .ptr;
     const std::string text(buffer, end);
     const auto e = text.find('e');
     d.digits = text.substr(0, 1) + text.substr(2, e - 2);

@@ -6,7 +6,8 @@
 // Number texts in the Russian conventions the program speaks, whatever the machine's locale:
 // a decimal comma, a leading minus, no digit grouping. Rounding is half away from zero on the
 // value's decimal digits, as the classic desktop formatting routines do.
-namespace numtext {
+namespace numtext
+{
 
 // General format with `precision` significant digits (1..17): the shortest form, no trailing zeros,
 // no bare comma ("171", "1037,25", "-0,5", "0"). Integer digits beyond the precision, or a magnitude

@@ -1,7 +1,7 @@
 #include "coder/quantisation.h"
 
-#include "coder/numtext.h"
 #include "coder/codermodel.h"
+#include "coder/numtext.h"
 
 #include <algorithm>
 #include <cmath>
@@ -271,8 +271,8 @@ Table characteristicTable()
                 QStringLiteral("A-закон (A=87,6)")};
     for (const Interval &i : intervals()) {
         for (double level : {i.from, i.to})
-            t.rows.push_back({number(level), QString::number(i.coded.code()), i.coded.word(),
-                              number(alawCurve(level))});
+            t.rows.push_back(
+                {number(level), QString::number(i.coded.code()), i.coded.word(), number(alawCurve(level))});
     }
     return t;
 }
@@ -296,18 +296,22 @@ Table snrTable(const std::vector<SnrRow> &rows)
     t.header = {QStringLiteral("L, дБм0"), QStringLiteral("Амплитуда, у.е."), QStringLiteral("ИКМ-30, дБ"),
                 QStringLiteral("Равномерный 8 бит, дБ"), QStringLiteral("Равномерный 12 бит, дБ")};
     for (const SnrRow &r : rows)
-        t.rows.push_back({number(r.dbm0), number(r.amplitude), number(r.alaw), number(r.uniform8),
-                          number(r.uniform12)});
+        t.rows.push_back(
+            {number(r.dbm0), number(r.amplitude), number(r.alaw), number(r.uniform8), number(r.uniform12)});
     return t;
 }
 
 Table signalTable(const std::vector<SignalSample> &samples)
 {
     Table t;
-    t.header = {QStringLiteral("№"),          QStringLiteral("t, мс"),
-                QStringLiteral("Uотсчета, у.е."), QStringLiteral("Кодовая комбинация"),
-                QStringLiteral("Код"),        QStringLiteral("Сегмент"),
-                QStringLiteral("Uэ.с., у.е."), QStringLiteral("Uдек, у.е."),
+    t.header = {QStringLiteral("№"),
+                QStringLiteral("t, мс"),
+                QStringLiteral("Uотсчета, у.е."),
+                QStringLiteral("Кодовая комбинация"),
+                QStringLiteral("Код"),
+                QStringLiteral("Сегмент"),
+                QStringLiteral("Uэ.с., у.е."),
+                QStringLiteral("Uдек, у.е."),
                 QStringLiteral("Ошибка, у.е.")};
     for (const SignalSample &s : samples)
         t.rows.push_back({QString::number(s.index), number(s.milliseconds), number(s.level), s.coded.word(),
@@ -320,10 +324,10 @@ Table signalTable(const std::vector<SignalSample> &samples)
 Table encodeTable(const std::vector<double> &levels)
 {
     Table t;
-    t.header = {QStringLiteral("Uотсчета, у.е."), QStringLiteral("Кодовая комбинация"), QStringLiteral("Код"),
-                QStringLiteral("Сегмент"),        QStringLiteral("Шаг, у.е."),
-                QStringLiteral("Uэ.с., у.е."),    QStringLiteral("Uдек, у.е."),
-                QStringLiteral("Ошибка, у.е.")};
+    t.header = {
+        QStringLiteral("Uотсчета, у.е."), QStringLiteral("Кодовая комбинация"), QStringLiteral("Код"),
+        QStringLiteral("Сегмент"),        QStringLiteral("Шаг, у.е."),          QStringLiteral("Uэ.с., у.е."),
+        QStringLiteral("Uдек, у.е."),     QStringLiteral("Ошибка, у.е.")};
     for (double level : levels) {
         const Coded c = encode(level);
         t.rows.push_back({number(level), c.word(), QString::number(c.code()), QString::number(c.segment),
@@ -346,8 +350,8 @@ QString aligned(const Table &table)
     std::vector<int> widths(static_cast<std::size_t>(table.header.size()), 0);
     auto measure = [&widths](const QStringList &row) {
         for (int c = 0; c < row.size() && c < static_cast<int>(widths.size()); ++c)
-            widths[static_cast<std::size_t>(c)] = std::max(widths[static_cast<std::size_t>(c)],
-                                                           static_cast<int>(row[c].size()));
+            widths[static_cast<std::size_t>(c)] =
+                std::max(widths[static_cast<std::size_t>(c)], static_cast<int>(row[c].size()));
     };
     measure(table.header);
     for (const QStringList &row : table.rows)
@@ -357,7 +361,8 @@ QString aligned(const Table &table)
         for (int c = 0; c < row.size(); ++c) {
             if (c > 0)
                 out += QStringLiteral("  ");
-            out += row[c].rightJustified(c < static_cast<int>(widths.size()) ? widths[static_cast<std::size_t>(c)] : 0);
+            out += row[c].rightJustified(
+                c < static_cast<int>(widths.size()) ? widths[static_cast<std::size_t>(c)] : 0);
         }
         return out + QLatin1Char('\n');
     };

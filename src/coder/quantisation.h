@@ -28,10 +28,10 @@ constexpr double kTonePhase = 0.1; // rad
 // A level coded into a code word.
 struct Coded {
     std::array<std::uint8_t, 8> bits{}; // P1..P8
-    int segment = 0;                     // 0..7
-    int step = 1;                        // quantisation step of the segment, у.е.
-    int reference = 0;                   // the reference signal of the finished word, with the sign of P1
-    double decoded = 0;                  // what the decoder puts out: reference ± step/2
+    int segment = 0;                    // 0..7
+    int step = 1;                       // quantisation step of the segment, у.е.
+    int reference = 0;                  // the reference signal of the finished word, with the sign of P1
+    double decoded = 0;                 // what the decoder puts out: reference ± step/2
 
     // The output code -127..+127: P2..P8 as a number with the sign of P1 (both zeros give 0).
     int code() const;
@@ -106,10 +106,10 @@ struct SignalSample {
 };
 
 struct SignalParameters {
-    double amplitude = 1000;  // у.е., may exceed the threshold
-    double frequency = 1000;  // Hz, 0 < f <= 4000
-    double milliseconds = 2;  // how long the signal is sampled
-    double phase = 0;         // rad
+    double amplitude = 1000; // у.е., may exceed the threshold
+    double frequency = 1000; // Hz, 0 < f <= 4000
+    double milliseconds = 2; // how long the signal is sampled
+    double phase = 0;        // rad
 };
 
 // The samples at 8 kHz from t = 0 while t < milliseconds (at least one sample).

@@ -49,8 +49,9 @@ ExplorerChartView::ExplorerChartView(QChart *chart, QWidget *parent) : QChartVie
     m_box->setBrush(QColor(255, 255, 225));
     m_box->setPen(QPen(QColor(120, 120, 120)));
     m_text = new QGraphicsSimpleTextItem(m_box);
-    for (QGraphicsItem *item : {static_cast<QGraphicsItem *>(m_vertical), static_cast<QGraphicsItem *>(m_horizontal),
-                                static_cast<QGraphicsItem *>(m_box)}) {
+    for (QGraphicsItem *item :
+         {static_cast<QGraphicsItem *>(m_vertical), static_cast<QGraphicsItem *>(m_horizontal),
+          static_cast<QGraphicsItem *>(m_box)}) {
         item->setZValue(20);
         item->hide();
     }
@@ -72,16 +73,17 @@ void ExplorerChartView::setReadout(const QString &xName, const QString &xUnit, c
 
 void ExplorerChartView::watch(QXYSeries *series, const QString &yName, const QString &yUnit)
 {
-    connect(series, &QXYSeries::hovered, this, [this, series, yName, yUnit](const QPointF &point, bool state) {
-        if (!state) {
-            QToolTip::hideText();
-            return;
-        }
-        QToolTip::showText(QCursor::pos(), series->name() + QLatin1Char('\n') +
-                                               valueText(m_xName, point.x(), m_xUnit) + QLatin1Char('\n') +
-                                               valueText(yName, point.y(), yUnit),
-                           this);
-    });
+    connect(
+        series, &QXYSeries::hovered, this, [this, series, yName, yUnit](const QPointF &point, bool state) {
+            if (!state) {
+                QToolTip::hideText();
+                return;
+            }
+            QToolTip::showText(QCursor::pos(),
+                               series->name() + QLatin1Char('\n') + valueText(m_xName, point.x(), m_xUnit) +
+                                   QLatin1Char('\n') + valueText(yName, point.y(), yUnit),
+                               this);
+        });
 }
 
 void ExplorerChartView::setMarks(const std::vector<Mark> &marks)
@@ -116,8 +118,10 @@ void ExplorerChartView::placeMarks()
     QAbstractSeries *reference = chart()->series().first();
     for (std::size_t i = 0; i < m_marks.size(); ++i) {
         QGraphicsSimpleTextItem *item = m_markItems[i];
-        const double left = std::max(chart()->mapToPosition(QPointF(m_marks[i].from, 0), reference).x(), area.left());
-        const double right = std::min(chart()->mapToPosition(QPointF(m_marks[i].to, 0), reference).x(), area.right());
+        const double left =
+            std::max(chart()->mapToPosition(QPointF(m_marks[i].from, 0), reference).x(), area.left());
+        const double right =
+            std::min(chart()->mapToPosition(QPointF(m_marks[i].to, 0), reference).x(), area.right());
         const QRectF box = item->boundingRect();
         // A number is shown only where its whole stretch of the axis has room for it.
         const bool fits = right - left >= box.width() + 4;
@@ -140,7 +144,8 @@ QString ExplorerChartView::readoutAt(const QPointF &position) const
     if (!area.contains(chartPoint) || chart()->series().isEmpty())
         return QString();
     const QPointF value = chart()->mapToValue(chartPoint, chart()->series().first());
-    return valueText(m_xName, value.x(), m_xUnit) + QStringLiteral("; ") + valueText(m_yName, value.y(), m_yUnit);
+    return valueText(m_xName, value.x(), m_xUnit) + QStringLiteral("; ") +
+           valueText(m_yName, value.y(), m_yUnit);
 }
 
 void ExplorerChartView::wheelEvent(QWheelEvent *event)

@@ -1,8 +1,8 @@
 #include "explorer/explorercharts.h"
 
-#include "toolkit/fonts.h"
-#include "coder/numtext.h"
 #include "coder/codermodel.h"
+#include "coder/numtext.h"
+#include "toolkit/fonts.h"
 
 #include <QChart>
 #include <QGraphicsLayout>
@@ -79,7 +79,8 @@ void addBoundaries(QChart *chart, QValueAxis *x, QValueAxis *y, double far)
                                           QPen(QColor(150, 150, 150), 1, Qt::DashLine), x, y);
     double end = -far;
     for (int segment = 7; segment >= -7; --segment) {
-        const int boundary = segment == 0 ? 0 : (segment > 0 ? 1 : -1) * coder::mainReference(std::abs(segment));
+        const int boundary =
+            segment == 0 ? 0 : (segment > 0 ? 1 : -1) * coder::mainReference(std::abs(segment));
         series->append(boundary, end);
         end = -end;
         series->append(boundary, end);
@@ -88,9 +89,11 @@ void addBoundaries(QChart *chart, QValueAxis *x, QValueAxis *y, double far)
 
 void addRequirement(QChart *chart, QValueAxis *x, QValueAxis *y)
 {
-    auto *series = addSeries<QLineSeries>(
-        chart, QStringLiteral("Требование: ") + numtext::general(quantisation::kRequiredSnr, 4) + QStringLiteral(" дБ"),
-        QPen(QColor(200, 0, 0), 2, Qt::DashLine), x, y);
+    auto *series =
+        addSeries<QLineSeries>(chart,
+                               QStringLiteral("Требование: ") +
+                                   numtext::general(quantisation::kRequiredSnr, 4) + QStringLiteral(" дБ"),
+                               QPen(QColor(200, 0, 0), 2, Qt::DashLine), x, y);
     series->append(-1000, quantisation::kRequiredSnr);
     series->append(1000, quantisation::kRequiredSnr);
 }
@@ -104,8 +107,8 @@ QString windowCaption()
 
 QStringList tabCaptions()
 {
-    return {QStringLiteral("Характеристика"), QStringLiteral("Ошибка квантования"), QStringLiteral("Защищённость"),
-            QStringLiteral("Сигнал")};
+    return {QStringLiteral("Характеристика"), QStringLiteral("Ошибка квантования"),
+            QStringLiteral("Защищённость"), QStringLiteral("Сигнал")};
 }
 
 std::vector<ExplorerChartView::Mark> segmentMarks()
@@ -115,14 +118,16 @@ std::vector<ExplorerChartView::Mark> segmentMarks()
         marks.push_back({-double(16 << segment), -double(coder::mainReference(segment)),
                          QStringLiteral("-") + QString::number(segment)});
     for (int segment = 0; segment <= 7; ++segment)
-        marks.push_back({double(coder::mainReference(segment)), double(16 << segment), QString::number(segment)});
+        marks.push_back(
+            {double(coder::mainReference(segment)), double(16 << segment), QString::number(segment)});
     return marks;
 }
 
 ExplorerChartView *characteristicView(QWidget *parent)
 {
     QChart *chart = newChart(QStringLiteral("Амплитудная характеристика кодера (номера сегментов вверху)"));
-    QValueAxis *x = newAxis(chart, Qt::AlignBottom, QStringLiteral("Уровень отсчёта, у.е."), -2048, 2048, 512);
+    QValueAxis *x =
+        newAxis(chart, Qt::AlignBottom, QStringLiteral("Уровень отсчёта, у.е."), -2048, 2048, 512);
     QValueAxis *y = newAxis(chart, Qt::AlignLeft, QStringLiteral("Выходной код"), -128, 128, 32);
 
     auto *stairs = addSeries<QLineSeries>(chart, QStringLiteral("Кодер ИКМ-30, характеристика A-87,6/13"),
@@ -148,11 +153,12 @@ ExplorerChartView *characteristicView(QWidget *parent)
 ExplorerChartView *errorView(QWidget *parent)
 {
     QChart *chart = newChart(QStringLiteral("Ошибка квантования кодека и шаг квантования сегментов"));
-    QValueAxis *x = newAxis(chart, Qt::AlignBottom, QStringLiteral("Уровень отсчёта, у.е."), -2048, 2048, 512);
+    QValueAxis *x =
+        newAxis(chart, Qt::AlignBottom, QStringLiteral("Уровень отсчёта, у.е."), -2048, 2048, 512);
     QValueAxis *y = newAxis(chart, Qt::AlignLeft, QStringLiteral("Ошибка и шаг, у.е."), -40, 70, 10);
 
-    auto *error = addSeries<QLineSeries>(chart, QStringLiteral("Ошибка Uдек − Uотсчета"), QPen(QColor(0, 70, 200), 1.5),
-                                         x, y);
+    auto *error = addSeries<QLineSeries>(chart, QStringLiteral("Ошибка Uдек − Uотсчета"),
+                                         QPen(QColor(0, 70, 200), 1.5), x, y);
     auto *step = addSeries<QLineSeries>(chart, QStringLiteral("Шаг квантования сегмента"),
                                         QPen(QColor(0, 140, 60), 2), x, y);
     for (const quantisation::Interval &i : quantisation::intervals()) {
@@ -177,7 +183,8 @@ ExplorerChartView *snrView(const std::vector<quantisation::SnrRow> &rows, QWidge
     QValueAxis *x = newAxis(chart, Qt::AlignBottom, QStringLiteral("Уровень сигнала, дБм0"), -70, 6, 10);
     QValueAxis *y = newAxis(chart, Qt::AlignLeft, QStringLiteral("Защищённость, дБ"), -30, 80, 10);
 
-    auto *alaw = addSeries<QLineSeries>(chart, QStringLiteral("Кодер ИКМ-30"), QPen(QColor(0, 70, 200), 2.5), x, y);
+    auto *alaw =
+        addSeries<QLineSeries>(chart, QStringLiteral("Кодер ИКМ-30"), QPen(QColor(0, 70, 200), 2.5), x, y);
     auto *uniform8 = addSeries<QLineSeries>(chart, QStringLiteral("Равномерный 8 бит (шаг 16 у.е.)"),
                                             QPen(QColor(0, 140, 60), 2), x, y);
     auto *uniform12 = addSeries<QLineSeries>(chart, QStringLiteral("Равномерный 12 бит (шаг 1 у.е.)"),
@@ -190,7 +197,8 @@ ExplorerChartView *snrView(const std::vector<quantisation::SnrRow> &rows, QWidge
     addRequirement(chart, x, y);
 
     auto *view = new ExplorerChartView(chart, parent);
-    view->setReadout(QStringLiteral("L"), QStringLiteral("дБм0"), QStringLiteral("защищённость"), QStringLiteral("дБ"));
+    view->setReadout(QStringLiteral("L"), QStringLiteral("дБм0"), QStringLiteral("защищённость"),
+                     QStringLiteral("дБ"));
     for (QLineSeries *s : {alaw, uniform8, uniform12})
         view->watch(s, QStringLiteral("защищённость"), QStringLiteral("дБ"));
     return view;
@@ -219,19 +227,23 @@ ExplorerChartView *signalView(const quantisation::SignalParameters &p,
                 return m * power;
         return 10 * power;
     };
-    QValueAxis *x = newAxis(chart, Qt::AlignBottom, QStringLiteral("Время, мс"), 0, duration, tickOf(duration));
-    QValueAxis *y = newAxis(chart, Qt::AlignLeft, QStringLiteral("Уровень, у.е."), -top, top, tickOf(2 * top));
-    QValueAxis *e = newAxis(chart, Qt::AlignRight, QStringLiteral("Ошибка, у.е."), -worst, worst, tickOf(2 * worst));
+    QValueAxis *x =
+        newAxis(chart, Qt::AlignBottom, QStringLiteral("Время, мс"), 0, duration, tickOf(duration));
+    QValueAxis *y =
+        newAxis(chart, Qt::AlignLeft, QStringLiteral("Уровень, у.е."), -top, top, tickOf(2 * top));
+    QValueAxis *e =
+        newAxis(chart, Qt::AlignRight, QStringLiteral("Ошибка, у.е."), -worst, worst, tickOf(2 * worst));
 
-    auto *analogue = addSeries<QLineSeries>(chart, QStringLiteral("Аналоговый сигнал"), QPen(QColor(0, 70, 200), 1.5),
-                                            x, y);
+    auto *analogue = addSeries<QLineSeries>(chart, QStringLiteral("Аналоговый сигнал"),
+                                            QPen(QColor(0, 70, 200), 1.5), x, y);
     // The analogue curve is traced finely enough to look smooth between the samples.
     const int points = std::min(4000, static_cast<int>(samples.size()) * 40);
     for (int k = 0; k <= points; ++k) {
         const double ms = duration * k / points;
         analogue->append(ms, quantisation::sine(p.amplitude, p.frequency, p.phase, ms / 1000));
     }
-    auto *pam = addSeries<QLineSeries>(chart, QStringLiteral("Отсчёты АИМ"), QPen(QColor(90, 90, 90), 2), x, y);
+    auto *pam =
+        addSeries<QLineSeries>(chart, QStringLiteral("Отсчёты АИМ"), QPen(QColor(90, 90, 90), 2), x, y);
     auto *decoded = new QScatterSeries;
     decoded->setName(QStringLiteral("Декодированные уровни"));
     decoded->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
@@ -291,16 +303,16 @@ QStringList rangeLines(const std::vector<quantisation::SnrRow> &rows)
     const Named named[] = {{quantisation::Quantiser::Alaw, QStringLiteral("кодер ИКМ-30")},
                            {quantisation::Quantiser::Uniform8, QStringLiteral("равномерный 8 бит")},
                            {quantisation::Quantiser::Uniform12, QStringLiteral("равномерный 12 бит")}};
-    QStringList lines{QStringLiteral("Защищённость не ниже ") + numtext::general(quantisation::kRequiredSnr, 4) +
-                      QStringLiteral(" дБ обеспечивает:")};
+    QStringList lines{QStringLiteral("Защищённость не ниже ") +
+                      numtext::general(quantisation::kRequiredSnr, 4) + QStringLiteral(" дБ обеспечивает:")};
     for (const Named &n : named) {
         const quantisation::Range r = quantisation::meetingRange(rows, n.quantiser);
         if (!r.met) {
             lines << QStringLiteral("  ") + n.name + QStringLiteral(" - ни при одном уровне;");
             continue;
         }
-        lines << QStringLiteral("  ") + n.name + QStringLiteral(" - от ") + dbm0Text(r.from) + QStringLiteral(" до ") +
-                     dbm0Text(r.to) + QStringLiteral(" дБм0, диапазон ") +
+        lines << QStringLiteral("  ") + n.name + QStringLiteral(" - от ") + dbm0Text(r.from) +
+                     QStringLiteral(" до ") + dbm0Text(r.to) + QStringLiteral(" дБм0, диапазон ") +
                      numtext::general(std::round((r.to - r.from) * 10) / 10, 6) + QStringLiteral(" дБ;");
     }
     lines.last().chop(1);

@@ -1,10 +1,10 @@
 #include "explorer/formexplorer.h"
 
+#include "explorer/chartview.h"
+#include "explorer/explorercharts.h"
 #include "toolkit/fonts.h"
 #include "toolkit/guarded.h"
 #include "toolkit/tabcontrol.h"
-#include "explorer/chartview.h"
-#include "explorer/explorercharts.h"
 
 #include <QDoubleSpinBox>
 #include <QFileDialog>
@@ -104,8 +104,9 @@ TFormExplorer::TFormExplorer(QWidget *parent)
     Table1->setSelectionMode(QAbstractItemView::SingleSelection);
     Table1->verticalHeader()->hide();
     Table1->verticalHeader()->setDefaultSectionSize(20);
-    Table1->setToolTip(QStringLiteral("Двойной щелчок по строке открывает этот отсчёт в окне выполнения работы "
-                                      "(когда работа открыта после тестирования)."));
+    Table1->setToolTip(
+        QStringLiteral("Двойной щелчок по строке открывает этот отсчёт в окне выполнения работы "
+                       "(когда работа открыта после тестирования)."));
     connect(Table1, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { Table1DblClick(row); });
 
     auto button = [this](QPushButton *&b, const char *name, const QString &caption, int x, int width,
@@ -116,11 +117,14 @@ TFormExplorer::TFormExplorer(QWidget *parent)
         b->setFont(fonts::sans(13, true));
         connect(b, &QPushButton::clicked, this, handler);
     };
-    button(SaveButton, "SaveButton", QStringLiteral("&Сохранить..."), 8, 130, &TFormExplorer::SaveButtonClick);
+    button(SaveButton, "SaveButton", QStringLiteral("&Сохранить..."), 8, 130,
+           &TFormExplorer::SaveButtonClick);
     button(ResetButton, "ResetButton", QStringLiteral("&Исходный масштаб"), 146, 170,
            &TFormExplorer::ResetButtonClick);
-    button(ExitButton, "ExitButton", QStringLiteral("&Выход"), kWidth - 129, 121, &TFormExplorer::ExitButtonClick);
-    SaveButton->setToolTip(QStringLiteral("Сохранить график в рисунок PNG или SVG либо его данные в таблицу CSV"));
+    button(ExitButton, "ExitButton", QStringLiteral("&Выход"), kWidth - 129, 121,
+           &TFormExplorer::ExitButtonClick);
+    SaveButton->setToolTip(
+        QStringLiteral("Сохранить график в рисунок PNG или SVG либо его данные в таблицу CSV"));
 
     HintLabel = new QLabel(QStringLiteral("Увеличение: колесо мыши или рамка левой кнопкой;\n"
                                           "уменьшение: колесо мыши или щелчок правой кнопкой."),
@@ -292,7 +296,9 @@ void TFormExplorer::SaveButtonClick()
         return;
     const QString suffix = QFileInfo(fileName).suffix().toLower();
     if (suffix != QLatin1String("png") && suffix != QLatin1String("svg") && suffix != QLatin1String("csv"))
-        fileName += filter == svg ? QStringLiteral(".svg") : filter == data ? QStringLiteral(".csv") : QStringLiteral(".png");
+        fileName += filter == svg    ? QStringLiteral(".svg")
+                    : filter == data ? QStringLiteral(".csv")
+                                     : QStringLiteral(".png");
     guarded([&] { saveTab(tab, fileName); });
 }
 

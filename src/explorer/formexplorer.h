@@ -1,7 +1,7 @@
 #pragma once
 
-#include "toolkit/form.h"
 #include "coder/quantisation.h"
+#include "toolkit/form.h"
 
 #include <array>
 #include <vector>
@@ -24,17 +24,17 @@ public:
 
     explicit TFormExplorer(QWidget *parent = nullptr);
 
-    TabControl *TabControl1 = nullptr;      // "Характеристика", "Ошибка квантования", "Защищённость", "Сигнал"
-    std::array<QWidget *, 4> Pages{};       // one page per tab
+    TabControl *TabControl1 = nullptr; // "Характеристика", "Ошибка квантования", "Защищённость", "Сигнал"
+    std::array<QWidget *, 4> Pages{};  // one page per tab
     std::array<ExplorerChartView *, 4> Charts{}; // made when their tab is first shown
-    QLabel *RangeLabel = nullptr;           // under the protection chart
-    QDoubleSpinBox *AmplitudeEdit = nullptr; // у.е.
-    QDoubleSpinBox *FrequencyEdit = nullptr; // Hz
-    QDoubleSpinBox *DurationEdit = nullptr;  // ms
-    QTableWidget *Table1 = nullptr;         // the samples with their code words
-    QPushButton *SaveButton = nullptr;      // "&Сохранить..."
-    QPushButton *ResetButton = nullptr;     // "&Исходный масштаб"
-    QPushButton *ExitButton = nullptr;      // "&Выход"
+    QLabel *RangeLabel = nullptr;                // under the protection chart
+    QDoubleSpinBox *AmplitudeEdit = nullptr;     // у.е.
+    QDoubleSpinBox *FrequencyEdit = nullptr;     // Hz
+    QDoubleSpinBox *DurationEdit = nullptr;      // ms
+    QTableWidget *Table1 = nullptr;              // the samples with their code words
+    QPushButton *SaveButton = nullptr;           // "&Сохранить..."
+    QPushButton *ResetButton = nullptr;          // "&Исходный масштаб"
+    QPushButton *ExitButton = nullptr;           // "&Выход"
     QLabel *HintLabel = nullptr;
 
     void TabControl1Change();

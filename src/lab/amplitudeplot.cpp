@@ -1,9 +1,9 @@
 #include "lab/amplitudeplot.h"
 
-#include "toolkit/canvas.h"
-#include "toolkit/fonts.h"
 #include "coder/codermodel.h"
 #include "coder/plotrows.h"
+#include "toolkit/canvas.h"
+#include "toolkit/fonts.h"
 
 #include <QPair>
 #include <QPoint>

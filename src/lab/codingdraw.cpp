@@ -1,8 +1,8 @@
 #include "lab/codingdraw.h"
 
+#include "narration/codingnarration.h"
 #include "toolkit/canvas.h"
 #include "toolkit/fonts.h"
-#include "narration/codingnarration.h"
 
 #include <cmath>
 

@@ -132,7 +132,8 @@ void CodingWalkthrough::decideSegmentBit()
     canvas.pen = {coding::kRed, 2, false};
     canvas.lineTo(nodeColumn(bit), row);
 
-    setNarration(m_c.narration, coding::segmentCycleLines(bit - 1, m_c.levelField->text(), m_run.sample(), trial));
+    setNarration(m_c.narration,
+                 coding::segmentCycleLines(bit - 1, m_c.levelField->text(), m_run.sample(), trial));
     const int d = m_run.decide().digit;
 
     coding::setTextStyle(canvas, coding::kRed);
@@ -190,9 +191,11 @@ void CodingWalkthrough::tryLevelBit()
     const int trial = m_run.beginCycle();
     const int bit = m_run.cycle();
 
-    setNarration(m_c.narration, coding::levelTrialLines(cycle, m_c.levelField->text(), m_run.sample(), trial));
+    setNarration(m_c.narration,
+                 coding::levelTrialLines(cycle, m_c.levelField->text(), m_run.sample(), trial));
     setCodeDigit(m_c.codeField, bit, 1);
-    coding::writeFormula(canvas, coding::weighingFormulaLine(segment, quantStep, m_run.model(), bit - 4), true);
+    coding::writeFormula(canvas, coding::weighingFormulaLine(segment, quantStep, m_run.model(), bit - 4),
+                         true);
     m_run.decide();
 }
 
@@ -205,11 +208,13 @@ void CodingWalkthrough::settleLevelBit()
     if (!accepted) {
         setCodeDigit(m_c.codeField, bit, 0);
         coding::drawBar(canvas, coding::weighingBar(bit - 1, m_run.model()), Qt::white);
-        coding::drawSampleLine(canvas, coding::sampleOffset(m_run.sample(), m_run.segment(), m_run.quantStep()));
+        coding::drawSampleLine(canvas,
+                               coding::sampleOffset(m_run.sample(), m_run.segment(), m_run.quantStep()));
     }
     addNarration(m_c.narration, {coding::levelOutcomeLine(bit, accepted)});
     coding::writeFormula(
-        canvas, coding::weighingFormulaLine(m_run.segment(), m_run.quantStep(), m_run.model(), bit - 4), true);
+        canvas, coding::weighingFormulaLine(m_run.segment(), m_run.quantStep(), m_run.model(), bit - 4),
+        true);
 }
 
 // Step 16.

@@ -182,7 +182,8 @@ TFormLB::TFormLB(QWidget *parent)
 void TFormLB::createWalkthroughs()
 {
     Coding = new CodingWalkthrough(Run, {Memo1, Edit1, Edit2, Image1, Image4, Panel1, Panel3}, this);
-    connect(Coding, &CodingWalkthrough::segmentFound, this, [this](int segment) { Table->markSegment(segment); });
+    connect(Coding, &CodingWalkthrough::segmentFound, this,
+            [this](int segment) { Table->markSegment(segment); });
     connect(Coding, &CodingWalkthrough::errorAnalysisRequested, this, &TFormLB::ErrorAnalysis);
     connect(Coding, &CodingWalkthrough::restartRequested, this, &TFormLB::LabNew);
 
@@ -418,5 +419,6 @@ void TFormLB::ErrorAnalysis()
 {
     TabControl1->hide();
     Memo1->resize(kWideMemoWidth, Memo1->height());
-    Memo1->setPlainText(erroranalysis::lines(Run.result(), Run.sample(), Edit1->text()).join(QLatin1Char('\n')));
+    Memo1->setPlainText(
+        erroranalysis::lines(Run.result(), Run.sample(), Edit1->text()).join(QLatin1Char('\n')));
 }

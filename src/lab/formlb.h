@@ -19,34 +19,35 @@ class TFormTab;
 // The lab-work window: the sample, the code word as it forms, the narration box, the step button,
 // and the two walkthroughs of one coding run: the amplitude plot ("Кодирование") and the coder's
 // block diagram ("Схема "). It owns the run that both walkthroughs show.
-class TFormLB : public Form {
+class TFormLB : public Form
+{
     Q_OBJECT
 public:
     explicit TFormLB(QWidget *parent = nullptr);
     ~TFormLB() override;
 
     // Controls.
-    QLabel *Label68 = nullptr;          // "Заданный отсчет:"
-    QLineEdit *Edit1 = nullptr;         // the sample level as text
-    QLabel *Label62 = nullptr;          // "у.е."
-    QLabel *Label69 = nullptr;          // "Сформированный код:"
-    QLineEdit *Edit2 = nullptr;         // the code word so far, "X" for undecided bits
-    QPlainTextEdit *Memo1 = nullptr;    // narration box
-    Shape *Oblachko = nullptr;          // hint balloon
-    QPlainTextEdit *Memo2 = nullptr;    // hint balloon text
-    QPushButton *Tablica = nullptr;     // opens the table of reference signals
-    QPushButton *BitBtn1 = nullptr;     // "&Дальше"
-    QPushButton *BitBtn2 = nullptr;     // "&Повторить"
-    QPushButton *BitBtn3 = nullptr;     // "&Меню"
-    QPushButton *BitBtn4 = nullptr;     // "&Выход"
-    TabControl *TabControl1 = nullptr;  // "Кодирование", "Схема "
-    QFrame *Panel1 = nullptr;           // amplitude plot
-    QFrame *Panel2 = nullptr;           // block diagram
-    QFrame *Panel3 = nullptr;           // level-stage plot
-    PictureBox *Image1 = nullptr;       // amplitude plot, 313 x 385
-    PictureBox *Image4 = nullptr;       // level-stage plot, 311 x 385
-    QLabel *Label2 = nullptr;           // the plot's vertical caption
-    QTimer *Timer0 = nullptr;           // signal animations
+    QLabel *Label68 = nullptr;         // "Заданный отсчет:"
+    QLineEdit *Edit1 = nullptr;        // the sample level as text
+    QLabel *Label62 = nullptr;         // "у.е."
+    QLabel *Label69 = nullptr;         // "Сформированный код:"
+    QLineEdit *Edit2 = nullptr;        // the code word so far, "X" for undecided bits
+    QPlainTextEdit *Memo1 = nullptr;   // narration box
+    Shape *Oblachko = nullptr;         // hint balloon
+    QPlainTextEdit *Memo2 = nullptr;   // hint balloon text
+    QPushButton *Tablica = nullptr;    // opens the table of reference signals
+    QPushButton *BitBtn1 = nullptr;    // "&Дальше"
+    QPushButton *BitBtn2 = nullptr;    // "&Повторить"
+    QPushButton *BitBtn3 = nullptr;    // "&Меню"
+    QPushButton *BitBtn4 = nullptr;    // "&Выход"
+    TabControl *TabControl1 = nullptr; // "Кодирование", "Схема "
+    QFrame *Panel1 = nullptr;          // amplitude plot
+    QFrame *Panel2 = nullptr;          // block diagram
+    QFrame *Panel3 = nullptr;          // level-stage plot
+    PictureBox *Image1 = nullptr;      // amplitude plot, 313 x 385
+    PictureBox *Image4 = nullptr;      // level-stage plot, 311 x 385
+    QLabel *Label2 = nullptr;          // the plot's vertical caption
+    QTimer *Timer0 = nullptr;          // signal animations
     QTimer *Timer1 = nullptr;
     QTimer *Timer2 = nullptr;
     QTimer *Timer3 = nullptr;

@@ -12,8 +12,8 @@ class TFormTab : public Form
 public:
     explicit TFormTab(QWidget *parent = nullptr);
 
-    QFrame *Panel1 = nullptr; // red marker line above the sample's segment
-    QFrame *Panel2 = nullptr; // red marker line below it
+    QFrame *Panel1 = nullptr;       // red marker line above the sample's segment
+    QFrame *Panel2 = nullptr;       // red marker line below it
     QPushButton *Button1 = nullptr; // "&Выход"
 
     void Button1Click();

@@ -36,9 +36,9 @@ QString signWord(int p1)
 
 QString comparisonLine(const QString &levelText, double sample, int reference)
 {
-    const QString relation =
-        QStringLiteral("у.е. ") + narration::relationSign(coder::weigh(sample, reference, false)) +
-        QStringLiteral(" Uэс=");
+    const QString relation = QStringLiteral("у.е. ") +
+                             narration::relationSign(coder::weigh(sample, reference, false)) +
+                             QStringLiteral(" Uэс=");
     return QStringLiteral("  Uотсчета=") + narration::magnitudeText(levelText) + relation +
            QString::number(std::abs(reference)) + QStringLiteral("у.е..");
 }

@@ -21,8 +21,8 @@ QString integer(int v)
 
 QStringList introduction()
 {
-    return narration::stagesLines()
-           << QStringLiteral("  Проследим за всем процессом кодирования и за работой всех блоков кодера.");
+    return narration::stagesLines() << QStringLiteral(
+               "  Проследим за всем процессом кодирования и за работой всех блоков кодера.");
 }
 
 QStringList storage()

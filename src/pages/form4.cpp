@@ -1,10 +1,10 @@
 #include "pages/form4.h"
 
-#include "toolkit/artwork.h"
-#include "toolkit/fonts.h"
 #include "pages/pagememo.h"
 #include "pages/pagetexts.h"
 #include "pages/rowtabs.h"
+#include "toolkit/artwork.h"
+#include "toolkit/fonts.h"
 
 #include <QPushButton>
 

@@ -1,10 +1,10 @@
 #include "pages/formkakpolz.h"
 
+#include "pages/pagememo.h"
+#include "pages/pagetexts.h"
 #include "toolkit/artwork.h"
 #include "toolkit/fonts.h"
 #include "toolkit/picturebox.h"
-#include "pages/pagememo.h"
-#include "pages/pagetexts.h"
 
 #include <QPushButton>
 #include <QTimer>

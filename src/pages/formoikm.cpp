@@ -1,12 +1,12 @@
 #include "pages/formoikm.h"
 
-#include "toolkit/artwork.h"
-#include "toolkit/fonts.h"
-#include "toolkit/picturebox.h"
 #include "pages/pagememo.h"
 #include "pages/pagetexts.h"
 #include "pages/rowtabs.h"
 #include "pages/theoryfigures.h"
+#include "toolkit/artwork.h"
+#include "toolkit/fonts.h"
+#include "toolkit/picturebox.h"
 
 #include <QPushButton>
 #include <QScrollArea>

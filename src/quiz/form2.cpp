@@ -1,9 +1,9 @@
 #include "quiz/form2.h"
 
-#include "toolkit/fonts.h"
-#include "toolkit/guarded.h"
 #include "quiz/engine/grading.h"
 #include "quiz/engine/report.h"
+#include "toolkit/fonts.h"
+#include "toolkit/guarded.h"
 
 #include <QDir>
 #include <QMouseEvent>

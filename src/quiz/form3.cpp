@@ -1,11 +1,11 @@
 #include "quiz/form3.h"
 
-#include "toolkit/fonts.h"
-#include "toolkit/guarded.h"
-#include "toolkit/msgbox.h"
 #include "quiz/cp1251validator.h"
 #include "quiz/engine/grading.h"
 #include "quiz/engine/report.h"
+#include "toolkit/fonts.h"
+#include "toolkit/guarded.h"
+#include "toolkit/msgbox.h"
 
 #include <QDir>
 #include <QElapsedTimer>

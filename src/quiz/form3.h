@@ -1,9 +1,9 @@
 #pragma once
 
-#include "toolkit/form.h"
 #include "quiz/engine/questiontest.h"
 #include "quiz/engine/reportfile.h"
 #include "quiz/engine/startdelay.h"
+#include "toolkit/form.h"
 
 #include <QDateTime>
 #include <QString>

@@ -17,7 +17,14 @@ namespace
 using Diagram::Block;
 
 // The animations by their timers' numbers.
-enum Animation { SampleTravel, RegisterTravel, ExpanderOutputs, SelectionLogic, ReferenceTravel, OutputTravel };
+enum Animation {
+    SampleTravel,
+    RegisterTravel,
+    ExpanderOutputs,
+    SelectionLogic,
+    ReferenceTravel,
+    OutputTravel
+};
 
 void setLines(QPlainTextEdit *memo, const QStringList &lines)
 {
@@ -205,8 +212,8 @@ void SchemeSteps::comparatorStep()
     const coder::Weighing outcome = m_run.trialOutcome();
     setComparatorOutput(coder::decidedDigit(outcome) ? QStringLiteral("0") : QStringLiteral("1"));
     const bool magnitudeWording = !signCycle && m_run.bit(1) != 1;
-    setLines(m_c.narration, SchemeNarration::comparator(m_run.cycle(), m_c.levelField->text(), m_run.reference(),
-                                                        outcome, magnitudeWording));
+    setLines(m_c.narration, SchemeNarration::comparator(m_run.cycle(), m_c.levelField->text(),
+                                                        m_run.reference(), outcome, magnitudeWording));
     m_animations.enable(OutputTravel);
 }
 

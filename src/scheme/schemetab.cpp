@@ -4,8 +4,7 @@
 #include "scheme/schemesteps.h"
 #include "scheme/schemeview.h"
 
-SchemeTab::SchemeTab(coder::CodingRun &run, const SchemeControls &controls, QObject *parent)
-    : QObject(parent)
+SchemeTab::SchemeTab(coder::CodingRun &run, const SchemeControls &controls, QObject *parent) : QObject(parent)
 {
     m_view = new SchemeView(controls, this);
     m_animations = new SchemeAnimations(*m_view, run, controls, this);

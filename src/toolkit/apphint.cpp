@@ -4,7 +4,8 @@
 #include <QEvent>
 #include <QWidget>
 
-namespace {
+namespace
+{
 constexpr const char *kHintProperty = "ikmHint";
 }
 

@@ -10,7 +10,8 @@ class QWidget;
 // The application's hint event: the hint text of the widget under the pointer (or of its nearest
 // parent that has one) becomes the application's hint, and the handler runs only when that text
 // changes. A widget's hint is set with setHint(); it shows no tooltip.
-class AppHint : public QObject {
+class AppHint : public QObject
+{
     Q_OBJECT
 public:
     static AppHint &instance();

@@ -6,9 +6,9 @@
 
 #include <QFile>
 #include <QFontMetricsF>
-#include <QSvgRenderer>
 #include <QPainter>
 #include <QPolygon>
+#include <QSvgRenderer>
 #include <QTransform>
 
 namespace artwork
@@ -102,7 +102,8 @@ struct HeaderBlock {
 
 // The largest size from `largest` down to `smallest` pixels at which text takes at most maxLines
 // lines of the header's width; at the smallest size it takes what it needs.
-HeaderBlock fitHeader(const QString &text, bool bold, bool italic, qreal largest, qreal smallest, int maxLines)
+HeaderBlock fitHeader(const QString &text, bool bold, bool italic, qreal largest, qreal smallest,
+                      int maxLines)
 {
     constexpr qreal kWidth = 284; // inside the gold frame, with a margin
     HeaderBlock block;

@@ -8,7 +8,7 @@
 namespace artwork
 {
 
-QImage titlePicture();         // the menu's title page, 337 x 409, light grey frame
+QImage titlePicture(); // the menu's title page, 337 x 409, light grey frame
 // The title page with the given header; an empty text keeps the neutral line in its place.
 QImage titlePictureFor(const QString &institution, const QString &department);
 QIcon handIcon();              // a hand holding a pointer

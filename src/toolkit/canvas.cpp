@@ -143,7 +143,8 @@ void Canvas::polygon(const QVector<QPoint> &points)
     }
 }
 
-namespace {
+namespace
+{
 
 // Without antialiasing the metric sans draws a small "0" as a diamond; the condensed DejaVu face has
 // nearly the same widths and stays legible pixel for pixel at plot sizes.
@@ -151,7 +152,8 @@ QFont pixelFont(const QFont &font)
 {
     QFont f = font;
     if (f.family() == QLatin1String("Liberation Sans") && f.pixelSize() > 0 && f.pixelSize() <= 13)
-        f.setFamilies(QStringList{QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("Liberation Sans")});
+        f.setFamilies(
+            QStringList{QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("Liberation Sans")});
     f.setStyleStrategy(QFont::NoAntialias);
     return f;
 }
@@ -207,7 +209,8 @@ void Canvas::floodFill(int x, int y, QColor surface)
                 continue;
             const auto *other = reinterpret_cast<const QRgb *>(m_image.constScanLine(ny));
             for (int i = left; i <= right; ++i)
-                if ((other[i] | 0xff000000u) == target && (i == left || (other[i - 1] | 0xff000000u) != target))
+                if ((other[i] | 0xff000000u) == target &&
+                    (i == left || (other[i - 1] | 0xff000000u) != target))
                     stack.emplace_back(i, ny);
         }
     }

@@ -15,7 +15,8 @@
 //  - textOut writes at the text cell's top left, on the brush colour unless the brush is clear;
 //  - floodFill in surface mode repaints the 4-connected area of one colour with the brush;
 //  - nothing is antialiased.
-class Canvas {
+class Canvas
+{
 public:
     struct Pen {
         QColor color = Qt::black;

@@ -4,7 +4,8 @@
 
 // A text label that reports clicks and double clicks, which QLabel does not: the menu's title
 // answers a double click.
-class ClickLabel : public QLabel {
+class ClickLabel : public QLabel
+{
     Q_OBJECT
 public:
     using QLabel::QLabel;

@@ -2,7 +2,8 @@
 
 #include <QStringList>
 
-namespace fonts {
+namespace fonts
+{
 
 QString mappedFamily(const QString &family)
 {

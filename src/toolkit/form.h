@@ -17,7 +17,8 @@ constexpr int kFormHeight = 416;
 // system menu and close box, the default font "MS Sans Serif" of 11 pixels, and the objectName of
 // the window's instance. A window is centred on the screen the first time it is shown; after that
 // it stays where the navigation puts it.
-class Form : public QWidget {
+class Form : public QWidget
+{
     Q_OBJECT
 public:
     Form(const QString &instanceName, const QString &caption, int clientWidth, int clientHeight,

@@ -7,8 +7,10 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-namespace msgbox {
-namespace {
+namespace msgbox
+{
+namespace
+{
 
 // The stored form of a line break is LF CR; on screen the CR would be an extra break.
 QString displayText(const QString &text)
@@ -83,8 +85,7 @@ void plain(const QString &text, QWidget *parent)
     box.exec();
 }
 
-QString input(const QString &caption, const QString &prompt, const QString &defaultText,
-              QWidget *parent)
+QString input(const QString &caption, const QString &prompt, const QString &defaultText, QWidget *parent)
 {
     QInputDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("InputBox"));

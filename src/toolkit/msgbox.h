@@ -7,7 +7,8 @@ class QWidget;
 // The program's modal boxes. Titles and buttons are fixed English words ("Information", "OK",
 // "&Yes") that tools and tests find the boxes and buttons by; only the message texts belong to the
 // program. A line break in a message is written "\n\r", the form the program stores.
-namespace msgbox {
+namespace msgbox
+{
 
 enum class Type { Information, Warning, Error, Confirmation };
 enum class Buttons { Ok, YesNo };

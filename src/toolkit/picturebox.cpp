@@ -2,8 +2,7 @@
 
 #include <QPainter>
 
-PictureBox::PictureBox(QWidget *parent, bool transparent)
-    : QWidget(parent), m_transparent(transparent)
+PictureBox::PictureBox(QWidget *parent, bool transparent) : QWidget(parent), m_transparent(transparent)
 {
     if (transparent)
         setAttribute(Qt::WA_TranslucentBackground);

@@ -6,7 +6,8 @@
 
 // A picture control: shows its Canvas at the top left. When transparent, the pixels that have the
 // colour of the bitmap's bottom-left pixel are not painted, so whatever lies below shows through.
-class PictureBox : public QWidget {
+class PictureBox : public QWidget
+{
     Q_OBJECT
 public:
     explicit PictureBox(QWidget *parent = nullptr, bool transparent = false);

@@ -4,7 +4,8 @@
 #include <QWidget>
 
 // A filled shape control (rectangle or rounded rectangle) with a one-pixel outline.
-class Shape : public QWidget {
+class Shape : public QWidget
+{
     Q_OBJECT
 public:
     enum class Kind { Rectangle, RoundRect };

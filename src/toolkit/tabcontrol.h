@@ -6,7 +6,8 @@ class QTabBar;
 
 // A tab control: a row of tabs over a framed client area that holds the pages' controls. Unlike a
 // tab widget it does not swap pages itself; its owner shows and hides what each tab needs.
-class TabControl : public QWidget {
+class TabControl : public QWidget
+{
     Q_OBJECT
 public:
     explicit TabControl(QWidget *parent = nullptr);

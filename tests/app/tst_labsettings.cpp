@@ -16,10 +16,12 @@ namespace
 QStringList shown(const LabSettings &s)
 {
     QStringList out;
-    const std::pair<const char *, const QString *> fields[] = {
-        {"developer", &s.developer},          {"department", &s.department},
-        {"institution", &s.institution},      {"supervisor", &s.supervisor},
-        {"title/institution", &s.titleInstitution}, {"title/department", &s.titleDepartment}};
+    const std::pair<const char *, const QString *> fields[] = {{"developer", &s.developer},
+                                                               {"department", &s.department},
+                                                               {"institution", &s.institution},
+                                                               {"supervisor", &s.supervisor},
+                                                               {"title/institution", &s.titleInstitution},
+                                                               {"title/department", &s.titleDepartment}};
     for (const auto &[name, value] : fields)
         if (!value->isEmpty())
             out << QLatin1String(name) + u'=' + *value;
@@ -50,8 +52,10 @@ private slots:
                                                 "[title]\n"
                                                 "institution=КОЛЛЕДЖ СВЯЗИ\n"
                                                 "department=Отделение цифровых систем\n")
-                                  << QStringList{"developer=Студентов С.С.", "department=ЦСП",
-                                                 "institution=Колледж связи", "supervisor=Наставников Н.Н.",
+                                  << QStringList{"developer=Студентов С.С.",
+                                                 "department=ЦСП",
+                                                 "institution=Колледж связи",
+                                                 "supervisor=Наставников Н.Н.",
                                                  "title/institution=КОЛЛЕДЖ СВЯЗИ",
                                                  "title/department=Отделение цифровых систем"}
                                   << QStringList();
@@ -65,8 +69,8 @@ private slots:
                                      << QStringList{"developer=Д"}
                                      << QStringList{"3: неизвестный ключ \"author\" в разделе [about]"};
         QTest::newRow("unknown section and its keys")
-            << QByteArray("[authors]\ndeveloper=Д\n[title]\ndepartment=Т\n") << QStringList{"title/department=Т"}
-            << QStringList{"1: неизвестный раздел [authors]"};
+            << QByteArray("[authors]\ndeveloper=Д\n[title]\ndepartment=Т\n")
+            << QStringList{"title/department=Т"} << QStringList{"1: неизвестный раздел [authors]"};
         QTest::newRow("key before any section") << QByteArray("developer=Д\n") << QStringList()
                                                 << QStringList{"1: ключ \"developer\" вне раздела"};
         QTest::newRow("unclosed section") << QByteArray("[about\ndeveloper=Д\n") << QStringList()
@@ -82,11 +86,11 @@ private slots:
         QTest::newRow("escaped quotes and a semicolon inside quotes")
             << QByteArray("[literature]\n1=\"Книга \\\"А; Б\\\". - М.\"\n")
             << QStringList{"literature: Книга \"А; Б\". - М."} << QStringList();
-        QTest::newRow("quotes keep the blanks")
-            << QByteArray("[literature]\n1=\" 1) Лекции.\"\n") << QStringList{"literature:  1) Лекции."}
-            << QStringList();
+        QTest::newRow("quotes keep the blanks") << QByteArray("[literature]\n1=\" 1) Лекции.\"\n")
+                                                << QStringList{"literature:  1) Лекции."} << QStringList();
         QTest::newRow("byte order mark of a Windows editor")
-            << QByteArray("\xEF\xBB\xBF[about]\ndeveloper=Д\n") << QStringList{"developer=Д"} << QStringList();
+            << QByteArray("\xEF\xBB\xBF[about]\ndeveloper=Д\n") << QStringList{"developer=Д"}
+            << QStringList();
         QTest::newRow("a line in Windows-1251")
             << QByteArray("[about]\ndeveloper=\xc4\xe5\xe2\nsupervisor=Н\n") << QStringList{"supervisor=Н"}
             << QStringList{"2: строка записана не в кодировке UTF-8"};
@@ -107,7 +111,8 @@ private slots:
         QCOMPARE(shown(settings), values);
         QCOMPARE(settings.problems.size(), problems.size());
         for (int i = 0; i < problems.size(); ++i) {
-            const QString got = QStringLiteral("%1: %2").arg(settings.problems[i].line).arg(settings.problems[i].text);
+            const QString got =
+                QStringLiteral("%1: %2").arg(settings.problems[i].line).arg(settings.problems[i].text);
             QVERIFY2(got.startsWith(problems[i]), qPrintable(got));
         }
     }
@@ -141,7 +146,8 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("all set: the two lines of the box")
             << QStringList{"Студентов С.С.", "ЦСП", "КС", "Наставников Н.Н."}
-            << "Разработчик ст-т. Студентов С.С.\n\rНаучный руководитель ст. преп. кафедры ЦСП КС Наставников Н.Н.";
+            << "Разработчик ст-т. Студентов С.С.\n\rНаучный руководитель ст. преп. кафедры ЦСП КС "
+               "Наставников Н.Н.";
         QTest::newRow("nothing set: the project's contributors")
             << QStringList{"", "", "", ""}
             << "Разработчики: участники проекта программы\n\r"

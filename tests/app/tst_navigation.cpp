@@ -1,15 +1,15 @@
 #include "app/forms.h"
 #include "app/mainmenu.h"
-#include "toolkit/msgbox.h"
 #include "lab/formlb.h"
 #include "lab/formtab.h"
+#include "modalscript.h"
 #include "pages/form4.h"
 #include "pages/formkakpolz.h"
 #include "pages/formoikm.h"
 #include "quiz/form2.h"
 #include "quiz/form3.h"
-#include "modalscript.h"
 #include "testregistry.h"
+#include "toolkit/msgbox.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -17,7 +17,8 @@
 #include <QTest>
 #include <QTimer>
 
-class TestNavigation : public QObject {
+class TestNavigation : public QObject
+{
     Q_OBJECT
 private slots:
     void init() { createForms(); }
@@ -26,7 +27,8 @@ private slots:
     void windowsInCreationOrder()
     {
         const QList<QWidget *> windows{Form1, Form2, Form3, Form4, Form_O_IKM, FormTab, FormLB, FormKakPolz};
-        const QStringList names{"Form1", "Form2", "Form3", "Form4", "Form_O_IKM", "FormTab", "FormLB", "FormKakPolz"};
+        const QStringList names{"Form1",      "Form2",   "Form3",  "Form4",
+                                "Form_O_IKM", "FormTab", "FormLB", "FormKakPolz"};
         const QList<QSize> sizes{{576, 416}, {576, 416}, {536, 351}, {576, 416},
                                  {576, 416}, {576, 294}, {576, 416}, {576, 416}};
         for (int i = 0; i < windows.size(); ++i) {
@@ -102,8 +104,9 @@ private slots:
         QCOMPARE(script.unexpected(), 0);
         const QString text = script.seen().value(0).text;
         // No settings file where the tests run: the box names no person and no institution.
-        QCOMPARE(text, QStringLiteral("Разработчики: участники проекта программы\n\r"
-                                      "Кафедру и научного руководителя указывают в файле настроек ikm30.ini"));
+        QCOMPARE(text,
+                 QStringLiteral("Разработчики: участники проекта программы\n\r"
+                                "Кафедру и научного руководителя указывают в файле настроек ikm30.ini"));
     }
 
     void closeBoxEndsTheProgram()

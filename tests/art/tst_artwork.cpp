@@ -1,6 +1,6 @@
-#include "toolkit/artwork.h"
 #include "pages/theoryfigures.h"
 #include "testregistry.h"
+#include "toolkit/artwork.h"
 
 #include <QDir>
 #include <QSet>
@@ -139,11 +139,13 @@ private slots:
     {
         QTest::addColumn<QString>("institution");
         QTest::addColumn<QString>("department");
-        QTest::newRow("short names") << "КОЛЛЕДЖ СВЯЗИ" << "Отделение цифровых систем";
+        QTest::newRow("short names") << "КОЛЛЕДЖ СВЯЗИ"
+                                     << "Отделение цифровых систем";
         QTest::newRow("long names") << "ГОСУДАРСТВЕННОЕ УЧЕБНОЕ ЗАВЕДЕНИЕ ВЫСШЕГО ПРОФЕССИОНАЛЬНОГО "
                                        "ОБРАЗОВАНИЯ ПО НАПРАВЛЕНИЮ СВЯЗИ И ИНФОРМАТИКИ ОБЛАСТИ"
                                     << "Кафедра многоканальных и цифровых систем передачи и сетей связи";
-        QTest::newRow("only the department") << "" << "Кафедра связи";
+        QTest::newRow("only the department") << ""
+                                             << "Кафедра связи";
     }
     void titleHeader()
     {
@@ -157,8 +159,9 @@ private slots:
             for (int x = 0; x < named.width(); ++x) {
                 if (named.pixel(x, y) == neutral.pixel(x, y))
                     continue;
-                QVERIFY2(y >= 20 && y < 97 && x >= 16 && x < 321,
-                         qPrintable(QStringLiteral("changed outside the header band at %1, %2").arg(x).arg(y)));
+                QVERIFY2(
+                    y >= 20 && y < 97 && x >= 16 && x < 321,
+                    qPrintable(QStringLiteral("changed outside the header band at %1, %2").arg(x).arg(y)));
                 ++changed;
             }
         QVERIFY(changed > 100);

@@ -101,8 +101,8 @@ private slots:
             << QStringList{"check", "broken"} << 1 << "question 2: index entry: 0 answers";
         QTest::newRow("dump of a folder without a database")
             << QStringList{"dump", "."} << 1 << "has no question database";
-        QTest::newRow("dump under a file")
-            << QStringList{"dump", "db", "good.txt/dumped.txt"} << 1 << "ikmdb dump: cannot write good.txt/dumped.txt: ";
+        QTest::newRow("dump under a file") << QStringList{"dump", "db", "good.txt/dumped.txt"} << 1
+                                           << "ikmdb dump: cannot write good.txt/dumped.txt: ";
         QTest::newRow("dump to the screen") << QStringList{"dump", "db"} << 0 << "+ Да\n- Нет\n";
     }
 

@@ -1,12 +1,12 @@
 // The question bank that ships with the program: it builds, it fits the test
 // window, and no answer that states a number or a code word is wrong.
 
-#include "toolkit/fonts.h"
 #include "coder/codermodel.h"
 #include "quiz/engine/questionbank.h"
 #include "quiz/engine/questiondbcheck.h"
 #include "quiz/engine/questiondbwriter.h"
 #include "testregistry.h"
+#include "toolkit/fonts.h"
 
 #include <QFontMetricsF>
 #include <QRegularExpression>

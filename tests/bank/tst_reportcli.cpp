@@ -39,15 +39,20 @@ Run ikmdb(const QStringList &args, const QString &language = QStringLiteral("C.U
 
 QStringList opening(const char *when, const char *group, const char *name)
 {
-    return {QString(), QString(68, u'#'), QString(), QString::fromUtf8(when), QString(),
+    return {QString(),
+            QString(68, u'#'),
+            QString(),
+            QString::fromUtf8(when),
+            QString(),
             QStringLiteral("Учебная группа: ") + QString::fromUtf8(group),
             QStringLiteral("Фамилия, инициалы /или номер бригады/: ") + QString::fromUtf8(name)};
 }
 
 QStringList graded(const char *result)
 {
-    return {QString::fromUtf8(result), QString(), QStringLiteral("Вопрос №1"), QStringLiteral("Текст"),
-            QStringLiteral("1) да"), QStringLiteral("Дан ответ 1       Правильный ответ 1")};
+    return {QString::fromUtf8(result),   QString(),
+            QStringLiteral("Вопрос №1"), QStringLiteral("Текст"),
+            QStringLiteral("1) да"),     QStringLiteral("Дан ответ 1       Правильный ответ 1")};
 }
 
 void write(const QString &path, const QStringList &lines)
@@ -88,11 +93,12 @@ private slots:
         const Run r = ikmdb({QStringLiteral("report"), m_dir.filePath("class")});
         QCOMPARE(r.err, QString());
         QCOMPARE(r.status, 0);
-        QCOMPARE(r.out, QStringLiteral("date and time       group   name          score  questions  result\n"
-                                       "15.12.2026 9:00:00  ИКМ-21  Иванов И.И.       1          1  passed\n"
-                                       "15.12.2026 9:30:00  ИКМ-21  Петров, П.П.      0          1  failed\n"
-                                       "15.12.2026 9:45:10  ИКМ-22  бригада \"7\"                     unfinished\n"
-                                       "3 attempt(s)\n"));
+        QCOMPARE(r.out,
+                 QStringLiteral("date and time       group   name          score  questions  result\n"
+                                "15.12.2026 9:00:00  ИКМ-21  Иванов И.И.       1          1  passed\n"
+                                "15.12.2026 9:30:00  ИКМ-21  Петров, П.П.      0          1  failed\n"
+                                "15.12.2026 9:45:10  ИКМ-22  бригада \"7\"                     unfinished\n"
+                                "3 attempt(s)\n"));
     }
 
     void csv_data()
@@ -114,7 +120,8 @@ private slots:
     {
         QFETCH(QString, language);
         QFETCH(QString, expected);
-        const Run r = ikmdb({QStringLiteral("report"), QStringLiteral("--csv"), m_dir.filePath("class")}, language);
+        const Run r =
+            ikmdb({QStringLiteral("report"), QStringLiteral("--csv"), m_dir.filePath("class")}, language);
         QCOMPARE(r.status, 0);
         QCOMPARE(r.out, expected);
     }
@@ -126,7 +133,8 @@ private slots:
         const QString missing = m_dir.filePath("nothing");
         const Run r = ikmdb({QStringLiteral("report"), broken, missing});
         QCOMPARE(r.status, 1);
-        QVERIFY2(r.out.contains(QStringLiteral("15.12.2026 10:00:00  ИКМ-21  Орлов О.О.")), qPrintable(r.out));
+        QVERIFY2(r.out.contains(QStringLiteral("15.12.2026 10:00:00  ИКМ-21  Орлов О.О.")),
+                 qPrintable(r.out));
         QCOMPARE(r.err, broken + QStringLiteral(":1: 1 line(s) belonging to no record, left out\n") + broken +
                             QStringLiteral(":10: a record cut short: its date, group or name is missing or "
                                            "damaged; the record is left out\n") +
@@ -141,16 +149,16 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("no path") << QStringList{"report"} << "C.UTF-8" << 2
                                  << "ikmdb report: expected a report file or folder";
-        QTest::newRow("unknown option") << QStringList{"report", "--xls", "x"} << "C.UTF-8" << 2
-                                        << "unknown option \"--xls\"";
-        QTest::newRow("help in English") << QStringList{"report", "--help"} << "en_GB.UTF-8" << 0
-                                         << "Usage: ikmdb report [--csv] PATH...";
-        QTest::newRow("help in Russian") << QStringList{"report", "--help"} << "ru_RU.UTF-8" << 0
-                                         << "Вызов: ikmdb report [--csv] PATH...";
+        QTest::newRow("unknown option")
+            << QStringList{"report", "--xls", "x"} << "C.UTF-8" << 2 << "unknown option \"--xls\"";
+        QTest::newRow("help in English")
+            << QStringList{"report", "--help"} << "en_GB.UTF-8" << 0 << "Usage: ikmdb report [--csv] PATH...";
+        QTest::newRow("help in Russian")
+            << QStringList{"report", "--help"} << "ru_RU.UTF-8" << 0 << "Вызов: ikmdb report [--csv] PATH...";
         QTest::newRow("general help in Russian") << QStringList{"--help"} << "ru_RU.UTF-8" << 0
                                                  << "ikmdb report [--csv] PATH...  попытки тестирования";
-        QTest::newRow("error in Russian") << QStringList{"check"} << "ru_RU.UTF-8" << 2
-                                          << "ikmdb check: нужна DIR";
+        QTest::newRow("error in Russian")
+            << QStringList{"check"} << "ru_RU.UTF-8" << 2 << "ikmdb check: нужна DIR";
     }
     void usageAndHelp()
     {

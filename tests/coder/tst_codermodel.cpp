@@ -3,7 +3,8 @@
 
 #include <QTest>
 
-namespace {
+namespace
+{
 
 CoderModel withBits(const char *code)
 {
@@ -26,7 +27,8 @@ int tableReference(int code)
 
 } // namespace
 
-class TestCoderModel : public QObject {
+class TestCoderModel : public QObject
+{
     Q_OBJECT
 private slots:
     void everyRegisterMatchesTheSegmentTable()
@@ -52,15 +54,24 @@ private slots:
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("expander");
         QTest::addColumn<int>("reference");
-        QTest::newRow("worked example 171") << "11000101" << "00010101000" << 168;
-        QTest::newRow("positive zero") << "10000000" << "00000000000" << 0;
-        QTest::newRow("negative zero") << "00000000" << "00000000000" << 0;
-        QTest::newRow("largest") << "11111111" << "11111000000" << 1984;
-        QTest::newRow("largest negative") << "01111111" << "11111000000" << -1984;
-        QTest::newRow("segment 1 lower bound") << "10010000" << "00000010000" << 16;
-        QTest::newRow("segment 0 top bit") << "10001000" << "00000001000" << 8;
-        QTest::newRow("smallest negative") << "00000001" << "00000000001" << -1;
-        QTest::newRow("segment 3 level 10") << "10111010" << "00001101000" << 104;
+        QTest::newRow("worked example 171") << "11000101"
+                                            << "00010101000" << 168;
+        QTest::newRow("positive zero") << "10000000"
+                                       << "00000000000" << 0;
+        QTest::newRow("negative zero") << "00000000"
+                                       << "00000000000" << 0;
+        QTest::newRow("largest") << "11111111"
+                                 << "11111000000" << 1984;
+        QTest::newRow("largest negative") << "01111111"
+                                          << "11111000000" << -1984;
+        QTest::newRow("segment 1 lower bound") << "10010000"
+                                               << "00000010000" << 16;
+        QTest::newRow("segment 0 top bit") << "10001000"
+                                           << "00000001000" << 8;
+        QTest::newRow("smallest negative") << "00000001"
+                                           << "00000000001" << -1;
+        QTest::newRow("segment 3 level 10") << "10111010"
+                                            << "00001101000" << 104;
     }
     void examples()
     {

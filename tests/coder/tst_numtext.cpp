@@ -4,7 +4,8 @@
 #include <QTest>
 #include <cmath>
 
-class TestNumText : public QObject {
+class TestNumText : public QObject
+{
     Q_OBJECT
 private slots:
     void general_data()

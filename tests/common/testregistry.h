@@ -6,7 +6,8 @@
 #include <vector>
 
 // Test classes register themselves so that one executable per subsystem can hold many of them.
-namespace ikmtest {
+namespace ikmtest
+{
 
 using Factory = std::function<std::unique_ptr<QObject>()>;
 
@@ -22,5 +23,5 @@ struct Registrar {
 
 } // namespace ikmtest
 
-#define IKM_TEST(Class)                                                                            \
+#define IKM_TEST(Class)                                                                                      \
     static ikmtest::Registrar ikmRegistrar##Class(#Class, [] { return std::make_unique<Class>(); });

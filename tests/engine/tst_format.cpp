@@ -1,5 +1,5 @@
-#include "dbfixture.h"
 #include "base/filelookup.h"
+#include "dbfixture.h"
 #include "testregistry.h"
 
 #include "quiz/engine/cp1251text.h"

@@ -57,18 +57,9 @@ private slots:
         test.assemble(index, draw, lines);
         test.SlotAnswer[1] = 1;
         test.SlotAnswer[2] = 1;
-        const QStringList expected{"",
-                                   "Вопрос №1",
-                                   "R",
-                                   "1) x",
-                                   "Дан ответ 1       Правильный ответ 1",
-                                   "",
-                                   "Вопрос №2",
-                                   "Q",
-                                   "1) B1",
-                                   "   B2",
-                                   "2) A",
-                                   "Дан ответ 1       Правильный ответ 2"};
+        const QStringList expected{
+            "",  "Вопрос №1", "R",     "1) x", "Дан ответ 1       Правильный ответ 1", "", "Вопрос №2",
+            "Q", "1) B1",     "   B2", "2) A", "Дан ответ 1       Правильный ответ 2"};
         QCOMPARE(report::body(test), expected);
     }
 

@@ -29,7 +29,11 @@ QStringList readLines(const QString &path)
 // a body of `questions` questions that names the student again in every line.
 QStringList opening(const QString &who)
 {
-    return {QString(), QString(68, u'#'), QString(), QStringLiteral("15.12.2026 10:00:00"), QString(),
+    return {QString(),
+            QString(68, u'#'),
+            QString(),
+            QStringLiteral("15.12.2026 10:00:00"),
+            QString(),
             QStringLiteral("Учебная группа: ИКМ-21"),
             QStringLiteral("Фамилия, инициалы /или номер бригады/: ") + who};
 }
@@ -109,7 +113,8 @@ private slots:
         b.open(dir.path());
         QCOMPARE(readLines(dir.filePath("test.ikm")), QStringList());
         a.writeResult(result(QStringLiteral("A")));
-        QCOMPARE(readLines(dir.filePath("test.ikm")), opening(QStringLiteral("A")) + result(QStringLiteral("A")));
+        QCOMPARE(readLines(dir.filePath("test.ikm")),
+                 opening(QStringLiteral("A")) + result(QStringLiteral("A")));
         QCOMPARE(readLines(dir.filePath("test_old.ikm")).mid(0, 7), opening(QStringLiteral("A")));
     }
 
@@ -145,7 +150,8 @@ private slots:
 
         // About 21 KB were written: at least one emptying into the archive.
         QVERIFY(QFile::exists(dir.filePath("test_old.ikm")));
-        const QStringList lines = readLines(dir.filePath("test_old.ikm")) + readLines(dir.filePath("test.ikm"));
+        const QStringList lines =
+            readLines(dir.filePath("test_old.ikm")) + readLines(dir.filePath("test.ikm"));
         int results = 0;
         QStringList seen;
         for (int i = 0; i < lines.size(); ++i) {

@@ -17,7 +17,12 @@ namespace
 
 QStringList opening(const QString &when, const QString &name, const QString &group = QStringLiteral("ИКМ-21"))
 {
-    return {QString(), QString(68, u'#'), QString(), when, QString(), QStringLiteral("Учебная группа: ") + group,
+    return {QString(),
+            QString(68, u'#'),
+            QString(),
+            when,
+            QString(),
+            QStringLiteral("Учебная группа: ") + group,
             QStringLiteral("Фамилия, инициалы /или номер бригады/: ") + name};
 }
 
@@ -48,7 +53,7 @@ QString shown(const reportsummary::Attempt &a)
 
 QString shown(const Problem &p)
 {
-    static const char *const kinds[] = {"missing",      "unreadable",  "no report",      "not a report",
+    static const char *const kinds[] = {"missing",       "unreadable", "no report",     "not a report",
                                         "opening short", "body short", "foreign lines", "bad date"};
     QString s = QLatin1String(kinds[int(p.kind)]);
     if (p.line > 0)
@@ -97,14 +102,14 @@ private slots:
             << opening("15.12.2026 9:05:07", "A") + grading(true, 1, 1).mid(0, 5)
             << QStringList{"15.12.2026 9:05:07|ИКМ-21|A|passed 1/1"} << QStringList{"body short@8#1"};
         QTest::newRow("lines of no record")
-            << QStringList{"что-то чужое", "", "ещё"} + opening("15.12.2026 9:05:07", "A") + grading(true, 1, 1) +
-                   QStringList{"приписка"}
+            << QStringList{"что-то чужое", "", "ещё"} + opening("15.12.2026 9:05:07", "A") +
+                   grading(true, 1, 1) + QStringList{"приписка"}
             << QStringList{"15.12.2026 9:05:07|ИКМ-21|A|passed 1/1"}
             << QStringList{"foreign lines@1#2", "foreign lines@18#1"};
         QTest::newRow("a lone result line is no report")
             << grading(true, 1, 1).mid(0, 1) << QStringList() << QStringList{"not a report@1"};
-        QTest::newRow("not a report") << QStringList{"", "[about]", "developer=x"} << QStringList()
-                                      << QStringList{"not a report@2"};
+        QTest::newRow("not a report")
+            << QStringList{"", "[about]", "developer=x"} << QStringList() << QStringList{"not a report@2"};
         QTest::newRow("empty report") << QStringList() << QStringList() << QStringList();
         QTest::newRow("unreadable date is listed last")
             << opening("вчера", "A") + opening("15.12.2026 9:05:07", "B")
@@ -155,9 +160,12 @@ private slots:
     {
         QTest::addColumn<QString>("name"); // under the fixture folder
         QTest::addColumn<QString>("problem");
-        QTest::newRow("missing file") << "nothing.ikm" << "missing";
-        QTest::newRow("folder without reports") << "empty" << "no report";
-        QTest::newRow("binary file") << "picture.png" << "not a report";
+        QTest::newRow("missing file") << "nothing.ikm"
+                                      << "missing";
+        QTest::newRow("folder without reports") << "empty"
+                                                << "no report";
+        QTest::newRow("binary file") << "picture.png"
+                                     << "not a report";
     }
     void paths()
     {
@@ -179,7 +187,8 @@ private slots:
         QTest::addColumn<QString>("line");
         QTest::newRow("plain") << QStringList{"15.12.2026 9:05:07", "ИКМ-21", "4"}
                                << "15.12.2026 9:05:07,ИКМ-21,4";
-        QTest::newRow("comma") << QStringList{"Иванов И.И., Петров П.П.", "x"} << "\"Иванов И.И., Петров П.П.\",x";
+        QTest::newRow("comma") << QStringList{"Иванов И.И., Петров П.П.", "x"}
+                               << "\"Иванов И.И., Петров П.П.\",x";
         QTest::newRow("double quote") << QStringList{"бригада \"3\""} << "\"бригада \"\"3\"\"\"";
         QTest::newRow("line break") << QStringList{"a\nb", "c\rd"} << "\"a\nb\",\"c\rd\"";
         QTest::newRow("empty fields") << QStringList{"", "", ""} << ",,";

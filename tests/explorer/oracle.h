@@ -49,8 +49,7 @@ inline Word encode(double x)
 }
 
 // The test tone's signal-to-noise ratio for any quantiser q(x).
-template <class Quantiser>
-double toneSnr(double dbm0, Quantiser q)
+template <class Quantiser> double toneSnr(double dbm0, Quantiser q)
 {
     const double amplitude = 2048 * std::pow(10.0, (dbm0 - 3.14) / 20);
     double s = 0, n = 0;

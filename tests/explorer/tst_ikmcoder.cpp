@@ -106,13 +106,21 @@ private slots:
         QTest::addColumn<QStringList>("phrases");
         QTest::newRow("positive") << "171"
                                   << QStringList{"Uотсчета=171у.е.: кодовая комбинация \"11000101\".",
-                                                 "(отсчет положительный)", "(сегмент №4, шаг квантования 8у.е.)",
-                                                 "(5 уровень квантования 4-го сегмента)", "Uэ.с.=168у.е.",
-                                                 "корректирующего эталона (4у.е.)", "Uе.с.=172у.е.",
+                                                 "(отсчет положительный)",
+                                                 "(сегмент №4, шаг квантования 8у.е.)",
+                                                 "(5 уровень квантования 4-го сегмента)",
+                                                 "Uэ.с.=168у.е.",
+                                                 "корректирующего эталона (4у.е.)",
+                                                 "Uе.с.=172у.е.",
                                                  "составит 1у.е."};
         QTest::newRow("negative with a comma")
-            << "-37,5" << QStringList{"Uотсчета=-37,5у.е.: кодовая комбинация \"00100010\".", "(отсчет отрицательный)",
-                                      "Uэ.с.=-36у.е.", "(-1у.е.)", "Uе.с.=-37у.е.", "составит 0,5у.е."};
+            << "-37,5"
+            << QStringList{"Uотсчета=-37,5у.е.: кодовая комбинация \"00100010\".",
+                           "(отсчет отрицательный)",
+                           "Uэ.с.=-36у.е.",
+                           "(-1у.е.)",
+                           "Uе.с.=-37у.е.",
+                           "составит 0,5у.е."};
         QTest::newRow("overload") << "2100"
                                   << QStringList{"\"11111111\"", "Uе.с.=2016у.е.", "составит -84у.е.",
                                                  "Произошла перегрузка кодера"};
@@ -176,7 +184,8 @@ private slots:
         QTest::newRow("two separators") << QStringList{"encode", "1.5,2"} << 1 << "is not a level";
         QTest::newRow("no level") << QStringList{"encode"} << 2 << "expected at least one LEVEL";
         QTest::newRow("zero step") << QStringList{"snr", "--step", "0"} << 2 << "--step must be at least";
-        QTest::newRow("reversed range") << QStringList{"snr", "--from", "0", "--to", "-10"} << 2 << "is below";
+        QTest::newRow("reversed range")
+            << QStringList{"snr", "--from", "0", "--to", "-10"} << 2 << "is below";
         QTest::newRow("frequency above 4000") << QStringList{"signal", "--frequency", "5000"} << 2
                                               << "--frequency must be above 0 and at most 4000";
         QTest::newRow("option without value") << QStringList{"signal", "--amplitude"} << 2 << "needs a value";

@@ -69,8 +69,10 @@ private slots:
         for (double x : levels) {
             const oracle::Word w = oracle::encode(x);
             const quantisation::Coded c = quantisation::encode(x);
-            QVERIFY2(c.word() == w.text(), qPrintable(QStringLiteral("level %1: %2, expected %3")
-                                                          .arg(x, 0, 'g', 17).arg(c.word(), w.text())));
+            QVERIFY2(
+                c.word() == w.text(),
+                qPrintable(
+                    QStringLiteral("level %1: %2, expected %3").arg(x, 0, 'g', 17).arg(c.word(), w.text())));
             QCOMPARE(c.code(), w.code());
             QCOMPARE(double(c.reference), w.reference());
             QCOMPARE(c.decoded, w.decoded());

@@ -5,12 +5,12 @@
 
 #include "app/forms.h"
 #include "app/mainmenu.h"
-#include "toolkit/tabcontrol.h"
 #include "explorer/chartview.h"
 #include "explorer/explorercharts.h"
 #include "explorer/formexplorer.h"
 #include "lab/formlb.h"
 #include "testregistry.h"
+#include "toolkit/tabcontrol.h"
 
 #include <QAbstractSeries>
 #include <QChart>
@@ -77,9 +77,14 @@ private slots:
     {
         const QList<QPushButton *> buttons{Form1->Button1, Form1->Button8, Form1->Button2, Form1->Button3,
                                            Form1->Button4, Form1->Button5, Form1->Button6, Form1->Button7};
-        const QStringList captions{"&Как пользоваться программой", "&Цель работы", "&Общие сведения о ИКМ-30",
-                                   "&Тестирование", "&Выполнение работы", "&Результат тестирования",
-                                   "Об &авторах", "В&ыход"};
+        const QStringList captions{"&Как пользоваться программой",
+                                   "&Цель работы",
+                                   "&Общие сведения о ИКМ-30",
+                                   "&Тестирование",
+                                   "&Выполнение работы",
+                                   "&Результат тестирования",
+                                   "Об &авторах",
+                                   "В&ыход"};
         for (int i = 0; i < buttons.size(); ++i) {
             QCOMPARE(buttons[i]->geometry(), QRect(8, 8 + 40 * i, 217, 33));
             QCOMPARE(buttons[i]->text(), captions[i]);
@@ -114,20 +119,25 @@ private slots:
         QTest::addColumn<QString>("xTitle");
         QTest::addColumn<QString>("yTitle");
         QTest::newRow("characteristic")
-            << 0 << QStringList{"Кодер ИКМ-30, характеристика A-87,6/13", "A-закон, A = 87,6", "Границы сегментов"}
-            << "Уровень отсчёта, у.е." << "Выходной код";
+            << 0
+            << QStringList{"Кодер ИКМ-30, характеристика A-87,6/13", "A-закон, A = 87,6", "Границы сегментов"}
+            << "Уровень отсчёта, у.е."
+            << "Выходной код";
         QTest::newRow("error") << 1
                                << QStringList{"Ошибка Uдек − Uотсчета", "Шаг квантования сегмента",
                                               "Границы сегментов"}
-                               << "Уровень отсчёта, у.е." << "Ошибка и шаг, у.е.";
+                               << "Уровень отсчёта, у.е."
+                               << "Ошибка и шаг, у.е.";
         QTest::newRow("protection") << 2
                                     << QStringList{"Кодер ИКМ-30", "Равномерный 8 бит (шаг 16 у.е.)",
                                                    "Равномерный 12 бит (шаг 1 у.е.)", "Требование: 26 дБ"}
-                                    << "Уровень сигнала, дБм0" << "Защищённость, дБ";
+                                    << "Уровень сигнала, дБм0"
+                                    << "Защищённость, дБ";
         QTest::newRow("signal") << 3
                                 << QStringList{"Аналоговый сигнал", "Отсчёты АИМ", "Декодированные уровни",
                                                "Ошибка квантования (правая шкала)"}
-                                << "Время, мс" << "Уровень, у.е.";
+                                << "Время, мс"
+                                << "Уровень, у.е.";
     }
     void everyTabShowsItsChart()
     {
@@ -174,8 +184,8 @@ private slots:
             r.uniform12 = u12;
             return r;
         };
-        const std::vector<quantisation::SnrRow> rows{row(-50, 16, 0, 20), row(-40, 36, 10, 30), row(0, 38, 20, 70),
-                                                     row(6, 21, 22, 60)};
+        const std::vector<quantisation::SnrRow> rows{row(-50, 16, 0, 20), row(-40, 36, 10, 30),
+                                                     row(0, 38, 20, 70), row(6, 21, 22, 60)};
         QCOMPARE(explorercharts::rangeLines(rows),
                  (QStringList{"Защищённость не ниже 26 дБ обеспечивает:",
                               "  кодер ИКМ-30 - от -45 до +4,2 дБм0, диапазон 49,2 дБ;",
@@ -198,11 +208,11 @@ private slots:
         // Wheel notches over the middle of segment 0 close in on it: the level under the pointer
         // stays there but for the plot's shift as the axis labels change width.
         QAbstractSeries *stairs = view->chart()->series().first();
-        const QPoint at8 =
-            view->mapFromScene(view->chart()->mapToScene(view->chart()->mapToPosition(QPointF(8, 0), stairs)));
+        const QPoint at8 = view->mapFromScene(
+            view->chart()->mapToScene(view->chart()->mapToPosition(QPointF(8, 0), stairs)));
         for (int notch = 0; notch < 30; ++notch) {
-            QWheelEvent wheel(at8, view->mapToGlobal(at8), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
-                              Qt::NoScrollPhase, false);
+            QWheelEvent wheel(at8, view->mapToGlobal(at8), QPoint(), QPoint(0, 120), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
             QCoreApplication::sendEvent(view->viewport(), &wheel);
         }
         const QString range = QStringLiteral("%1..%2").arg(x->min()).arg(x->max());
@@ -224,7 +234,8 @@ private slots:
         QTest::mousePress(view->viewport(), Qt::LeftButton, Qt::NoModifier, from);
         QTest::mouseMove(view->viewport(), to);
         QTest::mouseRelease(view->viewport(), Qt::LeftButton, Qt::NoModifier, to);
-        QVERIFY2(x->min() > 0 && x->max() < 2048, qPrintable(QStringLiteral("%1..%2").arg(x->min()).arg(x->max())));
+        QVERIFY2(x->min() > 0 && x->max() < 2048,
+                 qPrintable(QStringLiteral("%1..%2").arg(x->min()).arg(x->max())));
         FormExplorer->ResetButton->click();
         QCOMPARE(x->min(), -2048.0);
     }
@@ -234,7 +245,8 @@ private slots:
         Form1->Button9->click();
         QTRY_VERIFY(FormExplorer->Charts[TFormExplorer::Characteristic]);
         ExplorerChartView *view = FormExplorer->Charts[TFormExplorer::Characteristic];
-        const QPointF origin = view->chart()->mapToPosition(QPointF(1024, 64), view->chart()->series().first());
+        const QPointF origin =
+            view->chart()->mapToPosition(QPointF(1024, 64), view->chart()->series().first());
         const QPoint at = view->mapFromScene(view->chart()->mapToScene(origin));
         const QString text = view->readoutAt(at);
         QVERIFY2(text.startsWith(QStringLiteral("U = 10")) && text.contains(QStringLiteral(" у.е.; код = 6")),
@@ -251,7 +263,8 @@ private slots:
         QTest::newRow("characteristic") << 0 << QStringList{"characteristic", "--csv"};
         QTest::newRow("error") << 1 << QStringList{"error", "--csv"};
         QTest::newRow("protection") << 2 << QStringList{"snr", "--csv"};
-        QTest::newRow("signal") << 3 << QStringList{"signal", "--amplitude", "2500", "--frequency", "1500,5", "--csv"};
+        QTest::newRow("signal") << 3 << QStringList{"signal",      "--amplitude", "2500",
+                                                    "--frequency", "1500,5",      "--csv"};
     }
     void exportEveryTab()
     {

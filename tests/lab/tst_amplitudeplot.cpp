@@ -1,7 +1,7 @@
-#include "toolkit/canvas.h"
-#include "toolkit/fonts.h"
 #include "lab/amplitudeplot.h"
 #include "testregistry.h"
+#include "toolkit/canvas.h"
+#include "toolkit/fonts.h"
 
 #include <QTest>
 

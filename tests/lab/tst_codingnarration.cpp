@@ -260,8 +260,8 @@ class TestErrorAnalysis : public QObject
 private slots:
     void normalCaseInFull()
     {
-        const QStringList lines =
-            erroranalysis::lines(coder::codedSample(finished(QStringLiteral("11000101"))), 171, QStringLiteral("171"));
+        const QStringList lines = erroranalysis::lines(
+            coder::codedSample(finished(QStringLiteral("11000101"))), 171, QStringLiteral("171"));
         QCOMPARE(
             lines,
             (QStringList{
@@ -288,8 +288,8 @@ private slots:
 
     void overloadInFull()
     {
-        const QStringList lines =
-            erroranalysis::lines(coder::codedSample(finished(QStringLiteral("01111111"))), -2099, QStringLiteral("-2099"));
+        const QStringList lines = erroranalysis::lines(
+            coder::codedSample(finished(QStringLiteral("01111111"))), -2099, QStringLiteral("-2099"));
         QCOMPARE(lines.size(), 8);
         QCOMPARE(
             lines.mid(4),
@@ -352,7 +352,8 @@ private slots:
         QFETCH(double, sample);
         QFETCH(QString, code);
         QFETCH(QStringList, fragments);
-        const QString text = erroranalysis::lines(coder::codedSample(finished(code)), sample, levelText).join(QLatin1Char('\n'));
+        const QString text = erroranalysis::lines(coder::codedSample(finished(code)), sample, levelText)
+                                 .join(QLatin1Char('\n'));
         for (const QString &fragment : fragments)
             QVERIFY2(text.contains(fragment), qPrintable(fragment + QStringLiteral("\n in \n") + text));
     }

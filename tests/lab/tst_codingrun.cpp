@@ -1,16 +1,16 @@
 #include "alaworacle.h"
-#include "toolkit/canvas.h"
 #include "app/forms.h"
 #include "coder/numtext.h"
-#include "toolkit/picturebox.h"
-#include "toolkit/tabcontrol.h"
-#include "narration/codingnarration.h"
-#include "narration/erroranalysis.h"
 #include "lab/codingwalkthrough.h"
 #include "lab/formlb.h"
 #include "lab/formtab.h"
 #include "modalscript.h"
+#include "narration/codingnarration.h"
+#include "narration/erroranalysis.h"
 #include "testregistry.h"
+#include "toolkit/canvas.h"
+#include "toolkit/picturebox.h"
+#include "toolkit/tabcontrol.h"
 
 #include <QFrame>
 #include <QLineEdit>
@@ -117,8 +117,9 @@ private slots:
             const int trialSegment =
                 (code.mid(1, cycle - 1) + QStringLiteral("1")).leftJustified(3, '0').toInt(nullptr, 2);
             QCOMPARE(f->Run.lastCycle().trialReference, (p1 ? 1 : -1) * (8 << trialSegment));
-            QCOMPARE(memo(), coding::segmentCycleLines(cycle, levelText, sample, f->Run.lastCycle().trialReference)
-                                 .join(QLatin1Char('\n')));
+            QCOMPARE(memo(),
+                     coding::segmentCycleLines(cycle, levelText, sample, f->Run.lastCycle().trialReference)
+                         .join(QLatin1Char('\n')));
             QCOMPARE(f->Edit2->text(), code.left(cycle + 1) + QString(7 - cycle, QLatin1Char('X')));
             QCOMPARE(f->Run.model().P(cycle + 1), code[cycle] == QLatin1Char('1') ? 1 : 0);
         }
@@ -162,7 +163,8 @@ private slots:
         click(); // 17
         QVERIFY(f->TabControl1->isHidden());
         QCOMPARE(f->Memo1->width(), 562);
-        QCOMPARE(std::abs(f->Run.model().ReferenceSignal), lowerBoundary + step * code.mid(4).toInt(nullptr, 2));
+        QCOMPARE(std::abs(f->Run.model().ReferenceSignal),
+                 lowerBoundary + step * code.mid(4).toInt(nullptr, 2));
         QCOMPARE(memo(), erroranalysis::lines(f->Run.result(), sample, levelText).join(QLatin1Char('\n')));
         QCOMPARE(memo().contains(QStringLiteral("Произошла перегрузка")), std::fabs(sample) > 2048);
     }

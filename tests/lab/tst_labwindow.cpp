@@ -3,16 +3,16 @@
 #include "app/forms.h"
 #include "app/mainmenu.h"
 #include "app/navigation.h"
-#include "toolkit/picturebox.h"
-#include "toolkit/tabcontrol.h"
 #include "coder/plotrows.h"
 #include "coder/sampleentry.h"
 #include "lab/codingwalkthrough.h"
 #include "lab/formlb.h"
+#include "lab/formtab.h"
 #include "scheme/schemesteps.h"
 #include "scheme/schemetab.h"
-#include "lab/formtab.h"
 #include "testregistry.h"
+#include "toolkit/picturebox.h"
+#include "toolkit/tabcontrol.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -26,7 +26,8 @@ Coded codeByTheLaw(int sample)
         --segment;
     const int level = (sample - lower[segment]) / steps[segment];
     Coded coded;
-    coded.word = QStringLiteral("1%1%2").arg(segment, 3, 2, QLatin1Char('0')).arg(level, 4, 2, QLatin1Char('0'));
+    coded.word =
+        QStringLiteral("1%1%2").arg(segment, 3, 2, QLatin1Char('0')).arg(level, 4, 2, QLatin1Char('0'));
     coded.mainReference = lower[segment];
     coded.step = steps[segment];
     coded.reference = lower[segment] + level * steps[segment];
@@ -279,8 +280,10 @@ private slots:
         QTest::newRow("3") << 3
                            << " 3) Импульсно-кодовая модуляция в многоканальной телефонной связи. - "
                               "М.: Связь, 1973. - 336с.";
-        QTest::newRow("4") << 4 << " 4) Цифровые и аналоговые системы передачи. - М.: Радио и связь, 1995. - 232с.";
-        QTest::newRow("5") << 5 << " 5) Цифровые системы передачи информации. - М.: Радио и связь, 1982. - 216с.";
+        QTest::newRow("4")
+            << 4 << " 4) Цифровые и аналоговые системы передачи. - М.: Радио и связь, 1995. - 232с.";
+        QTest::newRow("5") << 5
+                           << " 5) Цифровые системы передачи информации. - М.: Радио и связь, 1982. - 216с.";
         QTest::newRow("6") << 6 << " 6) Цифровые системы передачи. - М.: Радио и связь, 1988. - 272с.";
         QTest::newRow("7") << 7 << " 7) Системы многоканальной связи. - С.: Связь, 1980. - 440с.";
     }
@@ -297,23 +300,26 @@ private slots:
         QTest::addColumn<bool>("volume");
         QTest::addColumn<QString>("text");
         QTest::newRow("book") << false << " 3) Автор А.А., Соавтор Б.Б. Название. - М.: Связь, 1973.";
-        QTest::newRow("volume") << true << " 3) Название. Под ред. Автор А.А., Соавтор Б.Б. - М.: Связь, 1973.";
+        QTest::newRow("volume") << true
+                                << " 3) Название. Под ред. Автор А.А., Соавтор Б.Б. - М.: Связь, 1973.";
     }
     void literatureEntryWithNames()
     {
         QFETCH(bool, volume);
         QFETCH(QString, text);
-        const pagetexts::LiteratureEntry entry{
-            volume ? pagetexts::LiteratureEntry::Volume : pagetexts::LiteratureEntry::Book,
-            {QStringLiteral("Автор А.А."), QStringLiteral("Соавтор Б.Б.")}, QStringLiteral("Название."),
-            QStringLiteral("М.: Связь, 1973.")};
+        const pagetexts::LiteratureEntry entry{volume ? pagetexts::LiteratureEntry::Volume
+                                                      : pagetexts::LiteratureEntry::Book,
+                                               {QStringLiteral("Автор А.А."), QStringLiteral("Соавтор Б.Б.")},
+                                               QStringLiteral("Название."),
+                                               QStringLiteral("М.: Связь, 1973.")};
         QCOMPARE(pagetexts::literatureText(3, entry), text);
     }
 
     // A department's own reading list replaces the program's whole, each entry as written.
     void ownReadingList()
     {
-        const QStringList own{QStringLiteral("1. Конспект лекций кафедры."), QStringLiteral("2) Методичка, 2024")};
+        const QStringList own{QStringLiteral("1. Конспект лекций кафедры."),
+                              QStringLiteral("2) Методичка, 2024")};
         QCOMPARE(pagetexts::literaturePage(own), own);
         QCOMPARE(pagetexts::literaturePage({}).size(), 7);
     }

@@ -1,6 +1,5 @@
 #include "app/forms.h"
 #include "app/mainmenu.h"
-#include "toolkit/picturebox.h"
 #include "pages/form4.h"
 #include "pages/formkakpolz.h"
 #include "pages/formoikm.h"
@@ -8,6 +7,7 @@
 #include "pages/pagetexts.h"
 #include "pages/rowtabs.h"
 #include "testregistry.h"
+#include "toolkit/picturebox.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>

@@ -2,9 +2,9 @@
 
 #include "app/forms.h"
 #include "app/mainmenu.h"
+#include "modalscript.h"
 #include "quiz/form2.h"
 #include "quiz/form3.h"
-#include "modalscript.h"
 
 #include <QApplication>
 #include <QDir>
@@ -13,8 +13,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QStringEncoder>
 #include <QTemporaryDir>

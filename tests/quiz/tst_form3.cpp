@@ -111,7 +111,8 @@ private slots:
         QVERIFY(answering());
         QVERIFY(!Form3->Timer1->isActive());
         QCOMPARE(Form3->SpinEdit1->value(), 1);
-        const TestWindowFixture::Shown shown = TestWindowFixture::shownQuestion(Form3->Memo1->toPlainText(), 3);
+        const TestWindowFixture::Shown shown =
+            TestWindowFixture::shownQuestion(Form3->Memo1->toPlainText(), 3);
         QVERIFY2(shown.question >= 1 && shown.question <= 6, qPrintable(Form3->Memo1->toPlainText()));
         const QByteArray report = f->readFile(QStringLiteral("test.ikm"));
         QCOMPARE(report, TestWindowFixture::lines(openingLines(QStringLiteral("15.12.2026 ") +
@@ -350,8 +351,9 @@ private slots:
         f->openTest();
         f->start();
         QCOMPARE(f->boxTitles(), QStringList{QStringLiteral("Error")});
-        QCOMPARE(f->boxes(), QStringList{QStringLiteral("Ошибка ввода-вывода в файле \"%1\": чтение за концом файла")
-                                             .arg(f->path(file))});
+        QCOMPARE(f->boxes(),
+                 QStringList{QStringLiteral("Ошибка ввода-вывода в файле \"%1\": чтение за концом файла")
+                                 .arg(f->path(file))});
         QVERIFY(starting());
         f->passDelay();
         QVERIFY(starting());
@@ -419,8 +421,8 @@ private slots:
         QVERIFY(QDir(f->path(QString())).mkdir(QStringLiteral("test.ikm")));
         f->openTest();
         QCOMPARE(f->boxTitles(), QStringList{QStringLiteral("Error")});
-        QVERIFY2(f->boxes().first().startsWith(
-                     QStringLiteral("Ошибка ввода-вывода в файле \"%1\": ").arg(f->path(QStringLiteral("test.ikm")))),
+        QVERIFY2(f->boxes().first().startsWith(QStringLiteral("Ошибка ввода-вывода в файле \"%1\": ")
+                                                   .arg(f->path(QStringLiteral("test.ikm")))),
                  qPrintable(f->boxes().first()));
         // The start cannot write the entry: no questions of any test appear.
         f->start();

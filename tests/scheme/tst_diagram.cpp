@@ -1,6 +1,6 @@
-#include "toolkit/canvas.h"
 #include "scheme/diagram.h"
 #include "testregistry.h"
+#include "toolkit/canvas.h"
 
 #include <QTest>
 

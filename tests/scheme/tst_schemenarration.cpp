@@ -60,7 +60,10 @@ void TestSchemeNarration::verdict()
     QFETCH(bool, remove);
 
     const coder::Weighing v = coder::weigh(sample, reference, firstCycle);
-    QCOMPARE(QString(v == coder::Weighing::Greater ? '>' : v == coder::Weighing::Equal ? '=' : '<'), relation);
+    QCOMPARE(QString(v == coder::Weighing::Greater ? '>'
+                     : v == coder::Weighing::Equal ? '='
+                                                   : '<'),
+             relation);
     QCOMPARE(coder::decidedDigit(v) == 0, remove);
 }
 

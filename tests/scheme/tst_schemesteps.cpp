@@ -1,18 +1,18 @@
 #include "alaworacle.h"
 #include "app/forms.h"
 #include "app/mainmenu.h"
-#include "toolkit/picturebox.h"
-#include "toolkit/tabcontrol.h"
 #include "lab/codingwalkthrough.h"
 #include "lab/formlb.h"
 #include "lab/formtab.h"
+#include "modalscript.h"
 #include "scheme/diagram.h"
 #include "scheme/schemeanimations.h"
 #include "scheme/schemesteps.h"
 #include "scheme/schemetab.h"
 #include "scheme/schemeview.h"
-#include "modalscript.h"
 #include "testregistry.h"
+#include "toolkit/picturebox.h"
+#include "toolkit/tabcontrol.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -1,12 +1,12 @@
-#include "toolkit/apphint.h"
 #include "app/forms.h"
 #include "app/mainmenu.h"
-#include "toolkit/picturebox.h"
-#include "toolkit/shape.h"
 #include "lab/formlb.h"
 #include "scheme/schemetab.h"
 #include "scheme/schemeview.h"
 #include "testregistry.h"
+#include "toolkit/apphint.h"
+#include "toolkit/picturebox.h"
+#include "toolkit/shape.h"
 
 #include <QFrame>
 #include <QLabel>

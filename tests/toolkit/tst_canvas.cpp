@@ -1,11 +1,12 @@
-#include "toolkit/canvas.h"
 #include "testregistry.h"
+#include "toolkit/canvas.h"
 
 #include <QTest>
 
 #include <algorithm>
 
-namespace {
+namespace
+{
 const QColor kWhite(255, 255, 255);
 const QColor kRed(255, 0, 0);
 const QColor kBlue(0, 0, 255);
@@ -21,7 +22,8 @@ int countColour(const Canvas &canvas, QColor colour)
 }
 } // namespace
 
-class TestCanvas : public QObject {
+class TestCanvas : public QObject
+{
     Q_OBJECT
 private slots:
     void rectangleExcludesRightAndBottom()
@@ -129,7 +131,7 @@ private slots:
         c.pen.color = kBlack;
         c.brush.color = kRed;
         c.polygon({{2, 2}, {12, 2}, {12, 12}, {2, 12}});
-        QCOMPARE(c.pixel(2, 7), kBlack);  // closing edge back to the first point
+        QCOMPARE(c.pixel(2, 7), kBlack); // closing edge back to the first point
         QCOMPARE(c.pixel(12, 7), kBlack);
         QCOMPARE(c.pixel(7, 7), kRed);
         QCOMPARE(c.pixel(14, 7), kWhite);

@@ -4,8 +4,8 @@
 //   ikmcoder characteristic|error|snr|signal [options] [--csv]
 //                                    the data behind each chart of the quantisation explorer
 
-#include "coder/numtext.h"
 #include "coder/codermodel.h"
+#include "coder/numtext.h"
 #include "coder/quantisation.h"
 
 #include <QStringList>
@@ -148,7 +148,8 @@ bool readOptions(const QString &command, const QStringList &args, const std::map
         }
         const auto found = options.find(name);
         if (found == options.end()) {
-            err(QStringLiteral("ikmcoder %1: unknown option \"%2\" (see \"ikmcoder %1 --help\")").arg(command, name));
+            err(QStringLiteral("ikmcoder %1: unknown option \"%2\" (see \"ikmcoder %1 --help\")")
+                    .arg(command, name));
             return false;
         }
         const std::optional<double> value = readNumber(text);
@@ -159,7 +160,8 @@ bool readOptions(const QString &command, const QStringList &args, const std::map
         }
         if (*value > o.highest || *value < o.lowest || (!o.lowestIncluded && *value == o.lowest)) {
             err(QStringLiteral("ikmcoder %1: %2 must be %3 %4 and at most %5, not %6")
-                    .arg(command, name, o.lowestIncluded ? QStringLiteral("at least") : QStringLiteral("above"),
+                    .arg(command, name,
+                         o.lowestIncluded ? QStringLiteral("at least") : QStringLiteral("above"),
                          numtext::general(o.lowest, 15), numtext::general(o.highest, 15), text));
             return false;
         }
@@ -183,12 +185,15 @@ QStringList encodeLines(double level)
             QLatin1Char('.'),
         QStringLiteral("  Р1=") + Q + word.mid(0, 1) + Q + QStringLiteral(" - знак отсчета (отсчет ") +
             (p1 ? QStringLiteral("положительный") : QStringLiteral("отрицательный")) + QStringLiteral(")."),
-        QStringLiteral("  Р2,Р3,Р4=") + Q + word.mid(1, 3) + Q + QStringLiteral(" - двоичный код сегмента (сегмент №") +
-            segment + QStringLiteral(", шаг квантования ") + QString::number(c.step) + QStringLiteral("у.е.)."),
+        QStringLiteral("  Р2,Р3,Р4=") + Q + word.mid(1, 3) + Q +
+            QStringLiteral(" - двоичный код сегмента (сегмент №") + segment +
+            QStringLiteral(", шаг квантования ") + QString::number(c.step) + QStringLiteral("у.е.)."),
         QStringLiteral("  Р5,Р6,Р7,Р8=") + Q + word.mid(4, 4) + Q +
-            QStringLiteral(" - двоичный код уровня квантования внутри сегмента (") + QString::number(levelBits) +
-            QStringLiteral(" уровень квантования ") + segment + QStringLiteral("-го сегмента)."),
-        QStringLiteral("  Кодовой комбинации соответствует эталонный сигнал Uэ.с.=") + QString::number(c.reference) +
+            QStringLiteral(" - двоичный код уровня квантования внутри сегмента (") +
+            QString::number(levelBits) + QStringLiteral(" уровень квантования ") + segment +
+            QStringLiteral("-го сегмента)."),
+        QStringLiteral("  Кодовой комбинации соответствует эталонный сигнал Uэ.с.=") +
+            QString::number(c.reference) +
             QStringLiteral("у.е.; при декодировании прибавление корректирующего эталона (") +
             numtext::general((p1 ? 1.0 : -1.0) * c.step / 2.0, 4) + QStringLiteral("у.е.) даст Uе.с.=") +
             numtext::general(c.decoded, 6) + QStringLiteral("у.е."),
@@ -236,8 +241,8 @@ int encode(QStringList args)
     return Ok;
 }
 
-int tableCommand(const QString &command, QStringList args, const char *help, const std::map<QString, Option> &options,
-                 const std::function<quantisation::Table()> &make)
+int tableCommand(const QString &command, QStringList args, const char *help,
+                 const std::map<QString, Option> &options, const std::function<quantisation::Table()> &make)
 {
     if (wantsHelp(args)) {
         out(QString::fromUtf8(help));
@@ -264,7 +269,8 @@ int main(int argc, char **argv)
     if (command == QLatin1String("encode"))
         return encode(args);
     if (command == QLatin1String("characteristic"))
-        return tableCommand(command, args, kCharacteristicHelp, {}, [] { return quantisation::characteristicTable(); });
+        return tableCommand(command, args, kCharacteristicHelp, {},
+                            [] { return quantisation::characteristicTable(); });
     if (command == QLatin1String("error"))
         return tableCommand(command, args, kErrorHelp, {}, [] { return quantisation::errorTable(); });
     if (command == QLatin1String("snr")) {
@@ -298,7 +304,8 @@ int main(int argc, char **argv)
         return tableCommand(command, args, kSignalHelp, options,
                             [&p] { return quantisation::signalTable(quantisation::signalSamples(p)); });
     }
-    if (command == QLatin1String("--help") || command == QLatin1String("-h") || command == QLatin1String("help")) {
+    if (command == QLatin1String("--help") || command == QLatin1String("-h") ||
+        command == QLatin1String("help")) {
         const QString topic = args.value(0);
         out(QString::fromUtf8(topic == QLatin1String("encode")           ? kEncodeHelp
                               : topic == QLatin1String("characteristic") ? kCharacteristicHelp
@@ -311,8 +318,9 @@ int main(int argc, char **argv)
     if (command.isEmpty())
         print(stderr, QString::fromUtf8(kGeneralHelp));
     else
-        err(QStringLiteral("ikmcoder: unknown command \"%1\" (the commands are encode, characteristic, error, "
-                           "snr and signal; see \"ikmcoder --help\")")
+        err(QStringLiteral(
+                "ikmcoder: unknown command \"%1\" (the commands are encode, characteristic, error, "
+                "snr and signal; see \"ikmcoder --help\")")
                 .arg(command));
     return Usage;
 }

@@ -54,7 +54,8 @@ void err(const QString &text)
     print(stderr, text + u'\n');
 }
 
-const char *const kGeneralHelp = QT_TRANSLATE_NOOP("Ikmdb", R"(ikmdb: the question database of the ИКМ-30 coder lab
+const char *const kGeneralHelp =
+    QT_TRANSLATE_NOOP("Ikmdb", R"(ikmdb: the question database of the ИКМ-30 coder lab
 
 Usage:
   ikmdb build SOURCE DIR     compile a question source into Fat.IKM, VT1.IKM, N_Vopr.IKM in DIR
@@ -139,7 +140,6 @@ QString help(const char *text)
     return QCoreApplication::translate("Ikmdb", text);
 }
 
-
 bool wantsHelp(const QStringList &args)
 {
     return args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"));
@@ -180,8 +180,8 @@ int build(const QStringList &args)
     QFile source(sourcePath);
     if (QFileInfo(sourcePath).isDir() || !source.open(QIODevice::ReadOnly)) {
         err(Ikmdb::tr("ikmdb build: cannot read %1: %2")
-                .arg(sourcePath, QFileInfo(sourcePath).isDir() ? Ikmdb::tr("it is a directory")
-                                                               : source.errorString()));
+                .arg(sourcePath,
+                     QFileInfo(sourcePath).isDir() ? Ikmdb::tr("it is a directory") : source.errorString()));
         return Failed;
     }
     const bank::ParseResult parsed = bank::parseQuestionSource(source.readAll());
@@ -386,8 +386,8 @@ int reportCommand(const QStringList &args)
         reportsummary::addPath(summary, path);
     reportsummary::finish(summary);
 
-    const QStringList header{Ikmdb::tr("date and time"), Ikmdb::tr("group"), Ikmdb::tr("name"),
-                             Ikmdb::tr("score"), Ikmdb::tr("questions"), Ikmdb::tr("result")};
+    const QStringList header{Ikmdb::tr("date and time"), Ikmdb::tr("group"),     Ikmdb::tr("name"),
+                             Ikmdb::tr("score"),         Ikmdb::tr("questions"), Ikmdb::tr("result")};
     QList<QStringList> rows;
     for (const reportsummary::Attempt &a : std::as_const(summary.attempts)) {
         const bool graded = a.outcome != reportsummary::Outcome::Unfinished;
@@ -410,8 +410,9 @@ int reportCommand(const QStringList &args)
         auto line = [&widths](const QStringList &fields) {
             QString l;
             for (int c = 0; c < fields.size(); ++c)
-                l += (c ? QStringLiteral("  ") : QString()) +
-                     (c == 3 || c == 4 ? fields[c].rightJustified(widths[c]) : fields[c].leftJustified(widths[c]));
+                l += (c ? QStringLiteral("  ") : QString()) + (c == 3 || c == 4
+                                                                   ? fields[c].rightJustified(widths[c])
+                                                                   : fields[c].leftJustified(widths[c]));
             while (l.endsWith(QLatin1Char(' ')))
                 l.chop(1);
             return l + QLatin1Char('\n');

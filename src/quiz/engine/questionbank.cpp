@@ -2,7 +2,6 @@
 
 #include "quiz/engine/cp1251text.h"
 
-
 namespace bank
 {
 
@@ -112,10 +111,9 @@ void validateQuestion(const BankQuestion &question, int number, QList<Problem> &
         p.severity = Problem::Severity::Note;
         p.question = number;
         p.line = question.sourceLine;
-        p.message =
-            QStringLiteral("%1 lines with the answers, the question area shows %2 without scrolling")
-                .arg(shown)
-                .arg(kQuestionAreaLines);
+        p.message = QStringLiteral("%1 lines with the answers, the question area shows %2 without scrolling")
+                        .arg(shown)
+                        .arg(kQuestionAreaLines);
         out << p;
     }
 }

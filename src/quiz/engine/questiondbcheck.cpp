@@ -124,8 +124,9 @@ void checkTestLength(const DatabaseFile &length, int count, QList<Problem> &out)
     } else {
         asked = quint8(length.bytes.at(0));
         if (length.bytes.size() > 1)
-            out << problem(Note, 0, 0, length.name,
-                           QStringLiteral("%1 bytes after the first are ignored").arg(length.bytes.size() - 1));
+            out << problem(
+                Note, 0, 0, length.name,
+                QStringLiteral("%1 bytes after the first are ignored").arg(length.bytes.size() - 1));
     }
     if (asked == 0 || asked > kMaxAsked)
         out << problem(Error, 0, 0, length.name,
@@ -190,10 +191,11 @@ void checkEntry(const Entry &e, int number, const QString &textsName, QList<Line
                            .arg(textsName)
                            .arg(lineCount));
     if (e.totalLines() > kQuestionAreaLines)
-        out << problem(Note, number, 0, where,
-                       QStringLiteral("%1 lines with the answers, the question area shows %2 without scrolling")
-                           .arg(e.totalLines())
-                           .arg(kQuestionAreaLines));
+        out << problem(
+            Note, number, 0, where,
+            QStringLiteral("%1 lines with the answers, the question area shows %2 without scrolling")
+                .arg(e.totalLines())
+                .arg(kQuestionAreaLines));
     qint64 l = first;
     claimLines(use, l, e.textLines(), number, QStringLiteral("question text"), false);
     for (int a = 0; a < std::min(answers, kMaxAnswers); ++a)
@@ -220,12 +222,13 @@ void checkLines(const QStringList &lines, const QList<LineUse> &use, const QStri
         if (u.answer)
             width += widestAnswerPrefix(u.firstOfAnswer);
         if (width > questionAreaWidth())
-            out << problem(Error, u.question, i + 1, where,
-                           QStringLiteral("the line is %1 pixels wide%2, the question area shows %3: it wraps "
-                                          "and shifts the lines after it")
-                               .arg(width)
-                               .arg(u.answer ? QStringLiteral(" with its number") : QString())
-                               .arg(questionAreaWidth()));
+            out << problem(
+                Error, u.question, i + 1, where,
+                QStringLiteral("the line is %1 pixels wide%2, the question area shows %3: it wraps "
+                               "and shifts the lines after it")
+                    .arg(width)
+                    .arg(u.answer ? QStringLiteral(" with its number") : QString())
+                    .arg(questionAreaWidth()));
     }
     if (unused)
         out << problem(Note, 0, 0, textsName, QStringLiteral("%1 lines are used by no question").arg(unused));

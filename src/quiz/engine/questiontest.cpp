@@ -113,7 +113,8 @@ void QuestionTest::assembleSlot(int k, const IndexEntry &entry, int place, const
         const int answerLines = Logic(header, counts, j + 2);
         total += answerLines;
         for (int i = 0; i < answerLines; ++i) {
-            const QString prefix = i == 0 ? QString::number(shown) + QStringLiteral(") ") : QStringLiteral("   ");
+            const QString prefix =
+                i == 0 ? QString::number(shown) + QStringLiteral(") ") : QStringLiteral("   ");
             blocks[size_t(shown)].append(prefix + lineAt(lines, line++));
         }
     }

@@ -22,17 +22,16 @@ ReportLock::ReportLock(const QString &dir, const QString &reportPath, Unlockable
             if (unlockable == Unlockable::Proceed)
                 return;
             throw IoError(QDir::toNativeSeparators(m_lock.fileName()),
-                            QStringLiteral("не удается создать файл блокировки отчета рядом с ним "
-                                           "(нет права записи в папку?)"));
+                          QStringLiteral("не удается создать файл блокировки отчета рядом с ним "
+                                         "(нет права записи в папку?)"));
         }
         if (deadline.hasExpired()) {
-            throw IoError(
-                reportPath,
-                QStringLiteral("отчет занят другой копией программы дольше %1 с (файл блокировки "
-                               "%2). Повторите действие через минуту; если ошибка не проходит, "
-                               "удалите файл блокировки")
-                    .arg((report::lockWait().count() + 999) / 1000)
-                    .arg(QString::fromLatin1(report::kLockFileName)));
+            throw IoError(reportPath,
+                          QStringLiteral("отчет занят другой копией программы дольше %1 с (файл блокировки "
+                                         "%2). Повторите действие через минуту; если ошибка не проходит, "
+                                         "удалите файл блокировки")
+                              .arg((report::lockWait().count() + 999) / 1000)
+                              .arg(QString::fromLatin1(report::kLockFileName)));
         }
         QThread::msleep(std::min<qint64>(pauseMs, std::max<qint64>(1, deadline.remainingTime())));
         pauseMs = std::min(pauseMs * 2, 50);

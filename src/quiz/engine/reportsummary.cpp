@@ -97,9 +97,9 @@ private:
         while (matched < 5 && i + 1 + matched < m_lines.size()) {
             const QString &line = m_lines.at(i + 1 + matched);
             const bool fits = matched == 0 || matched == 2 ? line.isEmpty()
-                              : matched == 1             ? line != separator
-                              : matched == 3             ? line.startsWith(kGroupPrefix)
-                                                         : line.startsWith(kNamePrefix);
+                              : matched == 1               ? line != separator
+                              : matched == 3               ? line.startsWith(kGroupPrefix)
+                                                           : line.startsWith(kNamePrefix);
             if (!fits)
                 break;
             ++matched;
@@ -137,7 +137,8 @@ private:
                 return k;
             }
             int j = k + 2;
-            while (j < m_lines.size() && m_lines.at(j) != separator && !kAnswer.match(m_lines.at(j)).hasMatch())
+            while (j < m_lines.size() && m_lines.at(j) != separator &&
+                   !kAnswer.match(m_lines.at(j)).hasMatch())
                 ++j;
             if (j >= m_lines.size() || m_lines.at(j) == separator) {
                 problem(Problem::Kind::BodyCutShort, i + 1, question);

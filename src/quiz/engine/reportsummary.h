@@ -27,14 +27,14 @@ struct Attempt {
 
 struct Problem {
     enum class Kind {
-        Missing,       // no such file or folder
-        Unreadable,    // the system's reason in detail
-        NoReport,      // a folder without test.ikm and test_old.ikm
-        NotAReport,    // not one record in a file with text
+        Missing,         // no such file or folder
+        Unreadable,      // the system's reason in detail
+        NoReport,        // a folder without test.ikm and test_old.ikm
+        NotAReport,      // not one record in a file with text
         OpeningCutShort, // a record's opening lines end early or are damaged
-        BodyCutShort,  // a grading's questions end before the last one; number is the first missing
-        ForeignLines,  // number lines that belong to no record, from line on
-        BadDateTime,   // the record's date and time cannot be read; the record is kept
+        BodyCutShort,    // a grading's questions end before the last one; number is the first missing
+        ForeignLines,    // number lines that belong to no record, from line on
+        BadDateTime,     // the record's date and time cannot be read; the record is kept
     };
     Kind kind = Kind::NotAReport;
     QString file;
