@@ -3,7 +3,6 @@
 #include "app/about.h"
 #include "app/forms.h"
 #include "app/navigation.h"
-#include "coder/sampleentry.h"
 #include "explorer/formexplorer.h"
 #include "lab/formlb.h"
 #include "pages/form4.h"
@@ -108,7 +107,7 @@ void TForm1::ExplorerLabRequest(double level)
         return;
     }
     // The lab starts its run by asking for the level; it offers the explorer's one.
-    FormLB->Edit1->setText(sampleentry::normalisedText(level));
+    FormLB->offerLevel(level);
     FormExplorer->hide();
     nav::openFromMenu(FormLB);
 }

@@ -1,6 +1,7 @@
 #include "coder/quantisation.h"
 
 #include "coder/codermodel.h"
+#include "coder/codingrun.h"
 #include "coder/numtext.h"
 
 #include <algorithm>
@@ -32,18 +33,14 @@ std::array<std::uint8_t, 8> wordOf(int p1, int magnitude)
     return bits;
 }
 
-Coded finish(CoderModel &model)
+Coded fromRun(const coder::CodedSample &sample)
 {
-    // The walkthrough leaves a rejected trial's reference behind; the finished word's own
-    // reference is read once more, as the error analysis does.
-    model.ReadH();
-    model.deriveSegment();
     Coded c;
-    c.bits = model.RegisterBits;
-    c.segment = model.SegmentNumber;
-    c.step = model.QuantStep;
-    c.reference = model.ReferenceSignal;
-    c.decoded = model.ReferenceSignal + (model.P(1) ? 1.0 : -1.0) * model.QuantStep / 2.0;
+    c.bits = sample.bits;
+    c.segment = sample.segment;
+    c.step = sample.quantStep;
+    c.reference = sample.reference;
+    c.decoded = sample.decoded;
     return c;
 }
 
@@ -51,7 +48,7 @@ Coded codedWord(const std::array<std::uint8_t, 8> &bits)
 {
     CoderModel model;
     model.RegisterBits = bits;
-    return finish(model);
+    return fromRun(coder::codedSample(model));
 }
 
 double uniform(double level, double step, int levels)
@@ -94,17 +91,7 @@ QString Coded::word() const
 
 Coded encode(double level)
 {
-    CoderModel model;
-    model.clearRegister();
-    model.P(1) = level < 0 ? 0 : 1;
-    const double a = std::fabs(level);
-    for (int bit = 2; bit <= 8; ++bit) {
-        model.P(bit) = 1;
-        model.ReadH();
-        if (a < std::abs(model.ReferenceSignal))
-            model.P(bit) = 0;
-    }
-    return finish(model);
+    return fromRun(coder::codeSample(level));
 }
 
 double decodedLevel(const std::array<std::uint8_t, 8> &bits)

@@ -38,9 +38,9 @@ struct Coded {
     QString word() const;
 };
 
-// Codes a level by successive weighing in the coder model, exactly as the lab's walkthrough does:
-// P1 = 1 for 0 and above (and for -0), then each of P2..P8 is set on trial and kept when |level| is
-// at least |reference signal|. Levels beyond the threshold give the outermost word of their sign.
+// Codes a level with the coding run, as the lab's walkthrough does: P1 = 1 for 0 and above (and
+// for -0), then each of P2..P8 is set on trial and kept when |level| is at least |reference
+// signal|. Levels beyond the threshold give the outermost word of their sign.
 Coded encode(double level);
 
 // The decoder's level of a code word: its reference signal plus half the step with the code's sign.

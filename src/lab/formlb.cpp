@@ -399,6 +399,11 @@ void TFormLB::Button1Click()
     amplitudeplot::drawStatic(Image1->canvas());
 }
 
+void TFormLB::offerLevel(double level)
+{
+    Edit1->setText(sampleentry::normalisedText(level));
+}
+
 void TFormLB::Uroven(double u)
 {
     amplitudeplot::drawSampleLine(Image1->canvas(), u);

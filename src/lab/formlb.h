@@ -81,6 +81,8 @@ public:
     void InpUroven();
     void Button1Click();
     void Uroven(double u);
+    // The level the next run's input box offers, as the level field shows it.
+    void offerLevel(double level);
     // "&Дальше" on the coding tab and on the scheme tab; BitBtn1 runs the one of the visible tab.
     void BitBtn1_1Click();
     void BitBtn1Click();

@@ -1,6 +1,7 @@
 #include "pages/figuremodel.h"
 
 #include "coder/codermodel.h"
+#include "coder/codingrun.h"
 
 #include <cmath>
 #include <cstdint>
@@ -39,17 +40,9 @@ int trialReference(int prefix, int count)
 // kept only while the sample is not below the reference it switches on.
 std::array<int, 8> codeWord(double sample)
 {
-    CoderModel m;
-    m.P(1) = sample >= 0 ? 1 : 0;
-    for (int n = 2; n <= 8; ++n) {
-        m.P(n) = 1;
-        m.ReadH();
-        if (std::abs(sample) < std::abs(m.ReferenceSignal))
-            m.P(n) = 0;
-    }
+    const coder::CodedSample coded = coder::codeSample(sample);
     std::array<int, 8> bits{};
-    for (int n = 1; n <= 8; ++n)
-        bits[static_cast<std::size_t>(n - 1)] = m.P(n);
+    std::copy(coded.bits.begin(), coded.bits.end(), bits.begin());
     return bits;
 }
 
