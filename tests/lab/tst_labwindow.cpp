@@ -14,6 +14,7 @@
 #include "toolkit/picturebox.h"
 #include "toolkit/tabcontrol.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -289,7 +290,7 @@ private slots:
         else
             QTest::mouseClick(f->Edit1, Qt::LeftButton);
         QTRY_VERIFY(script.done());
-        QTest::qWait(20);
+        QCoreApplication::processEvents();
         QCOMPARE(script.unexpected(), 0);
         QCOMPARE(script.seen()[0].title, kConfirm);
         QCOMPARE(script.seen()[0].text, sampleentry::changeLevelQuestion());
@@ -313,7 +314,7 @@ private slots:
         const QImage plot = f->Image1->canvas().image();
         ModalScript script;
         f->TabControl1->tabBar()->setCurrentIndex(1);
-        QTest::qWait(20);
+        QCoreApplication::processEvents();
         QVERIFY(script.seen().isEmpty());
         QVERIFY(f->Panel1->isHidden());
         QVERIFY(!f->Panel2->isHidden());
@@ -322,7 +323,7 @@ private slots:
         QCOMPARE(f->Coding->step(), 0);
         f->Scheme->steps().reset(); // whatever the scheme's step did, leave no progress behind
         f->TabControl1->tabBar()->setCurrentIndex(0);
-        QTest::qWait(20);
+        QCoreApplication::processEvents();
         QVERIFY(script.seen().isEmpty());
         QVERIFY(!f->Panel1->isHidden());
         QVERIFY(f->Panel2->isHidden());
@@ -357,7 +358,7 @@ private slots:
             script.type(QStringLiteral("5,5"));
         f->TabControl1->tabBar()->setCurrentIndex(1);
         QTRY_VERIFY(script.done());
-        QTest::qWait(20);
+        QCoreApplication::processEvents();
         QCOMPARE(script.unexpected(), 0);
         QCOMPARE(script.seen()[0].title, kWarning);
         QCOMPARE(script.seen()[0].text,
@@ -407,7 +408,7 @@ private slots:
             FormTab->close();
         else
             QTest::mouseClick(FormTab->Button1, Qt::LeftButton);
-        QTest::qWait(20);
+        QCoreApplication::processEvents();
         QVERIFY(!FormTab->isVisible());
         QVERIFY(f->isEnabled());
         QVERIFY(f->isVisible());
@@ -423,7 +424,7 @@ private slots:
         f->TablicaClick();
         QCOMPARE(FormTab->pos(), moved);
         FormTab->Button1Click();
-        QTest::qWait(20);
+        QCoreApplication::processEvents();
         QVERIFY(script.seen().isEmpty());
         QCOMPARE(f->Coding->step(), 7);
     }
