@@ -1,7 +1,7 @@
 // The question bank that ships with the program: it builds, it fits the test
 // window, and no answer that states a number or a code word is wrong.
 
-#include "coder/codermodel.h"
+#include "alaworacle.h"
 #include "quiz/engine/questionbank.h"
 #include "quiz/engine/questiondbcheck.h"
 #include "quiz/engine/questiondbwriter.h"
@@ -14,6 +14,8 @@
 #include <QtTest>
 
 #include <cmath>
+#include <map>
+#include <optional>
 #include <set>
 
 using namespace bank;
@@ -32,68 +34,6 @@ QuestionBank shippedBank()
     if (!f.open(QIODevice::ReadOnly))
         return {};
     return parseQuestionSource(f.readAll()).bank;
-}
-
-// The coder weighing a sample bit by bit, with the model's expander giving
-// every trial reference: what the lab work itself shows.
-struct Coded {
-    QString code;
-    QList<double> trials; // magnitudes of the references of P2..P8
-    int reference = 0;    // signed reference of the final code word
-    int segment = 0;
-    int step = 0;
-    double decoded = 0; // with the decoder's half-step correction
-};
-
-Coded weigh(double sample)
-{
-    CoderModel m;
-    m.clearRegister();
-    m.P(1) = sample >= 0 ? 1 : 0;
-    Coded c;
-    for (int bit = 2; bit <= 8; ++bit) {
-        m.P(bit) = 1;
-        m.ReadH();
-        c.trials << std::abs(m.ReferenceSignal);
-        if (std::abs(m.ReferenceSignal) > std::abs(sample))
-            m.P(bit) = 0;
-    }
-    m.ReadH();
-    m.deriveSegment();
-    c.code = coder::codeWordText(m.RegisterBits);
-    c.reference = m.ReferenceSignal;
-    c.segment = m.SegmentNumber;
-    c.step = m.QuantStep;
-    c.decoded = c.reference + (m.P(1) ? 0.5 : -0.5) * c.step;
-    return c;
-}
-
-// The register loaded with a code word, after the expander has run.
-CoderModel loaded(const QString &code)
-{
-    CoderModel m;
-    for (int i = 0; i < 8; ++i)
-        m.P(i + 1) = code.at(i) == u'1' ? 1 : 0;
-    m.ReadH();
-    m.deriveSegment();
-    return m;
-}
-
-QString codeOf(int sign, int segment, int level)
-{
-    QString s = QString::number(sign);
-    s += QString::number(segment, 2).rightJustified(3, u'0');
-    s += QString::number(level, 2).rightJustified(4, u'0');
-    return s;
-}
-
-int referenceOf(int segment, int level)
-{
-    return loaded(codeOf(1, segment, level)).ReferenceSignal;
-}
-int stepOf(int segment)
-{
-    return referenceOf(segment, 1) - referenceOf(segment, 0);
 }
 
 // Numbers as the bank writes them: an optional minus, a decimal comma; digits
@@ -127,97 +67,114 @@ struct Expected {
     double tolerance = 1e-9;
 };
 
+// Figures of the ИКМ-30 system itself, tied together where they depend on one another: 8 kHz
+// sampling, 32 channel intervals of 8-bit words.
+std::optional<double> systemFact(const QString &name)
+{
+    const double samplingKhz = 8;
+    const double intervals = 32;
+    const double codeBits = 8;
+    const std::map<QString, double> facts{
+        {QStringLiteral("sampling-khz"), samplingKhz},
+        {QStringLiteral("frame-us"), 1000 / samplingKhz},
+        {QStringLiteral("channel-intervals"), intervals},
+        {QStringLiteral("bitrate-kbit"), samplingKhz * intervals * codeBits},
+        {QStringLiteral("code-bits"), codeBits},
+        {QStringLiteral("noise-divisor"), 12}, // the mean square of an error spread evenly over one step
+        {QStringLiteral("compression-a"), 87.6},
+        // One bit per cycle of the coder's 4096 kHz clock.
+        {QStringLiteral("coding-time-us"), codeBits / 4.096},
+        // H1..H11: one output per weight 1, 2, 4, ..., 1024 у.е.
+        {QStringLiteral("expander-outputs"), 11},
+    };
+    const auto it = facts.find(name);
+    return it == facts.end() ? std::nullopt : std::optional<double>(it->second);
+}
+
+// Notes about the characteristic's segments and steps: "step 5", "main 6", "additional 4", ...
+std::optional<QList<double>> characteristic(const QString &kind, int s, int other)
+{
+    using namespace alaworacle;
+    if (kind == QLatin1String("uniform-bits"))
+        return QList<double>{std::log2(double(limit) / segmentStep(0))};
+    if (kind == QLatin1String("segments") || kind == QLatin1String("levels-per-branch")) {
+        std::set<int> edges;
+        for (int seg = 0; seg < 8; ++seg)
+            for (int l = 0; l < (kind == QLatin1String("segments") ? 1 : 16); ++l)
+                edges.insert(levelStart(seg, l));
+        return QList<double>{double(edges.size())};
+    }
+    if (kind == QLatin1String("levels-per-segment"))
+        return QList<double>{double(levelStart(4, 16) - levelStart(4, 0)) / segmentStep(4)};
+    if (kind == QLatin1String("step"))
+        return QList<double>{double(segmentStep(s))};
+    if (kind == QLatin1String("step-ratio"))
+        return QList<double>{double(segmentStep(s)) / segmentStep(other)};
+    if (kind == QLatin1String("main"))
+        return QList<double>{double(segmentStart(s))};
+    if (kind == QLatin1String("upper"))
+        return QList<double>{double(levelStart(s, 16))};
+    if (kind == QLatin1String("correction"))
+        return QList<double>{segmentStep(s) / 2.0};
+    if (kind == QLatin1String("additional"))
+        return QList<double>{8.0 * segmentStep(s), 4.0 * segmentStep(s), 2.0 * segmentStep(s),
+                             1.0 * segmentStep(s)};
+    return std::nullopt;
+}
+
+// Notes about coding one sample or one code word: "code 171", "ref 11000101", "bit 1 171", ...
+std::optional<QList<double>> coding(const QString &kind, const QString &arg, const QString &other)
+{
+    const alaworacle::Code coded = alaworacle::code(arg.toDouble());
+    if (kind == QLatin1String("ref"))
+        return QList<double>{double(alaworacle::decode(arg).reference)};
+    if (kind == QLatin1String("decoded"))
+        return QList<double>{alaworacle::decode(arg).decoded};
+    if (kind == QLatin1String("trials")) {
+        QList<double> trials;
+        for (int t : alaworacle::trials(arg.toDouble()))
+            trials << t;
+        return trials;
+    }
+    if (kind == QLatin1String("segment"))
+        return QList<double>{double(coded.segment)};
+    if (kind == QLatin1String("level"))
+        return QList<double>{double(coded.level)};
+    if (kind == QLatin1String("bit"))
+        return QList<double>{double(alaworacle::codeWord(other.toDouble()).at(arg.toInt() - 1).digitValue())};
+    if (kind == QLatin1String("coder-error"))
+        return QList<double>{coded.reference - arg.toDouble()};
+    if (kind == QLatin1String("codec-error"))
+        return QList<double>{coded.decoded - arg.toDouble()};
+    return std::nullopt;
+}
+
 Expected expectedFor(const QString &note)
 {
     const QStringList w = note.split(u' ', Qt::SkipEmptyParts);
     const QString kind = w.value(0);
-    const QString arg = w.value(1);
-    const double sample = arg.toDouble();
     Expected e;
-    auto number = [&](double v) {
-        e.kind = Expected::Number;
-        e.numbers = {v};
-    };
-    const int codeBits = int(CoderModel().RegisterBits.size());
-    if (kind == QLatin1String("fact")) {
-        // Figures of the ИКМ-30 system itself, tied together where they depend
-        // on one another: 8 kHz sampling, 32 channel intervals of 8-bit words.
-        const double samplingKhz = 8;
-        const double intervals = 32;
-        if (arg == QLatin1String("sampling-khz"))
-            number(samplingKhz);
-        else if (arg == QLatin1String("frame-us"))
-            number(1000 / samplingKhz);
-        else if (arg == QLatin1String("channel-intervals"))
-            number(intervals);
-        else if (arg == QLatin1String("bitrate-kbit"))
-            number(samplingKhz * intervals * codeBits);
-        else if (arg == QLatin1String("code-bits"))
-            number(codeBits);
-        else if (arg == QLatin1String("noise-divisor"))
-            number(12); // the mean square of an error spread evenly over one step
-        else if (arg == QLatin1String("compression-a"))
-            number(87.6);
-    } else if (kind == QLatin1String("uniform-bits")) {
-        number(std::log2(double(coder::kLimit) / stepOf(0)));
-    } else if (kind == QLatin1String("coding-time-us")) {
-        // One bit per cycle of the coder's 4096 kHz clock, rounded as written.
-        number(codeBits / 4.096);
-        e.tolerance = 0.005;
-    } else if (kind == QLatin1String("segments")) {
-        std::set<int> mains;
-        for (int s = 0; s < 8; ++s)
-            mains.insert(referenceOf(s, 0));
-        number(double(mains.size()));
-    } else if (kind == QLatin1String("levels-per-segment") || kind == QLatin1String("levels-per-branch")) {
-        std::set<int> levels;
-        for (int s = 0; s < 8; ++s)
-            for (int l = 0; l < 16; ++l)
-                if (kind == QLatin1String("levels-per-branch") || s == 4)
-                    levels.insert(referenceOf(s, l));
-        number(double(levels.size()));
-    } else if (kind == QLatin1String("expander-outputs")) {
-        number(double(CoderModel().ExpanderCode.size()));
-    } else if (kind == QLatin1String("step")) {
-        number(stepOf(arg.toInt()));
-    } else if (kind == QLatin1String("step-ratio")) {
-        number(double(stepOf(arg.toInt())) / stepOf(w.value(2).toInt()));
-    } else if (kind == QLatin1String("main")) {
-        number(referenceOf(arg.toInt(), 0));
-    } else if (kind == QLatin1String("upper")) {
-        number(referenceOf(arg.toInt(), 15) + stepOf(arg.toInt()));
-    } else if (kind == QLatin1String("correction")) {
-        number(stepOf(arg.toInt()) / 2.0);
-    } else if (kind == QLatin1String("additional")) {
-        e.kind = Expected::List;
-        const int s = arg.toInt();
-        for (int l : {8, 4, 2, 1})
-            e.numbers << referenceOf(s, l) - referenceOf(s, 0);
-    } else if (kind == QLatin1String("ref")) {
-        number(loaded(arg).ReferenceSignal);
-    } else if (kind == QLatin1String("decoded")) {
-        const CoderModel m = loaded(arg);
-        number(m.ReferenceSignal + (m.P(1) ? 0.5 : -0.5) * m.QuantStep);
-    } else if (kind == QLatin1String("code")) {
-        e.kind = Expected::CodeWord;
-        e.code = weigh(sample).code;
-    } else if (kind == QLatin1String("encodes")) {
-        e.kind = Expected::EncodesTo;
-        e.code = arg;
-    } else if (kind == QLatin1String("trials")) {
-        e.kind = Expected::List;
-        e.numbers = weigh(sample).trials;
-    } else if (kind == QLatin1String("segment")) {
-        number(weigh(sample).segment);
-    } else if (kind == QLatin1String("level")) {
-        number(weigh(sample).code.right(4).toInt(nullptr, 2)); // P5..P8
-    } else if (kind == QLatin1String("bit")) {
-        number(weigh(w.value(2).toDouble()).code.at(arg.toInt() - 1).digitValue());
-    } else if (kind == QLatin1String("coder-error")) {
-        number(weigh(sample).reference - sample);
-    } else if (kind == QLatin1String("codec-error")) {
-        number(weigh(sample).decoded - sample);
+    if (kind == QLatin1String("code") || kind == QLatin1String("encodes")) {
+        e.kind = kind == QLatin1String("code") ? Expected::CodeWord : Expected::EncodesTo;
+        e.code = kind == QLatin1String("code") ? alaworacle::codeWord(w.value(1).toDouble()) : w.value(1);
+        return e;
     }
+    std::optional<QList<double>> numbers;
+    if (kind == QLatin1String("fact") || systemFact(kind)) {
+        if (const auto fact = systemFact(kind == QLatin1String("fact") ? w.value(1) : kind))
+            numbers = QList<double>{*fact};
+    } else {
+        numbers = characteristic(kind, w.value(1).toInt(), w.value(2).toInt());
+        if (!numbers)
+            numbers = coding(kind, w.value(1), w.value(2));
+    }
+    if (!numbers)
+        return e;
+    const bool list = kind == QLatin1String("additional") || kind == QLatin1String("trials");
+    e.kind = list ? Expected::List : Expected::Number;
+    e.numbers = *numbers;
+    if (kind == QLatin1String("coding-time-us"))
+        e.tolerance = 0.005; // rounded as written
     return e;
 }
 
@@ -243,7 +200,7 @@ bool states(const Expected &e, const QString &answer)
     case Expected::CodeWord:
         return codeWordIn(answer) == e.code;
     case Expected::EncodesTo:
-        return !numbers.isEmpty() && weigh(numbers.first()).code == e.code;
+        return !numbers.isEmpty() && alaworacle::codeWord(numbers.first()) == e.code;
     case Expected::Unknown:
         break;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 #include <algorithm>
@@ -21,6 +22,15 @@ constexpr int segmentStep(int segment)
 {
     return segment < 2 ? 1 : 1 << (segment - 1);
 }
+
+// The lower edge of a level's interval in у.е., without sign.
+constexpr int levelStart(int segment, int level)
+{
+    return segmentStart(segment) + level * segmentStep(segment);
+}
+
+// The limiting threshold: the upper edge of the top segment.
+constexpr int limit = levelStart(7, 16);
 
 struct Code {
     int sign = 1;    // P1
@@ -53,6 +63,33 @@ inline Code code(double sample)
 inline QString codeWord(double sample)
 {
     return code(sample).word;
+}
+
+// A code word read back: "11000101" gives sign 1, segment 4, level 5, reference 168.
+inline Code decode(const QString &word)
+{
+    Code c;
+    c.sign = word.at(0) == QLatin1Char('1');
+    c.segment = word.mid(1, 3).toInt(nullptr, 2);
+    c.level = word.mid(4, 4).toInt(nullptr, 2);
+    const int sign = c.sign ? 1 : -1;
+    c.reference = sign * levelStart(c.segment, c.level);
+    c.decoded = c.reference + sign * segmentStep(c.segment) / 2.0;
+    c.word = word;
+    return c;
+}
+
+// Magnitudes of the trial references of P2..P8: the bits decided before each trial, the trial
+// bit set and the bits after it clear, read as a code word.
+inline QList<int> trials(double sample)
+{
+    const QString word = codeWord(sample);
+    QList<int> result;
+    for (int bit = 2; bit <= 8; ++bit) {
+        const QString trial = (word.left(bit - 1) + QLatin1Char('1')).leftJustified(8, QLatin1Char('0'));
+        result << std::abs(decode(trial).reference);
+    }
+    return result;
 }
 
 } // namespace alaworacle

@@ -3,8 +3,6 @@
 #include "app/forms.h"
 #include "app/mainmenu.h"
 #include "app/navigation.h"
-#include "coder/plotrows.h"
-#include "coder/sampleentry.h"
 #include "lab/codingwalkthrough.h"
 #include "lab/formlb.h"
 #include "lab/formtab.h"
@@ -14,6 +12,7 @@
 #include "toolkit/picturebox.h"
 #include "toolkit/tabcontrol.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -52,10 +51,10 @@ QString firstHint()
 // Right of the end codes: only the grid crosses the sample line there.
 constexpr int kFreeColumn = 235;
 
-// The two rows of the wide red sample line, with the grid lying over it where they meet.
-void expectSampleLine(const Canvas &plot, double level)
+// The two rows of the wide red sample line (row - 1 and row), with the grid lying over it where they
+// meet. The row is 210 - 20 * Y(U) rounded, Y rising by one per segment.
+void expectSampleLine(const Canvas &plot, int row)
 {
-    const int row = plotrows::sampleRow(level);
     for (const int y : {row - 1, row}) {
         const bool grid = y >= 50 && y <= 370 && (y - 50) % 20 == 0;
         QCOMPARE(plot.pixel(kFreeColumn, y), grid ? QColor(0, 0, 0) : kRed);
@@ -149,26 +148,28 @@ private slots:
         QTest::addColumn<QStringList>("boxes");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<double>("level"); // NaN: a random level
-        QTest::newRow("integer") << QStringList{"171"} << QStringList{kInput} << "171" << 171.0;
-        QTest::newRow("rounded") << QStringList{"12,3456"} << QStringList{kInput} << "12,35" << 12.35;
-        QTest::newRow("tiny negative") << QStringList{"-0,004"} << QStringList{kInput} << "0" << 0.0;
+        QTest::addColumn<int>("row");      // of the sample line on the amplitude plot
+        QTest::newRow("integer") << QStringList{"171"} << QStringList{kInput} << "171" << 171.0 << 123;
+        QTest::newRow("rounded") << QStringList{"12,3456"} << QStringList{kInput} << "12,35" << 12.35 << 195;
+        QTest::newRow("tiny negative") << QStringList{"-0,004"} << QStringList{kInput} << "0" << 0.0 << 210;
         QTest::newRow("exponent") << QStringList{"-1,03724e+03"} << QStringList{kInput} << "-1037,24"
-                                  << -1037.24;
-        QTest::newRow("9999 as typed") << QStringList{"9999"} << QStringList{kInput} << "9999" << 9999.0;
+                                  << -1037.24 << 350;
+        QTest::newRow("9999 as typed")
+            << QStringList{"9999"} << QStringList{kInput} << "9999" << 9999.0 << 46;
         QTest::newRow("overload below the bound as typed")
-            << QStringList{"-3000"} << QStringList{kInput} << "-3000" << -3000.0;
+            << QStringList{"-3000"} << QStringList{kInput} << "-3000" << -3000.0 << 371;
         QTest::newRow("letters then a number")
-            << QStringList{"abc", "64"} << QStringList{kInput, kError, kInput} << "64" << 64.0;
+            << QStringList{"abc", "64"} << QStringList{kInput, kError, kInput} << "64" << 64.0 << 150;
         QTest::newRow("full stop then cancel keeps 0")
-            << QStringList{"1037.24", "<cancel>"} << QStringList{kInput, kError, kInput} << "0" << 0.0;
+            << QStringList{"1037.24", "<cancel>"} << QStringList{kInput, kError, kInput} << "0" << 0.0 << 210;
         QTest::newRow("empty, inf, nan, 1e400, then a number")
             << QStringList{"", "inf", "nan", "1e400", "-5,5"}
             << QStringList{kInput, kError, kInput, kError, kInput, kError, kInput, kError, kInput} << "-5,5"
-            << -5.5;
+            << -5.5 << 217;
         QTest::newRow("9999,5 is replaced")
-            << QStringList{"9999,5"} << QStringList{kInput, kConfirm} << QString() << std::nan("");
+            << QStringList{"9999,5"} << QStringList{kInput, kConfirm} << QString() << std::nan("") << -1;
         QTest::newRow("-10000 is replaced")
-            << QStringList{"-10000"} << QStringList{kInput, kConfirm} << QString() << std::nan("");
+            << QStringList{"-10000"} << QStringList{kInput, kConfirm} << QString() << std::nan("") << -1;
     }
 
     void entry()
@@ -177,17 +178,21 @@ private slots:
         QFETCH(QStringList, boxes);
         QFETCH(QString, shown);
         QFETCH(double, level);
+        QFETCH(int, row);
+        // The answers go to the input boxes in order; every message box is answered with OK.
         ModalScript script;
-        for (const QString &answer : answers) {
+        int next = 0;
+        for (const QString &box : boxes) {
+            if (box != kInput) {
+                script.press(QStringLiteral("OK"));
+                continue;
+            }
+            const QString &answer = answers.at(next++);
             if (answer == QLatin1String("<cancel>"))
                 script.cancel();
             else
                 script.type(answer);
-            if (!sampleentry::readLevel(answer) && answer != QLatin1String("<cancel>"))
-                script.press(QStringLiteral("OK"));
         }
-        if (std::isnan(level))
-            script.press(QStringLiteral("OK"));
         f->Edit1->setText(QStringLiteral("25"));
         nav::openFromMenu(f);
         QTRY_VERIFY(script.done());
@@ -202,11 +207,14 @@ private slots:
             if (seen[i].input) {
                 QCOMPARE(seen[i].defaultText, QStringLiteral("0")); // after a format error
             } else if (seen[i].title == kError) {
-                QCOMPARE(seen[i].text, sampleentry::formatErrorText());
+                QCOMPARE(seen[i].text, QStringLiteral("Неверный формат числа!\n\rЧисло может быть задано в "
+                                                      "форматах:\n\r(например) ±1037,24 или ±1,03724e+03"));
                 QCOMPARE(seen[i].buttons, QStringList{"OK"});
                 QCOMPARE(seen[i].icon, QMessageBox::Critical);
             } else {
-                QCOMPARE(seen[i].text, sampleentry::farOutOfRangeText());
+                QCOMPARE(seen[i].text,
+                         QStringLiteral("А вам не кажется, что в реальных условиях\n\rпревышение порога "
+                                        "ограничения во много\n\rраз приведет к повреждению аппаратуры?"));
                 QCOMPARE(seen[i].buttons, QStringList{"OK"});
             }
         }
@@ -217,11 +225,16 @@ private slots:
             QVERIFY2(integer, qPrintable(f->Edit1->text()));
             QVERIFY(random >= -2100 && random <= 2099);
             QCOMPARE(f->Run.sample(), double(random));
+            // The line is somewhere: one band of red rows in the free column.
+            int red = 0;
+            for (int y = 0; y < f->Image1->canvas().height(); ++y)
+                red += f->Image1->canvas().pixel(kFreeColumn, y) == kRed;
+            QVERIFY(red == 1 || red == 2);
         } else {
             QCOMPARE(f->Edit1->text(), shown);
             QCOMPARE(f->Run.sample(), level);
+            expectSampleLine(f->Image1->canvas(), row);
         }
-        expectSampleLine(f->Image1->canvas(), f->Run.sample());
         // The register of the new run is empty.
         QCOMPARE(f->Run.reference(), 0);
         QCOMPARE(f->Coding->step(), 0);
@@ -254,7 +267,7 @@ private slots:
         QCOMPARE(f->Run.sample(), -64.0);
         // The zoomed plot is blank again, the amplitude plot redrawn for the new level only.
         QCOMPARE(f->Image4->canvas().pixel(40, 100), QColor(Qt::white));
-        expectSampleLine(f->Image1->canvas(), -64);
+        expectSampleLine(f->Image1->canvas(), 270);
         QVERIFY(f->Image1->canvas().pixel(kFreeColumn, 122) != kRed);
         // The next click starts the narration from its first step.
         step(1);
@@ -289,10 +302,11 @@ private slots:
         else
             QTest::mouseClick(f->Edit1, Qt::LeftButton);
         QTRY_VERIFY(script.done());
-        QTest::qWait(20);
+        QCoreApplication::processEvents();
         QCOMPARE(script.unexpected(), 0);
         QCOMPARE(script.seen()[0].title, kConfirm);
-        QCOMPARE(script.seen()[0].text, sampleentry::changeLevelQuestion());
+        QCOMPARE(script.seen()[0].text,
+                 QStringLiteral("Вы действительно хотите изменить значение уровня отсчёта?"));
         QCOMPARE(script.seen()[0].buttons, (QStringList{"Yes", "No"}));
         if (yes) {
             QCOMPARE(script.seen()[1].defaultText, QStringLiteral("171"));
@@ -313,7 +327,7 @@ private slots:
         const QImage plot = f->Image1->canvas().image();
         ModalScript script;
         f->TabControl1->tabBar()->setCurrentIndex(1);
-        QTest::qWait(20);
+        QCoreApplication::processEvents();
         QVERIFY(script.seen().isEmpty());
         QVERIFY(f->Panel1->isHidden());
         QVERIFY(!f->Panel2->isHidden());
@@ -322,7 +336,7 @@ private slots:
         QCOMPARE(f->Coding->step(), 0);
         f->Scheme->steps().reset(); // whatever the scheme's step did, leave no progress behind
         f->TabControl1->tabBar()->setCurrentIndex(0);
-        QTest::qWait(20);
+        QCoreApplication::processEvents();
         QVERIFY(script.seen().isEmpty());
         QVERIFY(!f->Panel1->isHidden());
         QVERIFY(f->Panel2->isHidden());
@@ -357,7 +371,7 @@ private slots:
             script.type(QStringLiteral("5,5"));
         f->TabControl1->tabBar()->setCurrentIndex(1);
         QTRY_VERIFY(script.done());
-        QTest::qWait(20);
+        QCoreApplication::processEvents();
         QCOMPARE(script.unexpected(), 0);
         QCOMPARE(script.seen()[0].title, kWarning);
         QCOMPARE(script.seen()[0].text,
@@ -407,7 +421,7 @@ private slots:
             FormTab->close();
         else
             QTest::mouseClick(FormTab->Button1, Qt::LeftButton);
-        QTest::qWait(20);
+        QCoreApplication::processEvents();
         QVERIFY(!FormTab->isVisible());
         QVERIFY(f->isEnabled());
         QVERIFY(f->isVisible());
@@ -423,7 +437,7 @@ private slots:
         f->TablicaClick();
         QCOMPARE(FormTab->pos(), moved);
         FormTab->Button1Click();
-        QTest::qWait(20);
+        QCoreApplication::processEvents();
         QVERIFY(script.seen().isEmpty());
         QCOMPARE(f->Coding->step(), 7);
     }

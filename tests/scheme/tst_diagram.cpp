@@ -13,6 +13,24 @@ const QColor kBlue(0, 0, 255);
 const QColor kRed(255, 0, 0);
 const QColor kYellow(255, 255, 0);
 
+// Each block's bounding box (right and bottom edges excluded) and the point inside its top-left
+// corner where the narration's flood fill starts.
+struct BlockPlace {
+    const char *name;
+    QRect box;
+    QPoint fill;
+};
+const BlockPlace kBlocks[] = {
+    {"ЗУ", QRect(QPoint(25, 15), QPoint(54, 44)), {27, 17}},
+    {"К", QRect(QPoint(185, 15), QPoint(224, 44)), {187, 17}},
+    {"ФЭС 1", QRect(QPoint(25, 75), QPoint(94, 104)), {27, 77}},
+    {"ФЭС 2", QRect(QPoint(115, 75), QPoint(184, 104)), {117, 77}},
+    {"Логика выбора", QRect(QPoint(25, 135), QPoint(184, 164)), {27, 137}},
+    {"Экспандер", QRect(QPoint(55, 195), QPoint(184, 224)), {57, 197}},
+    {"Ф", QRect(QPoint(225, 235), QPoint(254, 324)), {227, 237}},
+    {"Цифр. регистр", QRect(QPoint(25, 335), QPoint(184, 364)), {27, 337}},
+};
+
 // The diagram as the first run paints it: on a blank surface of the picture's size.
 Canvas freshDiagram()
 {
@@ -140,21 +158,22 @@ private slots:
     // and a black band 2 pixels wide outside its right and bottom edges, broken only by blue wires.
     void blocks_data()
     {
-        QTest::addColumn<int>("index");
-        for (int i = 0; i < Diagram::BlockCount; ++i)
-            QTest::newRow(Diagram::Blocks[i].caption) << i;
+        QTest::addColumn<QRect>("box");
+        QTest::addColumn<QPoint>("fill");
+        for (const BlockPlace &b : kBlocks)
+            QTest::newRow(b.name) << b.box << b.fill;
     }
     void blocks()
     {
-        QFETCH(int, index);
-        const Diagram::BlockShape &b = Diagram::Blocks[index];
-        const auto [left, top, right, bottom] = b.box;
+        QFETCH(QRect, box);
+        QFETCH(QPoint, fill);
+        const int left = box.left(), top = box.top(), right = box.right() + 1, bottom = box.bottom() + 1;
         Canvas c = freshDiagram();
 
         QCOMPARE(c.pixel(left, top), kBlack);
         QCOMPARE(c.pixel(right - 1, bottom - 1), kBlack);
         QCOMPARE(c.pixel(right - 2, bottom - 2), kBlue);
-        QCOMPARE(c.pixel(b.fillPoint.x(), b.fillPoint.y()), kBlue);
+        QCOMPARE(c.pixel(fill.x(), fill.y()), kBlue);
 
         // The shadow starts 2 pixels down and right of the block's corners.
         QCOMPARE(c.pixel(right, top), kWhite);
@@ -190,7 +209,7 @@ private slots:
         // Highlighting floods the block's inside only, and releasing gives the diagram back.
         Canvas lit = c;
         lit.brush.color = kYellow;
-        lit.floodFill(b.fillPoint.x(), b.fillPoint.y(), kBlue);
+        lit.floodFill(fill.x(), fill.y(), kBlue);
         int yellow = 0;
         for (int y = 0; y < lit.height(); ++y)
             for (int x = 0; x < lit.width(); ++x) {
@@ -202,7 +221,7 @@ private slots:
             }
         QVERIFY(yellow * 2 > (right - left - 2) * (bottom - top - 2));
         lit.brush.color = kBlue;
-        lit.floodFill(b.fillPoint.x(), b.fillPoint.y(), kYellow);
+        lit.floodFill(fill.x(), fill.y(), kYellow);
         QCOMPARE(lit.image(), c.image());
     }
 
@@ -214,8 +233,8 @@ private slots:
                 if (c.pixel(x, y) != kRed)
                     continue;
                 bool inside = false;
-                for (const Diagram::BlockShape &b : Diagram::Blocks)
-                    inside |= x > b.box.left && x < b.box.right - 1 && y > b.box.top && y < b.box.bottom - 1;
+                for (const BlockPlace &b : kBlocks)
+                    inside |= b.box.adjusted(1, 1, -1, -1).contains(x, y);
                 QVERIFY2(inside, qPrintable(QStringLiteral("red at %1,%2").arg(x).arg(y)));
             }
     }
@@ -235,13 +254,36 @@ private slots:
         QCOMPARE(c.image(), first);
     }
 
+    // The arrows the narration redraws in red stand on the diagram's own wires: H1..H11 of the
+    // expander, the inputs of ФЭС 1 and of ФЭС 2.
+    void arrowRowsOfTheNarration_data()
+    {
+        QTest::addColumn<int>("i");
+        QTest::addColumn<int>("expanderX");
+        QTest::addColumn<int>("fes1X");
+        QTest::addColumn<int>("fes2X");
+        QTest::newRow("H1") << 1 << 70 << 35 << 125;
+        QTest::newRow("H4") << 4 << 100 << 50 << 140;
+        QTest::newRow("H11") << 11 << 170 << 85 << 175;
+    }
     void arrowRowsOfTheNarration()
     {
-        for (int i = 1; i <= 11; ++i) {
-            QCOMPARE(Diagram::expanderOutputArrow(i).x, 60 + 10 * i);
-            QCOMPARE(Diagram::fesInputArrow(i, 1).x, 30 + 5 * i);
-            QCOMPARE(Diagram::fesInputArrow(i, 0).x, 120 + 5 * i);
-        }
+        QFETCH(int, i);
+        QFETCH(int, expanderX);
+        QFETCH(int, fes1X);
+        QFETCH(int, fes2X);
+        const Diagram::ArrowsV expander = Diagram::expanderOutputArrow(i);
+        QCOMPARE(QPoint(expander.x, expander.y), QPoint(expanderX, 165));
+        QCOMPARE(expander.count, 1);
+        const Diagram::ArrowsV fes1 = Diagram::fesInputArrow(i, 1);
+        QCOMPARE(QPoint(fes1.x, fes1.y), QPoint(fes1X, 105));
+        const Diagram::ArrowsV fes2 = Diagram::fesInputArrow(i, 0);
+        QCOMPARE(QPoint(fes2.x, fes2.y), QPoint(fes2X, 105));
+        // Each lies on a blue wire of the fresh diagram.
+        const Canvas c = freshDiagram();
+        QCOMPARE(c.pixel(expanderX, 180), kBlue);
+        QCOMPARE(c.pixel(fes1X, 120), kBlue);
+        QCOMPARE(c.pixel(fes2X, 120), kBlue);
         QCOMPARE(Diagram::fillPoint(Diagram::selectedFes(1)), QPoint(27, 77));
         QCOMPARE(Diagram::fillPoint(Diagram::selectedFes(0)), QPoint(117, 77));
     }

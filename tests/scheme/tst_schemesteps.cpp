@@ -486,7 +486,8 @@ void TestSchemeSteps::controlWiresTurnRedAndBack()
     finishAnimations();
 }
 
-// The real timers, at the animation period, carry the sample to the comparator on their own.
+// The timers drive the travel: each timeout of Timer0 moves the sample on, until the timer stops
+// itself with the sample at the comparator.
 void TestSchemeSteps::timersDriveTheTravel()
 {
     startRun(QStringLiteral("171"), 171);
@@ -494,7 +495,12 @@ void TestSchemeSteps::timersDriveTheTravel()
     click();
     QCOMPARE(FormLB->Timer0->interval(), kAnimationPeriodMs);
     QVERIFY(FormLB->Timer0->isActive());
-    QTRY_VERIFY_WITH_TIMEOUT(!FormLB->Timer0->isActive(), 5000);
+    int timeouts = 0;
+    while (FormLB->Timer0->isActive() && timeouts < 200) {
+        QVERIFY(QMetaObject::invokeMethod(FormLB->Timer0, "timeout"));
+        ++timeouts;
+    }
+    QCOMPARE(timeouts, 21); // the first shows the sample, 19 moves of 5 pixels, the last stops
     QCOMPARE(label("Label43")->pos(), QPoint(152, 20));
     QVERIFY(label("Label43")->isVisibleTo(FormLB->Panel2));
     QCOMPARE(blockColor(Block::ZU), kBlue);

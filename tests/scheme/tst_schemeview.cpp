@@ -8,6 +8,7 @@
 #include "toolkit/picturebox.h"
 #include "toolkit/shape.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -47,7 +48,7 @@ QPoint faceWedgePoint(QPoint target)
 // itself, not the window's backing store).
 QColor shownPixel(QPoint p)
 {
-    QTest::qWait(20);
+    QCoreApplication::processEvents(); // the repaints the last action posted
     const QPoint g = FormLB->mapToGlobal(p);
     return FormLB->screen()->grabWindow(0, g.x(), g.y(), 1, 1).toImage().pixelColor(0, 0);
 }
@@ -67,7 +68,7 @@ class TestSchemeView : public QObject
     {
         QTest::mouseMove(w, p);
         const bool arrived = QTest::qWaitFor([&] { return AppHint::instance().hint() == expected; }, 3000);
-        QTest::qWait(30); // and nothing more follows
+        QCoreApplication::processEvents(); // and what the move posted changes nothing more
         return arrived && AppHint::instance().hint() == expected;
     }
 
