@@ -7,6 +7,7 @@
 #include "coder/codermodel.h"
 #include "coder/numtext.h"
 #include "coder/quantisation.h"
+#include "common/console.h"
 
 #include <QStringList>
 
@@ -21,21 +22,9 @@ namespace
 
 enum ExitCode { Ok = 0, Failed = 1, Usage = 2 };
 
-void print(FILE *stream, const QString &text)
-{
-    const QByteArray bytes = text.toUtf8();
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
-    std::fflush(stream);
-}
-
-void out(const QString &text)
-{
-    print(stdout, text + u'\n');
-}
-void err(const QString &text)
-{
-    print(stderr, text + u'\n');
-}
+using console::err;
+using console::out;
+using console::print;
 
 const char *const kGeneralHelp = R"(ikmcoder: the coder of the ИКМ-30 coder lab over its whole range
 

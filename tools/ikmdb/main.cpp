@@ -8,6 +8,7 @@
 // It speaks Russian on a Russian system and English elsewhere: the English texts are the
 // source, translations/ikmdb_ru.ts holds the Russian ones.
 
+#include "common/console.h"
 #include "quiz/engine/questionbank.h"
 #include "quiz/engine/questiondbcheck.h"
 #include "quiz/engine/questiondbwriter.h"
@@ -38,21 +39,9 @@ class Ikmdb
     Q_DECLARE_TR_FUNCTIONS(Ikmdb)
 };
 
-void print(FILE *stream, const QString &text)
-{
-    const QByteArray bytes = text.toUtf8();
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
-    std::fflush(stream);
-}
-
-void out(const QString &text)
-{
-    print(stdout, text + u'\n');
-}
-void err(const QString &text)
-{
-    print(stderr, text + u'\n');
-}
+using console::err;
+using console::out;
+using console::print;
 
 const char *const kGeneralHelp =
     QT_TRANSLATE_NOOP("Ikmdb", R"(ikmdb: the question database of the ИКМ-30 coder lab

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdio>
+
+// What the command-line tools print: UTF-8, flushed at once, so that their output and their
+// error messages keep their order when both go to one terminal or log.
+namespace console
+{
+
+inline void print(FILE *stream, const QString &text)
+{
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
+    std::fflush(stream);
+}
+
+inline void out(const QString &text)
+{
+    print(stdout, text + u'\n');
+}
+
+inline void err(const QString &text)
+{
+    print(stderr, text + u'\n');
+}
+
+} // namespace console
