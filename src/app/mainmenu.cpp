@@ -21,8 +21,8 @@
 #include <QPushButton>
 
 TForm1::TForm1(QWidget *parent)
-    : Form(QStringLiteral("Form1"), QStringLiteral("Лабораторная работа \"Кодер ЦСП ИКМ-30\""), 576, 416,
-           parent)
+    : Form(QStringLiteral("Form1"), QStringLiteral("Лабораторная работа \"Кодер ЦСП ИКМ-30\""), kFormWidth,
+           kFormHeight, parent)
 {
     auto makeButton = [this](QPushButton *&button, const char *name, const QString &caption, int y,
                              int fontHeight, void (TForm1::*handler)()) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "toolkit/palette.h"
+
 #include <QColor>
 #include <QString>
 
@@ -13,15 +15,15 @@ namespace amplitudeplot
 
 inline QColor axisColor()
 {
-    return QColor(0, 0, 0);
+    return colours::kBlack;
 }
 inline QColor treeColor()
 {
-    return QColor(0, 0, 255);
+    return colours::kBlue;
 }
 inline QColor sampleColor()
 {
-    return QColor(255, 0, 0);
+    return colours::kRed;
 }
 
 // The vertical caption beside the segment numbers: one character per line.

@@ -2,6 +2,7 @@
 
 #include "coder/codermodel.h"
 #include "lab/amplitudeplot.h"
+#include "toolkit/palette.h"
 
 #include <QColor>
 #include <QPoint>
@@ -16,8 +17,8 @@ namespace coding
 
 // The sample line's red, which the path, the decided digits and the sample's label share.
 inline const QColor kRed = amplitudeplot::sampleColor();
-inline const QColor kBlue{0, 0, 255};
-inline const QColor kTeal{0, 128, 128};
+inline const QColor kBlue = colours::kBlue;
+inline const QColor kTeal = colours::kTeal;
 
 // Where the digit decided in segment cycle 1..3 goes: over the blue label "1" or "0" of the branch
 // that the decision selects at the trial node (column x = 40 * cycle + 40, row `row`). The "1"

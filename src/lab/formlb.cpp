@@ -12,6 +12,7 @@
 #include "toolkit/artwork.h"
 #include "toolkit/fonts.h"
 #include "toolkit/msgbox.h"
+#include "toolkit/palette.h"
 #include "toolkit/picturebox.h"
 #include "toolkit/shape.h"
 #include "toolkit/tabcontrol.h"
@@ -28,8 +29,6 @@
 
 namespace
 {
-
-const QColor kBalloonColor(248, 255, 255);
 
 QLabel *makeLabel(QWidget *parent, const char *name, const QString &caption, int x, int y, const QFont &font)
 {
@@ -69,7 +68,22 @@ QPushButton *makeButton(QWidget *parent, const char *name, const QString &captio
 } // namespace
 
 TFormLB::TFormLB(QWidget *parent)
-    : Form(QStringLiteral("FormLB"), QStringLiteral("Выполнение работы"), 576, 416, parent)
+    : Form(QStringLiteral("FormLB"), QStringLiteral("Выполнение работы"), kFormWidth, kFormHeight, parent)
+{
+    // Created in this order, which is also the order the controls overlap in.
+    createSampleFields();
+    createNarrationBox();
+    createButtons();
+    createTabs();
+    createPictures();
+    createBalloon();
+    setKeyboardOrder();
+    createTimers();
+    createWalkthroughs();
+    FormCreate();
+}
+
+void TFormLB::createSampleFields()
 {
     Label68 = makeLabel(this, "Label68", QStringLiteral("Заданный отсчет:"), 8, 10, fonts::sans(13));
     Edit1 = makeField(this, "Edit1", QStringLiteral("0"), 152, 8);
@@ -77,7 +91,10 @@ TFormLB::TFormLB(QWidget *parent)
     Label62 = makeLabel(this, "Label62", QStringLiteral("у.е."), 224, 10, fonts::sans(13));
     Label69 = makeLabel(this, "Label69", QStringLiteral("Сформированный код:"), 0, 32, fonts::sans(13));
     Edit2 = makeField(this, "Edit2", QStringLiteral("XXXXXXXX"), 152, 32);
+}
 
+void TFormLB::createNarrationBox()
+{
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setGeometry(8, 64, kNarrowMemoWidth, 249);
@@ -90,7 +107,10 @@ TFormLB::TFormLB(QWidget *parent)
         palette.setColor(QPalette::Base, palette.color(QPalette::Button));
         Memo1->setPalette(palette);
     }
+}
 
+void TFormLB::createButtons()
+{
     Tablica = makeButton(this, "Tablica", QStringLiteral("&Таблица  эталонных  сигналов"), 8, 288, 225, 25);
     BitBtn1 =
         makeButton(this, "BitBtn1", QStringLiteral("&Дальше"), 128, 320, 105, 41, artwork::rightArrowGlyph());
@@ -104,7 +124,10 @@ TFormLB::TFormLB(QWidget *parent)
     connect(BitBtn3, &QPushButton::clicked, this, &TFormLB::BitBtn3Click);
     connect(BitBtn4, &QPushButton::clicked, this, &TFormLB::BitBtn4Click);
     connect(Tablica, &QPushButton::clicked, this, &TFormLB::TablicaClick);
+}
 
+void TFormLB::createTabs()
+{
     TabControl1 = new TabControl(this);
     TabControl1->setObjectName(QStringLiteral("TabControl1"));
     TabControl1->setGeometry(248, 0, 315, 409);
@@ -133,7 +156,10 @@ TFormLB::TFormLB(QWidget *parent)
     Panel2->hide();
     Panel3 = makePanel("Panel3");
     Panel3->hide();
+}
 
+void TFormLB::createPictures()
+{
     Image1 = new PictureBox(Panel1);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(0, 0, 313, 385);
@@ -143,12 +169,15 @@ TFormLB::TFormLB(QWidget *parent)
     Image4->setObjectName(QStringLiteral("Image4"));
     Image4->setGeometry(0, 0, 311, 385);
     Image4->canvas().resize(311, 385);
+}
 
+void TFormLB::createBalloon()
+{
     // The hint balloon lies over the narration box; the scheme tab fills and shows it.
     Oblachko = new Shape(Shape::Kind::RoundRect, this);
     Oblachko->setObjectName(QStringLiteral("Oblachko"));
     Oblachko->setGeometry(8, 72, 233, 145);
-    Oblachko->brushColor = kBalloonColor;
+    Oblachko->brushColor = colours::kBalloon;
     Oblachko->hide();
     Memo2 = new QPlainTextEdit(this);
     Memo2->setObjectName(QStringLiteral("Memo2"));
@@ -158,25 +187,28 @@ TFormLB::TFormLB(QWidget *parent)
     Memo2->setFrameShape(QFrame::NoFrame);
     {
         QPalette palette = Memo2->palette();
-        palette.setColor(QPalette::Base, kBalloonColor);
+        palette.setColor(QPalette::Base, colours::kBalloon);
         Memo2->setPalette(palette);
     }
     Memo2->hide();
+}
 
+void TFormLB::setKeyboardOrder()
+{
     setTabOrder(BitBtn1, BitBtn2);
     setTabOrder(BitBtn2, BitBtn3);
     setTabOrder(BitBtn3, BitBtn4);
     setTabOrder(BitBtn4, Tablica);
+}
 
+void TFormLB::createTimers()
+{
     QTimer **timers[] = {&Timer0, &Timer1, &Timer2, &Timer3, &Timer4, &Timer5};
     for (int i = 0; i < 6; ++i) {
         *timers[i] = new QTimer(this);
         (*timers[i])->setObjectName(QStringLiteral("Timer%1").arg(i));
         (*timers[i])->setInterval(kAnimationPeriodMs);
     }
-
-    createWalkthroughs();
-    FormCreate();
 }
 
 void TFormLB::createWalkthroughs()

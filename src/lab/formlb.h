@@ -96,6 +96,15 @@ protected:
 
 private:
     void createPlotLabels();
+    void createSampleFields();
+    void createNarrationBox();
+    void createButtons();
+    void createTabs();
+    void createPictures();
+    void createBalloon();
+    // The step buttons first, then the table button, whatever their order of creation.
+    void setKeyboardOrder();
+    void createTimers();
     void createWalkthroughs();
     bool runInProgress() const;
 

@@ -11,7 +11,8 @@
 #include <QPushButton>
 
 TForm2::TForm2(QWidget *parent)
-    : Form(QStringLiteral("Form2"), QStringLiteral("Результаты тестирования"), 576, 416, parent)
+    : Form(QStringLiteral("Form2"), QStringLiteral("Результаты тестирования"), kFormWidth, kFormHeight,
+           parent)
 {
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));

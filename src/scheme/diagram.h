@@ -1,5 +1,7 @@
 #pragma once
 
+#include "toolkit/palette.h"
+
 // Geometry of the coder's block diagram on the scheme tab. All coordinates are
 // pixels of Panel2 (and so of Image2, which covers it from its origin); the
 // diagram lies on a 5-pixel grid. Boxes are bounding boxes with the right and
@@ -18,12 +20,12 @@ namespace Diagram
 {
 
 // Blue of wires, block fill and caption background.
-inline const QColor SchemeColor{0, 0, 255};
+inline const QColor SchemeColor = colours::kBlue;
 // Red of the block captions, of the values and digits over the diagram and of a live signal.
-inline const QColor Red{255, 0, 0};
-inline const QColor ShadowColor{0, 0, 0};
+inline const QColor Red = colours::kRed;
+inline const QColor ShadowColor = colours::kBlack;
 // Block highlight used by the narration and the animations.
-inline const QColor HighlightColor{255, 255, 0};
+inline const QColor HighlightColor = colours::kYellow;
 
 // Offset of the black copy drawn under every block and wire.
 constexpr int ShadowOffset = 2;

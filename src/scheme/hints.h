@@ -1,5 +1,7 @@
 #pragma once
 
+#include "toolkit/palette.h"
+
 // What the balloon of the scheme tab says about each block and wire, and where
 // its pointer goes. Pure data from the hint code; no widgets.
 
@@ -13,7 +15,7 @@ namespace Hints
 {
 
 // $FFFFF8: balloon, its text background, pointer triangle and markers.
-inline const QColor BalloonColor{248, 255, 255};
+inline const QColor BalloonColor = colours::kBalloon;
 
 struct BlockHint {
     QPoint target;          // tip of the pointer, diagram panel coordinates
