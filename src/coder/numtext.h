@@ -5,7 +5,7 @@
 
 // Number texts in the Russian conventions the program speaks, whatever the machine's locale:
 // a decimal comma, a leading minus, no digit grouping. Rounding is half away from zero on the
-// value's decimal digits (1037,245 shows as 1037,25), as a student rounding by hand would, not
+// value's decimal digits, as a student rounding by hand would, not
 // half to even on the binary value.
 namespace numtext
 {
