@@ -5,8 +5,7 @@
 
 // Number texts in the Russian conventions the program speaks, whatever the machine's locale:
 // a decimal comma, a leading minus, no digit grouping. Rounding is half away from zero on the
-// value's decimal digits, as a student rounding by hand would, not
-// half to even on the binary value.
+// value's decimal digits, as a student rounding by hand would, not half to even on the binary value.
 namespace numtext
 {
 
