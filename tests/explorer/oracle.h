@@ -1,13 +1,15 @@
 #pragma once
 
+#include "alaworacle.h"
+
 #include <QString>
 
 #include <algorithm>
 #include <cmath>
 
-// An A-law coder written from the 13-segment table's closed form, apart from the coder model:
-// segment s >= 1 spans 16·2^(s-1) .. 16·2^s у.е. in 16 steps of 2^(s-1); segment 0 spans 0 .. 16 in
-// steps of 1; the sign bit is 1 for 0 and above; beyond 2048 the top word of the sign stays.
+// The explorer's measurements computed apart from the program: code words from the one
+// independent A-law coder (tests/common/alaworacle.h), the test tone's protection, and the
+// uniform quantisers.
 namespace oracle
 {
 
@@ -33,18 +35,13 @@ struct Word {
 
 inline Word encode(double x)
 {
+    const alaworacle::Code c = alaworacle::code(x);
     Word w;
-    w.sign = x < 0 ? 0 : 1;
-    const double a = std::fabs(x);
-    w.segment = 0;
-    for (int s = 7; s >= 1; --s)
-        if (a >= std::ldexp(16.0, s - 1)) {
-            w.segment = s;
-            break;
-        }
-    w.step = w.segment == 0 ? 1 : 1 << (w.segment - 1);
-    w.lower = w.segment == 0 ? 0 : 16 << (w.segment - 1);
-    w.level = std::min(15, int(std::floor((a - w.lower) / w.step)));
+    w.sign = c.sign;
+    w.segment = c.segment;
+    w.level = c.level;
+    w.step = alaworacle::segmentStep(c.segment);
+    w.lower = alaworacle::segmentStart(c.segment);
     return w;
 }
 
