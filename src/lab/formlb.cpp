@@ -332,6 +332,7 @@ void TFormLB::TablicaClick()
 void TFormLB::setTable(TFormTab *table)
 {
     Table = table;
+    table->setOwner(this);
     connect(table, &TFormTab::closed, this, [this] {
         if (!isVisible())
             return;
