@@ -15,12 +15,18 @@ using colours::kBlack;
 
 QFont sansFont(int pixelSize, bool bold)
 {
-    return fonts::sans(pixelSize, bold);
+    return inkFont(fonts::sans(pixelSize, bold));
 }
 
 QFont textSerif(int pixelSize, bool italic)
 {
-    return fonts::font(QStringLiteral("Times New Roman"), pixelSize, false, italic);
+    return inkFont(fonts::font(QStringLiteral("Times New Roman"), pixelSize, false, italic));
+}
+
+QFont inkFont(QFont font)
+{
+    font.setStyleStrategy(QFont::NoAntialias);
+    return font;
 }
 
 QImage blank(int w, int h)
@@ -32,8 +38,8 @@ QImage blank(int w, int h)
 
 void beginPainter(QPainter &p)
 {
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setRenderHint(QPainter::TextAntialiasing, true);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setRenderHint(QPainter::TextAntialiasing, false);
     p.setPen(QPen(kBlack, 1));
 }
 
@@ -124,7 +130,7 @@ void caption(QPainter &p, int w, int baselineY, const QString &text)
 
 QPen dottedPen()
 {
-    QPen pen(colours::kFigureGuide, 1, Qt::CustomDashLine);
+    QPen pen(kBlack, 1, Qt::CustomDashLine);
     pen.setDashPattern({2, 3});
     return pen;
 }
