@@ -151,9 +151,9 @@ void drawBlocks(QPainter &p)
 
 } // namespace
 
-QImage coderBlockDiagram()
+QImage coderBlockDiagram(qreal ratio)
 {
-    QImage img = blank(kWidth, kHeight);
+    QImage img = blank(kWidth, kHeight, ratio);
     QPainter p(&img);
     beginPainter(p);
     drawSignalPaths(p);

@@ -164,9 +164,9 @@ void drawStaircase(QPainter &p)
 
 } // namespace
 
-QImage coderCharacteristic()
+QImage coderCharacteristic(qreal ratio)
 {
-    QImage img = blank(kWidth, kHeight);
+    QImage img = blank(kWidth, kHeight, ratio);
     QPainter p(&img);
     beginPainter(p);
     drawGuides(p, kPlot, false);

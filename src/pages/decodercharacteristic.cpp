@@ -88,9 +88,9 @@ void drawSegmentNames(QPainter &p)
 
 } // namespace
 
-QImage decoderCharacteristic()
+QImage decoderCharacteristic(qreal ratio)
 {
-    QImage img = blank(kWidth, kHeight);
+    QImage img = blank(kWidth, kHeight, ratio);
     QPainter p(&img);
     beginPainter(p);
     drawGuides(p, kPlot, true);

@@ -5,6 +5,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QtMath>
 
 #include <cmath>
 
@@ -29,9 +30,10 @@ QFont inkFont(QFont font)
     return font;
 }
 
-QImage blank(int w, int h)
+QImage blank(int w, int h, qreal ratio)
 {
-    QImage img(w, h, QImage::Format_RGB32);
+    QImage img(qCeil(w * ratio), qCeil(h * ratio), QImage::Format_RGB32);
+    img.setDevicePixelRatio(ratio);
     img.fill(Qt::white);
     return img;
 }

@@ -19,8 +19,9 @@ QFont textSerif(int pixelSize, bool italic = false);
 // The font as the figures draw it: without antialiasing, so no glyph leaves a grey edge.
 QFont inkFont(QFont font);
 
-// A white sheet of the figure's size.
-QImage blank(int w, int h);
+// A white sheet of the figure's size in pixels, with `ratio` device pixels to each: a painter on it
+// draws in the figure's pixels.
+QImage blank(int w, int h, qreal ratio = 1);
 // Black ink of one pixel, without antialiasing for shapes and text.
 void beginPainter(QPainter &p);
 

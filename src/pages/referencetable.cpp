@@ -122,9 +122,9 @@ std::vector<TableRow> referenceTableRows()
     return rows;
 }
 
-QImage referenceTable()
+QImage referenceTable(qreal ratio)
 {
-    QImage img = blank(kWidth, kHeight);
+    QImage img = blank(kWidth, kHeight, ratio);
     QPainter p(&img);
     beginPainter(p);
     p.setFont(textSerif(13, true));

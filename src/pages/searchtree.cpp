@@ -184,9 +184,9 @@ std::vector<TreeBranch> searchTreeBranches()
     return branches;
 }
 
-QImage segmentSearchTree()
+QImage segmentSearchTree(qreal ratio)
 {
-    QImage img = blank(kWidth, kHeight);
+    QImage img = blank(kWidth, kHeight, ratio);
     QPainter p(&img);
     beginPainter(p);
     drawScale(p);

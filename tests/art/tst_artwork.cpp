@@ -6,6 +6,7 @@
 #include <QMap>
 #include <QSet>
 #include <QTest>
+#include <QtMath>
 
 #include <cmath>
 #include <functional>
@@ -72,20 +73,22 @@ private slots:
         QTest::addColumn<QSize>("size");
         // Black on white is two inks; every other picture has at least three.
         QTest::addColumn<int>("inks");
-        QTest::newRow("title") << Picture(artwork::titlePicture) << QSize(337, 409) << 3;
+        QTest::newRow("title") << Picture([] { return artwork::titlePicture(); }) << QSize(337, 409) << 3;
         const QSize theory[] = {{67, 39},  {406, 119}, {442, 102}, {433, 374}, {396, 421}, {282, 343},
                                 {455, 58}, {489, 208}, {285, 30},  {367, 25},  {377, 352}};
         for (int n = 1; n <= 11; ++n)
             QTest::addRow("theory Image%d", n)
                 << Picture([n] { return theoryfigures::picture(n); }) << theory[n - 1] << 2;
-        QTest::newRow("right arrow") << Picture([] { return artwork::rightArrowGlyph().toImage(); })
-                                     << QSize(22, 22) << 3;
+        QTest::newRow("right arrow") << Picture([] {
+            return artwork::rightArrowGlyph().pixmap(22, 22).toImage();
+        }) << QSize(22, 22) << 3;
         QTest::newRow("return arrow")
-            << Picture([] { return artwork::returnArrowGlyph().toImage(); }) << QSize(20, 20) << 3;
-        QTest::newRow("retry") << Picture([] { return artwork::retryGlyph().toImage(); }) << QSize(18, 18)
-                               << 3;
-        QTest::newRow("abort") << Picture([] { return artwork::abortGlyph().toImage(); }) << QSize(18, 18)
-                               << 3;
+            << Picture([] { return artwork::returnArrowGlyph().pixmap(20, 20).toImage(); }) << QSize(20, 20)
+            << 3;
+        QTest::newRow("retry") << Picture([] { return artwork::retryGlyph().pixmap(18, 18).toImage(); })
+                               << QSize(18, 18) << 3;
+        QTest::newRow("abort") << Picture([] { return artwork::abortGlyph().pixmap(18, 18).toImage(); })
+                               << QSize(18, 18) << 3;
         QTest::newRow("hand icon") << Picture([] { return artwork::handIcon().pixmap(32, 32).toImage(); })
                                    << QSize(32, 32) << 3;
         QTest::newRow("books icon") << Picture([] { return artwork::booksIcon().pixmap(32, 32).toImage(); })
@@ -114,19 +117,25 @@ private slots:
     }
 
     // The theory figures are 16-colour pictures in black on white, with red only for the
-    // comparison branches of the search tree: no antialiased grey or pink edge anywhere.
+    // comparison branches of the search tree: no antialiased grey or pink edge anywhere. A finer
+    // screen gets them drawn afresh with as many more pixels, in the same inks.
     void theoryFigureInks_data()
     {
         QTest::addColumn<int>("n");
         QTest::addColumn<bool>("red");
-        for (int n = 1; n <= 11; ++n)
-            QTest::addRow("Image%d", n) << n << (n == 6);
+        QTest::addColumn<qreal>("ratio");
+        for (qreal ratio : {1.0, 1.5})
+            for (int n = 1; n <= 11; ++n)
+                QTest::addRow("Image%d at %g", n, ratio) << n << (n == 6) << ratio;
     }
     void theoryFigureInks()
     {
         QFETCH(int, n);
         QFETCH(bool, red);
-        const QImage image = theoryfigures::picture(n).convertToFormat(QImage::Format_RGB32);
+        QFETCH(qreal, ratio);
+        const QImage image = theoryfigures::picture(n, ratio).convertToFormat(QImage::Format_RGB32);
+        const QSize size = theoryfigures::picture(n).size();
+        QCOMPARE(image.size(), QSize(qCeil(size.width() * ratio), qCeil(size.height() * ratio)));
         QMap<QRgb, int> inks;
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x)
