@@ -51,7 +51,7 @@ TForm1::TForm1(QWidget *parent)
     Image1->setGeometry(232, 4, 337, 409);
     // The title page is rendered beside the creation of the other windows and put in place at
     // the menu's first showing: start-up is then as quick as the slower of the two.
-    m_title = std::async(std::launch::async, &artwork::titlePicture);
+    m_title = std::async(std::launch::async, [] { return artwork::titlePicture(); });
 
     // The Symbol font's character 0xE2 is the registered sign.
     Label1 = new ClickLabel(QStringLiteral("®"), this);
@@ -64,7 +64,7 @@ TForm1::TForm1(QWidget *parent)
 void TForm1::showEvent(QShowEvent *event)
 {
     if (m_title.valid())
-        Image1->setPicture(m_title.get());
+        Image1->setPicture(m_title.get(), [](qreal ratio) { return artwork::titlePicture(ratio); });
     Form::showEvent(event);
 }
 

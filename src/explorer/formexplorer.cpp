@@ -279,7 +279,7 @@ void TFormExplorer::saveTab(int tab, const QString &fileName)
     const QByteArray bytes = encoder.encode(text);
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw IoError(fileName, file.errorString());
+        throw IoError(file);
 }
 
 void TFormExplorer::SaveButtonClick()

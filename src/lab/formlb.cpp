@@ -52,15 +52,15 @@ QLineEdit *makeField(QWidget *parent, const char *name, const QString &text, int
 }
 
 QPushButton *makeButton(QWidget *parent, const char *name, const QString &caption, int x, int y, int w, int h,
-                        const QPixmap &glyph = QPixmap())
+                        const QIcon &glyph = QIcon(), const QSize &glyphSize = QSize())
 {
     auto *button = new QPushButton(caption, parent);
     button->setObjectName(QLatin1String(name));
     button->setGeometry(x, y, w, h);
     button->setFont(fonts::sans(11, true));
     if (!glyph.isNull()) {
-        button->setIcon(QIcon(glyph));
-        button->setIconSize(glyph.size());
+        button->setIcon(glyph);
+        button->setIconSize(glyphSize);
     }
     return button;
 }
@@ -112,13 +112,14 @@ void TFormLB::createNarrationBox()
 void TFormLB::createButtons()
 {
     Tablica = makeButton(this, "Tablica", QStringLiteral("&Таблица  эталонных  сигналов"), 8, 288, 225, 25);
-    BitBtn1 =
-        makeButton(this, "BitBtn1", QStringLiteral("&Дальше"), 128, 320, 105, 41, artwork::rightArrowGlyph());
-    BitBtn2 =
-        makeButton(this, "BitBtn2", QStringLiteral("&Повторить"), 8, 320, 105, 41, artwork::retryGlyph());
-    BitBtn3 =
-        makeButton(this, "BitBtn3", QStringLiteral("&Меню"), 8, 368, 105, 41, artwork::returnArrowGlyph());
-    BitBtn4 = makeButton(this, "BitBtn4", QStringLiteral("&Выход"), 128, 368, 105, 41, artwork::abortGlyph());
+    BitBtn1 = makeButton(this, "BitBtn1", QStringLiteral("&Дальше"), 128, 320, 105, 41,
+                         artwork::rightArrowGlyph(), {22, 22});
+    BitBtn2 = makeButton(this, "BitBtn2", QStringLiteral("&Повторить"), 8, 320, 105, 41,
+                         artwork::retryGlyph(), {18, 18});
+    BitBtn3 = makeButton(this, "BitBtn3", QStringLiteral("&Меню"), 8, 368, 105, 41,
+                         artwork::returnArrowGlyph(), {20, 20});
+    BitBtn4 = makeButton(this, "BitBtn4", QStringLiteral("&Выход"), 128, 368, 105, 41, artwork::abortGlyph(),
+                         {18, 18});
     connect(BitBtn1, &QPushButton::clicked, this, [this] { (this->*m_stepHandler)(); });
     connect(BitBtn2, &QPushButton::clicked, this, &TFormLB::LabNew);
     connect(BitBtn3, &QPushButton::clicked, this, &TFormLB::BitBtn3Click);
@@ -364,6 +365,7 @@ void TFormLB::TablicaClick()
 void TFormLB::setTable(TFormTab *table)
 {
     Table = table;
+    table->setOwner(this);
     connect(table, &TFormTab::closed, this, [this] {
         if (!isVisible())
             return;

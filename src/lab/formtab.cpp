@@ -10,6 +10,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QWindow>
 
 #include <functional>
 
@@ -102,7 +103,8 @@ QString correction(int segment)
 } // namespace
 
 TFormTab::TFormTab(QWidget *parent)
-    : Form(QStringLiteral("FormTab"), QStringLiteral("Таблица эталонных сигналов"), 576, 294, parent)
+    : Form(QStringLiteral("FormTab"), QStringLiteral("Таблица эталонных сигналов"), 576, 294, parent,
+           Qt::Dialog)
 {
     const auto number = [](int segment) { return QString::number(segment); };
     const auto step = [](int segment) { return QString::number(coder::quantStep(segment)); };
@@ -150,6 +152,16 @@ void TFormTab::unmark()
 {
     Panel1->hide();
     Panel2->hide();
+}
+
+void TFormTab::showEvent(QShowEvent *event)
+{
+    // The show event comes after the native window exists and before it is mapped, so the window
+    // manager already sees an owned dialog: it keeps it above the lab window and gives it no
+    // taskbar entry.
+    if (m_owner && windowHandle())
+        windowHandle()->setTransientParent(m_owner->window()->windowHandle());
+    Form::showEvent(event);
 }
 
 void TFormTab::FormClose()

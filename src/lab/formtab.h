@@ -2,10 +2,12 @@
 
 #include "toolkit/form.h"
 
+#include <QPointer>
+
 class QFrame;
 class QPushButton;
 
-// The table of reference signals, opened beside the lab work.
+// The table of reference signals, opened beside the lab work: a dialog that the lab window owns.
 class TFormTab : public Form
 {
     Q_OBJECT
@@ -23,7 +25,18 @@ public:
 
     void FormClose() override;
 
+    // The window the table stands beside. The table keeps its own lifetime (the window registry
+    // makes and destroys it) and is no child widget of the owner: a disabled owner would disable
+    // it too, and the lab window is disabled while the table is shown.
+    void setOwner(QWidget *owner) { m_owner = owner; }
+
 signals:
     // The table went away; the lab work it stood beside carries on.
     void closed();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    QPointer<QWidget> m_owner;
 };

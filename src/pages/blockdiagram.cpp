@@ -1,5 +1,4 @@
-// Image11: the block diagram of the coder. The blocks and wires are drawn sharp on the pixel grid;
-// only text, arrow heads and junction dots are antialiased.
+// Image11: the block diagram of the coder, in black on the pixel grid like the other figures.
 
 #include "pages/figurepaint.h"
 #include "pages/theoryfigures.h"
@@ -30,56 +29,40 @@ const QRect kExpander(62, 246, 172, 30);     // Э
 const QRect kRegister(30, 306, 204, 30);     // ЦР
 const QRect kOutputShaper(290, 296, 44, 50); // Ф
 
-// Runs a drawing step with antialiasing on, and leaves it off again for the sharp lines.
-template <typename Step> void smooth(QPainter &p, Step step)
-{
-    p.setRenderHint(QPainter::Antialiasing, true);
-    step();
-    p.setRenderHint(QPainter::Antialiasing, false);
-}
-
 void block(QPainter &p, const QRect &r, const QString &name, int px = 15)
 {
     p.setPen(QPen(kBlack, 2));
     p.setBrush(Qt::white);
     p.drawRect(r);
-    smooth(p, [&] {
-        p.setFont(sansFont(px, true));
-        p.setPen(kBlack);
-        p.drawText(r, Qt::AlignCenter, name);
-    });
+    p.setFont(sansFont(px, true));
+    p.setPen(kBlack);
+    p.drawText(r, Qt::AlignCenter, name);
     p.setBrush(Qt::NoBrush);
 }
 
 void wire(QPainter &p, QPointF a, QPointF b, bool arrow = true)
 {
     p.setPen(QPen(kBlack, 1));
-    smooth(p, [&] {
-        if (arrow)
-            arrowLine(p, a, b, 7, 2.5);
-        else
-            p.drawLine(a, b);
-    });
+    if (arrow)
+        arrowLine(p, a, b, 7, 2.5);
+    else
+        p.drawLine(a, b);
 }
 
 void junction(QPainter &p, QPointF c)
 {
-    smooth(p, [&] {
-        p.setPen(Qt::NoPen);
-        p.setBrush(kBlack);
-        p.drawEllipse(c, 2.5, 2.5);
-        p.setBrush(Qt::NoBrush);
-    });
+    p.setPen(Qt::NoPen);
+    p.setBrush(kBlack);
+    p.drawEllipse(c, 2.5, 2.5);
+    p.setBrush(Qt::NoBrush);
 }
 
 void label(QPainter &p, QPointF at, const QString &text, Qt::Alignment align, int px = 11,
            bool italic = false)
 {
-    smooth(p, [&] {
-        p.setPen(kBlack);
-        p.setFont(italic ? textSerif(px + 2, true) : sansFont(px));
-        textAt(p, at, text, align);
-    });
+    p.setPen(kBlack);
+    p.setFont(italic ? textSerif(px + 2, true) : sansFont(px));
+    textAt(p, at, text, align);
 }
 
 // The sample: АИМ into ЗУ, ЗУ into the comparator's input b; and the reference from both
@@ -91,11 +74,9 @@ void drawSignalPaths(QPainter &p)
     wire(p, QPointF(74, 2), QPointF(74, kStore.top()));
     label(p, QPointF(80, 11), QStringLiteral("коррекция нуля"), Qt::AlignLeft, 10);
     wire(p, QPointF(kStore.right() + 1, 40), QPointF(kComparator.left(), 40));
-    smooth(p, [&] {
-        p.setPen(kBlack);
-        uLabel(p, QPointF(146, 35), QStringLiteral("о"), 13);
-        uLabel(p, QPointF(140, 67), QStringLiteral("э.с."), 13);
-    });
+    p.setPen(kBlack);
+    uLabel(p, QPointF(146, 35), QStringLiteral("о"), 13);
+    uLabel(p, QPointF(140, 67), QStringLiteral("э.с."), 13);
     wire(p, QPointF(108, kShaper1.top()), QPointF(108, 72), false);
     wire(p, QPointF(108, 72), QPointF(kComparator.left(), 72));
     wire(p, QPointF(188, kShaper2.top()), QPointF(188, 72), false);
@@ -131,16 +112,14 @@ void drawBus(QPainter &p)
     p.setPen(QPen(kBlack, 1));
     const qreal busY = 321;
     const QRect &f = kOutputShaper;
-    smooth(p, [&] {
-        QPolygonF bus{QPointF(kRegister.right() + 1, busY - 3), QPointF(f.left() - 8, busY - 3),
-                      QPointF(f.left() - 8, busY - 7),          QPointF(f.left(), busY),
-                      QPointF(f.left() - 8, busY + 7),          QPointF(f.left() - 8, busY + 3),
-                      QPointF(kRegister.right() + 1, busY + 3)};
-        p.setBrush(Qt::white);
-        p.drawPolygon(bus);
-        p.setBrush(Qt::NoBrush);
-        p.drawLine(QPointF(256, busY + 7), QPointF(264, busY - 7));
-    });
+    QPolygonF bus{QPointF(kRegister.right() + 1, busY - 3), QPointF(f.left() - 8, busY - 3),
+                  QPointF(f.left() - 8, busY - 7),          QPointF(f.left(), busY),
+                  QPointF(f.left() - 8, busY + 7),          QPointF(f.left() - 8, busY + 3),
+                  QPointF(kRegister.right() + 1, busY + 3)};
+    p.setBrush(Qt::white);
+    p.drawPolygon(bus);
+    p.setBrush(Qt::NoBrush);
+    p.drawLine(QPointF(256, busY + 7), QPointF(264, busY - 7));
     label(p, QPointF(266, busY - 8), QStringLiteral("8"), Qt::AlignLeft, 10);
 }
 
@@ -172,12 +151,11 @@ void drawBlocks(QPainter &p)
 
 } // namespace
 
-QImage coderBlockDiagram()
+QImage coderBlockDiagram(qreal ratio)
 {
-    QImage img = blank(kWidth, kHeight);
+    QImage img = blank(kWidth, kHeight, ratio);
     QPainter p(&img);
     beginPainter(p);
-    p.setRenderHint(QPainter::Antialiasing, false);
     drawSignalPaths(p);
     drawControlLines(p);
     drawBus(p);

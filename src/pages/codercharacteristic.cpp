@@ -80,7 +80,7 @@ void drawSegmentNames(QPainter &p)
         QPointF label(kPlot.origin.x() + 52, mid.y() + (seg == 0 ? 1 : 5));
         if (seg >= 6)
             label = QPointF(mid.x() + 6, mid.y() + 18);
-        p.setPen(QPen(kBlack, 0.8));
+        p.setPen(QPen(kBlack, 1));
         if (label.x() - mid.x() > 14)
             p.drawLine(mid, label + QPointF(-2, -5));
         p.setPen(kBlack);
@@ -164,9 +164,9 @@ void drawStaircase(QPainter &p)
 
 } // namespace
 
-QImage coderCharacteristic()
+QImage coderCharacteristic(qreal ratio)
 {
-    QImage img = blank(kWidth, kHeight);
+    QImage img = blank(kWidth, kHeight, ratio);
     QPainter p(&img);
     beginPainter(p);
     drawGuides(p, kPlot, false);

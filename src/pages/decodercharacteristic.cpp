@@ -78,7 +78,7 @@ void drawSegmentNames(QPainter &p)
                         : seg == 5 ? QPointF(mid.x() + 8, mid.y() + 14)
                                    : QPointF(mid.x() - 24, mid.y() + 4);
         if (seg < 5) {
-            p.setPen(QPen(kBlack, 0.8));
+            p.setPen(QPen(kBlack, 1));
             p.drawLine(mid + QPointF(0, -3), label + QPointF(4, 4));
             p.setPen(kBlack);
         }
@@ -88,9 +88,9 @@ void drawSegmentNames(QPainter &p)
 
 } // namespace
 
-QImage decoderCharacteristic()
+QImage decoderCharacteristic(qreal ratio)
 {
-    QImage img = blank(kWidth, kHeight);
+    QImage img = blank(kWidth, kHeight, ratio);
     QPainter p(&img);
     beginPainter(p);
     drawGuides(p, kPlot, true);

@@ -25,43 +25,49 @@ WorkedExample workedExample()
     return ex;
 }
 
-QImage exampleAdditionalReference()
+QImage exampleAdditionalReference(qreal ratio)
 {
     const WorkedExample ex = workedExample();
-    return formulaImage(285, 30, 16, [&](const Style &s) {
-        std::vector<BoxPtr> items{uRef(QStringLiteral("д.э."), s), op(QStringLiteral("="), s),
-                                  upright(QString::number(ex.step), s), op(figurepaint::dot(), s, 0.08),
-                                  upright(QStringLiteral("("), s)};
-        for (int i = 0; i < 4; ++i) {
-            if (i > 0)
-                items.push_back(op(QStringLiteral("+"), s, 0.16));
-            items.push_back(upright(QString::number(ex.code[static_cast<std::size_t>(4 + i)]), s));
-            items.push_back(op(figurepaint::dot(), s, 0.06));
-            items.push_back(powerOfTwo(3 - i, s));
-        }
-        items.push_back(upright(QStringLiteral(")"), s));
-        items.push_back(op(QStringLiteral("="), s));
-        items.push_back(upright(QString::number(ex.additional) + QStringLiteral(" у.е."), s));
-        return row(items);
-    });
+    return formulaImage(
+        285, 30, 16,
+        [&](const Style &s) {
+            std::vector<BoxPtr> items{uRef(QStringLiteral("д.э."), s), op(QStringLiteral("="), s),
+                                      upright(QString::number(ex.step), s), op(figurepaint::dot(), s, 0.08),
+                                      upright(QStringLiteral("("), s)};
+            for (int i = 0; i < 4; ++i) {
+                if (i > 0)
+                    items.push_back(op(QStringLiteral("+"), s, 0.16));
+                items.push_back(upright(QString::number(ex.code[static_cast<std::size_t>(4 + i)]), s));
+                items.push_back(op(figurepaint::dot(), s, 0.06));
+                items.push_back(powerOfTwo(3 - i, s));
+            }
+            items.push_back(upright(QStringLiteral(")"), s));
+            items.push_back(op(QStringLiteral("="), s));
+            items.push_back(upright(QString::number(ex.additional) + QStringLiteral(" у.е."), s));
+            return row(items);
+        },
+        ratio);
 }
 
-QImage exampleReferenceSum()
+QImage exampleReferenceSum(qreal ratio)
 {
     const WorkedExample ex = workedExample();
     const QString relation = ex.reference < kExampleSample    ? QStringLiteral("<")
                              : ex.reference == kExampleSample ? QStringLiteral("=")
                                                               : QStringLiteral(">");
-    return formulaImage(367, 25, 16, [&](const Style &s) {
-        return row({uRef(QStringLiteral("э.с."), s), op(QStringLiteral("="), s),
-                    uRef(QStringLiteral("о.э."), s), op(QStringLiteral("+"), s),
-                    uRef(QStringLiteral("д.э."), s), op(QStringLiteral("="), s),
-                    upright(QString::number(ex.mainReference), s), op(QStringLiteral("+"), s),
-                    upright(QString::number(ex.additional), s), op(QStringLiteral("="), s),
-                    upright(QString::number(ex.reference) + QStringLiteral(" у.е."), s), op(relation, s),
-                    uRef(QStringLiteral("о."), s), op(QStringLiteral("="), s),
-                    upright(QString::number(kExampleSample) + QStringLiteral(" у.е."), s)});
-    });
+    return formulaImage(
+        367, 25, 16,
+        [&](const Style &s) {
+            return row({uRef(QStringLiteral("э.с."), s), op(QStringLiteral("="), s),
+                        uRef(QStringLiteral("о.э."), s), op(QStringLiteral("+"), s),
+                        uRef(QStringLiteral("д.э."), s), op(QStringLiteral("="), s),
+                        upright(QString::number(ex.mainReference), s), op(QStringLiteral("+"), s),
+                        upright(QString::number(ex.additional), s), op(QStringLiteral("="), s),
+                        upright(QString::number(ex.reference) + QStringLiteral(" у.е."), s), op(relation, s),
+                        uRef(QStringLiteral("о."), s), op(QStringLiteral("="), s),
+                        upright(QString::number(kExampleSample) + QStringLiteral(" у.е."), s)});
+        },
+        ratio);
 }
 
 } // namespace theoryfigures

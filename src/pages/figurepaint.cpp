@@ -5,6 +5,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QtMath>
 
 #include <cmath>
 
@@ -15,25 +16,32 @@ using colours::kBlack;
 
 QFont sansFont(int pixelSize, bool bold)
 {
-    return fonts::sans(pixelSize, bold);
+    return inkFont(fonts::sans(pixelSize, bold));
 }
 
 QFont textSerif(int pixelSize, bool italic)
 {
-    return fonts::font(QStringLiteral("Times New Roman"), pixelSize, false, italic);
+    return inkFont(fonts::font(QStringLiteral("Times New Roman"), pixelSize, false, italic));
 }
 
-QImage blank(int w, int h)
+QFont inkFont(QFont font)
 {
-    QImage img(w, h, QImage::Format_RGB32);
+    font.setStyleStrategy(QFont::NoAntialias);
+    return font;
+}
+
+QImage blank(int w, int h, qreal ratio)
+{
+    QImage img(qCeil(w * ratio), qCeil(h * ratio), QImage::Format_RGB32);
+    img.setDevicePixelRatio(ratio);
     img.fill(Qt::white);
     return img;
 }
 
 void beginPainter(QPainter &p)
 {
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setRenderHint(QPainter::TextAntialiasing, true);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setRenderHint(QPainter::TextAntialiasing, false);
     p.setPen(QPen(kBlack, 1));
 }
 
@@ -124,7 +132,7 @@ void caption(QPainter &p, int w, int baselineY, const QString &text)
 
 QPen dottedPen()
 {
-    QPen pen(colours::kFigureGuide, 1, Qt::CustomDashLine);
+    QPen pen(kBlack, 1, Qt::CustomDashLine);
     pen.setDashPattern({2, 3});
     return pen;
 }

@@ -8,17 +8,21 @@
 
 class QPainter;
 
-// The small drawing steps every theory figure is made of: a white sheet, antialiased ink, text
+// The small drawing steps every theory figure is made of: a white sheet, black ink without
+// antialiasing (the figures are 16-colour pictures: black on white, a few lines red), text
 // anchored by a point, arrows, the "U with an index" axis names and the figure caption.
 namespace figurepaint
 {
 
 QFont sansFont(int pixelSize, bool bold = false);
 QFont textSerif(int pixelSize, bool italic = false);
+// The font as the figures draw it: without antialiasing, so no glyph leaves a grey edge.
+QFont inkFont(QFont font);
 
-// A white sheet of the figure's size.
-QImage blank(int w, int h);
-// Antialiased black ink of one pixel.
+// A white sheet of the figure's size in pixels, with `ratio` device pixels to each: a painter on it
+// draws in the figure's pixels.
+QImage blank(int w, int h, qreal ratio = 1);
+// Black ink of one pixel, without antialiasing for shapes and text.
 void beginPainter(QPainter &p);
 
 // Text anchored by a point: align picks which side of the text touches the point (the baseline
@@ -39,7 +43,7 @@ void segmentLabel(QPainter &p, const QPointF &baseline, int n, int px);
 // The figure's caption, centred under it.
 void caption(QPainter &p, int w, int baselineY, const QString &text);
 
-// Grey dots for guide lines.
+// Black dots for guide lines.
 QPen dottedPen();
 
 QString minus();

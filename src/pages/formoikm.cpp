@@ -191,7 +191,8 @@ void TForm_O_IKM::drawPictures()
         const bool whiteGround =
             !picture.isNull() && (picture.pixel(0, picture.height() - 1) | 0xff000000u) == 0xffffffffu;
         image->setTransparent(place.panel && whiteGround);
-        image->setPicture(picture);
+        image->setPicture(picture,
+                          [n = place.image](qreal ratio) { return theoryfigures::picture(n, ratio); });
     }
 }
 

@@ -128,9 +128,10 @@ BoxPtr additionalReferenceLegend(const Style &sm)
 
 // A law over its legend: the law's top `lawTop` below the picture's top, the legend's bottom
 // `legendBottom` from it.
-QImage lawWithLegend(int w, int h, const BoxPtr &law, qreal lawTop, const BoxPtr &legend, qreal legendBottom)
+QImage lawWithLegend(int w, int h, const BoxPtr &law, qreal lawTop, const BoxPtr &legend, qreal legendBottom,
+                     qreal ratio)
 {
-    QImage img = figurepaint::blank(w, h);
+    QImage img = figurepaint::blank(w, h, ratio);
     QPainter p(&img);
     figurepaint::beginPainter(p);
     drawCentred(p, law, w, std::round(lawTop + law->ascent));
@@ -140,29 +141,32 @@ QImage lawWithLegend(int w, int h, const BoxPtr &law, qreal lawTop, const BoxPtr
 
 } // namespace
 
-QImage noisePowerFormula()
+QImage noisePowerFormula(qreal ratio)
 {
-    return formulaImage(67, 39, 17, [](const Style &s) {
-        return row({subscripted(QStringLiteral("P"), QStringLiteral("кв"), s), op(QStringLiteral("="), s),
-                    frac(sup(var(QStringLiteral("δ"), s), upright(QStringLiteral("2"), s.smaller()), s),
-                         upright(QStringLiteral("12"), s), s)});
-    });
+    return formulaImage(
+        67, 39, 17,
+        [](const Style &s) {
+            return row({subscripted(QStringLiteral("P"), QStringLiteral("кв"), s), op(QStringLiteral("="), s),
+                        frac(sup(var(QStringLiteral("δ"), s), upright(QStringLiteral("2"), s.smaller()), s),
+                             upright(QStringLiteral("12"), s), s)});
+        },
+        ratio);
 }
 
-QImage compressionLawFormula()
+QImage compressionLawFormula(qreal ratio)
 {
-    return lawWithLegend(406, 119, compressionLaw(Style{15}), 4, compressionLawLegend(Style{15}), 117);
+    return lawWithLegend(406, 119, compressionLaw(Style{15}), 4, compressionLawLegend(Style{15}), 117, ratio);
 }
 
-QImage stepLawFormula()
+QImage stepLawFormula(qreal ratio)
 {
-    return lawWithLegend(442, 102, stepLaw(Style{16}), 8, stepLawLegend(Style{15}), 100);
+    return lawWithLegend(442, 102, stepLaw(Style{16}), 8, stepLawLegend(Style{15}), 100, ratio);
 }
 
-QImage additionalReferenceFormula()
+QImage additionalReferenceFormula(qreal ratio)
 {
     return lawWithLegend(455, 58, additionalReferenceLaw(Style{17}), 6, additionalReferenceLegend(Style{14}),
-                         55);
+                         55, ratio);
 }
 
 } // namespace theoryfigures

@@ -21,10 +21,10 @@ mathlayout::BoxPtr uRef(const QString &index, const mathlayout::Style &s);
 mathlayout::BoxPtr powerOfTwo(int exponent, const mathlayout::Style &s);
 
 // A formula picture: the box is centred in the image; the size is lowered from startPx until the
-// formula fits with a small margin.
-template <typename Build> QImage formulaImage(int w, int h, int startPx, Build build)
+// formula fits with a small margin. The layout is in the picture's pixels whatever the ratio.
+template <typename Build> QImage formulaImage(int w, int h, int startPx, Build build, qreal ratio = 1)
 {
-    QImage img = figurepaint::blank(w, h);
+    QImage img = figurepaint::blank(w, h, ratio);
     for (int px = startPx; px >= 8; --px) {
         const mathlayout::BoxPtr box = build(mathlayout::Style{px});
         if (box->width <= w - 4 && box->ascent + box->descent <= h - 2) {

@@ -1,5 +1,6 @@
 #include "pages/mathlayout.h"
 
+#include "pages/figurepaint.h"
 #include "toolkit/fonts.h"
 
 #include <QFontMetricsF>
@@ -209,7 +210,8 @@ public:
         path.quadTo(xm + t / 2, top, x + w, top);
         painter.save();
         const QColor ink = painter.pen().color();
-        painter.setPen(QPen(ink, 0.6));
+        // A hairline round the filled outline: a thinner pen would be drawn in grey.
+        painter.setPen(QPen(ink, 0));
         painter.setBrush(ink);
         painter.drawPath(path);
         painter.restore();
@@ -236,7 +238,7 @@ private:
 
 QFont serifFont(const Style &s, bool italic)
 {
-    return fonts::font(QStringLiteral("Times New Roman"), s.px(), false, italic);
+    return figurepaint::inkFont(fonts::font(QStringLiteral("Times New Roman"), s.px(), false, italic));
 }
 
 BoxPtr var(const QString &text, const Style &s)

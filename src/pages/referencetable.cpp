@@ -122,17 +122,15 @@ std::vector<TableRow> referenceTableRows()
     return rows;
 }
 
-QImage referenceTable()
+QImage referenceTable(qreal ratio)
 {
-    QImage img = blank(kWidth, kHeight);
+    QImage img = blank(kWidth, kHeight, ratio);
     QPainter p(&img);
     beginPainter(p);
-    p.setRenderHint(QPainter::Antialiasing, false);
     p.setFont(textSerif(13, true));
     textAt(p, QPointF(kWidth - 6, 12), QStringLiteral("Таблица 1"), Qt::AlignRight);
     const std::array<int, 9> xs = columnEdges();
     drawRules(p, xs);
-    p.setRenderHint(QPainter::Antialiasing, true);
     p.setPen(kBlack);
     drawHeader(p, xs);
     drawRows(p, xs);

@@ -18,7 +18,7 @@ namespace
 
 using namespace figurepaint;
 using colours::kBlack;
-using colours::kFigureRed;
+using colours::kRed;
 
 constexpr int kWidth = 282;
 constexpr int kHeight = 343;
@@ -88,7 +88,7 @@ void drawBranches(QPainter &p)
         branches.push_back(
             {searchTreeNode(b.column, b.from), searchTreeNode(b.column + 1, b.to), b.bit, b.column == 0});
     for (const Branch &b : branches) {
-        p.setPen(QPen(b.sign ? kBlack : kFigureRed, 1.6, Qt::SolidLine, Qt::RoundCap));
+        p.setPen(QPen(b.sign ? kBlack : kRed, 1.6, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(b.from, b.to);
     }
     p.setPen(Qt::NoPen);
@@ -104,7 +104,7 @@ void drawBranches(QPainter &p)
         const bool up = d.y() < 0 || (d.y() == 0 && b.from.y() < kTreeZero);
         const QPointF at =
             b.sign ? b.from + d * 0.5 + QPointF(-7, up ? 0 : 8) : b.from + QPointF(9, up ? -4 : 12);
-        p.setPen(b.sign ? kBlack : kFigureRed);
+        p.setPen(b.sign ? kBlack : kRed);
         textAt(p, at, QString::number(b.bit), Qt::AlignHCenter);
     }
 }
@@ -184,9 +184,9 @@ std::vector<TreeBranch> searchTreeBranches()
     return branches;
 }
 
-QImage segmentSearchTree()
+QImage segmentSearchTree(qreal ratio)
 {
-    QImage img = blank(kWidth, kHeight);
+    QImage img = blank(kWidth, kHeight, ratio);
     QPainter p(&img);
     beginPainter(p);
     drawScale(p);

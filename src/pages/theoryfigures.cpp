@@ -9,31 +9,31 @@
 namespace theoryfigures
 {
 
-QImage picture(int n)
+QImage picture(int n, qreal ratio)
 {
     switch (n) {
     case 1:
-        return noisePowerFormula();
+        return noisePowerFormula(ratio);
     case 2:
-        return compressionLawFormula();
+        return compressionLawFormula(ratio);
     case 3:
-        return stepLawFormula();
+        return stepLawFormula(ratio);
     case 4:
-        return coderCharacteristic();
+        return coderCharacteristic(ratio);
     case 5:
-        return decoderCharacteristic();
+        return decoderCharacteristic(ratio);
     case 6:
-        return segmentSearchTree();
+        return segmentSearchTree(ratio);
     case 7:
-        return additionalReferenceFormula();
+        return additionalReferenceFormula(ratio);
     case 8:
-        return referenceTable();
+        return referenceTable(ratio);
     case 9:
-        return exampleAdditionalReference();
+        return exampleAdditionalReference(ratio);
     case 10:
-        return exampleReferenceSum();
+        return exampleReferenceSum(ratio);
     case 11:
-        return coderBlockDiagram();
+        return coderBlockDiagram(ratio);
     default:
         return {};
     }

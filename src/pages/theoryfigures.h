@@ -14,20 +14,21 @@
 namespace theoryfigures
 {
 
-QImage noisePowerFormula();          // Image1, 67 x 39: Pкв = δ²/12
-QImage compressionLawFormula();      // Image2, 406 x 119: the normalised A-law
-QImage stepLawFormula();             // Image3, 442 x 102: δn by segment
-QImage coderCharacteristic();        // Image4, 433 x 374: figure 1
-QImage decoderCharacteristic();      // Image5, 396 x 421: figure 2
-QImage segmentSearchTree();          // Image6, 282 x 343
-QImage additionalReferenceFormula(); // Image7, 455 x 58: Uд.э. = δ·(a1·2³ + ...)
-QImage referenceTable();             // Image8, 489 x 208: table 1
-QImage exampleAdditionalReference(); // Image9, 285 x 30
-QImage exampleReferenceSum();        // Image10, 367 x 25
-QImage coderBlockDiagram();          // Image11, 377 x 352
+QImage noisePowerFormula(qreal ratio = 1);          // Image1, 67 x 39: Pкв = δ²/12
+QImage compressionLawFormula(qreal ratio = 1);      // Image2, 406 x 119: the normalised A-law
+QImage stepLawFormula(qreal ratio = 1);             // Image3, 442 x 102: δn by segment
+QImage coderCharacteristic(qreal ratio = 1);        // Image4, 433 x 374: figure 1
+QImage decoderCharacteristic(qreal ratio = 1);      // Image5, 396 x 421: figure 2
+QImage segmentSearchTree(qreal ratio = 1);          // Image6, 282 x 343
+QImage additionalReferenceFormula(qreal ratio = 1); // Image7, 455 x 58: Uд.э. = δ·(a1·2³ + ...)
+QImage referenceTable(qreal ratio = 1);             // Image8, 489 x 208: table 1
+QImage exampleAdditionalReference(qreal ratio = 1); // Image9, 285 x 30
+QImage exampleReferenceSum(qreal ratio = 1);        // Image10, 367 x 25
+QImage coderBlockDiagram(qreal ratio = 1);          // Image11, 377 x 352
 
-// Picture n (1 .. 11) of the theory window; a null image for any other n.
-QImage picture(int n);
+// Picture n (1 .. 11) of the theory window; a null image for any other n. At a device pixel ratio
+// above 1 the picture has as many more pixels and the same drawing in the same places, finer.
+QImage picture(int n, qreal ratio = 1);
 
 // The sample that the theory page codes as its worked example, in у.е.
 constexpr int kExampleSample = 171;

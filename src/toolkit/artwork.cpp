@@ -10,6 +10,7 @@
 #include <QPolygon>
 #include <QSvgRenderer>
 #include <QTransform>
+#include <QtMath>
 
 namespace artwork
 {
@@ -18,20 +19,17 @@ namespace
 {
 
 template <class Source>
-QImage renderSvg(const Source &source, const QSize &size, const QColor &background, QImage::Format format)
+QImage renderSvg(const Source &source, const QSize &size, const QColor &background, QImage::Format format,
+                 qreal ratio)
 {
-    QImage image(size, format);
+    QImage image(qCeil(size.width() * ratio), qCeil(size.height() * ratio), format);
+    image.setDevicePixelRatio(ratio);
     image.fill(background);
     QSvgRenderer renderer(source);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing, true);
     renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
     return image;
-}
-
-QPixmap svgPixmap(const QString &path, const QSize &size)
-{
-    return SvgIconEngine::render(path, size);
 }
 
 QIcon svgIcon(const QString &path)
@@ -43,11 +41,12 @@ QIcon svgIcon(const QString &path)
 
 // The four-arrow cross, drawn on the pixel grid like a 16-colour icon: four
 // arrows round a common centre, outlined in black, one of them lit.
-QImage crossImage(int bright)
+QImage crossImage(int bright, qreal ratio)
 {
     const QColor &dark = colours::kMaroon;
     const QColor &lit = colours::kRed;
-    QImage image(32, 32, QImage::Format_ARGB32_Premultiplied);
+    QImage image(qCeil(32 * ratio), qCeil(32 * ratio), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, false);
@@ -159,7 +158,7 @@ const QString kNeutralTitleDepartment = QStringLiteral("«Многоканаль
 
 } // namespace
 
-QImage titlePictureFor(const QString &institution, const QString &department)
+QImage titlePictureFor(const QString &institution, const QString &department, qreal ratio)
 {
     QFile file(QStringLiteral(":/content/pictures/title.svg"));
     QString svg = file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
@@ -175,13 +174,13 @@ QImage titlePictureFor(const QString &institution, const QString &department)
     }
     // The page's frame is silver, and the menu paints the picture transparently by the colour of
     // its bottom-left pixel, so the frame vanishes on the window.
-    return renderSvg(svg.toUtf8(), QSize(337, 409), colours::kSilver, QImage::Format_RGB32);
+    return renderSvg(svg.toUtf8(), QSize(337, 409), colours::kSilver, QImage::Format_RGB32, ratio);
 }
 
-QImage titlePicture()
+QImage titlePicture(qreal ratio)
 {
     const LabSettings &settings = labsettings::current();
-    return titlePictureFor(settings.titleInstitution, settings.titleDepartment);
+    return titlePictureFor(settings.titleInstitution, settings.titleDepartment, ratio);
 }
 
 QIcon handIcon()
@@ -200,27 +199,31 @@ QIcon crossIcon(int bright)
     QIcon icon;
     icon.addPixmap(QPixmap::fromImage(big));
     icon.addPixmap(QPixmap::fromImage(big.scaled(16, 16, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+    // Drawn again at twice the size for a finer screen's title bar, rather than enlarged.
+    QImage fine = crossImage(bright, 2);
+    fine.setDevicePixelRatio(1);
+    icon.addPixmap(QPixmap::fromImage(fine));
     return icon;
 }
 
-QPixmap rightArrowGlyph()
+QIcon rightArrowGlyph()
 {
-    return svgPixmap(QStringLiteral(":/content/glyphs/arrow-right.svg"), QSize(22, 22));
+    return svgIcon(QStringLiteral(":/content/glyphs/arrow-right.svg"));
 }
 
-QPixmap returnArrowGlyph()
+QIcon returnArrowGlyph()
 {
-    return svgPixmap(QStringLiteral(":/content/glyphs/arrow-return.svg"), QSize(20, 20));
+    return svgIcon(QStringLiteral(":/content/glyphs/arrow-return.svg"));
 }
 
-QPixmap retryGlyph()
+QIcon retryGlyph()
 {
-    return svgPixmap(QStringLiteral(":/content/glyphs/retry.svg"), QSize(18, 18));
+    return svgIcon(QStringLiteral(":/content/glyphs/retry.svg"));
 }
 
-QPixmap abortGlyph()
+QIcon abortGlyph()
 {
-    return svgPixmap(QStringLiteral(":/content/glyphs/abort.svg"), QSize(18, 18));
+    return svgIcon(QStringLiteral(":/content/glyphs/abort.svg"));
 }
 
 } // namespace artwork

@@ -8,16 +8,19 @@
 namespace artwork
 {
 
-QImage titlePicture(); // the menu's title page, 337 x 409, light grey frame
+// The menu's title page, 337 x 409, light grey frame; with `ratio` device pixels to each of its pixels.
+QImage titlePicture(qreal ratio = 1);
 // The title page with the given header; an empty text keeps the neutral line in its place.
-QImage titlePictureFor(const QString &institution, const QString &department);
-QIcon handIcon();              // a hand holding a pointer
-QIcon booksIcon();             // a stack of two purple books
-QIcon crossIcon(int bright);   // four dark red arrows; bright: 0 up, 1 right, 2 down, 3 left, other: none
-QImage crossImage(int bright); // the same icon as a 32 x 32 picture, as the how-to window stores it
-QPixmap rightArrowGlyph();     // green right arrow, 22 x 22
-QPixmap returnArrowGlyph();    // green return arrow, 20 x 20
-QPixmap retryGlyph();          // stock-style retry
-QPixmap abortGlyph();          // stock-style abort
+QImage titlePictureFor(const QString &institution, const QString &department, qreal ratio = 1);
+QIcon handIcon();            // a hand holding a pointer
+QIcon booksIcon();           // a stack of two purple books
+QIcon crossIcon(int bright); // four dark red arrows; bright: 0 up, 1 right, 2 down, 3 left, other: none
+// The same icon as a 32 x 32 picture, as the how-to window stores it; `ratio` device pixels to each.
+QImage crossImage(int bright, qreal ratio = 1);
+// The buttons' glyphs, drawn at the size and device pixel ratio the button asks for.
+QIcon rightArrowGlyph();  // green right arrow, 22 x 22
+QIcon returnArrowGlyph(); // green return arrow, 20 x 20
+QIcon retryGlyph();       // stock-style retry, 18 x 18
+QIcon abortGlyph();       // stock-style abort, 18 x 18
 
 } // namespace artwork

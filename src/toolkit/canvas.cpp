@@ -4,23 +4,156 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QStringList>
+
+#include <atomic>
+#include <cmath>
 #include <cstdlib>
-#include <vector>
+#include <optional>
+
+// One drawing call as a finer rendering repeats it, in the canvas's own (logical) pixels.
+struct Canvas::Step {
+    enum Kind {
+        Line,        // a one-pixel pen: from a to b, b excluded
+        WideLine,    // a geometric pen of `width`, round ends, from a to b
+        Fill,        // `rect` in `color`
+        WideFrame,   // the outline of `rect` with a pen of `width`
+        Ellipse,     // in the box `rect`: outline `color` (unless penClear), fill `fill` (unless brushClear)
+        PolygonFill, // `points` filled in `color`
+        Text, // `text` in `font` and `color` with its baseline at a; on `fill` over `rect` unless brushClear
+        FloodFill, // from a, the area of `fill`'s surface colour `color2` painted `color`
+        Pixel,     // a in `color`
+        Picture,   // `picture`, or `source` at the rendering's ratio
+    };
+    Kind kind = Fill;
+    QPoint a, b;
+    QRect rect;
+    QColor color, fill, color2;
+    int width = 1;
+    bool penClear = false;
+    bool brushClear = false;
+    QVector<QPoint> points;
+    QString text;
+    QFont font;
+    QImage picture;
+    PictureSource source;
+};
+
+namespace
+{
+
+// Generations are unique over all canvases, so a rendering never mistakes another canvas's steps
+// for its own.
+quint64 nextGeneration()
+{
+    static std::atomic<quint64> generation{0};
+    return ++generation;
+}
+
+// Without antialiasing the metric sans draws a small "0" as a diamond; the condensed DejaVu face has
+// nearly the same widths and stays legible pixel for pixel at plot sizes.
+QFont pixelFont(const QFont &font)
+{
+    QFont f = font;
+    if (f.family() == QLatin1String("Liberation Sans") && f.pixelSize() > 0 && f.pixelSize() <= 13)
+        f.setFamilies(
+            QStringList{QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("Liberation Sans")});
+    f.setStyleStrategy(QFont::NoAntialias);
+    return f;
+}
+
+// Surface mode flood fill over any bitmap: the 4-connected run of `target` from the seed.
+void fillSurface(QImage &image, int x, int y, QRgb target, QRgb fill)
+{
+    target |= 0xff000000u;
+    fill |= 0xff000000u;
+    if (!image.rect().contains(x, y) || target == fill || (image.pixel(x, y) | 0xff000000u) != target)
+        return;
+    std::vector<QPoint> stack{QPoint(x, y)};
+    const int w = image.width(), h = image.height();
+    while (!stack.empty()) {
+        const QPoint p = stack.back();
+        stack.pop_back();
+        auto *row = reinterpret_cast<QRgb *>(image.scanLine(p.y()));
+        if ((row[p.x()] | 0xff000000u) != target)
+            continue;
+        // Fill the whole run of the row, then queue the rows above and below.
+        int left = p.x(), right = p.x();
+        while (left > 0 && (row[left - 1] | 0xff000000u) == target)
+            --left;
+        while (right < w - 1 && (row[right + 1] | 0xff000000u) == target)
+            ++right;
+        for (int i = left; i <= right; ++i)
+            row[i] = fill;
+        for (int ny : {p.y() - 1, p.y() + 1}) {
+            if (ny < 0 || ny >= h)
+                continue;
+            const auto *other = reinterpret_cast<const QRgb *>(image.constScanLine(ny));
+            for (int i = left; i <= right; ++i)
+                if ((other[i] | 0xff000000u) == target &&
+                    (i == left || (other[i - 1] | 0xff000000u) != target))
+                    stack.emplace_back(i, ny);
+        }
+    }
+}
+
+// A one-pixel line as a band one pixel wide through the centres of the pixels it covers: from the
+// start pixel to the last one before the end, with square ends that cover both pixels fully.
+void drawFineLine(QPainter &painter, const QPoint &a, const QPoint &b, const QColor &color)
+{
+    const int major = std::max(std::abs(b.x() - a.x()), std::abs(b.y() - a.y()));
+    if (major == 0)
+        return;
+    const QPointF start = QPointF(a) + QPointF(0.5, 0.5);
+    const QPointF last = QPointF(b) + QPointF(0.5, 0.5) - QPointF(b - a) / major;
+    if (major == 1) {
+        painter.fillRect(QRectF(a, QSizeF(1, 1)), color);
+        return;
+    }
+    painter.setPen(QPen(color, 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.drawLine(start, last);
+}
+
+} // namespace
 
 Canvas::Canvas(int width, int height, QColor fill)
 {
     resize(width, height, fill);
 }
 
+void Canvas::restart(QColor fill)
+{
+    m_steps.clear();
+    m_ground = fill;
+    m_generation = nextGeneration();
+}
+
+void Canvas::record(Step step)
+{
+    // A canvas drawn over for a long time without a clear keeps its bitmap as the one step to
+    // start from, so the list stays bounded; a finer rendering is then enlarged up to that point.
+    constexpr std::size_t kMostSteps = 50000;
+    if (m_steps.size() >= kMostSteps) {
+        const QImage bitmap = m_image;
+        restart(m_ground);
+        Step picture;
+        picture.kind = Step::Picture;
+        picture.picture = bitmap;
+        m_steps.push_back(std::make_shared<const Step>(std::move(picture)));
+    }
+    m_steps.push_back(std::make_shared<const Step>(std::move(step)));
+}
+
 void Canvas::resize(int width, int height, QColor fill)
 {
     m_image = QImage(width, height, QImage::Format_RGB32);
     m_image.fill(fill);
+    restart(fill);
 }
 
 void Canvas::clear(QColor fill)
 {
     m_image.fill(fill);
+    restart(fill);
 }
 
 void Canvas::moveTo(int x, int y)
@@ -54,13 +187,21 @@ void Canvas::plotLine(int x1, int y1, int x2, int y2)
     if (pen.clear || m_image.isNull())
         return;
     if (pen.width <= 1) {
+        Step step;
+        step.kind = Step::Line;
+        step.a = QPoint(x1, y1);
+        step.b = QPoint(x2, y2);
+        step.color = pen.color;
+        record(std::move(step));
         // Bresenham from the start point up to, not including, the end point.
+        const QRgb ink = pen.color.rgb();
         const int dx = std::abs(x2 - x1), sx = x1 < x2 ? 1 : -1;
         const int dy = -std::abs(y2 - y1), sy = y1 < y2 ? 1 : -1;
         int err = dx + dy;
         int x = x1, y = y1;
         while (!(x == x2 && y == y2)) {
-            setPixel(x, y, pen.color);
+            if (m_image.rect().contains(x, y))
+                m_image.setPixel(x, y, ink);
             const int e2 = 2 * err;
             if (e2 >= dy) {
                 err += dy;
@@ -73,6 +214,13 @@ void Canvas::plotLine(int x1, int y1, int x2, int y2)
         }
         return;
     }
+    Step step;
+    step.kind = Step::WideLine;
+    step.a = QPoint(x1, y1);
+    step.b = QPoint(x2, y2);
+    step.color = pen.color;
+    step.width = pen.width;
+    record(std::move(step));
     // A wide pen is a geometric pen with round ends, centred on the line.
     QPainter painter(&m_image);
     painter.setRenderHint(QPainter::Antialiasing, false);
@@ -84,8 +232,17 @@ void Canvas::fillRect(int x1, int y1, int x2, int y2)
 {
     if (brush.clear || x2 <= x1 || y2 <= y1)
         return;
+    Step step;
+    step.kind = Step::Fill;
+    step.rect = QRect(x1, y1, x2 - x1, y2 - y1);
+    step.color = brush.color;
+    // Covering the whole bitmap forgets everything drawn before.
+    if (step.rect.contains(m_image.rect()))
+        restart(brush.color);
+    else
+        record(step);
     QPainter painter(&m_image);
-    painter.fillRect(QRect(x1, y1, x2 - x1, y2 - y1), brush.color);
+    painter.fillRect(step.rect, brush.color);
 }
 
 void Canvas::rectangle(int x1, int y1, int x2, int y2)
@@ -97,25 +254,48 @@ void Canvas::rectangle(int x1, int y1, int x2, int y2)
     fillRect(x1, y1, x2, y2);
     if (pen.clear || x2 - x1 < 1 || y2 - y1 < 1)
         return;
-    QPainter painter(&m_image);
-    painter.setRenderHint(QPainter::Antialiasing, false);
     if (pen.width <= 1) {
         const QRect r(x1, y1, x2 - x1, y2 - y1);
-        painter.fillRect(QRect(r.left(), r.top(), r.width(), 1), pen.color);
-        painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), pen.color);
-        painter.fillRect(QRect(r.left(), r.top(), 1, r.height()), pen.color);
-        painter.fillRect(QRect(r.right(), r.top(), 1, r.height()), pen.color);
-    } else {
-        painter.setPen(QPen(pen.color, pen.width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(QRectF(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
+        const QRect sides[] = {
+            QRect(r.left(), r.top(), r.width(), 1), QRect(r.left(), r.bottom(), r.width(), 1),
+            QRect(r.left(), r.top(), 1, r.height()), QRect(r.right(), r.top(), 1, r.height())};
+        QPainter painter(&m_image);
+        for (const QRect &side : sides) {
+            Step step;
+            step.kind = Step::Fill;
+            step.rect = side;
+            step.color = pen.color;
+            record(step);
+            painter.fillRect(side, pen.color);
+        }
+        return;
     }
+    Step step;
+    step.kind = Step::WideFrame;
+    step.rect = QRect(x1, y1, x2 - x1, y2 - y1);
+    step.color = pen.color;
+    step.width = pen.width;
+    record(step);
+    QPainter painter(&m_image);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(pen.color, pen.width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
 }
 
 void Canvas::ellipse(int x1, int y1, int x2, int y2)
 {
     if (x2 - x1 < 1 || y2 - y1 < 1)
         return;
+    Step step;
+    step.kind = Step::Ellipse;
+    step.rect = QRect(x1, y1, x2 - x1, y2 - y1);
+    step.color = pen.color;
+    step.width = pen.width;
+    step.penClear = pen.clear;
+    step.fill = brush.color;
+    step.brushClear = brush.clear;
+    record(step);
     QPainter painter(&m_image);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(pen.clear ? QPen(Qt::NoPen) : QPen(pen.color, pen.width <= 1 ? 0 : pen.width));
@@ -127,14 +307,18 @@ void Canvas::polygon(const QVector<QPoint> &points)
 {
     if (points.size() < 2)
         return;
-    QPainter painter(&m_image);
-    painter.setRenderHint(QPainter::Antialiasing, false);
     if (!brush.clear) {
+        Step step;
+        step.kind = Step::PolygonFill;
+        step.points = points;
+        step.color = brush.color;
+        record(std::move(step));
+        QPainter painter(&m_image);
+        painter.setRenderHint(QPainter::Antialiasing, false);
         painter.setPen(Qt::NoPen);
         painter.setBrush(brush.color);
         painter.drawPolygon(points.constData(), static_cast<int>(points.size()), Qt::OddEvenFill);
     }
-    painter.end();
     // The outline follows the line rule, closing back to the first point.
     for (int i = 0; i < points.size(); ++i) {
         const QPoint a = points[i];
@@ -143,35 +327,28 @@ void Canvas::polygon(const QVector<QPoint> &points)
     }
 }
 
-namespace
-{
-
-// Without antialiasing the metric sans draws a small "0" as a diamond; the condensed DejaVu face has
-// nearly the same widths and stays legible pixel for pixel at plot sizes.
-QFont pixelFont(const QFont &font)
-{
-    QFont f = font;
-    if (f.family() == QLatin1String("Liberation Sans") && f.pixelSize() > 0 && f.pixelSize() <= 13)
-        f.setFamilies(
-            QStringList{QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("Liberation Sans")});
-    f.setStyleStrategy(QFont::NoAntialias);
-    return f;
-}
-
-} // namespace
-
 void Canvas::textOut(int x, int y, const QString &text)
 {
+    const QFont f = pixelFont(font);
+    const QFontMetrics metrics(f);
+    Step step;
+    step.kind = Step::Text;
+    step.a = QPoint(x, y + metrics.ascent());
+    step.rect = QRect(x, y, metrics.horizontalAdvance(text), metrics.height());
+    step.color = fontColor;
+    step.fill = brush.color;
+    step.brushClear = brush.clear;
+    step.text = text;
+    step.font = f;
     QPainter painter(&m_image);
     painter.setRenderHint(QPainter::TextAntialiasing, false);
-    const QFont f = pixelFont(font);
     painter.setFont(f);
-    const QFontMetrics metrics(f);
     if (!brush.clear)
-        painter.fillRect(QRect(x, y, metrics.horizontalAdvance(text), metrics.height()), brush.color);
+        painter.fillRect(step.rect, brush.color);
     painter.setPen(fontColor);
-    painter.drawText(QPoint(x, y + metrics.ascent()), text);
+    painter.drawText(step.a, text);
     m_penPos = QPoint(x + metrics.horizontalAdvance(text), y);
+    record(std::move(step));
 }
 
 QSize Canvas::textExtent(const QString &text) const
@@ -184,36 +361,17 @@ void Canvas::floodFill(int x, int y, QColor surface)
 {
     if (!m_image.rect().contains(x, y) || brush.clear)
         return;
-    const QRgb target = surface.rgb() | 0xff000000u;
-    const QRgb fill = brush.color.rgb() | 0xff000000u;
-    if (target == fill || (m_image.pixel(x, y) | 0xff000000u) != target)
+    // A fill that changes nothing here changes nothing in a finer rendering either.
+    if ((m_image.pixel(x, y) | 0xff000000u) != (surface.rgb() | 0xff000000u) ||
+        (surface.rgb() | 0xff000000u) == (brush.color.rgb() | 0xff000000u))
         return;
-    std::vector<QPoint> stack{QPoint(x, y)};
-    const int w = m_image.width(), h = m_image.height();
-    while (!stack.empty()) {
-        const QPoint p = stack.back();
-        stack.pop_back();
-        auto *row = reinterpret_cast<QRgb *>(m_image.scanLine(p.y()));
-        if ((row[p.x()] | 0xff000000u) != target)
-            continue;
-        // Fill the whole run of the row, then queue the rows above and below.
-        int left = p.x(), right = p.x();
-        while (left > 0 && (row[left - 1] | 0xff000000u) == target)
-            --left;
-        while (right < w - 1 && (row[right + 1] | 0xff000000u) == target)
-            ++right;
-        for (int i = left; i <= right; ++i)
-            row[i] = fill;
-        for (int ny : {p.y() - 1, p.y() + 1}) {
-            if (ny < 0 || ny >= h)
-                continue;
-            const auto *other = reinterpret_cast<const QRgb *>(m_image.constScanLine(ny));
-            for (int i = left; i <= right; ++i)
-                if ((other[i] | 0xff000000u) == target &&
-                    (i == left || (other[i - 1] | 0xff000000u) != target))
-                    stack.emplace_back(i, ny);
-        }
-    }
+    Step step;
+    step.kind = Step::FloodFill;
+    step.a = QPoint(x, y);
+    step.color = brush.color;
+    step.color2 = surface;
+    record(step);
+    fillSurface(m_image, x, y, surface.rgb(), brush.color.rgb());
 }
 
 QColor Canvas::pixel(int x, int y) const
@@ -225,6 +383,121 @@ QColor Canvas::pixel(int x, int y) const
 
 void Canvas::setPixel(int x, int y, QColor color)
 {
-    if (m_image.rect().contains(x, y))
-        m_image.setPixel(x, y, color.rgb());
+    if (!m_image.rect().contains(x, y))
+        return;
+    Step step;
+    step.kind = Step::Pixel;
+    step.a = QPoint(x, y);
+    step.color = color;
+    record(step);
+    m_image.setPixel(x, y, color.rgb());
+}
+
+void Canvas::setPicture(const QImage &image, PictureSource source)
+{
+    resize(image.width(), image.height());
+    QPainter painter(&m_image);
+    painter.drawImage(0, 0, image);
+    painter.end();
+    Step step;
+    step.kind = Step::Picture;
+    step.picture = image;
+    step.source = std::move(source);
+    record(std::move(step));
+}
+
+void Canvas::render(Rendering &target, qreal devicePixelRatio) const
+{
+    const QSize size(int(std::ceil(width() * devicePixelRatio)), int(std::ceil(height() * devicePixelRatio)));
+    if (target.generation != m_generation || target.image.size() != size ||
+        target.image.devicePixelRatio() != devicePixelRatio || target.steps > m_steps.size()) {
+        target.image = QImage(size, QImage::Format_RGB32);
+        target.image.setDevicePixelRatio(devicePixelRatio);
+        target.image.fill(m_ground);
+        target.generation = m_generation;
+        target.steps = 0;
+    }
+    if (target.image.isNull())
+        return;
+    // The painter works in the canvas's pixels; the image's ratio scales them to device pixels.
+    std::optional<QPainter> painter;
+    const auto paint = [&]() -> QPainter & {
+        if (!painter) {
+            painter.emplace(&target.image);
+            painter->setRenderHint(QPainter::Antialiasing, false);
+            painter->setRenderHint(QPainter::TextAntialiasing, false);
+        }
+        return *painter;
+    };
+    for (; target.steps < m_steps.size(); ++target.steps) {
+        const Step &s = *m_steps[target.steps];
+        switch (s.kind) {
+        case Step::Line:
+            drawFineLine(paint(), s.a, s.b, s.color);
+            break;
+        case Step::WideLine:
+            paint().setPen(QPen(s.color, s.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            paint().drawLine(QPointF(s.a), QPointF(s.b));
+            break;
+        case Step::Fill:
+        case Step::Pixel: {
+            const QRect r = s.kind == Step::Fill ? s.rect : QRect(s.a, QSize(1, 1));
+            paint().fillRect(r, s.color);
+            break;
+        }
+        case Step::WideFrame:
+            paint().setPen(QPen(s.color, s.width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+            paint().setBrush(Qt::NoBrush);
+            paint().drawRect(QRectF(s.rect.x(), s.rect.y(), s.rect.width() - 1, s.rect.height() - 1));
+            break;
+        case Step::Ellipse: {
+            // At one device pixel per pixel the outline's pixels are centred half a pixel inside
+            // the box; a band of the pen's width through those centres lands on the same pixels.
+            const QRectF through(s.rect.x() + 0.5, s.rect.y() + 0.5, s.rect.width() - 1, s.rect.height() - 1);
+            paint().setPen(s.penClear ? QPen(Qt::NoPen) : QPen(s.color, std::max(1, s.width)));
+            paint().setBrush(s.brushClear ? QBrush(Qt::NoBrush) : QBrush(s.fill));
+            paint().drawEllipse(through);
+            break;
+        }
+        case Step::PolygonFill:
+            paint().setPen(Qt::NoPen);
+            paint().setBrush(s.color);
+            paint().drawPolygon(s.points.constData(), static_cast<int>(s.points.size()), Qt::OddEvenFill);
+            break;
+        case Step::Text:
+            paint().setFont(s.font);
+            if (!s.brushClear)
+                paint().fillRect(s.rect, s.fill);
+            paint().setPen(s.color);
+            paint().drawText(s.a, s.text);
+            break;
+        case Step::FloodFill: {
+            if (painter)
+                painter.reset();
+            // The device pixel at the centre of the canvas pixel; where a finer line happens to
+            // pass through that centre, any device pixel of the canvas pixel with the surface colour.
+            const QRect cell(
+                int(std::floor(s.a.x() * devicePixelRatio)), int(std::floor(s.a.y() * devicePixelRatio)),
+                std::max(1, int(std::ceil(devicePixelRatio))), std::max(1, int(std::ceil(devicePixelRatio))));
+            QPoint seed(int((s.a.x() + 0.5) * devicePixelRatio), int((s.a.y() + 0.5) * devicePixelRatio));
+            const QRgb surface = s.color2.rgb() | 0xff000000u;
+            if ((target.image.pixel(seed) | 0xff000000u) != surface) {
+                for (int y = cell.top(); y <= cell.bottom(); ++y)
+                    for (int x = cell.left(); x <= cell.right(); ++x)
+                        if (target.image.rect().contains(x, y) &&
+                            (target.image.pixel(x, y) | 0xff000000u) == surface)
+                            seed = QPoint(x, y);
+            }
+            fillSurface(target.image, seed.x(), seed.y(), surface, s.color.rgb());
+            break;
+        }
+        case Step::Picture:
+            if (s.source) {
+                paint().drawImage(QRectF(0, 0, width(), height()), s.source(devicePixelRatio));
+            } else {
+                paint().drawImage(QRectF(0, 0, width(), height()), s.picture);
+            }
+            break;
+        }
+    }
 }

@@ -6,6 +6,10 @@
 #include <QPoint>
 #include <QVector>
 
+#include <functional>
+#include <memory>
+#include <vector>
+
 // A drawing surface on which integer coordinates land on exactly the pixels they name, so that the
 // plots, the scheme and the hints laid out pixel by pixel keep their shape:
 //  - rectangle and ellipse take a bounding box whose right and bottom edges are excluded (a box from
@@ -15,6 +19,10 @@
 //  - textOut writes at the text cell's top left, on the brush colour unless the brush is clear;
 //  - floodFill in surface mode repaints the 4-connected area of one colour with the brush;
 //  - nothing is antialiased.
+// The bitmap is the drawing at one device pixel per pixel, and every reading (pixel, image) is of
+// it. The canvas also keeps its drawing steps since the last clear, so that a screen with more
+// device pixels per pixel can have the same drawing finer (render()): the same lines, fills and
+// text in the same places, only with more device pixels in each.
 class Canvas
 {
 public:
@@ -27,6 +35,8 @@ public:
         QColor color = Qt::white;
         bool clear = false; // no fill, transparent text background
     };
+    // A picture that can draw itself at a device pixel ratio (an SVG, a figure drawn by code).
+    using PictureSource = std::function<QImage(qreal devicePixelRatio)>;
 
     Canvas() = default;
     Canvas(int width, int height, QColor fill = Qt::white);
@@ -65,8 +75,28 @@ public:
     QColor pixel(int x, int y) const;
     void setPixel(int x, int y, QColor color);
 
+    // Replaces the bitmap with a picture of its own size. With a source, a finer rendering draws
+    // the picture afresh at its ratio; without one, it enlarges `image`.
+    void setPicture(const QImage &image, PictureSource source = {});
+
+    // The drawing at `devicePixelRatio` device pixels per pixel, carried on in `target` from the
+    // steps it already holds, so that a picture control redraws only what is new.
+    struct Rendering {
+        QImage image;
+        quint64 generation = 0;
+        std::size_t steps = 0;
+    };
+    void render(Rendering &target, qreal devicePixelRatio) const;
+
 private:
+    struct Step;
+    void record(Step step);
+    void restart(QColor fill);
     void plotLine(int x1, int y1, int x2, int y2); // pen, end point excluded
+    void drawPen(int x1, int y1, int x2, int y2);  // the line, and its step for finer renderings
     QImage m_image;
     QPoint m_penPos;
+    QColor m_ground = Qt::white;
+    std::vector<std::shared_ptr<const Step>> m_steps;
+    quint64 m_generation = 1;
 };

@@ -7,8 +7,8 @@
 #include <QScreen>
 
 Form::Form(const QString &instanceName, const QString &caption, int clientWidth, int clientHeight,
-           QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+           QWidget *parent, Qt::WindowType type)
+    : QWidget(parent, type | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(instanceName);

@@ -16,13 +16,14 @@ constexpr int kFormHeight = 416;
 // Base of the program's eight windows: a fixed client size, no resizing, a title bar with only the
 // system menu and close box, the default font "MS Sans Serif" of 11 pixels, and the objectName of
 // the window's instance. A window is centred on the screen the first time it is shown; after that
-// it stays where the navigation puts it.
+// it stays where the navigation puts it. A window that stands beside another one of the program is
+// made as a Qt::Dialog: the same border, but no taskbar entry of its own while its owner lives.
 class Form : public QWidget
 {
     Q_OBJECT
 public:
     Form(const QString &instanceName, const QString &caption, int clientWidth, int clientHeight,
-         QWidget *parent = nullptr);
+         QWidget *parent = nullptr, Qt::WindowType type = Qt::Window);
 
     // Shows the window: centred the first time, otherwise at its present place.
     void showForm();

@@ -3,9 +3,8 @@
 #include <QColor>
 
 // The program's named colours, one home for all of them. The first group is the 16-colour
-// palette the windows and the lab's canvases paint with, so a "red" is the same red everywhere;
-// the last group belongs to the antialiased figures of the theory pages, which are printed-page
-// artwork and use softer tones.
+// palette the windows, the lab's canvases and the theory figures paint with, so a "red" is the
+// same red everywhere.
 namespace colours
 {
 
@@ -19,10 +18,5 @@ inline const QColor kYellow{255, 255, 0};
 inline const QColor kSilver{192, 192, 192}; // the title page's frame, left out when it is shown
 // The hint balloons of the lab work and the scheme: a faint cyan white.
 inline const QColor kBalloon{248, 255, 255};
-
-// The theory figures, drawn in black: a red that does not glare on white paper, and the grey of
-// the dotted guide lines.
-inline const QColor kFigureRed{220, 0, 0};
-inline const QColor kFigureGuide{90, 90, 90};
 
 } // namespace colours

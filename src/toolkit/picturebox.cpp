@@ -8,12 +8,9 @@ PictureBox::PictureBox(QWidget *parent, bool transparent) : QWidget(parent), m_t
         setAttribute(Qt::WA_TranslucentBackground);
 }
 
-void PictureBox::setPicture(const QImage &image)
+void PictureBox::setPicture(const QImage &image, Canvas::PictureSource source)
 {
-    m_canvas.resize(image.width(), image.height());
-    QPainter painter(&m_canvas.image());
-    painter.drawImage(0, 0, image);
-    painter.end();
+    m_canvas.setPicture(image, std::move(source));
     update();
 }
 
@@ -25,9 +22,16 @@ void PictureBox::setTransparent(bool transparent)
 
 void PictureBox::paintEvent(QPaintEvent *)
 {
-    const QImage &image = m_canvas.image();
-    if (image.isNull())
+    if (m_canvas.image().isNull())
         return;
+    // At one device pixel per pixel the bitmap itself is shown; on a finer screen, the canvas's
+    // rendering at the screen's ratio, brought up to date with the steps drawn since last time.
+    const qreal ratio = devicePixelRatioF();
+    if (ratio != 1.0)
+        m_canvas.render(m_finer, ratio);
+    else
+        m_finer = {};
+    const QImage &image = ratio != 1.0 ? m_finer.image : m_canvas.image();
     QPainter painter(this);
     if (!m_transparent) {
         painter.drawImage(0, 0, image);
@@ -36,7 +40,8 @@ void PictureBox::paintEvent(QPaintEvent *)
     // The masked copy is rebuilt only when the bitmap has changed since the last paint.
     if (m_maskedKey != image.cacheKey() || m_masked.size() != image.size()) {
         m_masked = image.convertToFormat(QImage::Format_ARGB32);
-        const QRgb key = image.pixel(0, image.height() - 1) | 0xff000000u;
+        const QImage &bitmap = m_canvas.image();
+        const QRgb key = bitmap.pixel(0, bitmap.height() - 1) | 0xff000000u;
         for (int y = 0; y < m_masked.height(); ++y) {
             auto *row = reinterpret_cast<QRgb *>(m_masked.scanLine(y));
             for (int x = 0; x < m_masked.width(); ++x)

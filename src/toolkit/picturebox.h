@@ -6,6 +6,8 @@
 
 // A picture control: shows its Canvas at the top left. When transparent, the pixels that have the
 // colour of the bitmap's bottom-left pixel are not painted, so whatever lies below shows through.
+// On a screen with more than one device pixel per pixel it shows the canvas's finer rendering, so
+// its lines and text are as sharp as the rest of the window.
 class PictureBox : public QWidget
 {
     Q_OBJECT
@@ -20,8 +22,9 @@ public:
     }
     const Canvas &canvas() const { return m_canvas; }
 
-    // Replaces the picture (e.g. loaded artwork); the bitmap keeps the given size.
-    void setPicture(const QImage &image);
+    // Replaces the picture (e.g. loaded artwork); the bitmap keeps the given size. A source draws
+    // the picture afresh for a finer screen; without one the bitmap is enlarged there.
+    void setPicture(const QImage &image, Canvas::PictureSource source = {});
 
     void setTransparent(bool transparent);
 
@@ -31,6 +34,7 @@ protected:
 private:
     Canvas m_canvas;
     bool m_transparent = false;
+    Canvas::Rendering m_finer;
     QImage m_masked;
     qint64 m_maskedKey = -1;
 };

@@ -1,7 +1,10 @@
 #include "toolkit/svgiconengine.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
 #include <QSvgRenderer>
 
 void SvgIconEngine::paint(QPainter *painter, const QRect &rect, QIcon::Mode, QIcon::State)
@@ -9,9 +12,16 @@ void SvgIconEngine::paint(QPainter *painter, const QRect &rect, QIcon::Mode, QIc
     painter->drawPixmap(rect, pixmapAt(rect.size()));
 }
 
-QPixmap SvgIconEngine::pixmap(const QSize &size, QIcon::Mode, QIcon::State)
+QPixmap SvgIconEngine::pixmap(const QSize &size, QIcon::Mode mode, QIcon::State)
 {
-    return pixmapAt(size);
+    const QPixmap drawn = pixmapAt(size);
+    if (mode != QIcon::Disabled && mode != QIcon::Selected)
+        return drawn;
+    // The greyed look of a disabled button's glyph, made as the style makes it for an icon of
+    // plain pixmaps.
+    QStyleOption option(0);
+    option.palette = QGuiApplication::palette();
+    return QApplication::style()->generatedIconPixmap(mode, drawn, &option);
 }
 
 QIconEngine *SvgIconEngine::clone() const

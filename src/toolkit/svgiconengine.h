@@ -7,8 +7,9 @@
 #include <QPixmap>
 #include <QString>
 
-// A window icon drawn from its SVG at whatever size a title bar or task bar asks for, when it
-// asks: hidden windows cost nothing at start-up. Each size is drawn once.
+// An icon drawn from its SVG at whatever size a title bar, a task bar or a button asks for, when it
+// asks: hidden windows cost nothing at start-up. Each size is drawn once; a screen with more
+// device pixels per pixel asks for as many more, so the icon is drawn for it, not enlarged.
 class SvgIconEngine : public QIconEngine
 {
 public:

@@ -3,8 +3,10 @@
 #include "toolkit/artwork.h"
 
 #include <QDir>
+#include <QMap>
 #include <QSet>
 #include <QTest>
+#include <QtMath>
 
 #include <cmath>
 #include <functional>
@@ -25,7 +27,7 @@ int colourCount(const QImage &image)
     return seen.size();
 }
 
-// The lines are antialiased, so look at the pixel and its neighbours.
+// A branch passes the point within a pixel, so look at the pixel and its neighbours.
 bool hasRedNear(const QImage &image, const QPoint &at)
 {
     for (int dy = -1; dy <= 1; ++dy)
@@ -69,32 +71,40 @@ private slots:
     {
         QTest::addColumn<Picture>("picture");
         QTest::addColumn<QSize>("size");
-        QTest::newRow("title") << Picture(artwork::titlePicture) << QSize(337, 409);
+        // Black on white is two inks; every other picture has at least three.
+        QTest::addColumn<int>("inks");
+        QTest::newRow("title") << Picture([] { return artwork::titlePicture(); }) << QSize(337, 409) << 3;
         const QSize theory[] = {{67, 39},  {406, 119}, {442, 102}, {433, 374}, {396, 421}, {282, 343},
                                 {455, 58}, {489, 208}, {285, 30},  {367, 25},  {377, 352}};
         for (int n = 1; n <= 11; ++n)
             QTest::addRow("theory Image%d", n)
-                << Picture([n] { return theoryfigures::picture(n); }) << theory[n - 1];
-        QTest::newRow("right arrow") << Picture([] { return artwork::rightArrowGlyph().toImage(); })
-                                     << QSize(22, 22);
+                << Picture([n] { return theoryfigures::picture(n); }) << theory[n - 1] << 2;
+        QTest::newRow("right arrow") << Picture([] {
+            return artwork::rightArrowGlyph().pixmap(22, 22).toImage();
+        }) << QSize(22, 22) << 3;
         QTest::newRow("return arrow")
-            << Picture([] { return artwork::returnArrowGlyph().toImage(); }) << QSize(20, 20);
-        QTest::newRow("retry") << Picture([] { return artwork::retryGlyph().toImage(); }) << QSize(18, 18);
-        QTest::newRow("abort") << Picture([] { return artwork::abortGlyph().toImage(); }) << QSize(18, 18);
+            << Picture([] { return artwork::returnArrowGlyph().pixmap(20, 20).toImage(); }) << QSize(20, 20)
+            << 3;
+        QTest::newRow("retry") << Picture([] { return artwork::retryGlyph().pixmap(18, 18).toImage(); })
+                               << QSize(18, 18) << 3;
+        QTest::newRow("abort") << Picture([] { return artwork::abortGlyph().pixmap(18, 18).toImage(); })
+                               << QSize(18, 18) << 3;
         QTest::newRow("hand icon") << Picture([] { return artwork::handIcon().pixmap(32, 32).toImage(); })
-                                   << QSize(32, 32);
+                                   << QSize(32, 32) << 3;
         QTest::newRow("books icon") << Picture([] { return artwork::booksIcon().pixmap(32, 32).toImage(); })
-                                    << QSize(32, 32);
+                                    << QSize(32, 32) << 3;
         for (int k = -1; k < 4; ++k)
-            QTest::addRow("cross %d", k) << Picture([k] { return artwork::crossImage(k); }) << QSize(32, 32);
+            QTest::addRow("cross %d", k)
+                << Picture([k] { return artwork::crossImage(k); }) << QSize(32, 32) << 3;
     }
     void sizes()
     {
         QFETCH(Picture, picture);
         QFETCH(QSize, size);
+        QFETCH(int, inks);
         const QImage image = picture();
         QCOMPARE(image.size(), size);
-        QVERIFY2(colourCount(image) >= 3, "a flat picture is a placeholder");
+        QVERIFY2(colourCount(image) >= inks, "a flat picture is a placeholder");
 
         // Set IKM_ART_DUMP to a folder to get every picture as PNG for looking at.
         const QString dump = qEnvironmentVariable("IKM_ART_DUMP");
@@ -104,6 +114,42 @@ private slots:
                 QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'));
             image.save(dump + QLatin1Char('/') + name + QStringLiteral(".png"));
         }
+    }
+
+    // The theory figures are 16-colour pictures in black on white, with red only for the
+    // comparison branches of the search tree: no antialiased grey or pink edge anywhere. A finer
+    // screen gets them drawn afresh with as many more pixels, in the same inks.
+    void theoryFigureInks_data()
+    {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<bool>("red");
+        QTest::addColumn<qreal>("ratio");
+        for (qreal ratio : {1.0, 1.5})
+            for (int n = 1; n <= 11; ++n)
+                QTest::addRow("Image%d at %g", n, ratio) << n << (n == 6) << ratio;
+    }
+    void theoryFigureInks()
+    {
+        QFETCH(int, n);
+        QFETCH(bool, red);
+        QFETCH(qreal, ratio);
+        const QImage image = theoryfigures::picture(n, ratio).convertToFormat(QImage::Format_RGB32);
+        const QSize size = theoryfigures::picture(n).size();
+        QCOMPARE(image.size(), QSize(qCeil(size.width() * ratio), qCeil(size.height() * ratio)));
+        QMap<QRgb, int> inks;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                ++inks[image.pixel(x, y)];
+        QSet<QRgb> allowed{qRgb(0, 0, 0), qRgb(255, 255, 255)};
+        if (red)
+            allowed.insert(qRgb(255, 0, 0));
+        for (auto it = inks.cbegin(); it != inks.cend(); ++it)
+            QVERIFY2(allowed.contains(it.key()),
+                     qPrintable(QStringLiteral("%1 pixels of #%2")
+                                    .arg(it.value())
+                                    .arg(it.key() & 0xffffff, 6, 16, QLatin1Char('0'))));
+        QVERIFY(inks.value(qRgb(0, 0, 0)) > 0);
+        QCOMPARE(inks.value(qRgb(255, 0, 0)) > 0, red);
     }
 
     void titleFrameIsTransparentGrey()

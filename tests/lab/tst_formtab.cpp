@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTextEdit>
+#include <QWindow>
 
 // The table of reference signals: its boxes, the marker lines that frame a segment's row, and
 // its showing beside the lab work.
@@ -116,6 +117,37 @@ private slots:
         QCOMPARE(FormTab->pos(), left);
         QCOMPARE(FormTab->Button1->text(), QStringLiteral("&Выход"));
         QCOMPARE(FormTab->Button1->geometry(), QRect(448, 256, 121, 33));
+    }
+
+    // A dialog border: a title bar with the close box only, a fixed size, and an owner window,
+    // which keeps the table off the taskbar and above the lab work.
+    void dialogBorderOwnedByTheLab()
+    {
+        const Qt::WindowFlags flags = FormTab->windowFlags();
+        QCOMPARE(FormTab->windowType(), Qt::Dialog);
+        QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
+        QVERIFY(flags.testFlag(Qt::WindowTitleHint));
+        QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowContextHelpButtonHint));
+        QCOMPARE(FormTab->minimumSize(), QSize(576, 294));
+        QCOMPARE(FormTab->maximumSize(), QSize(576, 294));
+        // Still its own window with its own lifetime, not a child of the lab window (which is
+        // disabled while the table is shown).
+        QVERIFY(FormTab->isWindow());
+        QCOMPARE(FormTab->parentWidget(), nullptr);
+
+        FormLB->show();
+        FormLB->TablicaClick();
+        QVERIFY(FormTab->isVisible());
+        QVERIFY(FormTab->isEnabled());
+        QVERIFY(FormTab->windowHandle());
+        QCOMPARE(FormTab->windowHandle()->transientParent(), FormLB->windowHandle());
+        // Its close box still leads back to the lab work.
+        FormTab->close();
+        QVERIFY(!FormTab->isVisible());
+        QVERIFY(FormLB->isEnabled());
     }
 };
 

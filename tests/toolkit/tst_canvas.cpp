@@ -2,6 +2,7 @@
 #include "toolkit/canvas.h"
 
 #include <QTest>
+#include <QtMath>
 
 #include <algorithm>
 
@@ -189,6 +190,126 @@ private slots:
         t.textOut(2, 2, QStringLiteral("1"));
         QCOMPARE(t.pixel(2, 2), kBlue);
         QCOMPARE(countColour(t, kWhite), 0);
+    }
+
+    // A screen with more device pixels per pixel gets the same drawing finer: boxes, straight lines
+    // and fills cover the same pixels, each now `ratio` device pixels across.
+    void finerRenderingKeepsThePlaces_data()
+    {
+        QTest::addColumn<qreal>("ratio");
+        QTest::newRow("125 %") << 1.25;
+        QTest::newRow("150 %") << 1.5;
+        QTest::newRow("200 %") << 2.0;
+        QTest::newRow("300 %") << 3.0;
+    }
+    void finerRenderingKeepsThePlaces()
+    {
+        QFETCH(qreal, ratio);
+        Canvas c(40, 30);
+        c.pen.color = kBlack;
+        c.brush.clear = true;
+        c.rectangle(2, 2, 20, 14); // an outline 2..19 x 2..13
+        c.line(20, 8, 30, 8);      // 20..29 on row 8
+        c.line(35, 25, 35, 5);     // 25 down to 6 in column 35
+        c.pen.width = 3;
+        c.line(5, 22, 15, 22);
+        c.brush = {kBlue, false};
+        c.fillRect(24, 16, 32, 28);
+        c.brush = {kRed, false};
+        c.floodFill(10, 10, kWhite);
+        c.setPixel(0, 29, kBlue);
+
+        Canvas::Rendering finer;
+        c.render(finer, ratio);
+        QCOMPARE(finer.image.devicePixelRatio(), ratio);
+        QCOMPARE(finer.image.size(), QSize(qCeil(40 * ratio), qCeil(30 * ratio)));
+        // Every pixel's centre has the pixel's colour; the wide pen's round ends and edges are
+        // the one place a centre may fall either way.
+        for (int y = 0; y < c.height(); ++y)
+            for (int x = 0; x < c.width(); ++x) {
+                if (y >= 20 && y <= 24 && x >= 3 && x <= 17)
+                    continue;
+                const QPoint centre(int((x + 0.5) * ratio), int((y + 0.5) * ratio));
+                QVERIFY2(finer.image.pixelColor(centre) == c.pixel(x, y),
+                         qPrintable(QStringLiteral("pixel %1, %2").arg(x).arg(y)));
+            }
+        QCOMPARE(countColour(c, kRed), 16 * 10);
+    }
+
+    // A line one pixel wide is one pixel wide on the finer screen too, not a blurred band.
+    void fineLineIsSharp()
+    {
+        Canvas c(10, 10);
+        c.pen.color = kBlack;
+        c.line(0, 4, 10, 4);
+        Canvas::Rendering finer;
+        c.render(finer, 2);
+        for (int y = 0; y < finer.image.height(); ++y)
+            for (int x = 0; x < finer.image.width(); ++x)
+                QCOMPARE(finer.image.pixelColor(x, y), y == 8 || y == 9 ? kBlack : kWhite);
+    }
+
+    // What was drawn after a rendering is added to it; a cleared canvas starts afresh.
+    void renderingCarriesOn()
+    {
+        Canvas c(30, 20);
+        c.pen.color = kBlack;
+        c.ellipse(2, 2, 18, 16);
+        Canvas::Rendering carried;
+        c.render(carried, 1.5);
+        c.brush = {kRed, false};
+        c.floodFill(9, 9, kWhite);
+        c.font.setPixelSize(11);
+        c.textOut(19, 2, QStringLiteral("7"));
+        c.render(carried, 1.5);
+        Canvas::Rendering fresh;
+        c.render(fresh, 1.5);
+        QCOMPARE(carried.image, fresh.image);
+        QVERIFY(carried.image.pixelColor(int(9.5 * 1.5), int(9.5 * 1.5)) == kRed);
+
+        c.clear(kBlue);
+        c.render(carried, 1.5);
+        QCOMPARE(carried.image.pixelColor(int(9.5 * 1.5), int(9.5 * 1.5)), kBlue);
+        QCOMPARE(carried.image.pixelColor(int(19.5 * 1.5), int(4.5 * 1.5)), kBlue);
+    }
+
+    // A canvas drawn over for very long without a clear still renders all of its drawing.
+    void longDrawingKeepsEverything()
+    {
+        Canvas c(300, 200);
+        for (int i = 0; i < 60000; ++i)
+            c.setPixel(i % 300, (i / 300) % 200, (i / 60000.0) < 0.5 ? kRed : kBlue);
+        c.setPixel(299, 199, kBlack);
+        Canvas::Rendering finer;
+        c.render(finer, 2);
+        for (const QPoint &p :
+             {QPoint(0, 0), QPoint(150, 100), QPoint(298, 199), QPoint(10, 50), QPoint(299, 199)})
+            QCOMPARE(finer.image.pixelColor(2 * p.x() + 1, 2 * p.y() + 1), c.pixel(p.x(), p.y()));
+    }
+
+    // A picture with a source is drawn afresh at the ratio; one without is enlarged.
+    void picturesDrawnForTheRatio()
+    {
+        QImage plain(4, 4, QImage::Format_RGB32);
+        plain.fill(kRed);
+        Canvas c;
+        c.setPicture(plain, [](qreal ratio) {
+            QImage fine(qCeil(4 * ratio), qCeil(4 * ratio), QImage::Format_RGB32);
+            fine.setDevicePixelRatio(ratio);
+            fine.fill(kBlue);
+            return fine;
+        });
+        QCOMPARE(c.pixel(1, 1), kRed);
+        Canvas::Rendering finer;
+        c.render(finer, 2);
+        QCOMPARE(finer.image.size(), QSize(8, 8));
+        QCOMPARE(finer.image.pixelColor(7, 7), kBlue);
+
+        Canvas enlarged;
+        enlarged.setPicture(plain);
+        enlarged.render(finer, 2);
+        QCOMPARE(finer.image.pixelColor(0, 0), kRed);
+        QCOMPARE(finer.image.pixelColor(7, 7), kRed);
     }
 };
 

@@ -22,7 +22,7 @@ void openForReading(QFile &file)
 
 QString readPastEndReason()
 {
-    return QStringLiteral("чтение за концом файла");
+    return ioerror::text(ioerror::Reason::PastEnd);
 }
 
 Files findFiles(const QString &dir)
