@@ -22,10 +22,14 @@ void FacePointer::setTriangle(const QPolygon &triangle)
 
 void FacePointer::paintEvent(QPaintEvent *event)
 {
-    if ((visibleRegion() - event->region()).isEmpty())
-        m_triangle.clear();
+    // The face lies under every control, so it is asked to paint whenever anything moves; only a
+    // standing triangle needs the costly visible region.
     if (m_triangle.isEmpty())
         return;
+    if ((visibleRegion() - event->region()).isEmpty()) {
+        m_triangle.clear();
+        return;
+    }
     QPainter p(this);
     p.setClipRegion(QRegion(rect()) - QRegion(m_balloon));
     p.setPen(Qt::black);
