@@ -5,6 +5,7 @@
 //                       time a modal box waits for its answer is the student's, and left out)
 //   ikmbench memory     peak resident memory with every window shown, vs a bare window
 //   ikmbench animation  CPU time per second of wall time while a signal animation runs
+//   ikmbench restart    "&Повторить" from the click to the input box for the level shown
 // The probe-* subcommands are the child processes of startup and memory.
 #include "app/forms.h"
 #include "app/mainmenu.h"
@@ -162,6 +163,8 @@ void memory(const QString &self)
 QElapsedTimer g_clock;
 qint64 g_waitingNs = 0;
 qint64 g_shownAt = -1;
+qint64 g_inputShownAt = -1; // the first input box since the mark was cleared
+QTimer *g_answerer = nullptr;
 
 class ModalWatch : public QObject
 {
@@ -169,8 +172,11 @@ public:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::Show && watched->isWidgetType() &&
-            static_cast<QWidget *>(watched)->isModal())
+            static_cast<QWidget *>(watched)->isModal()) {
             g_shownAt = g_clock.nsecsElapsed();
+            if (g_inputShownAt < 0 && qobject_cast<QInputDialog *>(watched))
+                g_inputShownAt = g_shownAt;
+        }
         return false;
     }
 };
@@ -188,13 +194,12 @@ void autoAnswer(const QString &sample)
     static ModalWatch watch;
     static QString answer;
     answer = sample;
-    static QTimer *timer = nullptr;
-    if (timer)
+    if (g_answerer)
         return;
     g_clock.start();
     qApp->installEventFilter(&watch);
-    timer = new QTimer(qApp);
-    QObject::connect(timer, &QTimer::timeout, [] {
+    g_answerer = new QTimer(qApp);
+    QObject::connect(g_answerer, &QTimer::timeout, [] {
         const QString &sample = answer;
         QWidget *modal = QApplication::activeModalWidget();
         if (auto *input = qobject_cast<QInputDialog *>(modal)) {
@@ -209,7 +214,7 @@ void autoAnswer(const QString &sample)
                 box->accept();
         }
     });
-    timer->start(1);
+    g_answerer->start(1);
 }
 
 void settle(int ms)
@@ -257,6 +262,9 @@ std::vector<double> walk(int tab, const QString &sample, double *animationCpuMs,
             QElapsedTimer wall;
             wall.start();
             // Sleep in the event loop until the animation has stopped by itself.
+            // The answerer's millisecond ticks are the benchmark's, not the program's: it rests while
+            // nothing can open a box.
+            g_answerer->stop();
             QEventLoop loop;
             QTimer poll;
             QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
@@ -266,6 +274,7 @@ std::vector<double> walk(int tab, const QString &sample, double *animationCpuMs,
             poll.start(20);
             loop.exec();
             *animationCpuMs += cpuMs() - cpu0;
+            g_answerer->start(1);
             *animationWallMs += static_cast<double>(wall.nsecsElapsed()) / 1e6;
         } else {
             settle(2);
@@ -310,6 +319,39 @@ void clicksAndAnimation(bool clicks, bool animation)
         std::printf("\nSignal animations\n| measured wall s | CPU ms per s |\n|---|---|\n");
         std::printf("| %.1f | %.1f |\n", wall / 1000.0, wall > 0 ? cpu / wall * 1000.0 : 0);
     }
+    std::fflush(stdout);
+    std::_Exit(0);
+}
+
+// "&Повторить" on either tab, from the click until the input box for the level is on the screen:
+// the part of a new run the student waits for.
+void restart()
+{
+    createForms();
+    autoAnswer(QStringLiteral("171"));
+    Form1->hide();
+    FormLB->showForm();
+    settle(50);
+    std::vector<double> times;
+    for (int tab : {0, 1}) {
+        if (FormLB->TabControl1->tabIndex() != tab) {
+            FormLB->TabControl1->setTabIndex(tab);
+            FormLB->TabControl1Change();
+        }
+        for (const char *sample : {"171", "-16", "0", "2047,5", "33,33", "-1000"}) {
+            autoAnswer(QString::fromLatin1(sample));
+            settle(5);
+            const qint64 start = g_clock.nsecsElapsed();
+            g_inputShownAt = -1;
+            FormLB->BitBtn2->click();
+            if (g_inputShownAt >= 0)
+                times.push_back(static_cast<double>(g_inputShownAt - start) / 1e6);
+            settle(5);
+        }
+    }
+    std::printf("\nRun restart, click to the input box shown (%zu restarts)\n", times.size());
+    std::printf("| p50 ms | max ms |\n|---|---|\n| %.2f | %.2f |\n", percentile(times, 0.5),
+                percentile(times, 1.0));
     std::fflush(stdout);
     std::_Exit(0);
 }
@@ -364,7 +406,7 @@ int main(int argc, char **argv)
     if (mode.isEmpty()) {
         // Every measurement in a fresh process of its own, so none warms or loads the next.
         const QString self = QString::fromLocal8Bit(argv[0]);
-        for (const char *part : {"startup", "memory", "clicks", "animation"}) {
+        for (const char *part : {"startup", "memory", "clicks", "restart", "animation"}) {
             QProcess process;
             process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
             process.start(self, {QString::fromLatin1(part)});
@@ -378,7 +420,10 @@ int main(int argc, char **argv)
         startup(QString::fromLocal8Bit(argv[0]), 15);
     else if (mode == QLatin1String("memory"))
         memory(QString::fromLocal8Bit(argv[0]));
-    else if (mode == QLatin1String("clicks") || mode == QLatin1String("animation")) {
+    else if (mode == QLatin1String("restart")) {
+        QApplication app(argc, argv);
+        restart();
+    } else if (mode == QLatin1String("clicks") || mode == QLatin1String("animation")) {
         QApplication app(argc, argv);
         clicksAndAnimation(mode == QLatin1String("clicks"), mode == QLatin1String("animation"));
     }
