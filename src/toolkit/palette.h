@@ -2,9 +2,8 @@
 
 #include <QColor>
 
-// The program's named colours, one home for all of them. The first group is the 16-colour
-// palette the windows, the lab's canvases and the theory figures paint with, so a "red" is the
-// same red everywhere.
+// The program's named colours, one home for all of them: the 16-colour palette that the windows,
+// the lab's canvases and the theory figures paint with, so a "red" is the same red everywhere.
 namespace colours
 {
 
