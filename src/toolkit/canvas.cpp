@@ -408,6 +408,30 @@ void Canvas::setPicture(const QImage &image, PictureSource source)
 
 void Canvas::render(Rendering &target, qreal devicePixelRatio) const
 {
+    restartRendering(target, devicePixelRatio);
+    if (target.image.isNull())
+        return;
+    // The painter works in the canvas's pixels; the image's ratio scales them to device pixels.
+    // A flood fill reads the image, so the painter ends before it and starts again after it.
+    std::optional<QPainter> painter;
+    for (; target.steps < m_steps.size(); ++target.steps) {
+        const Step &s = *m_steps[target.steps];
+        if (s.kind == Step::FloodFill) {
+            painter.reset();
+            replayFloodFill(target.image, s, devicePixelRatio);
+            continue;
+        }
+        if (!painter) {
+            painter.emplace(&target.image);
+            painter->setRenderHint(QPainter::Antialiasing, false);
+            painter->setRenderHint(QPainter::TextAntialiasing, false);
+        }
+        replay(*painter, s, devicePixelRatio);
+    }
+}
+
+void Canvas::restartRendering(Rendering &target, qreal devicePixelRatio) const
+{
     const QSize size(int(std::ceil(width() * devicePixelRatio)), int(std::ceil(height() * devicePixelRatio)));
     if (target.generation != m_generation || target.image.size() != size ||
         target.image.devicePixelRatio() != devicePixelRatio || target.steps > m_steps.size()) {
@@ -417,87 +441,74 @@ void Canvas::render(Rendering &target, qreal devicePixelRatio) const
         target.generation = m_generation;
         target.steps = 0;
     }
-    if (target.image.isNull())
-        return;
-    // The painter works in the canvas's pixels; the image's ratio scales them to device pixels.
-    std::optional<QPainter> painter;
-    const auto paint = [&]() -> QPainter & {
-        if (!painter) {
-            painter.emplace(&target.image);
-            painter->setRenderHint(QPainter::Antialiasing, false);
-            painter->setRenderHint(QPainter::TextAntialiasing, false);
-        }
-        return *painter;
-    };
-    for (; target.steps < m_steps.size(); ++target.steps) {
-        const Step &s = *m_steps[target.steps];
-        switch (s.kind) {
-        case Step::Line:
-            drawFineLine(paint(), s.a, s.b, s.color);
-            break;
-        case Step::WideLine:
-            paint().setPen(QPen(s.color, s.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-            paint().drawLine(QPointF(s.a), QPointF(s.b));
-            break;
-        case Step::Fill:
-        case Step::Pixel: {
-            const QRect r = s.kind == Step::Fill ? s.rect : QRect(s.a, QSize(1, 1));
-            paint().fillRect(r, s.color);
-            break;
-        }
-        case Step::WideFrame:
-            paint().setPen(QPen(s.color, s.width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-            paint().setBrush(Qt::NoBrush);
-            paint().drawRect(QRectF(s.rect.x(), s.rect.y(), s.rect.width() - 1, s.rect.height() - 1));
-            break;
-        case Step::Ellipse: {
-            // At one device pixel per pixel the outline's pixels are centred half a pixel inside
-            // the box; a band of the pen's width through those centres lands on the same pixels.
-            const QRectF through(s.rect.x() + 0.5, s.rect.y() + 0.5, s.rect.width() - 1, s.rect.height() - 1);
-            paint().setPen(s.penClear ? QPen(Qt::NoPen) : QPen(s.color, std::max(1, s.width)));
-            paint().setBrush(s.brushClear ? QBrush(Qt::NoBrush) : QBrush(s.fill));
-            paint().drawEllipse(through);
-            break;
-        }
-        case Step::PolygonFill:
-            paint().setPen(Qt::NoPen);
-            paint().setBrush(s.color);
-            paint().drawPolygon(s.points.constData(), static_cast<int>(s.points.size()), Qt::OddEvenFill);
-            break;
-        case Step::Text:
-            paint().setFont(s.font);
-            if (!s.brushClear)
-                paint().fillRect(s.rect, s.fill);
-            paint().setPen(s.color);
-            paint().drawText(s.a, s.text);
-            break;
-        case Step::FloodFill: {
-            if (painter)
-                painter.reset();
-            // The device pixel at the centre of the canvas pixel; where a finer line happens to
-            // pass through that centre, any device pixel of the canvas pixel with the surface colour.
-            const QRect cell(
-                int(std::floor(s.a.x() * devicePixelRatio)), int(std::floor(s.a.y() * devicePixelRatio)),
-                std::max(1, int(std::ceil(devicePixelRatio))), std::max(1, int(std::ceil(devicePixelRatio))));
-            QPoint seed(int((s.a.x() + 0.5) * devicePixelRatio), int((s.a.y() + 0.5) * devicePixelRatio));
-            const QRgb surface = s.color2.rgb() | 0xff000000u;
-            if ((target.image.pixel(seed) | 0xff000000u) != surface) {
-                for (int y = cell.top(); y <= cell.bottom(); ++y)
-                    for (int x = cell.left(); x <= cell.right(); ++x)
-                        if (target.image.rect().contains(x, y) &&
-                            (target.image.pixel(x, y) | 0xff000000u) == surface)
-                            seed = QPoint(x, y);
-            }
-            fillSurface(target.image, seed.x(), seed.y(), surface, s.color.rgb());
-            break;
-        }
-        case Step::Picture:
-            if (s.source) {
-                paint().drawImage(QRectF(0, 0, width(), height()), s.source(devicePixelRatio));
-            } else {
-                paint().drawImage(QRectF(0, 0, width(), height()), s.picture);
-            }
-            break;
-        }
+}
+
+void Canvas::replay(QPainter &painter, const Step &s, qreal devicePixelRatio) const
+{
+    switch (s.kind) {
+    case Step::Line:
+        drawFineLine(painter, s.a, s.b, s.color);
+        break;
+    case Step::WideLine:
+        painter.setPen(QPen(s.color, s.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.drawLine(QPointF(s.a), QPointF(s.b));
+        break;
+    case Step::Fill:
+    case Step::Pixel: {
+        const QRect r = s.kind == Step::Fill ? s.rect : QRect(s.a, QSize(1, 1));
+        painter.fillRect(r, s.color);
+        break;
     }
+    case Step::WideFrame:
+        painter.setPen(QPen(s.color, s.width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(s.rect.x(), s.rect.y(), s.rect.width() - 1, s.rect.height() - 1));
+        break;
+    case Step::Ellipse: {
+        // At one device pixel per pixel the outline's pixels are centred half a pixel inside
+        // the box; a band of the pen's width through those centres lands on the same pixels.
+        const QRectF through(s.rect.x() + 0.5, s.rect.y() + 0.5, s.rect.width() - 1, s.rect.height() - 1);
+        painter.setPen(s.penClear ? QPen(Qt::NoPen) : QPen(s.color, std::max(1, s.width)));
+        painter.setBrush(s.brushClear ? QBrush(Qt::NoBrush) : QBrush(s.fill));
+        painter.drawEllipse(through);
+        break;
+    }
+    case Step::PolygonFill:
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(s.color);
+        painter.drawPolygon(s.points.constData(), static_cast<int>(s.points.size()), Qt::OddEvenFill);
+        break;
+    case Step::Text:
+        painter.setFont(s.font);
+        if (!s.brushClear)
+            painter.fillRect(s.rect, s.fill);
+        painter.setPen(s.color);
+        painter.drawText(s.a, s.text);
+        break;
+    case Step::Picture:
+        if (s.source) {
+            painter.drawImage(QRectF(0, 0, width(), height()), s.source(devicePixelRatio));
+        } else {
+            painter.drawImage(QRectF(0, 0, width(), height()), s.picture);
+        }
+        break;
+    }
+}
+
+void Canvas::replayFloodFill(QImage &image, const Step &step, qreal devicePixelRatio)
+{
+    // The device pixel at the centre of the canvas pixel; where a finer line happens to
+    // pass through that centre, any device pixel of the canvas pixel with the surface colour.
+    const QRect cell(
+        int(std::floor(step.a.x() * devicePixelRatio)), int(std::floor(step.a.y() * devicePixelRatio)),
+        std::max(1, int(std::ceil(devicePixelRatio))), std::max(1, int(std::ceil(devicePixelRatio))));
+    QPoint seed(int((step.a.x() + 0.5) * devicePixelRatio), int((step.a.y() + 0.5) * devicePixelRatio));
+    const QRgb surface = step.color2.rgb() | 0xff000000u;
+    if ((image.pixel(seed) | 0xff000000u) != surface) {
+        for (int y = cell.top(); y <= cell.bottom(); ++y)
+            for (int x = cell.left(); x <= cell.right(); ++x)
+                if (image.rect().contains(x, y) && (image.pixel(x, y) | 0xff000000u) == surface)
+                    seed = QPoint(x, y);
+    }
+    fillSurface(image, seed.x(), seed.y(), surface, step.color.rgb());
 }

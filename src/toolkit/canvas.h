@@ -93,7 +93,12 @@ private:
     void record(Step step);
     void restart(QColor fill);
     void plotLine(int x1, int y1, int x2, int y2); // pen, end point excluded
-    void drawPen(int x1, int y1, int x2, int y2);  // the line, and its step for finer renderings
+    // A finer rendering starts over when the canvas was cleared, its size or ratio changed, or
+    // steps it had drawn were forgotten.
+    void restartRendering(Rendering &target, qreal devicePixelRatio) const;
+    void replay(QPainter &painter, const Step &step, qreal devicePixelRatio) const;
+    static void replayFloodFill(QImage &image, const Step &step, qreal devicePixelRatio);
+    void drawPen(int x1, int y1, int x2, int y2); // the line, and its step for finer renderings
     QImage m_image;
     QPoint m_penPos;
     QColor m_ground = Qt::white;
