@@ -204,6 +204,53 @@ ExplorerChartView *snrView(const std::vector<quantisation::SnrRow> &rows, QWidge
     return view;
 }
 
+namespace
+{
+
+// A tick step of 1, 2 or 5 times a power of ten that cuts span into about eight parts.
+double niceTick(double span)
+{
+    const double raw = span / 8;
+    const double power = std::pow(10.0, std::floor(std::log10(raw)));
+    for (double m : {1.0, 2.0, 5.0})
+        if (m * power >= raw)
+            return m * power;
+    return 10 * power;
+}
+
+struct MarkerColours {
+    QColor fill;
+    QColor border;
+};
+
+QScatterSeries *addScatter(QChart *chart, const QString &name, QScatterSeries::MarkerShape shape, qreal size,
+                           const MarkerColours &marker, QValueAxis *x, QValueAxis *y)
+{
+    auto *series = new QScatterSeries;
+    series->setName(name);
+    series->setMarkerShape(shape);
+    series->setMarkerSize(size);
+    series->setColor(marker.fill);
+    series->setBorderColor(marker.border);
+    chart->addSeries(series);
+    series->attachAxis(x);
+    series->attachAxis(y);
+    return series;
+}
+
+// The overload threshold ±2048 у.е. as one dashed line that runs off both sides of any zoom.
+void addLimitLines(QChart *chart, QValueAxis *x, QValueAxis *y)
+{
+    auto *limit = addSeries<QLineSeries>(chart, QStringLiteral("Порог ограничения ±2048 у.е."),
+                                         QPen(QColor(200, 0, 0), 1, Qt::DashLine), x, y);
+    limit->append(-1e4, coder::kLimit);
+    limit->append(1e4, coder::kLimit);
+    limit->append(1e4, -coder::kLimit);
+    limit->append(-1e4, -coder::kLimit);
+}
+
+} // namespace
+
 ExplorerChartView *signalView(const quantisation::SignalParameters &p,
                               const std::vector<quantisation::SignalSample> &samples, QWidget *parent)
 {
@@ -219,20 +266,12 @@ ExplorerChartView *signalView(const quantisation::SignalParameters &p,
     }
     top *= 1.1;
     worst *= 1.25;
-    auto tickOf = [](double span) {
-        const double raw = span / 8;
-        const double power = std::pow(10.0, std::floor(std::log10(raw)));
-        for (double m : {1.0, 2.0, 5.0})
-            if (m * power >= raw)
-                return m * power;
-        return 10 * power;
-    };
     QValueAxis *x =
-        newAxis(chart, Qt::AlignBottom, QStringLiteral("Время, мс"), 0, duration, tickOf(duration));
+        newAxis(chart, Qt::AlignBottom, QStringLiteral("Время, мс"), 0, duration, niceTick(duration));
     QValueAxis *y =
-        newAxis(chart, Qt::AlignLeft, QStringLiteral("Уровень, у.е."), -top, top, tickOf(2 * top));
+        newAxis(chart, Qt::AlignLeft, QStringLiteral("Уровень, у.е."), -top, top, niceTick(2 * top));
     QValueAxis *e =
-        newAxis(chart, Qt::AlignRight, QStringLiteral("Ошибка, у.е."), -worst, worst, tickOf(2 * worst));
+        newAxis(chart, Qt::AlignRight, QStringLiteral("Ошибка, у.е."), -worst, worst, niceTick(2 * worst));
 
     auto *analogue = addSeries<QLineSeries>(chart, QStringLiteral("Аналоговый сигнал"),
                                             QPen(QColor(0, 70, 200), 1.5), x, y);
@@ -244,24 +283,12 @@ ExplorerChartView *signalView(const quantisation::SignalParameters &p,
     }
     auto *pam =
         addSeries<QLineSeries>(chart, QStringLiteral("Отсчёты АИМ"), QPen(QColor(90, 90, 90), 2), x, y);
-    auto *decoded = new QScatterSeries;
-    decoded->setName(QStringLiteral("Декодированные уровни"));
-    decoded->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
-    decoded->setMarkerSize(8);
-    decoded->setColor(QColor(220, 100, 0));
-    decoded->setBorderColor(QColor(150, 60, 0));
-    chart->addSeries(decoded);
-    decoded->attachAxis(x);
-    decoded->attachAxis(y);
-    auto *error = new QScatterSeries;
-    error->setName(QStringLiteral("Ошибка квантования (правая шкала)"));
-    error->setMarkerShape(QScatterSeries::MarkerShapeCircle);
-    error->setMarkerSize(7);
-    error->setColor(QColor(200, 0, 0));
-    error->setBorderColor(QColor(120, 0, 0));
-    chart->addSeries(error);
-    error->attachAxis(x);
-    error->attachAxis(e);
+    auto *decoded =
+        addScatter(chart, QStringLiteral("Декодированные уровни"), QScatterSeries::MarkerShapeRectangle, 8,
+                   {QColor(220, 100, 0), QColor(150, 60, 0)}, x, y);
+    auto *error =
+        addScatter(chart, QStringLiteral("Ошибка квантования (правая шкала)"),
+                   QScatterSeries::MarkerShapeCircle, 7, {QColor(200, 0, 0), QColor(120, 0, 0)}, x, e);
     for (const quantisation::SignalSample &s : samples) {
         pam->append(s.milliseconds, 0);
         pam->append(s.milliseconds, s.level);
@@ -269,14 +296,8 @@ ExplorerChartView *signalView(const quantisation::SignalParameters &p,
         decoded->append(s.milliseconds, s.coded.decoded);
         error->append(s.milliseconds, s.coded.decoded - s.level);
     }
-    if (top > coder::kLimit) {
-        auto *limit = addSeries<QLineSeries>(chart, QStringLiteral("Порог ограничения ±2048 у.е."),
-                                             QPen(QColor(200, 0, 0), 1, Qt::DashLine), x, y);
-        limit->append(-1e4, coder::kLimit);
-        limit->append(1e4, coder::kLimit);
-        limit->append(1e4, -coder::kLimit);
-        limit->append(-1e4, -coder::kLimit);
-    }
+    if (top > coder::kLimit)
+        addLimitLines(chart, x, y);
 
     auto *view = new ExplorerChartView(chart, parent);
     view->setReadout(QStringLiteral("t"), QStringLiteral("мс"), QStringLiteral("U"), kUe);
