@@ -35,13 +35,7 @@ std::array<std::uint8_t, 8> wordOf(int p1, int magnitude)
 
 Coded fromRun(const coder::CodedSample &sample)
 {
-    Coded c;
-    c.bits = sample.bits;
-    c.segment = sample.segment;
-    c.step = sample.quantStep;
-    c.reference = sample.reference;
-    c.decoded = sample.decoded;
-    return c;
+    return Coded{sample};
 }
 
 Coded codedWord(const std::array<std::uint8_t, 8> &bits)
@@ -82,11 +76,6 @@ double crossing(double x0, double y0, double x1, double y1, double y)
 int Coded::code() const
 {
     return bits[0] ? magnitude(bits) : -magnitude(bits);
-}
-
-QString Coded::word() const
-{
-    return coder::codeWordText(bits);
 }
 
 Coded encode(double level)
@@ -258,8 +247,8 @@ Table characteristicTable()
                 QStringLiteral("A-закон (A=87,6)")};
     for (const Interval &i : intervals()) {
         for (double level : {i.from, i.to})
-            t.rows.push_back(
-                {number(level), QString::number(i.coded.code()), i.coded.word(), number(alawCurve(level))});
+            t.rows.push_back({number(level), QString::number(i.coded.code()), i.coded.codeWord(),
+                              number(alawCurve(level))});
     }
     return t;
 }
@@ -272,7 +261,7 @@ Table errorTable()
     for (const Interval &i : intervals()) {
         for (double level : {i.from, i.to})
             t.rows.push_back({number(level), number(i.coded.decoded), number(i.coded.decoded - level),
-                              QString::number(i.coded.step)});
+                              QString::number(i.coded.quantStep)});
     }
     return t;
 }
@@ -301,10 +290,10 @@ Table signalTable(const std::vector<SignalSample> &samples)
                 QStringLiteral("Uдек, у.е."),
                 QStringLiteral("Ошибка, у.е.")};
     for (const SignalSample &s : samples)
-        t.rows.push_back({QString::number(s.index), number(s.milliseconds), number(s.level), s.coded.word(),
-                          QString::number(s.coded.code()), QString::number(s.coded.segment),
-                          QString::number(s.coded.reference), number(s.coded.decoded),
-                          number(s.coded.decoded - s.level)});
+        t.rows.push_back({QString::number(s.index), number(s.milliseconds), number(s.level),
+                          s.coded.codeWord(), QString::number(s.coded.code()),
+                          QString::number(s.coded.segment), QString::number(s.coded.reference),
+                          number(s.coded.decoded), number(s.coded.decoded - s.level)});
     return t;
 }
 
@@ -317,8 +306,8 @@ Table encodeTable(const std::vector<double> &levels)
         QStringLiteral("Uдек, у.е."),     QStringLiteral("Ошибка, у.е.")};
     for (double level : levels) {
         const Coded c = encode(level);
-        t.rows.push_back({number(level), c.word(), QString::number(c.code()), QString::number(c.segment),
-                          QString::number(c.step), QString::number(c.reference), number(c.decoded),
+        t.rows.push_back({number(level), c.codeWord(), QString::number(c.code()), QString::number(c.segment),
+                          QString::number(c.quantStep), QString::number(c.reference), number(c.decoded),
                           number(c.decoded - level)});
     }
     return t;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "coder/codingrun.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -25,17 +27,10 @@ constexpr double kToneFrequency = 1020; // Hz
 constexpr int kToneSamples = 8000;
 constexpr double kTonePhase = 0.1; // rad
 
-// A level coded into a code word.
-struct Coded {
-    std::array<std::uint8_t, 8> bits{}; // P1..P8
-    int segment = 0;                    // 0..7
-    int step = 1;                       // quantisation step of the segment, у.е.
-    int reference = 0;                  // the reference signal of the finished word, with the sign of P1
-    double decoded = 0;                 // what the decoder puts out: reference ± step/2
-
+// A level coded into a code word, as the coding run gives it, with its place on the output scale.
+struct Coded : coder::CodedSample {
     // The output code -127..+127: P2..P8 as a number with the sign of P1 (both zeros give 0).
     int code() const;
-    QString word() const;
 };
 
 // Codes a level with the coding run, as the lab's walkthrough does: P1 = 1 for 0 and above (and

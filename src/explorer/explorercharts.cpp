@@ -164,8 +164,8 @@ ExplorerChartView *errorView(QWidget *parent)
     for (const quantisation::Interval &i : quantisation::intervals()) {
         error->append(i.from, i.coded.decoded - i.from);
         error->append(i.to, i.coded.decoded - i.to);
-        step->append(i.from, i.coded.step);
-        step->append(i.to, i.coded.step);
+        step->append(i.from, i.coded.quantStep);
+        step->append(i.to, i.coded.quantStep);
     }
     addBoundaries(chart, x, y, 1e5);
 

@@ -44,7 +44,7 @@ private slots:
         QFETCH(int, reference);
         QFETCH(double, decoded);
         const quantisation::Coded c = quantisation::encode(level);
-        QCOMPARE(c.word(), word);
+        QCOMPARE(c.codeWord(), word);
         QCOMPARE(c.reference, reference);
         QCOMPARE(c.decoded, decoded);
         QCOMPARE(quantisation::decodedLevel(c.bits), decoded);
@@ -69,15 +69,14 @@ private slots:
         for (double x : levels) {
             const oracle::Word w = oracle::encode(x);
             const quantisation::Coded c = quantisation::encode(x);
-            QVERIFY2(
-                c.word() == w.text(),
-                qPrintable(
-                    QStringLiteral("level %1: %2, expected %3").arg(x, 0, 'g', 17).arg(c.word(), w.text())));
+            QVERIFY2(c.codeWord() == w.text(), qPrintable(QStringLiteral("level %1: %2, expected %3")
+                                                              .arg(x, 0, 'g', 17)
+                                                              .arg(c.codeWord(), w.text())));
             QCOMPARE(c.code(), w.code());
             QCOMPARE(double(c.reference), w.reference());
             QCOMPARE(c.decoded, w.decoded());
             QCOMPARE(c.segment, w.segment);
-            QCOMPARE(c.step, w.step);
+            QCOMPARE(c.quantStep, w.step);
         }
     }
 
@@ -85,13 +84,13 @@ private slots:
     {
         const auto intervals = quantisation::intervals();
         QCOMPARE(int(intervals.size()), 256);
-        QCOMPARE(intervals.front().coded.word(), QStringLiteral("01111111"));
+        QCOMPARE(intervals.front().coded.codeWord(), QStringLiteral("01111111"));
         QCOMPARE(intervals.front().from, -2048.0);
         QCOMPARE(intervals.front().to, -1984.0);
-        QCOMPARE(intervals[127].coded.word(), QStringLiteral("00000000"));
+        QCOMPARE(intervals[127].coded.codeWord(), QStringLiteral("00000000"));
         QCOMPARE(intervals[127].from, -1.0);
         QCOMPARE(intervals[127].to, 0.0);
-        QCOMPARE(intervals[128].coded.word(), QStringLiteral("10000000"));
+        QCOMPARE(intervals[128].coded.codeWord(), QStringLiteral("10000000"));
         QCOMPARE(intervals[128].from, 0.0);
         QCOMPARE(intervals[128].to, 1.0);
         QCOMPARE(intervals.back().to, 2048.0);
@@ -101,10 +100,10 @@ private slots:
                 QCOMPARE(iv.from, intervals[i - 1].to);
             QVERIFY(iv.from < iv.to);
             // Every level inside gets this word, from the oracle's point of view.
-            QCOMPARE(oracle::encode((iv.from + iv.to) / 2).text(), iv.coded.word());
+            QCOMPARE(oracle::encode((iv.from + iv.to) / 2).text(), iv.coded.codeWord());
             const double included = iv.coded.bits[0] ? iv.from : iv.to;
             if (included != 0 || iv.coded.bits[0])
-                QCOMPARE(oracle::encode(included).text(), iv.coded.word());
+                QCOMPARE(oracle::encode(included).text(), iv.coded.codeWord());
         }
     }
 
@@ -240,7 +239,7 @@ private slots:
         QCOMPARE(lines[7], QStringLiteral("6;0,75;-1000;01101111;-111;6;-992;-1008;-8"));
         // An amplitude beyond the threshold overloads at the crest.
         p.amplitude = 3000;
-        QCOMPARE(quantisation::signalSamples(p)[2].coded.word(), QStringLiteral("11111111"));
+        QCOMPARE(quantisation::signalSamples(p)[2].coded.codeWord(), QStringLiteral("11111111"));
     }
 
     void characteristicAndErrorTables()

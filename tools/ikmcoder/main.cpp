@@ -164,7 +164,7 @@ QStringList encodeLines(double level)
 {
     const quantisation::Coded c = quantisation::encode(level);
     const QChar Q = QLatin1Char('"');
-    const QString word = c.word();
+    const QString word = c.codeWord();
     const QString levelText = numtext::general(level, 15);
     const int p1 = c.bits[0];
     const int levelBits = 8 * c.bits[4] + 4 * c.bits[5] + 2 * c.bits[6] + c.bits[7];
@@ -176,7 +176,7 @@ QStringList encodeLines(double level)
             (p1 ? QStringLiteral("положительный") : QStringLiteral("отрицательный")) + QStringLiteral(")."),
         QStringLiteral("  Р2,Р3,Р4=") + Q + word.mid(1, 3) + Q +
             QStringLiteral(" - двоичный код сегмента (сегмент №") + segment +
-            QStringLiteral(", шаг квантования ") + QString::number(c.step) + QStringLiteral("у.е.)."),
+            QStringLiteral(", шаг квантования ") + QString::number(c.quantStep) + QStringLiteral("у.е.)."),
         QStringLiteral("  Р5,Р6,Р7,Р8=") + Q + word.mid(4, 4) + Q +
             QStringLiteral(" - двоичный код уровня квантования внутри сегмента (") +
             QString::number(levelBits) + QStringLiteral(" уровень квантования ") + segment +
@@ -184,7 +184,7 @@ QStringList encodeLines(double level)
         QStringLiteral("  Кодовой комбинации соответствует эталонный сигнал Uэ.с.=") +
             QString::number(c.reference) +
             QStringLiteral("у.е.; при декодировании прибавление корректирующего эталона (") +
-            numtext::general((p1 ? 1.0 : -1.0) * c.step / 2.0, 4) + QStringLiteral("у.е.) даст Uе.с.=") +
+            numtext::general((p1 ? 1.0 : -1.0) * c.quantStep / 2.0, 4) + QStringLiteral("у.е.) даст Uе.с.=") +
             numtext::general(c.decoded, 6) + QStringLiteral("у.е."),
         QStringLiteral("  Ошибка квантования, внесенная кодеком (кодером и декодером), составит ") +
             numtext::general(c.decoded - level, 6) + QStringLiteral("у.е."),
