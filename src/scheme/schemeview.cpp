@@ -211,7 +211,6 @@ void SchemeView::ShowBlockHint()
         m_c.balloonText->hide();
         m_c.narration->show();
         m_face->setTriangle({});
-        m_c.window->repaint();
         m_overlay->canvas().clear();
         return;
     }
@@ -228,13 +227,13 @@ void SchemeView::ShowBlockHint()
         overlay.polygon(h.marker);
 
     m_c.narration->hide();
+    // Wiping the old triangle repaints only the rectangle it stood in; the window is not
+    // repainted as a whole, which every hint change used to cost.
     m_face->setTriangle({});
-    m_c.window->repaint();
     m_c.balloon->show();
     m_c.balloonText->show();
 
     m_face->setTriangle(Hints::facePointer(h.target));
-    // Earlier triangles and markers stay on the overlay until the hint goes empty. The repaint
-    // above has already shown the overlay, so canvas() is asked again for the next one.
-    m_overlay->canvas().polygon(Hints::overlayPointer(h.target));
+    // Earlier triangles and markers stay on the overlay until the hint goes empty.
+    overlay.polygon(Hints::overlayPointer(h.target));
 }
