@@ -1,11 +1,13 @@
 // ikmbench: reproducible measurements of the program, printed as tables.
 //   ikmbench            all of them
 //   ikmbench startup    process start to the menu shown, median of repeated runs, vs a bare window
-//   ikmbench clicks     time of every "&Дальше" click's handler and repaint over whole runs (the
-//                       time a modal box waits for its answer is the student's, and left out)
+//   ikmbench clicks     time of every "&Дальше" click's handler over whole runs, with the repaint
+//                       of what it changed and with a repaint of the whole window (the time a
+//                       modal box waits for its answer is the student's, and left out)
 //   ikmbench memory     peak resident memory with every window shown, vs a bare window
 //   ikmbench animation  CPU time per second of wall time while a signal animation runs
-//   ikmbench restart    "&Повторить" from the click to the input box for the level shown
+//   ikmbench restart    "&Повторить": from the click to the input box for the level shown, and
+//                       from its answer to the new run drawn
 // The probe-* subcommands are the child processes of startup and memory.
 #include "app/forms.h"
 #include "app/mainmenu.h"
@@ -181,10 +183,13 @@ public:
     }
 };
 
+qint64 g_answeredAt = -1; // the last box answered
+
 void answered()
 {
+    g_answeredAt = g_clock.nsecsElapsed();
     if (g_shownAt >= 0)
-        g_waitingNs += g_clock.nsecsElapsed() - g_shownAt;
+        g_waitingNs += g_answeredAt - g_shownAt;
     g_shownAt = -1;
 }
 
@@ -234,10 +239,15 @@ bool animating()
     return false;
 }
 
-// One whole walkthrough on the chosen tab; returns every click's handler-plus-repaint time.
-std::vector<double> walk(int tab, const QString &sample, double *animationCpuMs, double *animationWallMs)
+struct ClickTimes {
+    std::vector<double> own;   // the handler and the repaint of what it changed
+    std::vector<double> whole; // the handler and a repaint of the whole window
+    std::vector<double> steps; // `own` of the clicks that take a run one step on, not to a new run
+};
+
+// One whole walkthrough on the chosen tab; adds every click's times.
+void walk(int tab, const QString &sample, ClickTimes &times, double *animationCpuMs, double *animationWallMs)
 {
-    std::vector<double> times;
     FormLB->Edit1->setText(sample);
     FormLB->LabNew();
     if (FormLB->TabControl1->tabIndex() != tab) {
@@ -251,12 +261,22 @@ std::vector<double> walk(int tab, const QString &sample, double *animationCpuMs,
         clock.start();
         g_waitingNs = 0;
         FormLB->BitBtn1->click();
+        const qint64 handled = clock.nsecsElapsed() - g_waitingNs;
+        // What the click changed is painted when its update request is delivered, as the event
+        // loop would do next; the whole window's repaint afterwards is what an exposure costs.
+        QCoreApplication::sendPostedEvents();
+        const qint64 painted = clock.nsecsElapsed() - g_waitingNs;
+        const qint64 wholeFrom = clock.nsecsElapsed();
         FormLB->repaint();
-        times.push_back(static_cast<double>(clock.nsecsElapsed() - g_waitingNs) / 1e6);
+        const qint64 whole = clock.nsecsElapsed() - wholeFrom;
+        times.own.push_back(static_cast<double>(painted) / 1e6);
+        times.whole.push_back(static_cast<double>(handled + whole) / 1e6);
         const int step = tab == 0 ? FormLB->Coding->step() : FormLB->Scheme->steps().step();
+        if (step != 0)
+            times.steps.push_back(times.own.back());
         if (qEnvironmentVariableIsSet("IKM_BENCH_VERBOSE"))
-            std::fprintf(stderr, "tab %d sample %s click %d -> step %d: %.2f ms\n", tab, qPrintable(sample),
-                         click, int(step), times.back());
+            std::fprintf(stderr, "tab %d sample %s click %d -> step %d: %.2f ms (whole window %.2f ms)\n",
+                         tab, qPrintable(sample), click, int(step), times.own.back(), times.whole.back());
         if (animationCpuMs && animating()) {
             const double cpu0 = cpuMs();
             QElapsedTimer wall;
@@ -282,7 +302,6 @@ std::vector<double> walk(int tab, const QString &sample, double *animationCpuMs,
         if (step == 0)
             break;
     }
-    return times;
 }
 
 void clicksAndAnimation(bool clicks, bool animation)
@@ -294,26 +313,30 @@ void clicksAndAnimation(bool clicks, bool animation)
     settle(50);
     const QStringList samples{QStringLiteral("171"),    QStringLiteral("-16"),   QStringLiteral("0"),
                               QStringLiteral("2047,5"), QStringLiteral("-9999"), QStringLiteral("33,33")};
-    std::vector<double> coding, scheme;
+    ClickTimes coding, scheme;
     double cpu = 0, wall = 0;
     for (const QString &sample : samples) {
         autoAnswer(sample);
-        for (double t : walk(0, sample, nullptr, nullptr))
-            coding.push_back(t);
-        for (double t : walk(1, sample, animation ? &cpu : nullptr, animation ? &wall : nullptr))
-            scheme.push_back(t);
+        walk(0, sample, coding, nullptr, nullptr);
+        walk(1, sample, scheme, animation ? &cpu : nullptr, animation ? &wall : nullptr);
         FormLB->TabControl1->setTabIndex(0);
         FormLB->TabControl1Change();
     }
     if (clicks) {
         std::printf("\nClick handlers with repaint, samples %s\n",
                     qPrintable(samples.join(QLatin1String("; "))));
-        std::printf(
-            "| walkthrough | clicks | p50 ms | p99 ms | max ms | frame ms |\n|---|---|---|---|---|---|\n");
-        std::printf("| coding tab | %zu | %.2f | %.2f | %.2f | %.1f |\n", coding.size(),
-                    percentile(coding, 0.5), percentile(coding, 0.99), percentile(coding, 1.0), kFrameMs);
-        std::printf("| scheme tab | %zu | %.2f | %.2f | %.2f | %.1f |\n", scheme.size(),
-                    percentile(scheme, 0.5), percentile(scheme, 0.99), percentile(scheme, 1.0), kFrameMs);
+        std::printf("| walkthrough | repaint | clicks | p50 ms | p99 ms | max ms | frame ms |\n"
+                    "|---|---|---|---|---|---|---|\n");
+        const auto row = [](const char *tab, const char *repaint, const std::vector<double> &t) {
+            std::printf("| %s | %s | %zu | %.2f | %.2f | %.2f | %.1f |\n", tab, repaint, t.size(),
+                        percentile(t, 0.5), percentile(t, 0.99), percentile(t, 1.0), kFrameMs);
+        };
+        row("coding tab", "what the click changed", coding.own);
+        row("scheme tab", "what the click changed", scheme.own);
+        row("coding tab", "whole window", coding.whole);
+        row("scheme tab", "whole window", scheme.whole);
+        row("coding tab, steps only", "what the click changed", coding.steps);
+        row("scheme tab, steps only", "what the click changed", scheme.steps);
     }
     if (animation) {
         std::printf("\nSignal animations\n| measured wall s | CPU ms per s |\n|---|---|\n");
@@ -323,8 +346,8 @@ void clicksAndAnimation(bool clicks, bool animation)
     std::_Exit(0);
 }
 
-// "&Повторить" on either tab, from the click until the input box for the level is on the screen:
-// the part of a new run the student waits for.
+// "&Повторить" on either tab: from the click until the input box for the level is on the screen,
+// and from the student's answer until the new run is drawn: the two waits a new run has.
 void restart()
 {
     createForms();
@@ -332,7 +355,7 @@ void restart()
     Form1->hide();
     FormLB->showForm();
     settle(50);
-    std::vector<double> times;
+    std::vector<double> times, drawn;
     for (int tab : {0, 1}) {
         if (FormLB->TabControl1->tabIndex() != tab) {
             FormLB->TabControl1->setTabIndex(tab);
@@ -344,14 +367,21 @@ void restart()
             const qint64 start = g_clock.nsecsElapsed();
             g_inputShownAt = -1;
             FormLB->BitBtn2->click();
-            if (g_inputShownAt >= 0)
+            QCoreApplication::sendPostedEvents();
+            const qint64 end = g_clock.nsecsElapsed();
+            if (g_inputShownAt >= 0) {
                 times.push_back(static_cast<double>(g_inputShownAt - start) / 1e6);
+                drawn.push_back(static_cast<double>(end - g_answeredAt) / 1e6);
+            }
             settle(5);
         }
     }
-    std::printf("\nRun restart, click to the input box shown (%zu restarts)\n", times.size());
-    std::printf("| p50 ms | max ms |\n|---|---|\n| %.2f | %.2f |\n", percentile(times, 0.5),
+    std::printf("\nRun restart (%zu restarts)\n", times.size());
+    std::printf("| wait | p50 ms | max ms |\n|---|---|---|\n");
+    std::printf("| click to the input box shown | %.2f | %.2f |\n", percentile(times, 0.5),
                 percentile(times, 1.0));
+    std::printf("| answer to the new run drawn | %.2f | %.2f |\n", percentile(drawn, 0.5),
+                percentile(drawn, 1.0));
     std::fflush(stdout);
     std::_Exit(0);
 }
