@@ -193,15 +193,26 @@ void Canvas::plotLine(int x1, int y1, int x2, int y2)
         step.b = QPoint(x2, y2);
         step.color = pen.color;
         record(std::move(step));
-        // Bresenham from the start point up to, not including, the end point.
+        // Bresenham from the start point up to, not including, the end point. The pixels are
+        // written straight into the rows: a per-pixel setPixel() was most of a long wire's cost.
         const QRgb ink = pen.color.rgb();
+        const bool direct = m_image.format() == QImage::Format_RGB32 ||
+                            m_image.format() == QImage::Format_ARGB32 ||
+                            m_image.format() == QImage::Format_ARGB32_Premultiplied;
+        uchar *const bits = direct ? m_image.bits() : nullptr;
+        const qsizetype stride = m_image.bytesPerLine();
+        const int width = m_image.width(), height = m_image.height();
         const int dx = std::abs(x2 - x1), sx = x1 < x2 ? 1 : -1;
         const int dy = -std::abs(y2 - y1), sy = y1 < y2 ? 1 : -1;
         int err = dx + dy;
         int x = x1, y = y1;
         while (!(x == x2 && y == y2)) {
-            if (m_image.rect().contains(x, y))
-                m_image.setPixel(x, y, ink);
+            if (x >= 0 && x < width && y >= 0 && y < height) {
+                if (bits)
+                    reinterpret_cast<QRgb *>(bits + y * stride)[x] = ink | 0xff000000u;
+                else
+                    m_image.setPixel(x, y, ink);
+            }
             const int e2 = 2 * err;
             if (e2 >= dy) {
                 err += dy;
@@ -331,10 +342,11 @@ void Canvas::textOut(int x, int y, const QString &text)
 {
     const QFont f = pixelFont(font);
     const QFontMetrics metrics(f);
+    const int advance = metrics.horizontalAdvance(text);
     Step step;
     step.kind = Step::Text;
     step.a = QPoint(x, y + metrics.ascent());
-    step.rect = QRect(x, y, metrics.horizontalAdvance(text), metrics.height());
+    step.rect = QRect(x, y, advance, metrics.height());
     step.color = fontColor;
     step.fill = brush.color;
     step.brushClear = brush.clear;
@@ -347,7 +359,7 @@ void Canvas::textOut(int x, int y, const QString &text)
         painter.fillRect(step.rect, brush.color);
     painter.setPen(fontColor);
     painter.drawText(step.a, text);
-    m_penPos = QPoint(x + metrics.horizontalAdvance(text), y);
+    m_penPos = QPoint(x + advance, y);
     record(std::move(step));
 }
 

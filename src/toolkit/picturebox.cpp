@@ -42,9 +42,10 @@ void PictureBox::paintEvent(QPaintEvent *)
         m_masked = image.convertToFormat(QImage::Format_ARGB32);
         const QImage &bitmap = m_canvas.image();
         const QRgb key = bitmap.pixel(0, bitmap.height() - 1) | 0xff000000u;
+        const int width = m_masked.width();
         for (int y = 0; y < m_masked.height(); ++y) {
             auto *row = reinterpret_cast<QRgb *>(m_masked.scanLine(y));
-            for (int x = 0; x < m_masked.width(); ++x)
+            for (int x = 0; x < width; ++x)
                 if ((row[x] | 0xff000000u) == key)
                     row[x] = 0;
         }
