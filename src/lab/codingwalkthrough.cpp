@@ -6,6 +6,7 @@
 #include "narration/codingnarration.h"
 #include "narration/sentences.h"
 #include "toolkit/canvas.h"
+#include "toolkit/narrationbox.h"
 #include "toolkit/picturebox.h"
 
 #include <QFrame>
@@ -14,17 +15,6 @@
 
 namespace
 {
-
-void setNarration(QPlainTextEdit *memo, const QStringList &lines)
-{
-    memo->setPlainText(lines.join(QLatin1Char('\n')));
-}
-
-void addNarration(QPlainTextEdit *memo, const QStringList &lines)
-{
-    for (const QString &line : lines)
-        memo->appendPlainText(line);
-}
 
 // Puts a decided digit into the code word field at `position` (1 = P1).
 void setCodeDigit(QLineEdit *edit, int position, int digit)
@@ -99,14 +89,14 @@ void CodingWalkthrough::introduce()
 {
     m_c.narration->show();
     m_c.narration->clear();
-    addNarration(m_c.narration, coding::introLines());
+    narrationbox::addLines(m_c.narration, coding::introLines());
 }
 
 // Step 2, clock cycle 1: the sign.
 void CodingWalkthrough::decideSign()
 {
     const int p1 = m_run.step().digit;
-    setNarration(m_c.narration, coding::signLines(m_c.levelField->text(), m_run.sample()));
+    narrationbox::setLines(m_c.narration, coding::signLines(m_c.levelField->text(), m_run.sample()));
 
     Canvas &canvas = m_c.plot->canvas();
     coding::setTextStyle(canvas, coding::kRed);
@@ -132,8 +122,8 @@ void CodingWalkthrough::decideSegmentBit()
     canvas.pen = {coding::kRed, 2, false};
     canvas.lineTo(nodeColumn(bit), row);
 
-    setNarration(m_c.narration,
-                 coding::segmentCycleLines(bit - 1, m_c.levelField->text(), m_run.sample(), trial));
+    narrationbox::setLines(m_c.narration,
+                           coding::segmentCycleLines(bit - 1, m_c.levelField->text(), m_run.sample(), trial));
     const int d = m_run.decide().digit;
 
     coding::setTextStyle(canvas, coding::kRed);
@@ -147,7 +137,7 @@ void CodingWalkthrough::decideSegmentBit()
 void CodingWalkthrough::finishSegmentStage()
 {
     const CoderModel &m = m_run.model();
-    setNarration(m_c.narration, coding::segmentSummaryLines(m));
+    narrationbox::setLines(m_c.narration, coding::segmentSummaryLines(m));
 
     Canvas &canvas = m_c.plot->canvas();
     canvas.moveTo(nodeColumn(4), plotrows::referenceRow(m_run.lastCycle().trialReference));
@@ -167,7 +157,7 @@ void CodingWalkthrough::startLevelStage()
 {
     const int segment = m_run.segment();
     const int quantStep = m_run.quantStep();
-    setNarration(m_c.narration, coding::levelStageLines(segment, quantStep));
+    narrationbox::setLines(m_c.narration, coding::levelStageLines(segment, quantStep));
 
     m_c.plotPanel->hide();
     m_c.levelPanel->show();
@@ -191,8 +181,8 @@ void CodingWalkthrough::tryLevelBit()
     const int trial = m_run.beginCycle();
     const int bit = m_run.cycle();
 
-    setNarration(m_c.narration,
-                 coding::levelTrialLines(cycle, m_c.levelField->text(), m_run.sample(), trial));
+    narrationbox::setLines(m_c.narration,
+                           coding::levelTrialLines(cycle, m_c.levelField->text(), m_run.sample(), trial));
     setCodeDigit(m_c.codeField, bit, 1);
     coding::writeFormula(canvas, coding::weighingFormulaLine(segment, quantStep, m_run.model(), bit - 4),
                          true);
@@ -211,7 +201,7 @@ void CodingWalkthrough::settleLevelBit()
         coding::drawSampleLine(canvas,
                                coding::sampleOffset(m_run.sample(), m_run.segment(), m_run.quantStep()));
     }
-    addNarration(m_c.narration, {coding::levelOutcomeLine(bit, accepted)});
+    narrationbox::addLines(m_c.narration, {coding::levelOutcomeLine(bit, accepted)});
     coding::writeFormula(
         canvas, coding::weighingFormulaLine(m_run.segment(), m_run.quantStep(), m_run.model(), bit - 4),
         true);
@@ -220,7 +210,7 @@ void CodingWalkthrough::settleLevelBit()
 // Step 16.
 void CodingWalkthrough::tellResult()
 {
-    setNarration(m_c.narration, coding::resultLines(m_c.levelField->text(), m_run.model()));
+    narrationbox::setLines(m_c.narration, coding::resultLines(m_c.levelField->text(), m_run.model()));
 }
 
 // Step 18: back to the amplitude plot for the next run.

@@ -12,6 +12,7 @@
 #include "toolkit/artwork.h"
 #include "toolkit/fonts.h"
 #include "toolkit/msgbox.h"
+#include "toolkit/narrationbox.h"
 #include "toolkit/palette.h"
 #include "toolkit/picturebox.h"
 #include "toolkit/shape.h"
@@ -306,11 +307,12 @@ void TFormLB::FormActivate()
 
 void TFormLB::LabNew()
 {
-    Memo1->resize(kNarrowMemoWidth, Memo1->height());
-    Memo1->setPlainText(QStringLiteral("  Для того, чтобы изменить уровень отсчета, надо два раза "
-                                       "щелкнуть мышкой по окошку, где отображается уровень отсчета."));
-    Memo1->appendPlainText(QStringLiteral("  Для того, чтобы начать процесс кодирования, нажмите "
-                                          "кнопку со стрелкой."));
+    narrationbox::setTextAtWidth(
+        Memo1, kNarrowMemoWidth,
+        QStringLiteral("  Для того, чтобы изменить уровень отсчета, надо два раза "
+                       "щелкнуть мышкой по окошку, где отображается уровень отсчета."));
+    narrationbox::addLines(Memo1, {QStringLiteral("  Для того, чтобы начать процесс кодирования, нажмите "
+                                                  "кнопку со стрелкой.")});
     Edit2->setText(QStringLiteral("XXXXXXXX"));
     Image1->canvas().clear();
     Image4->canvas().clear();
@@ -457,7 +459,7 @@ void TFormLB::BitBtn1Click()
 void TFormLB::ErrorAnalysis()
 {
     TabControl1->hide();
-    Memo1->resize(kWideMemoWidth, Memo1->height());
-    Memo1->setPlainText(
+    narrationbox::setTextAtWidth(
+        Memo1, kWideMemoWidth,
         erroranalysis::lines(Run.result(), Run.sample(), Edit1->text()).join(QLatin1Char('\n')));
 }

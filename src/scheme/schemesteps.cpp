@@ -5,6 +5,7 @@
 #include "scheme/schemeanimations.h"
 #include "scheme/schemeview.h"
 #include "toolkit/canvas.h"
+#include "toolkit/narrationbox.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -25,17 +26,6 @@ enum Animation {
     ReferenceTravel,
     OutputTravel
 };
-
-void setLines(QPlainTextEdit *memo, const QStringList &lines)
-{
-    memo->setPlainText(lines.join(u'\n'));
-}
-
-void addLines(QPlainTextEdit *memo, const QStringList &lines)
-{
-    for (const QString &line : lines)
-        memo->appendPlainText(line);
-}
 
 void setStyle(QLabel *label, bool underline, bool strikeOut)
 {
@@ -138,7 +128,7 @@ void SchemeSteps::setRegisterDigit(int k, const QString &digit)
 void SchemeSteps::introductionStep()
 {
     m_c.narration->show();
-    setLines(m_c.narration, SchemeNarration::introduction());
+    narrationbox::setLines(m_c.narration, SchemeNarration::introduction());
 }
 
 void SchemeSteps::storageStep()
@@ -147,7 +137,7 @@ void SchemeSteps::storageStep()
     m_view.pamCaption()->show();
     m_view.HighlightBlock(Block::ZU);
     m_c.narration->show();
-    setLines(m_c.narration, SchemeNarration::storage());
+    narrationbox::setLines(m_c.narration, SchemeNarration::storage());
     m_animations.enable(SampleTravel);
 }
 
@@ -155,7 +145,7 @@ void SchemeSteps::signTrialStep()
 {
     m_view.HighlightBlock(Block::Registr);
     m_run.beginCycle();
-    setLines(m_c.narration, SchemeNarration::signTrial());
+    narrationbox::setLines(m_c.narration, SchemeNarration::signTrial());
     m_step = 5;
     setCodeDigit(1, u'1');
     m_animations.enable(RegisterTravel);
@@ -168,7 +158,7 @@ void SchemeSteps::nextBitStep()
     const int k = m_run.cycle() + 1;
     setCodeDigit(k, u'1');
     m_view.comparatorOutput()->hide();
-    setLines(m_c.narration, SchemeNarration::nextBit(k));
+    narrationbox::setLines(m_c.narration, SchemeNarration::nextBit(k));
     for (int bit = 1; bit <= 7; ++bit) {
         setStyle(m_view.column(bit), false, false);
         setStyle(m_view.branch(bit), false, false);
@@ -185,7 +175,8 @@ void SchemeSteps::expanderStep()
 {
     m_view.HighlightBlock(Block::Ekspander);
     m_run.beginCycle();
-    setLines(m_c.narration, {SchemeNarration::expander(m_run.cycle(), m_run.segment(), m_run.reference())});
+    narrationbox::setLines(m_c.narration,
+                           {SchemeNarration::expander(m_run.cycle(), m_run.segment(), m_run.reference())});
     m_animations.enable(ExpanderOutputs);
     automaticClick();
 }
@@ -201,7 +192,8 @@ void SchemeSteps::referenceStep()
     const int p1 = m_run.bit(1);
     m_view.HighlightBlock(Diagram::selectedFes(p1));
     if (m_step != kFirstCycleStep)
-        setLines(m_c.narration, SchemeNarration::reference(m_run.model().ExpanderCode, m_run.reference()));
+        narrationbox::setLines(m_c.narration,
+                               SchemeNarration::reference(m_run.model().ExpanderCode, m_run.reference()));
     m_animations.sendReference(p1);
 }
 
@@ -212,8 +204,9 @@ void SchemeSteps::comparatorStep()
     const coder::Weighing outcome = m_run.trialOutcome();
     setComparatorOutput(coder::decidedDigit(outcome) ? QStringLiteral("0") : QStringLiteral("1"));
     const bool magnitudeWording = !signCycle && m_run.bit(1) != 1;
-    setLines(m_c.narration, SchemeNarration::comparator(m_run.cycle(), m_c.levelField->text(),
-                                                        m_run.reference(), outcome, magnitudeWording));
+    narrationbox::setLines(m_c.narration,
+                           SchemeNarration::comparator(m_run.cycle(), m_c.levelField->text(),
+                                                       m_run.reference(), outcome, magnitudeWording));
     m_animations.enable(OutputTravel);
 }
 
@@ -224,8 +217,9 @@ void SchemeSteps::decisionStep()
     const bool removed = m_run.decide().digit == 0;
     setStyle(m_view.column(k), !removed, removed);
     setStyle(m_view.branch(k), !removed, removed);
-    setLines(m_c.narration, SchemeNarration::decision(k, removed, m_run.model().RegisterBits, m_run.segment(),
-                                                      m_run.reference(), m_run.quantStep()));
+    narrationbox::setLines(m_c.narration,
+                           SchemeNarration::decision(k, removed, m_run.model().RegisterBits, m_run.segment(),
+                                                     m_run.reference(), m_run.quantStep()));
     setCodeDigit(k, removed ? u'0' : u'1');
     if (k == 4)
         emit segmentFound(m_run.segment());
@@ -249,7 +243,7 @@ void SchemeSteps::redrawControlWires()
 
 void SchemeSteps::completionStep()
 {
-    addLines(m_c.narration, {SchemeNarration::completion()});
+    narrationbox::addLines(m_c.narration, {SchemeNarration::completion()});
     setStyle(m_view.column(8), false, false);
     setStyle(m_view.branch(8), false, false);
     if (m_run.lastCycle().digit == 0)
@@ -260,7 +254,8 @@ void SchemeSteps::resultStep()
 {
     m_view.HighlightBlock(Block::Formirovatel);
     const QString code = m_run.result().codeWord();
-    setLines(m_c.narration, SchemeNarration::result(m_c.levelField->text(), code, m_run.segment()));
+    narrationbox::setLines(m_c.narration,
+                           SchemeNarration::result(m_c.levelField->text(), code, m_run.segment()));
     m_animations.stop(OutputTravel);
     m_view.comparatorOutput()->move(Diagram::CodeWordPlace);
     setComparatorOutput(code);

@@ -5,6 +5,7 @@
 #include "toolkit/apphint.h"
 #include "toolkit/canvas.h"
 #include "toolkit/fonts.h"
+#include "toolkit/narrationbox.h"
 #include "toolkit/picturebox.h"
 #include "toolkit/shape.h"
 
@@ -216,10 +217,8 @@ void SchemeView::ShowBlockHint()
     }
 
     const Hints::BlockHint h = Hints::blockHint(hint);
-    QPlainTextEdit *memo = m_c.balloonText;
-    memo->setPlainText(h.paragraphs.value(0));
-    for (qsizetype i = 1; i < h.paragraphs.size(); ++i)
-        memo->appendPlainText(h.paragraphs.at(i));
+    narrationbox::setText(m_c.balloonText, h.paragraphs.value(0));
+    narrationbox::addLines(m_c.balloonText, h.paragraphs.mid(1));
     Canvas &overlay = m_overlay->canvas();
     overlay.pen = Canvas::Pen{Qt::black, 1};
     overlay.brush = Canvas::Brush{Hints::BalloonColor};
