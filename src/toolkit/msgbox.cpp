@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
-#include <QPointer>
 #include <QPushButton>
 
 namespace msgbox
@@ -88,23 +87,15 @@ void plain(const QString &text, QWidget *parent)
 
 QString input(const QString &caption, const QString &prompt, const QString &defaultText, QWidget *parent)
 {
-    // The box is asked for at the start of every run. Building it and its window anew each time
-    // was most of what a new run cost, so the parent keeps one and it is shown again; it goes
-    // with its parent.
-    static QPointer<QInputDialog> kept;
-    if (!kept || kept->parentWidget() != parent) {
-        delete kept;
-        kept = new QInputDialog(parent);
-        kept->setObjectName(QStringLiteral("InputBox"));
-        kept->setFont(fonts::dialogFont());
-        kept->setOkButtonText(QStringLiteral("OK"));
-        kept->setCancelButtonText(QStringLiteral("Cancel"));
-        kept->setInputMode(QInputDialog::TextInput);
-    }
-    QInputDialog &dialog = *kept;
+    QInputDialog dialog(parent);
+    dialog.setObjectName(QStringLiteral("InputBox"));
+    dialog.setFont(fonts::dialogFont());
     dialog.setWindowTitle(caption);
     dialog.setLabelText(prompt);
     dialog.setTextValue(defaultText);
+    dialog.setOkButtonText(QStringLiteral("OK"));
+    dialog.setCancelButtonText(QStringLiteral("Cancel"));
+    dialog.setInputMode(QInputDialog::TextInput);
     if (dialog.exec() != QDialog::Accepted)
         return defaultText;
     return dialog.textValue();
