@@ -11,11 +11,11 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <poll.h>
+#include <set>
 #include <spawn.h>
 #include <sys/uio.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <set>
 #include <vector>
 
 extern char **environ;
@@ -172,7 +172,10 @@ FirstPaint watchFirstPaint(const QString &program, const QStringList &arguments,
         if (type == XCB_CREATE_NOTIFY) {
             const auto *created = reinterpret_cast<xcb_create_notify_event_t *>(event);
             windows.insert(created->window);
-            CreateRequest create{0, 0, 0, xcb_generate_id(connection), created->window, kRawRectangles, {0, 0, 0}};
+            CreateRequest create{};
+            create.damage = xcb_generate_id(connection);
+            create.drawable = created->window;
+            create.level = kRawRectangles;
             sendRequest(connection, create, kCreate, true);
             xcb_flush(connection);
         } else if (type == x->damageNotify &&

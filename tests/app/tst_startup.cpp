@@ -31,7 +31,8 @@ private slots:
         QVERIFY(Form1->isVisible());
         QVERIFY(Form2 == nullptr);
         QTRY_VERIFY(FormExplorer != nullptr);
-        const QList<QWidget *> windows{Form2, Form3, Form4, Form_O_IKM, FormTab, FormLB, FormKakPolz, FormExplorer};
+        const QList<QWidget *> windows{Form2,   Form3,  Form4,       Form_O_IKM,
+                                       FormTab, FormLB, FormKakPolz, FormExplorer};
         const QStringList names{"Form2",   "Form3",  "Form4",       "Form_O_IKM",
                                 "FormTab", "FormLB", "FormKakPolz", "FormExplorer"};
         for (int i = 0; i < windows.size(); ++i) {
@@ -58,9 +59,12 @@ private slots:
     {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("window");
-        QTest::newRow("how to use") << "Button1" << "FormKakPolz";
-        QTest::newRow("goal") << "Button8" << "Form4";
-        QTest::newRow("theory") << "Button2" << "Form_O_IKM";
+        QTest::newRow("how to use") << "Button1"
+                                    << "FormKakPolz";
+        QTest::newRow("goal") << "Button8"
+                              << "Form4";
+        QTest::newRow("theory") << "Button2"
+                                << "Form_O_IKM";
     }
     void clickBeforeThePaintOpensItsWindow()
     {
