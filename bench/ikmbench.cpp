@@ -1,16 +1,20 @@
 // ikmbench: reproducible measurements of the program, printed as tables.
 //   ikmbench            all of them
-//   ikmbench startup    process start to the menu shown, median of repeated runs, vs a bare window
+//   ikmbench startup    process start to the first paint of ikm30's menu, seen from outside on the
+//                       X server, median of repeated runs, vs ikmbare (a bare Qt Widgets window)
 //   ikmbench clicks     time of every "&Дальше" click's handler over whole runs, with the repaint
 //                       of what it changed and with a repaint of the whole window (the time a
 //                       modal box waits for its answer is the student's, and left out)
-//   ikmbench memory     peak resident memory with every window shown, vs a bare window
+//   ikmbench memory     peak resident memory with every window shown and at ikm30's first paint,
+//                       vs ikmbare
 //   ikmbench animation  CPU time per second of wall time while a signal animation runs
 //   ikmbench restart    "&Повторить": from the click to the input box for the level shown, and
 //                       from its answer to the new run drawn
-// The probe-* subcommands are the child processes of startup and memory.
+// The probe-* subcommands are the child processes of memory (probe-all) and a quick in-process
+// look at the menu (probe-app).
 #include "app/forms.h"
 #include "app/mainmenu.h"
+#include "firstpaint.h"
 #include "lab/codingwalkthrough.h"
 #include "lab/formlb.h"
 #include "lab/formtab.h"
@@ -25,7 +29,9 @@
 #include "toolkit/tabcontrol.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QProcess>
@@ -85,30 +91,22 @@ public:
     }
 };
 
-int probe(int argc, char **argv, bool program, bool everyWindow)
+// The program's windows in this process, "shown" printed at the menu's first paint (with every
+// window shown when asked); the bare window to compare with is ikmbare, a process of its own.
+int probe(int argc, char **argv, bool everyWindow)
 {
     QApplication app(argc, argv);
     ShownProbe probe;
-    QWidget bare;
-    QWidget *watched = nullptr;
-    if (program) {
-        createForms();
-        watched = Form1;
-        if (everyWindow) {
-            const QList<QWidget *> windows{Form2, Form3, Form4, Form_O_IKM, FormTab, FormKakPolz, Form1};
-            for (QWidget *w : windows) {
-                w->show();
-                QApplication::processEvents();
-            }
+    createForms();
+    if (everyWindow) {
+        const QList<QWidget *> windows{Form2, Form3, Form4, Form_O_IKM, FormTab, FormKakPolz, Form1};
+        for (QWidget *w : windows) {
+            w->show();
+            QApplication::processEvents();
         }
-    } else {
-        bare.setWindowTitle(QStringLiteral("bare"));
-        bare.resize(576, 416);
-        bare.show();
-        watched = &bare;
     }
-    watched->installEventFilter(&probe);
-    watched->update();
+    Form1->installEventFilter(&probe);
+    Form1->update();
     return QApplication::exec();
 }
 
@@ -134,30 +132,83 @@ ProbeResult runProbe(const QString &self, const QString &mode)
     return result;
 }
 
-void startup(const QString &self, int runs)
+// The two programs measured from outside: the real `ikm30` beside the bench's folder, and the
+// bare window `ikmbare` (Qt Widgets only) built next to the bench with the same flags.
+struct Programs {
+    QString program;
+    QString bare;
+};
+
+Programs programs(const QString &self)
 {
-    std::vector<double> program, bare;
-    runProbe(self, QStringLiteral("probe-bare")); // warm the caches once for both
-    runProbe(self, QStringLiteral("probe-app"));
-    for (int i = 0; i < runs; ++i) {
-        program.push_back(runProbe(self, QStringLiteral("probe-app")).ms);
-        bare.push_back(runProbe(self, QStringLiteral("probe-bare")).ms);
-    }
-    const double p = percentile(program, 0.5), b = percentile(bare, 0.5);
-    std::printf("\nStart-up, process start to first paint of the window (%d runs each)\n", runs);
-    std::printf("| window | median ms |\n|---|---|\n");
-    std::printf("| program menu | %.1f |\n| bare Qt window | %.1f |\n", p, b);
-    std::printf("| ratio | %.2f |\n", b > 0 ? p / b : 0);
+    const QString benchDir = QFileInfo(self).absolutePath();
+    // IKM_BENCH_PROGRAM names another build of the program to hold against the same bare window.
+    const QString other = qEnvironmentVariable("IKM_BENCH_PROGRAM");
+    return {other.isEmpty() ? QDir(benchDir).absoluteFilePath(QStringLiteral("../ikm30")) : other,
+            QDir(benchDir).absoluteFilePath(QStringLiteral("ikmbare"))};
 }
 
-void memory(const QString &self)
+struct FirstPaints {
+    std::vector<double> ms;
+    std::vector<double> mib;
+    int failed = 0;
+};
+
+void watch(const QString &program, FirstPaints &into)
 {
-    const long program = runProbe(self, QStringLiteral("probe-all")).rssKb;
-    const long bare = runProbe(self, QStringLiteral("probe-bare")).rssKb;
-    std::printf("\nPeak resident memory\n| process | MiB |\n|---|---|\n");
-    std::printf("| program, every window shown | %.1f |\n| bare Qt window | %.1f |\n", program / 1024.0,
-                bare / 1024.0);
-    std::printf("| ratio | %.2f |\n", bare > 0 ? double(program) / double(bare) : 0);
+    const FirstPaint seen = watchFirstPaint(program, {}, QDir::currentPath());
+    if (!seen.ok) {
+        ++into.failed;
+        return;
+    }
+    into.ms.push_back(seen.ms);
+    into.mib.push_back(seen.hwmKb / 1024.0);
+}
+
+double ratio(double a, double b)
+{
+    return b > 0 ? a / b : 0;
+}
+
+void startup(const QString &self, int runs)
+{
+    const Programs p = programs(self);
+    FirstPaints program, bare;
+    FirstPaints warm;
+    watch(p.bare, warm); // warm the caches once for both
+    watch(p.program, warm);
+    for (int i = 0; i < runs; ++i) {
+        watch(p.program, program);
+        watch(p.bare, bare);
+    }
+    const double pm = percentile(program.ms, 0.5), bm = percentile(bare.ms, 0.5);
+    const double pr = percentile(program.mib, 0.5), br = percentile(bare.mib, 0.5);
+    std::printf("\nStart-up, process start to the first paint seen on the X server (%d runs each)\n", runs);
+    std::printf("| program | median ms | peak MiB at first paint |\n|---|---|---|\n");
+    std::printf("| ikm30, the menu | %.1f | %.1f |\n| ikmbare, bare Qt window | %.1f | %.1f |\n", pm, pr, bm,
+                br);
+    std::printf("| ratio | %.2f | %.2f |\n", ratio(pm, bm), ratio(pr, br));
+    if (program.failed + bare.failed > 0)
+        std::printf("(no first paint seen in %d runs)\n", program.failed + bare.failed);
+}
+
+void memory(const QString &self, int runs)
+{
+    const Programs p = programs(self);
+    std::vector<double> every;
+    FirstPaints menu, bare;
+    for (int i = 0; i < runs; ++i) {
+        every.push_back(runProbe(self, QStringLiteral("probe-all")).rssKb / 1024.0);
+        watch(p.program, menu);
+        watch(p.bare, bare);
+    }
+    const double e = percentile(every, 0.5), m = percentile(menu.mib, 0.5), b = percentile(bare.mib, 0.5);
+    std::printf(
+        "\nPeak resident memory, median of %d runs\n| process | MiB | ratio to bare |\n|---|---|---|\n",
+        runs);
+    std::printf("| program, every window shown | %.1f | %.2f |\n", e, ratio(e, b));
+    std::printf("| ikm30 at the menu's first paint | %.1f | %.2f |\n", m, ratio(m, b));
+    std::printf("| ikmbare, bare Qt window | %.1f | 1.00 |\n", b);
 }
 
 // Time a modal box stood on the screen waiting for its answer: that is the student's time, not
@@ -426,13 +477,11 @@ int main(int argc, char **argv)
 {
     const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     if (mode == QLatin1String("probe-app"))
-        return probe(argc, argv, true, false);
+        return probe(argc, argv, false);
     if (mode == QLatin1String("probe-all"))
-        return probe(argc, argv, true, true);
+        return probe(argc, argv, true);
     if (mode == QLatin1String("startup-detail"))
         return startupDetail(argc, argv);
-    if (mode == QLatin1String("probe-bare"))
-        return probe(argc, argv, false, false);
     if (mode.isEmpty()) {
         // Every measurement in a fresh process of its own, so none warms or loads the next.
         const QString self = QString::fromLocal8Bit(argv[0]);
@@ -449,7 +498,7 @@ int main(int argc, char **argv)
     if (mode == QLatin1String("startup"))
         startup(QString::fromLocal8Bit(argv[0]), 15);
     else if (mode == QLatin1String("memory"))
-        memory(QString::fromLocal8Bit(argv[0]));
+        memory(QString::fromLocal8Bit(argv[0]), 5);
     else if (mode == QLatin1String("restart")) {
         QApplication app(argc, argv);
         restart();

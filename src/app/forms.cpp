@@ -14,6 +14,7 @@
 
 #include "base/labsettings.h"
 
+#include <QApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -28,12 +29,13 @@ TFormLB *FormLB = nullptr;
 TFormKakPolz *FormKakPolz = nullptr;
 TFormExplorer *FormExplorer = nullptr;
 
-void createForms()
+namespace
 {
-    // Read here, once, before the title page's thread and the windows ask for the names.
-    const LabSettings &settings = labsettings::current();
-    // The order matters: later windows reach earlier ones while they are being created.
-    Form1 = new TForm1;
+
+// The windows after the menu, in their order (later ones reach earlier ones while they are being
+// created), wired to one another; then the settings' problems, told once over the menu.
+void createOtherForms(const LabSettings &settings)
+{
     Form2 = new TForm2;
     Form3 = new TForm3;
     Form4 = new TForm4;
@@ -43,11 +45,83 @@ void createForms()
     FormKakPolz = new TFormKakPolz;
     FormExplorer = new TFormExplorer;
     connectForms();
-    Form1->showForm();
-    // A settings file with mistakes is told about once per run, over the menu.
     const QString problems = labsettings::problemsMessage(settings);
     if (!problems.isEmpty())
         QTimer::singleShot(0, Form1, [problems] { msgbox::information(problems, Form1); });
+}
+
+// Holds back the other windows until the menu has been painted once, so the student sees the
+// menu as soon as a bare window would show. Whatever the student does first (a click, a key)
+// finds every window made: input that arrives before them makes them at once.
+class MenuFirst : public QObject
+{
+public:
+    MenuFirst() : QObject(Form1)
+    {
+        qApp->installEventFilter(this);
+        // A menu that is never exposed (covered, on another desktop) still gets its windows.
+        QTimer::singleShot(kLatestMs, this, &MenuFirst::createOthers);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::Paint:
+            if (watched == Form1 && !m_posted) {
+                // After this paint has reached the screen, not inside it.
+                m_posted = true;
+                QTimer::singleShot(0, this, &MenuFirst::createOthers);
+            }
+            break;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+            createOthers();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    static constexpr int kLatestMs = 1000;
+
+    void createOthers()
+    {
+        if (m_done)
+            return;
+        m_done = true;
+        qApp->removeEventFilter(this);
+        createOtherForms(labsettings::current());
+        deleteLater();
+    }
+
+    bool m_posted = false;
+    bool m_done = false;
+};
+
+} // namespace
+
+void createForms()
+{
+    // Read here, once, before the title page's thread and the windows ask for the names.
+    const LabSettings &settings = labsettings::current();
+    // The menu's title page is rendered on its own thread while the other windows are created.
+    Form1 = new TForm1;
+    createOtherForms(settings);
+    Form1->showForm();
+}
+
+void startForms()
+{
+    // Read before the title page's thread asks for the names.
+    labsettings::current();
+    Form1 = new TForm1;
+    new MenuFirst;
+    Form1->showForm();
 }
 
 void connectForms()

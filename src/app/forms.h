@@ -1,7 +1,8 @@
 #pragma once
 
 // The program's eight windows: single instances created at start-up in this order, alive for the
-// whole run, only shown and hidden. Every window reaches the others through these pointers.
+// whole run, only shown and hidden. Every window reaches the others through these pointers (after
+// startForms(), once the menu has been painted or has had its first input).
 class TForm1;
 class TForm2;
 class TForm3;
@@ -24,6 +25,9 @@ extern TFormExplorer *FormExplorer; // the quantisation explorer, made after the
 
 // Creates the eight windows in their order and shows the menu.
 void createForms();
+// The program's start: creates and shows the menu, and the other windows, in their order, right
+// after the menu's first paint (or before the first input reaches it, should that come first).
+void startForms();
 // Wires the windows to one another: navigation, the unlocking of the lab work by the test, the
 // results window fed by the test, the table beside the lab work. createForms() calls it.
 void connectForms();

@@ -408,9 +408,14 @@ void Canvas::setPixel(int x, int y, QColor color)
 void Canvas::setPicture(const QImage &image, PictureSource source)
 {
     resize(image.width(), image.height());
-    QPainter painter(&m_image);
-    painter.drawImage(0, 0, image);
-    painter.end();
+    if (image.format() == QImage::Format_RGB32 && image.devicePixelRatio() == 1.0) {
+        // An opaque bitmap of our own format is what drawing it would give: share it, so a
+        // picture is held once (the bitmap is copied only when drawn over).
+        m_image = image;
+    } else {
+        QPainter painter(&m_image);
+        painter.drawImage(0, 0, image);
+    }
     Step step;
     step.kind = Step::Picture;
     step.picture = image;

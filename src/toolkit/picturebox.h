@@ -2,6 +2,7 @@
 
 #include "toolkit/canvas.h"
 
+#include <QRegion>
 #include <QWidget>
 
 // A picture control: shows its Canvas at the top left. When transparent, the pixels that have the
@@ -36,5 +37,7 @@ private:
     bool m_transparent = false;
     Canvas::Rendering m_finer;
     QImage m_masked;
+    QRegion m_shown; // the pixels not of the key colour, at one device pixel per pixel
+    QSize m_shownSize;
     qint64 m_maskedKey = -1;
 };
