@@ -36,13 +36,15 @@ private slots:
             "  Первая строка длинного рассказа, которая переносится по ширине окна несколько раз.\n"
             "  Вторая строка.\n  Третья строка, тоже длинная, чтобы текст не поместился в окне целиком.\n"
             "  Четвёртая.\n  Пятая.\n  Шестая.\n  Седьмая.\n  Восьмая.");
-        QTest::newRow("short after empty") << QString() << "  Одна строка." << "top" << false << QStringList();
-        QTest::newRow("long after long, scrolled to the end")
-            << longText << longText + "\n  Девятая." << "bottom" << false << QStringList();
-        QTest::newRow("short after long, scrolled halfway")
-            << longText << "  Коротко." << "middle" << false << QStringList();
-        QTest::newRow("long, then lines added") << "  Было." << longText << "top" << false
-                                                << QStringList{"  Ещё строка.", "  И ещё одна, длинная, с переносом."};
+        QTest::newRow("short after empty") << QString() << "  Одна строка."
+                                           << "top" << false << QStringList();
+        QTest::newRow("long after long, scrolled to the end") << longText << longText + "\n  Девятая."
+                                                              << "bottom" << false << QStringList();
+        QTest::newRow("short after long, scrolled halfway") << longText << "  Коротко."
+                                                            << "middle" << false << QStringList();
+        QTest::newRow("long, then lines added")
+            << "  Было." << longText << "top" << false
+            << QStringList{"  Ещё строка.", "  И ещё одна, длинная, с переносом."};
         QTest::newRow("while hidden") << longText << longText << "bottom" << true << QStringList{"  Потом."};
     }
 
@@ -86,7 +88,8 @@ private slots:
             prepare(*box);
             box->setPlainText(QStringLiteral("  Старый текст, который в новой ширине уже не нужен."));
         }
-        const QString text = QStringLiteral("  Новый текст для широкого окна, он длиннее старого и переносится.");
+        const QString text =
+            QStringLiteral("  Новый текст для широкого окна, он длиннее старого и переносится.");
         expected.resize(500, expected.height());
         expected.setPlainText(text);
         narrationbox::setTextAtWidth(&actual, 500, text);
