@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStandardPaths>
 
 TForm1::TForm1(QWidget *parent)
     : Form(QStringLiteral("Form1"), QStringLiteral("Лабораторная работа \"Кодер ЦСП ИКМ-30\""), kFormWidth,
@@ -49,9 +50,13 @@ TForm1::TForm1(QWidget *parent)
     Image1 = new PictureBox(this, true);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(232, 4, 337, 409);
-    // The title page is rendered beside the creation of the other windows and put in place at
-    // the menu's first showing: start-up is then as quick as the slower of the two.
-    m_title = std::async(std::launch::async, [] { return artwork::titlePicture(); });
+    // The title page comes on a second thread, from the user's cache folder after the first start
+    // (rendering it was most of what the menu's first showing waited for), and is put in place at
+    // that showing.
+    m_title = std::async(std::launch::async,
+                         [folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation)] {
+                             return artwork::storedTitlePicture(folder);
+                         });
 
     // The Symbol font's character 0xE2 is the registered sign.
     Label1 = new ClickLabel(QStringLiteral("®"), this);

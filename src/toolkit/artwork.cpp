@@ -4,10 +4,13 @@
 #include "toolkit/palette.h"
 #include "toolkit/svgiconengine.h"
 
+#include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPolygon>
+#include <QSaveFile>
 #include <QSvgRenderer>
 #include <QTransform>
 #include <QtMath>
@@ -156,12 +159,19 @@ QString titleHeaderSvg(const QString &institution, const QString &department)
 const QString kNeutralTitleInstitution = QStringLiteral("УЧЕБНЫЙ КУРС");
 const QString kNeutralTitleDepartment = QStringLiteral("«Многоканальные системы передачи»");
 
+constexpr QSize kTitleSize(337, 409);
+
+QByteArray titleSource()
+{
+    QFile file(QStringLiteral(":/content/pictures/title.svg"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 } // namespace
 
 QImage titlePictureFor(const QString &institution, const QString &department, qreal ratio)
 {
-    QFile file(QStringLiteral(":/content/pictures/title.svg"));
-    QString svg = file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    QString svg = QString::fromUtf8(titleSource());
     // The header group of the file holds the neutral lines; the department's names replace them.
     const QString open = QStringLiteral("<g id=\"header\"");
     const qsizetype start = svg.indexOf(QLatin1Char('>'), svg.indexOf(open)) + 1;
@@ -174,7 +184,30 @@ QImage titlePictureFor(const QString &institution, const QString &department, qr
     }
     // The page's frame is silver, and the menu paints the picture transparently by the colour of
     // its bottom-left pixel, so the frame vanishes on the window.
-    return renderSvg(svg.toUtf8(), QSize(337, 409), colours::kSilver, QImage::Format_RGB32, ratio);
+    return renderSvg(svg.toUtf8(), kTitleSize, colours::kSilver, QImage::Format_RGB32, ratio);
+}
+
+QImage storedTitlePicture(const QString &folder)
+{
+    const LabSettings &settings = labsettings::current();
+    // Named by everything the page is made from: the drawing, the names and the renderer.
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    hash.addData(titleSource());
+    for (const QString &part : {settings.titleInstitution, settings.titleDepartment})
+        hash.addData(QByteArray::number(part.size()) + ':' + part.toUtf8());
+    hash.addData(QByteArrayView(qVersion()));
+    const QString path =
+        QDir(folder).filePath(QStringLiteral("title-%1.png").arg(QString::fromLatin1(hash.result().toHex())));
+    QImage kept;
+    if (!folder.isEmpty() && kept.load(path, "PNG") && kept.size() == kTitleSize)
+        return kept.convertToFormat(QImage::Format_RGB32);
+    const QImage rendered = titlePictureFor(settings.titleInstitution, settings.titleDepartment);
+    // Lightly compressed: the first start pays for the writing, and the file is small anyway.
+    QSaveFile file(path);
+    if (!folder.isEmpty() && QDir().mkpath(folder) && file.open(QIODevice::WriteOnly) &&
+        rendered.save(&file, "PNG", 80))
+        file.commit();
+    return rendered;
 }
 
 QImage titlePicture(qreal ratio)

@@ -12,6 +12,9 @@ namespace artwork
 QImage titlePicture(qreal ratio = 1);
 // The title page with the given header; an empty text keeps the neutral line in its place.
 QImage titlePictureFor(const QString &institution, const QString &department, qreal ratio = 1);
+// titlePicture() as kept in `folder` by an earlier start: rendering the page is most of what the
+// menu's first showing waits for. Rendered and kept there when missing or unreadable.
+QImage storedTitlePicture(const QString &folder);
 QIcon handIcon();            // a hand holding a pointer
 QIcon booksIcon();           // a stack of two purple books
 QIcon crossIcon(int bright); // four dark red arrows; bright: 0 up, 1 right, 2 down, 3 left, other: none

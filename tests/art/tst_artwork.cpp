@@ -3,8 +3,10 @@
 #include "toolkit/artwork.h"
 
 #include <QDir>
+#include <QFile>
 #include <QMap>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QtMath>
 
@@ -220,6 +222,35 @@ private slots:
     void titleWithoutSettingsIsNeutral()
     {
         QCOMPARE(artwork::titlePicture(), artwork::titlePictureFor(QString(), QString()));
+    }
+
+    // The page kept from an earlier start is the rendered page, pixel for pixel; once kept it is
+    // read, not rendered again; a kept file that cannot be read is rendered and kept afresh.
+    void storedTitle()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QImage rendered = artwork::titlePicture();
+        QCOMPARE(artwork::storedTitlePicture(folder.path()), rendered);
+        const QStringList kept = QDir(folder.path()).entryList({QStringLiteral("title-*.png")}, QDir::Files);
+        QCOMPARE(kept.size(), 1);
+        const QString path = QDir(folder.path()).filePath(kept.first());
+        const QImage read = artwork::storedTitlePicture(folder.path());
+        QCOMPARE(read.format(), QImage::Format_RGB32);
+        QCOMPARE(read, rendered);
+
+        // A page of the right size put in its place is what the next start shows: it is read.
+        QImage other(rendered.size(), QImage::Format_RGB32);
+        other.fill(Qt::darkBlue);
+        QVERIFY(other.save(path, "PNG"));
+        QCOMPARE(artwork::storedTitlePicture(folder.path()), other);
+
+        QFile broken(path);
+        QVERIFY(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        broken.write("not a picture");
+        broken.close();
+        QCOMPARE(artwork::storedTitlePicture(folder.path()), rendered);
+        QCOMPARE(QImage(path, "PNG"), rendered);
     }
 
     void crossBrightArrow_data()

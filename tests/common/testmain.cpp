@@ -1,5 +1,6 @@
 #include "testregistry.h"
 
+#include <QStandardPaths>
 #include <QTest>
 #include <cstring>
 
@@ -15,6 +16,8 @@ using TestApplication = QApplication;
 int main(int argc, char **argv)
 {
     TestApplication app(argc, argv);
+    // What the program keeps in the user's folders (the rendered title page) goes to a test folder.
+    QStandardPaths::setTestModeEnabled(true);
     QStringList args;
     QString only;
     for (int i = 0; i < argc; ++i) {
