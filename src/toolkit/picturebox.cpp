@@ -2,6 +2,22 @@
 
 #include <QPainter>
 
+namespace
+{
+
+bool seeThrough(const QImage &image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(row[x]) != 0)
+                return false;
+    }
+    return true;
+}
+
+} // namespace
+
 PictureBox::PictureBox(QWidget *parent, bool transparent) : QWidget(parent), m_transparent(transparent)
 {
     if (transparent)
@@ -32,8 +48,8 @@ void PictureBox::paintEvent(QPaintEvent *)
     else
         m_finer = {};
     const QImage &image = ratio != 1.0 ? m_finer.image : m_canvas.image();
-    QPainter painter(this);
     if (!m_transparent) {
+        QPainter painter(this);
         painter.drawImage(0, 0, image);
         return;
     }
@@ -49,6 +65,12 @@ void PictureBox::paintEvent(QPaintEvent *)
                     row[x] = 0;
         }
         m_maskedKey = image.cacheKey();
+        m_maskedBlank = seeThrough(m_masked);
     }
+    // A cleared overlay still lies over whatever moves below it and is asked to paint with it,
+    // with nothing to add.
+    if (m_maskedBlank)
+        return;
+    QPainter painter(this);
     painter.drawImage(0, 0, m_masked);
 }

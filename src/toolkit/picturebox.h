@@ -37,4 +37,5 @@ private:
     Canvas::Rendering m_finer;
     QImage m_masked;
     qint64 m_maskedKey = -1;
+    bool m_maskedBlank = false; // every pixel of the masked copy is see-through
 };
