@@ -10,6 +10,7 @@
 //   ikmbench animation  CPU time per second of wall time while a signal animation runs
 //   ikmbench restart    "&Повторить": from the click to the input box for the level shown, and
 //                       from its answer to the new run drawn
+//   ikmbench animation-ticks [sample...]  the scheme tab's animations alone: ticks, CPU per tick
 // The probe-* subcommands are the child processes of memory (probe-all) and a quick in-process
 // look at the menu (probe-app).
 #include "app/forms.h"
@@ -33,7 +34,9 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QMap>
 #include <QMessageBox>
+#include <QPaintEvent>
 #include <QProcess>
 #include <QPushButton>
 #include <QTimer>
@@ -63,6 +66,13 @@ double cpuMs()
     getrusage(RUSAGE_SELF, &usage);
     return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000.0 +
            (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000.0;
+}
+
+double systemCpuMs()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_stime.tv_sec * 1000.0 + usage.ru_stime.tv_usec / 1000.0;
 }
 
 double percentile(std::vector<double> values, double p)
@@ -397,6 +407,117 @@ void clicksAndAnimation(bool clicks, bool animation)
     std::_Exit(0);
 }
 
+// Waits in the event loop until every signal animation has stopped by itself. Kept out of line, so
+// a profiler can collect exactly this span (valgrind --toggle-collect='*waitForAnimations*').
+Q_NEVER_INLINE void waitForAnimations()
+{
+    QEventLoop loop;
+    QTimer poll;
+    QElapsedTimer wall;
+    wall.start();
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (!animating() || wall.elapsed() > 30000)
+            loop.quit();
+    });
+    poll.start(20);
+    loop.exec();
+}
+
+// Paint events per control while the animations run, for IKM_BENCH_VERBOSE.
+class PaintCount : public QObject
+{
+public:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (counting && event->type() == QEvent::Paint) {
+            const auto *paint = static_cast<QPaintEvent *>(event);
+            Row &row =
+                rows[watched->objectName().isEmpty() ? QString::fromLatin1(watched->metaObject()->className())
+                                                     : watched->objectName()];
+            ++row.events;
+            row.pixels += paintedPixels(paint->region());
+        }
+        return false;
+    }
+    static long paintedPixels(const QRegion &region)
+    {
+        long n = 0;
+        for (const QRect &r : region)
+            n += long(r.width()) * r.height();
+        return n;
+    }
+    struct Row {
+        long events = 0;
+        long pixels = 0;
+    };
+    bool counting = false;
+    QMap<QString, Row> rows;
+};
+
+// The animations of whole scheme walkthroughs counted tick by tick: CPU per tick does not depend on
+// how busy the shared machine keeps the timers, and the tick count shows timers that tick idly.
+void animationTicks(const QStringList &samples)
+{
+    createForms();
+    autoAnswer(samples.value(0));
+    Form1->hide();
+    FormLB->showForm();
+    settle(50);
+    long ticks = 0;
+    for (QTimer *t :
+         {FormLB->Timer0, FormLB->Timer1, FormLB->Timer2, FormLB->Timer3, FormLB->Timer4, FormLB->Timer5})
+        QObject::connect(t, &QTimer::timeout, [&ticks] { ++ticks; });
+    double cpu = 0, sys = 0, wallMs = 0;
+    PaintCount paints;
+    const bool verbose = qEnvironmentVariableIsSet("IKM_BENCH_VERBOSE");
+    if (verbose)
+        qApp->installEventFilter(&paints);
+    for (const QString &sample : samples) {
+        autoAnswer(sample);
+        FormLB->Edit1->setText(sample);
+        FormLB->LabNew();
+        FormLB->TabControl1->setTabIndex(1);
+        FormLB->TabControl1Change();
+        settle(20);
+        for (int click = 0; click < 120; ++click) {
+            FormLB->BitBtn1->click();
+            FormLB->repaint();
+            const int step = FormLB->Scheme->steps().step();
+            if (animating()) {
+                g_answerer->stop();
+                const double cpu0 = cpuMs(), sys0 = systemCpuMs();
+                QElapsedTimer wall;
+                wall.start();
+                paints.counting = true;
+                waitForAnimations();
+                paints.counting = false;
+                cpu += cpuMs() - cpu0;
+                sys += systemCpuMs() - sys0;
+                wallMs += static_cast<double>(wall.nsecsElapsed()) / 1e6;
+                g_answerer->start(1);
+            } else {
+                settle(2);
+            }
+            if (step == 0)
+                break;
+        }
+        FormLB->TabControl1->setTabIndex(0);
+        FormLB->TabControl1Change();
+    }
+    std::printf("\nSignal animation ticks, samples %s\n", qPrintable(samples.join(QLatin1String("; "))));
+    std::printf("| ticks | wall s | CPU ms | of it system ms | CPU ms per s | CPU us per tick |\n"
+                "|---|---|---|---|---|---|\n");
+    std::printf("| %ld | %.1f | %.1f | %.1f | %.1f | %.1f |\n", ticks, wallMs / 1000.0, cpu, sys,
+                wallMs > 0 ? cpu / wallMs * 1000.0 : 0, ticks > 0 ? cpu * 1000.0 / double(ticks) : 0);
+    if (verbose) {
+        std::printf("\n| painted control | paint events | pixels |\n|---|---|---|\n");
+        for (auto it = paints.rows.cbegin(); it != paints.rows.cend(); ++it)
+            std::printf("| %s | %ld | %ld |\n", qPrintable(it.key()), it->events, it->pixels);
+    }
+    std::fflush(stdout);
+    std::_Exit(0);
+}
+
 // "&Повторить" on either tab: from the click until the input box for the level is on the screen,
 // and from the student's answer until the new run is drawn: the two waits a new run has.
 void restart()
@@ -502,6 +623,15 @@ int main(int argc, char **argv)
     else if (mode == QLatin1String("restart")) {
         QApplication app(argc, argv);
         restart();
+    } else if (mode == QLatin1String("animation-ticks")) {
+        // ikmbench animation-ticks [sample...]: the scheme tab's animations only, counted per tick.
+        QApplication app(argc, argv);
+        QStringList samples;
+        for (int i = 2; i < argc; ++i)
+            samples << QString::fromLocal8Bit(argv[i]);
+        if (samples.isEmpty())
+            samples << QStringLiteral("171");
+        animationTicks(samples);
     } else if (mode == QLatin1String("clicks") || mode == QLatin1String("animation")) {
         QApplication app(argc, argv);
         clicksAndAnimation(mode == QLatin1String("clicks"), mode == QLatin1String("animation"));

@@ -63,6 +63,9 @@ SchemeView::SchemeView(const SchemeControls &controls, QObject *parent) : QObjec
     m_image->setObjectName(QStringLiteral("Image2"));
     m_image->setGeometry(0, 0, 310, 382);
     m_image->canvas().resize(310, 382);
+    // The diagram's bitmap covers the whole control, so the panel's white need not be painted
+    // under it first whenever a value moves over it.
+    m_image->setAttribute(Qt::WA_OpaquePaintEvent);
     m_overlay = new PictureBox(panel, true);
     m_overlay->setObjectName(QStringLiteral("Image3"));
     m_overlay->setGeometry(0, 0, 311, 385);
@@ -115,6 +118,9 @@ void SchemeView::createHintAreas(QWidget *panel)
         label->setObjectName(QLatin1String(a.name));
         label->setGeometry(a.left, a.top, a.width, a.height);
         AppHint::setHint(label, QLatin1String(a.hint));
+        // An area only catches the pointer and has nothing to show, yet it lies over the wires the
+        // values travel along; without this, every step of a value under it would repaint it.
+        label->setUpdatesEnabled(false);
     }
 }
 

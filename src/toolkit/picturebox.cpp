@@ -3,6 +3,22 @@
 #include <QBitmap>
 #include <QPainter>
 
+namespace
+{
+
+bool seeThrough(const QImage &image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(row[x]) != 0)
+                return false;
+    }
+    return true;
+}
+
+} // namespace
+
 PictureBox::PictureBox(QWidget *parent, bool transparent) : QWidget(parent), m_transparent(transparent)
 {
     if (transparent)
@@ -33,8 +49,8 @@ void PictureBox::paintEvent(QPaintEvent *)
     else
         m_finer = {};
     const QImage &image = ratio != 1.0 ? m_finer.image : m_canvas.image();
-    QPainter painter(this);
     if (!m_transparent) {
+        QPainter painter(this);
         painter.drawImage(0, 0, image);
         return;
     }
@@ -48,6 +64,11 @@ void PictureBox::paintEvent(QPaintEvent *)
             m_masked = {};
             m_maskedKey = image.cacheKey();
         }
+        // A cleared overlay still lies over whatever moves below it and is asked to paint with it,
+        // with nothing to add.
+        if (m_shown.isEmpty())
+            return;
+        QPainter painter(this);
         painter.setClipRegion(m_shown);
         painter.drawImage(0, 0, image);
         return;
@@ -67,6 +88,10 @@ void PictureBox::paintEvent(QPaintEvent *)
                     row[x] = 0;
         }
         m_maskedKey = image.cacheKey();
+        m_maskedBlank = seeThrough(m_masked);
     }
+    if (m_maskedBlank)
+        return;
+    QPainter painter(this);
     painter.drawImage(0, 0, m_masked);
 }

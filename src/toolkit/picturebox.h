@@ -40,4 +40,5 @@ private:
     QRegion m_shown; // the pixels not of the key colour, at one device pixel per pixel
     QSize m_shownSize;
     qint64 m_maskedKey = -1;
+    bool m_maskedBlank = false; // every pixel of the masked copy is see-through
 };
