@@ -11,10 +11,11 @@
 //   ikmbench restart    "&Повторить": from the click to the input box for the level shown, and
 //                       from its answer to the new run drawn
 //   ikmbench animation-ticks [sample...]  the scheme tab's animations alone: ticks, CPU per tick
-// The probe-* subcommands are the child processes of memory (probe-all) and a quick in-process
+// The probe-* subcommands are the child processes of memory (probe-all, probe-every) and a quick in-process
 // look at the menu (probe-app).
 #include "app/forms.h"
 #include "app/mainmenu.h"
+#include "explorer/formexplorer.h"
 #include "firstpaint.h"
 #include "lab/codingwalkthrough.h"
 #include "lab/formlb.h"
@@ -101,18 +102,32 @@ public:
     }
 };
 
+void autoAnswer(const QString &sample);
+
 // The program's windows in this process, "shown" printed at the menu's first paint (with every
 // window shown when asked); the bare window to compare with is ikmbare, a process of its own.
-int probe(int argc, char **argv, bool everyWindow)
+// The seven windows are the ones the figures have always been taken with; the lab window (both
+// its tabs, its input box answered) and the explorer come on top when asked.
+int probe(int argc, char **argv, bool everyWindow, bool labAndExplorer = false)
 {
     QApplication app(argc, argv);
     ShownProbe probe;
     createForms();
     if (everyWindow) {
-        const QList<QWidget *> windows{Form2, Form3, Form4, Form_O_IKM, FormTab, FormKakPolz, Form1};
+        QList<QWidget *> windows{Form2, Form3, Form4, Form_O_IKM, FormTab, FormKakPolz, Form1};
+        if (labAndExplorer) {
+            autoAnswer(QStringLiteral("171"));
+            windows.prepend(FormExplorer);
+            windows.prepend(FormLB);
+        }
         for (QWidget *w : windows) {
             w->show();
             QApplication::processEvents();
+            if (w == FormLB) {
+                FormLB->TabControl1->setTabIndex(1);
+                FormLB->TabControl1Change();
+                QApplication::processEvents();
+            }
         }
     }
     Form1->installEventFilter(&probe);
@@ -205,10 +220,11 @@ void startup(const QString &self, int runs)
 void memory(const QString &self, int runs)
 {
     const Programs p = programs(self);
-    std::vector<double> every;
+    std::vector<double> every, all;
     FirstPaints menu, bare;
     for (int i = 0; i < runs; ++i) {
         every.push_back(runProbe(self, QStringLiteral("probe-all")).rssKb / 1024.0);
+        all.push_back(runProbe(self, QStringLiteral("probe-every")).rssKb / 1024.0);
         watch(p.program, menu);
         watch(p.bare, bare);
     }
@@ -216,7 +232,10 @@ void memory(const QString &self, int runs)
     std::printf(
         "\nPeak resident memory, median of %d runs\n| process | MiB | ratio to bare |\n|---|---|---|\n",
         runs);
+    const double a = percentile(all, 0.5);
     std::printf("| program, every window shown | %.1f | %.2f |\n", e, ratio(e, b));
+    std::printf("| program, also the lab window (both tabs) and the explorer | %.1f | %.2f |\n", a,
+                ratio(a, b));
     std::printf("| ikm30 at the menu's first paint | %.1f | %.2f |\n", m, ratio(m, b));
     std::printf("| ikmbare, bare Qt window | %.1f | 1.00 |\n", b);
 }
@@ -601,6 +620,8 @@ int main(int argc, char **argv)
         return probe(argc, argv, false);
     if (mode == QLatin1String("probe-all"))
         return probe(argc, argv, true);
+    if (mode == QLatin1String("probe-every"))
+        return probe(argc, argv, true, true);
     if (mode == QLatin1String("startup-detail"))
         return startupDetail(argc, argv);
     if (mode.isEmpty()) {
