@@ -194,12 +194,10 @@ void Canvas::plotLine(int x1, int y1, int x2, int y2)
         step.color = pen.color;
         record(std::move(step));
         // Bresenham from the start point up to, not including, the end point. The pixels are
-        // written straight into the rows: a per-pixel setPixel() was most of a long wire's cost.
-        const QRgb ink = pen.color.rgb();
-        const bool direct = m_image.format() == QImage::Format_RGB32 ||
-                            m_image.format() == QImage::Format_ARGB32 ||
-                            m_image.format() == QImage::Format_ARGB32_Premultiplied;
-        uchar *const bits = direct ? m_image.bits() : nullptr;
+        // written straight into the rows of the RGB32 bitmap: a per-pixel setPixel() was most of a
+        // long wire's cost.
+        const QRgb ink = pen.color.rgb() | 0xff000000u;
+        uchar *const bits = m_image.bits();
         const qsizetype stride = m_image.bytesPerLine();
         const int width = m_image.width(), height = m_image.height();
         const int dx = std::abs(x2 - x1), sx = x1 < x2 ? 1 : -1;
@@ -207,12 +205,8 @@ void Canvas::plotLine(int x1, int y1, int x2, int y2)
         int err = dx + dy;
         int x = x1, y = y1;
         while (!(x == x2 && y == y2)) {
-            if (x >= 0 && x < width && y >= 0 && y < height) {
-                if (bits)
-                    reinterpret_cast<QRgb *>(bits + y * stride)[x] = ink | 0xff000000u;
-                else
-                    m_image.setPixel(x, y, ink);
-            }
+            if (x >= 0 && x < width && y >= 0 && y < height)
+                reinterpret_cast<QRgb *>(bits + y * stride)[x] = ink;
             const int e2 = 2 * err;
             if (e2 >= dy) {
                 err += dy;
@@ -407,12 +401,13 @@ void Canvas::setPixel(int x, int y, QColor color)
 
 void Canvas::setPicture(const QImage &image, PictureSource source)
 {
-    resize(image.width(), image.height());
     if (image.format() == QImage::Format_RGB32 && image.devicePixelRatio() == 1.0) {
         // An opaque bitmap of our own format is what drawing it would give: share it, so a
         // picture is held once (the bitmap is copied only when drawn over).
         m_image = image;
+        restart(Qt::white);
     } else {
+        resize(image.width(), image.height());
         QPainter painter(&m_image);
         painter.drawImage(0, 0, image);
     }

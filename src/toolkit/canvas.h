@@ -19,10 +19,10 @@
 //  - textOut writes at the text cell's top left, on the brush colour unless the brush is clear;
 //  - floodFill in surface mode repaints the 4-connected area of one colour with the brush;
 //  - nothing is antialiased.
-// The bitmap is the drawing at one device pixel per pixel, and every reading (pixel, image) is of
-// it. The canvas also keeps its drawing steps since the last clear, so that a screen with more
-// device pixels per pixel can have the same drawing finer (render()): the same lines, fills and
-// text in the same places, only with more device pixels in each.
+// The bitmap (always RGB32) is the drawing at one device pixel per pixel, and every reading (pixel, image) is
+// of it. The canvas also keeps its drawing steps since the last clear, so that a screen with more device
+// pixels per pixel can have the same drawing finer (render()): the same lines, fills and text in the same
+// places, only with more device pixels in each.
 class Canvas
 {
 public:
