@@ -57,10 +57,9 @@ void PictureBox::paintEvent(QPaintEvent *)
     // At one device pixel per pixel the bitmap is painted through a clip of the pixels that are
     // not of the key colour: the same pixels as a masked copy, without a second bitmap.
     if (ratio == 1.0 && image.format() == QImage::Format_RGB32) {
-        if (m_maskedKey != image.cacheKey() || m_shownSize != image.size()) {
+        if (m_maskedKey != image.cacheKey()) {
             const QRgb key = image.pixel(0, image.height() - 1);
             m_shown = QRegion(QBitmap::fromImage(image.createMaskFromColor(key, Qt::MaskInColor)));
-            m_shownSize = image.size();
             m_masked = {};
             m_maskedKey = image.cacheKey();
         }
@@ -74,9 +73,8 @@ void PictureBox::paintEvent(QPaintEvent *)
         return;
     }
     // The masked copy is rebuilt only when the bitmap has changed since the last paint.
-    if (m_maskedKey != image.cacheKey() || m_masked.size() != image.size()) {
+    if (m_maskedKey != image.cacheKey()) {
         m_shown = {};
-        m_shownSize = {};
         m_masked = image.convertToFormat(QImage::Format_ARGB32);
         const QImage &bitmap = m_canvas.image();
         const QRgb key = bitmap.pixel(0, bitmap.height() - 1) | 0xff000000u;

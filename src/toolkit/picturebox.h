@@ -38,7 +38,6 @@ private:
     Canvas::Rendering m_finer;
     QImage m_masked;
     QRegion m_shown; // the pixels not of the key colour, at one device pixel per pixel
-    QSize m_shownSize;
     qint64 m_maskedKey = -1;
     bool m_maskedBlank = false; // every pixel of the masked copy is see-through
 };
