@@ -319,6 +319,22 @@ bool animating()
     return false;
 }
 
+// Waits in the event loop until every signal animation has stopped by itself. Kept out of line, so
+// a profiler can collect exactly this span (valgrind --toggle-collect='*waitForAnimations*').
+Q_NEVER_INLINE void waitForAnimations()
+{
+    QEventLoop loop;
+    QTimer poll;
+    QElapsedTimer wall;
+    wall.start();
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (!animating() || wall.elapsed() > 30000)
+            loop.quit();
+    });
+    poll.start(20);
+    loop.exec();
+}
+
 struct ClickTimes {
     std::vector<double> own;   // the handler and the repaint of what it changed
     std::vector<double> whole; // the handler and a repaint of the whole window
@@ -361,18 +377,10 @@ void walk(int tab, const QString &sample, ClickTimes &times, double *animationCp
             const double cpu0 = cpuMs();
             QElapsedTimer wall;
             wall.start();
-            // Sleep in the event loop until the animation has stopped by itself.
             // The answerer's millisecond ticks are the benchmark's, not the program's: it rests while
             // nothing can open a box.
             g_answerer->stop();
-            QEventLoop loop;
-            QTimer poll;
-            QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-                if (!animating() || wall.elapsed() > 3000)
-                    loop.quit();
-            });
-            poll.start(20);
-            loop.exec();
+            waitForAnimations();
             *animationCpuMs += cpuMs() - cpu0;
             g_answerer->start(1);
             *animationWallMs += static_cast<double>(wall.nsecsElapsed()) / 1e6;
@@ -424,22 +432,6 @@ void clicksAndAnimation(bool clicks, bool animation)
     }
     std::fflush(stdout);
     std::_Exit(0);
-}
-
-// Waits in the event loop until every signal animation has stopped by itself. Kept out of line, so
-// a profiler can collect exactly this span (valgrind --toggle-collect='*waitForAnimations*').
-Q_NEVER_INLINE void waitForAnimations()
-{
-    QEventLoop loop;
-    QTimer poll;
-    QElapsedTimer wall;
-    wall.start();
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (!animating() || wall.elapsed() > 30000)
-            loop.quit();
-    });
-    poll.start(20);
-    loop.exec();
 }
 
 // Paint events per control while the animations run, for IKM_BENCH_VERBOSE.
