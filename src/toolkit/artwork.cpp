@@ -167,11 +167,10 @@ QByteArray titleSource()
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-} // namespace
-
-QImage titlePictureFor(const QString &institution, const QString &department, qreal ratio)
+// The page from the file's drawing `source`, with the header filled in.
+QImage titleFrom(const QByteArray &source, const QString &institution, const QString &department, qreal ratio)
 {
-    QString svg = QString::fromUtf8(titleSource());
+    QString svg = QString::fromUtf8(source);
     // The header group of the file holds the neutral lines; the department's names replace them.
     const QString open = QStringLiteral("<g id=\"header\"");
     const qsizetype start = svg.indexOf(QLatin1Char('>'), svg.indexOf(open)) + 1;
@@ -187,12 +186,20 @@ QImage titlePictureFor(const QString &institution, const QString &department, qr
     return renderSvg(svg.toUtf8(), kTitleSize, colours::kSilver, QImage::Format_RGB32, ratio);
 }
 
+} // namespace
+
+QImage titlePictureFor(const QString &institution, const QString &department, qreal ratio)
+{
+    return titleFrom(titleSource(), institution, department, ratio);
+}
+
 QImage storedTitlePicture(const QString &folder)
 {
     const LabSettings &settings = labsettings::current();
     // Named by everything the page is made from: the drawing, the names and the renderer.
+    const QByteArray source = titleSource();
     QCryptographicHash hash(QCryptographicHash::Sha1);
-    hash.addData(titleSource());
+    hash.addData(source);
     for (const QString &part : {settings.titleInstitution, settings.titleDepartment})
         hash.addData(QByteArray::number(part.size()) + ':' + part.toUtf8());
     hash.addData(QByteArrayView(qVersion()));
@@ -201,7 +208,7 @@ QImage storedTitlePicture(const QString &folder)
     QImage kept;
     if (!folder.isEmpty() && kept.load(path, "PNG") && kept.size() == kTitleSize)
         return kept.convertToFormat(QImage::Format_RGB32);
-    const QImage rendered = titlePictureFor(settings.titleInstitution, settings.titleDepartment);
+    const QImage rendered = titleFrom(source, settings.titleInstitution, settings.titleDepartment, 1);
     // Lightly compressed: the first start pays for the writing, and the file is small anyway.
     QSaveFile file(path);
     if (!folder.isEmpty() && QDir().mkpath(folder) && file.open(QIODevice::WriteOnly) &&
