@@ -203,17 +203,25 @@ QImage storedTitlePicture(const QString &folder)
     for (const QString &part : {settings.titleInstitution, settings.titleDepartment})
         hash.addData(QByteArray::number(part.size()) + ':' + part.toUtf8());
     hash.addData(QByteArrayView(qVersion()));
-    const QString path =
-        QDir(folder).filePath(QStringLiteral("title-%1.png").arg(QString::fromLatin1(hash.result().toHex())));
-    QImage kept;
-    if (!folder.isEmpty() && kept.load(path, "PNG") && kept.size() == kTitleSize)
-        return kept.convertToFormat(QImage::Format_RGB32);
+    const QDir dir(folder);
+    const QString name = QStringLiteral("title-%1.rgb32").arg(QString::fromLatin1(hash.result().toHex()));
+    // The page's bare pixels: reading them is one copy, where a PNG would first have the image
+    // reader look through every image format plugin, then decode.
+    QImage kept(kTitleSize, QImage::Format_RGB32);
+    const qint64 bytes = kept.sizeInBytes();
+    QFile file(dir.filePath(name));
+    if (!folder.isEmpty() && file.open(QIODevice::ReadOnly) && file.size() == bytes &&
+        file.read(reinterpret_cast<char *>(kept.bits()), bytes) == bytes)
+        return kept;
     const QImage rendered = titleFrom(source, settings.titleInstitution, settings.titleDepartment, 1);
-    // Lightly compressed: the first start pays for the writing, and the file is small anyway.
-    QSaveFile file(path);
-    if (!folder.isEmpty() && QDir().mkpath(folder) && file.open(QIODevice::WriteOnly) &&
-        rendered.save(&file, "PNG", 80))
-        file.commit();
+    QSaveFile saved(dir.filePath(name));
+    if (!folder.isEmpty() && QDir().mkpath(folder) && saved.open(QIODevice::WriteOnly) &&
+        saved.write(reinterpret_cast<const char *>(rendered.constBits()), bytes) == bytes && saved.commit()) {
+        // Pages kept for other names or an earlier drawing are not shown again.
+        for (const QString &old : dir.entryList({QStringLiteral("title-*")}, QDir::Files))
+            if (old != name)
+                QFile::remove(dir.filePath(old));
+    }
     return rendered;
 }
 

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QSet>
 #include <QTemporaryDir>
@@ -225,16 +226,21 @@ private slots:
     }
 
     // The page kept from an earlier start is the rendered page, pixel for pixel; once kept it is
-    // read, not rendered again; a kept file that cannot be read is rendered and kept afresh.
+    // read, not rendered again; a kept file that cannot be read is rendered and kept afresh; a
+    // page kept for other names or by an earlier version goes when the new one is kept.
     void storedTitle()
     {
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
+        const QDir dir(folder.path());
+        const QString earlier = dir.filePath(QStringLiteral("title-0123456789abcdef.png"));
+        QVERIFY(QImage(337, 409, QImage::Format_RGB32).save(earlier, "PNG"));
         const QImage rendered = artwork::titlePicture();
         QCOMPARE(artwork::storedTitlePicture(folder.path()), rendered);
-        const QStringList kept = QDir(folder.path()).entryList({QStringLiteral("title-*.png")}, QDir::Files);
+        const QStringList kept = dir.entryList({QStringLiteral("title-*")}, QDir::Files);
         QCOMPARE(kept.size(), 1);
-        const QString path = QDir(folder.path()).filePath(kept.first());
+        QVERIFY(kept.first() != QFileInfo(earlier).fileName());
+        const QString path = dir.filePath(kept.first());
         const QImage read = artwork::storedTitlePicture(folder.path());
         QCOMPARE(read.format(), QImage::Format_RGB32);
         QCOMPARE(read, rendered);
@@ -242,15 +248,17 @@ private slots:
         // A page of the right size put in its place is what the next start shows: it is read.
         QImage other(rendered.size(), QImage::Format_RGB32);
         other.fill(Qt::darkBlue);
-        QVERIFY(other.save(path, "PNG"));
+        const auto write = [&path](const QByteArray &bytes) {
+            QFile file(path);
+            return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+        };
+        QVERIFY(write(QByteArray(reinterpret_cast<const char *>(other.constBits()), other.sizeInBytes())));
         QCOMPARE(artwork::storedTitlePicture(folder.path()), other);
 
-        QFile broken(path);
-        QVERIFY(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        broken.write("not a picture");
-        broken.close();
+        QVERIFY(write("not a picture"));
         QCOMPARE(artwork::storedTitlePicture(folder.path()), rendered);
-        QCOMPARE(QImage(path, "PNG"), rendered);
+        QCOMPARE(artwork::storedTitlePicture(folder.path()), rendered);
+        QCOMPARE(QFileInfo(path).size(), rendered.sizeInBytes());
     }
 
     void crossBrightArrow_data()
