@@ -69,7 +69,8 @@ QPushButton *makeButton(QWidget *parent, const char *name, const QString &captio
 } // namespace
 
 TFormLB::TFormLB(QWidget *parent)
-    : Form(QStringLiteral("FormLB"), QStringLiteral("Выполнение работы"), kFormWidth, kFormHeight, parent)
+    : Form(QStringLiteral("FormLB"), QStringLiteral("Выполнение работы"), kFormWidth, kFormHeight, parent),
+      m_levelBox(sampleentry::inputCaption(), sampleentry::inputPrompt(), this)
 {
     // Created in this order, which is also the order the controls overlap in.
     createSampleFields();
@@ -405,8 +406,7 @@ void TFormLB::InpUroven()
     // Asked again after every format error until a number comes back; Cancel returns the
     // default, which after an error is "0", so the loop always ends with a level.
     for (;;) {
-        Edit1->setText(
-            msgbox::input(sampleentry::inputCaption(), sampleentry::inputPrompt(), Edit1->text(), this));
+        Edit1->setText(m_levelBox.ask(Edit1->text()));
         std::optional<double> typed = sampleentry::readLevel(Edit1->text());
         if (!typed) {
             msgbox::error(sampleentry::formatErrorText(), this);

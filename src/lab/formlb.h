@@ -2,6 +2,7 @@
 
 #include "coder/codingrun.h"
 #include "toolkit/form.h"
+#include "toolkit/msgbox.h"
 
 class CodingWalkthrough;
 class PictureBox;
@@ -108,7 +109,8 @@ private:
     void createWalkthroughs();
     bool runInProgress() const;
 
-    bool m_tableOpen = false; // activation runs TablicaClose instead of LabNew
+    bool m_tableOpen = false;      // activation runs TablicaClose instead of LabNew
+    msgbox::ReadyInput m_levelBox; // asks for the sample's level
     // BitBtn1's click handler: the walkthrough of the visible tab.
     void (TFormLB::*m_stepHandler)() = &TFormLB::BitBtn1_1Click;
 };

@@ -6,6 +6,9 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
+
+#include <memory>
 
 namespace msgbox
 {
@@ -85,20 +88,71 @@ void plain(const QString &text, QWidget *parent)
     box.exec();
 }
 
+namespace
+{
+
+QInputDialog *inputBox(const QString &caption, const QString &prompt, QWidget *parent)
+{
+    auto *dialog = new QInputDialog(parent);
+    dialog->setFont(fonts::dialogFont());
+    dialog->setWindowTitle(caption);
+    dialog->setLabelText(prompt);
+    dialog->setOkButtonText(QStringLiteral("OK"));
+    dialog->setCancelButtonText(QStringLiteral("Cancel"));
+    dialog->setInputMode(QInputDialog::TextInput);
+    return dialog;
+}
+
+QString ask(QInputDialog *dialog, const QString &defaultText)
+{
+    const std::unique_ptr<QInputDialog> owned(dialog);
+    dialog->setObjectName(QStringLiteral("InputBox"));
+    dialog->setTextValue(defaultText);
+    if (dialog->exec() != QDialog::Accepted)
+        return defaultText;
+    return dialog->textValue();
+}
+
+} // namespace
+
 QString input(const QString &caption, const QString &prompt, const QString &defaultText, QWidget *parent)
 {
-    QInputDialog dialog(parent);
-    dialog.setObjectName(QStringLiteral("InputBox"));
-    dialog.setFont(fonts::dialogFont());
-    dialog.setWindowTitle(caption);
-    dialog.setLabelText(prompt);
-    dialog.setTextValue(defaultText);
-    dialog.setOkButtonText(QStringLiteral("OK"));
-    dialog.setCancelButtonText(QStringLiteral("Cancel"));
-    dialog.setInputMode(QInputDialog::TextInput);
-    if (dialog.exec() != QDialog::Accepted)
-        return defaultText;
-    return dialog.textValue();
+    return ask(inputBox(caption, prompt, parent), defaultText);
+}
+
+ReadyInput::ReadyInput(const QString &caption, const QString &prompt, QWidget *parent)
+    : m_caption(caption), m_prompt(prompt), m_parent(parent)
+{
+    prepareLater();
+}
+
+ReadyInput::~ReadyInput()
+{
+    delete m_ready;
+}
+
+QString ReadyInput::ask(const QString &defaultText)
+{
+    QInputDialog *dialog = m_ready ? m_ready.data() : inputBox(m_caption, m_prompt, nullptr);
+    m_ready = nullptr;
+    dialog->setParent(m_parent, dialog->windowFlags());
+    const QString answer = msgbox::ask(dialog, defaultText);
+    prepareLater();
+    return answer;
+}
+
+void ReadyInput::prepareLater()
+{
+    // A timer rather than a queued call, so the box is built after the event loop has drawn what
+    // the asking click changed; it is the parent's, so it cannot outlive the window that asks.
+    QTimer::singleShot(1, m_parent, [this] {
+        if (m_ready)
+            return;
+        // Without its parent until it is asked, so the box waiting is none of the window's controls.
+        m_ready = inputBox(m_caption, m_prompt, nullptr);
+        m_ready->ensurePolished();
+        m_ready->createWinId();
+    });
 }
 
 QString applicationTitle()

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
 
+class QInputDialog;
 class QWidget;
 
 // The program's modal boxes. Titles and buttons are fixed English words ("Information", "OK",
@@ -33,6 +35,29 @@ void plain(const QString &text, QWidget *parent = nullptr);
 // The input box with "OK" and "Cancel"; Cancel (or closing it) returns the default text.
 QString input(const QString &caption, const QString &prompt, const QString &defaultText,
               QWidget *parent = nullptr);
+
+// input() asked again and again from one window. The box for the next question is built, laid out
+// and given its window in idle time after the last one closed, so the click that asks does not wait
+// for it; every question still gets a box of its own, named "InputBox" and given to the window
+// only when it is shown.
+class ReadyInput
+{
+public:
+    ReadyInput(const QString &caption, const QString &prompt, QWidget *parent);
+    ~ReadyInput();
+    ReadyInput(const ReadyInput &) = delete;
+    ReadyInput &operator=(const ReadyInput &) = delete;
+
+    QString ask(const QString &defaultText);
+
+private:
+    void prepareLater();
+
+    QString m_caption;
+    QString m_prompt;
+    QWidget *m_parent;
+    QPointer<QInputDialog> m_ready;
+};
 
 // The application's title, shown on the plain box.
 QString applicationTitle();
