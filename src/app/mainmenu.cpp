@@ -17,6 +17,7 @@
 #include "toolkit/picturebox.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -25,6 +26,14 @@ TForm1::TForm1(QWidget *parent)
     : Form(QStringLiteral("Form1"), QStringLiteral("Лабораторная работа \"Кодер ЦСП ИКМ-30\""), kFormWidth,
            kFormHeight, parent)
 {
+    // Two things the menu's first showing waits for are made ready on a second thread while the
+    // controls are built: the font database, which the first text drawn would otherwise read in,
+    // and the title page, from the user's cache folder after the first start.
+    m_title = std::async(std::launch::async,
+                         [folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation)] {
+                             QFontDatabase::families();
+                             return artwork::storedTitlePicture(folder);
+                         });
     auto makeButton = [this](QPushButton *&button, const char *name, const QString &caption, int y,
                              int fontHeight, void (TForm1::*handler)()) {
         button = new QPushButton(caption, this);
@@ -50,13 +59,6 @@ TForm1::TForm1(QWidget *parent)
     Image1 = new PictureBox(this, true);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(232, 4, 337, 409);
-    // The title page comes on a second thread, from the user's cache folder after the first start
-    // (rendering it was most of what the menu's first showing waited for), and is put in place at
-    // that showing.
-    m_title = std::async(std::launch::async,
-                         [folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation)] {
-                             return artwork::storedTitlePicture(folder);
-                         });
 
     // The Symbol font's character 0xE2 is the registered sign.
     Label1 = new ClickLabel(QStringLiteral("®"), this);
