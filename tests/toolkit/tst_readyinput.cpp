@@ -11,7 +11,7 @@
 
 // A box kept ready by ReadyInput looks and answers exactly like the box input() builds at the
 // question; every question gets a box of its own, and the box waiting for the next question is
-// hidden and unnamed, so nothing takes it for a shown "InputBox".
+// hidden, unnamed and none of the window's controls, so nothing takes it for a shown "InputBox".
 class TestReadyInput : public QObject
 {
     Q_OBJECT
@@ -31,11 +31,16 @@ class TestReadyInput : public QObject
     {
         QTimer poll;
         poll.setInterval(2);
+        int unfocused = 0;
         QObject::connect(&poll, &QTimer::timeout, [&] {
             auto *dialog = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
-            // Taken once the box has the focus, as the student sees it.
-            if (!dialog || !dialog->isActiveWindow() || shown.box == dialog)
+            if (!dialog || shown.box == dialog)
                 return;
+            // Taken once the box has the focus, as the student sees it; a platform that never
+            // gives it the focus gets its picture taken all the same rather than a test that hangs.
+            if (!dialog->isActiveWindow() && ++unfocused < 500)
+                return;
+            unfocused = 0;
             shown = {dialog->grab().toImage(), dialog->objectName(), dialog->windowTitle(),
                      dialog->labelText(),      dialog->textValue(),  dialog};
             if (typed.isNull()) {
