@@ -109,7 +109,7 @@ void createForms()
 {
     // Read here, once, before the title page's thread and the windows ask for the names.
     const LabSettings &settings = labsettings::current();
-    // The menu's title page is rendered on its own thread while the other windows are created.
+    // The menu's title page and the font database come on the menu's own thread meanwhile.
     Form1 = new TForm1;
     createOtherForms(settings);
     Form1->showForm();

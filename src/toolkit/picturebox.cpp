@@ -3,22 +3,6 @@
 #include <QBitmap>
 #include <QPainter>
 
-namespace
-{
-
-bool seeThrough(const QImage &image)
-{
-    for (int y = 0; y < image.height(); ++y) {
-        const auto *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            if (qAlpha(row[x]) != 0)
-                return false;
-    }
-    return true;
-}
-
-} // namespace
-
 PictureBox::PictureBox(QWidget *parent, bool transparent) : QWidget(parent), m_transparent(transparent)
 {
     if (transparent)
@@ -56,7 +40,7 @@ void PictureBox::paintEvent(QPaintEvent *)
     }
     // At one device pixel per pixel the bitmap is painted through a clip of the pixels that are
     // not of the key colour: the same pixels as a masked copy, without a second bitmap.
-    if (ratio == 1.0 && image.format() == QImage::Format_RGB32) {
+    if (ratio == 1.0) {
         if (m_maskedKey != image.cacheKey()) {
             const QRgb key = image.pixel(0, image.height() - 1);
             m_shown = QRegion(QBitmap::fromImage(image.createMaskFromColor(key, Qt::MaskInColor)));
@@ -79,14 +63,17 @@ void PictureBox::paintEvent(QPaintEvent *)
         const QImage &bitmap = m_canvas.image();
         const QRgb key = bitmap.pixel(0, bitmap.height() - 1) | 0xff000000u;
         const int width = m_masked.width();
+        m_maskedBlank = true;
         for (int y = 0; y < m_masked.height(); ++y) {
             auto *row = reinterpret_cast<QRgb *>(m_masked.scanLine(y));
-            for (int x = 0; x < width; ++x)
+            for (int x = 0; x < width; ++x) {
                 if ((row[x] | 0xff000000u) == key)
                     row[x] = 0;
+                else
+                    m_maskedBlank = false;
+            }
         }
         m_maskedKey = image.cacheKey();
-        m_maskedBlank = seeThrough(m_masked);
     }
     if (m_maskedBlank)
         return;
