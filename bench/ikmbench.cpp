@@ -11,8 +11,8 @@
 //   ikmbench restart    "&Повторить": from the click to the input box for the level shown, and
 //                       from its answer to the new run drawn
 //   ikmbench animation-ticks [sample...]  the scheme tab's animations alone: ticks, CPU per tick
-// The probe-* subcommands are the child processes of memory (probe-all, probe-every) and a quick in-process
-// look at the menu (probe-app).
+//   ikmbench startup-detail  where start-up spends its time, step by step in one process
+// The probe-* subcommands are the child processes of memory (probe-all, probe-every).
 #include "app/forms.h"
 #include "app/mainmenu.h"
 #include "explorer/formexplorer.h"
@@ -40,6 +40,7 @@
 #include <QPaintEvent>
 #include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QWidget>
 
@@ -104,30 +105,29 @@ public:
 
 void autoAnswer(const QString &sample);
 
-// The program's windows in this process, "shown" printed at the menu's first paint (with every
-// window shown when asked); the bare window to compare with is ikmbare, a process of its own.
-// The seven windows are the ones the figures have always been taken with; the lab window (both
-// its tabs, its input box answered) and the explorer come on top when asked.
-int probe(int argc, char **argv, bool everyWindow, bool labAndExplorer = false)
+void showTab(int tab);
+
+// The program's windows in this process with every window shown, "shown" printed at the menu's
+// next paint; the bare window to compare with is ikmbare, a process of its own. The seven windows
+// are the ones the figures have always been taken with; the lab window (both its tabs, its input
+// box answered) and the explorer come on top when asked.
+int probe(int argc, char **argv, bool labAndExplorer)
 {
     QApplication app(argc, argv);
     ShownProbe probe;
     createForms();
-    if (everyWindow) {
-        QList<QWidget *> windows{Form2, Form3, Form4, Form_O_IKM, FormTab, FormKakPolz, Form1};
-        if (labAndExplorer) {
-            autoAnswer(QStringLiteral("171"));
-            windows.prepend(FormExplorer);
-            windows.prepend(FormLB);
-        }
-        for (QWidget *w : windows) {
-            w->show();
+    QList<QWidget *> windows{Form2, Form3, Form4, Form_O_IKM, FormTab, FormKakPolz, Form1};
+    if (labAndExplorer) {
+        autoAnswer(QStringLiteral("171"));
+        windows.prepend(FormExplorer);
+        windows.prepend(FormLB);
+    }
+    for (QWidget *w : windows) {
+        w->show();
+        QApplication::processEvents();
+        if (w == FormLB) {
+            showTab(1);
             QApplication::processEvents();
-            if (w == FormLB) {
-                FormLB->TabControl1->setTabIndex(1);
-                FormLB->TabControl1Change();
-                QApplication::processEvents();
-            }
         }
     }
     Form1->installEventFilter(&probe);
@@ -320,9 +320,12 @@ bool animating()
 }
 
 // Waits in the event loop until every signal animation has stopped by itself. Kept out of line, so
-// a profiler can collect exactly this span (valgrind --toggle-collect='*waitForAnimations*').
+// a profiler can collect exactly this span (valgrind --toggle-collect='*waitForAnimations*'). The
+// answerer's millisecond ticks are the benchmark's, not the program's: it rests meanwhile, as
+// nothing can open a box.
 Q_NEVER_INLINE void waitForAnimations()
 {
+    g_answerer->stop();
     QEventLoop loop;
     QTimer poll;
     QElapsedTimer wall;
@@ -333,6 +336,26 @@ Q_NEVER_INLINE void waitForAnimations()
     });
     poll.start(20);
     loop.exec();
+    g_answerer->start(1);
+}
+
+// The chosen tab of the lab window, as its tab bar would show it.
+void showTab(int tab)
+{
+    if (FormLB->TabControl1->tabIndex() == tab)
+        return;
+    FormLB->TabControl1->setTabIndex(tab);
+    FormLB->TabControl1Change();
+}
+
+// The lab window open on its own, every box answered with `sample`.
+void openLab(const QString &sample)
+{
+    createForms();
+    autoAnswer(sample);
+    Form1->hide();
+    FormLB->showForm();
+    settle(50);
 }
 
 struct ClickTimes {
@@ -346,10 +369,7 @@ void walk(int tab, const QString &sample, ClickTimes &times, double *animationCp
 {
     FormLB->Edit1->setText(sample);
     FormLB->LabNew();
-    if (FormLB->TabControl1->tabIndex() != tab) {
-        FormLB->TabControl1->setTabIndex(tab);
-        FormLB->TabControl1Change();
-    }
+    showTab(tab);
     settle(20);
     // A run ends when its counter falls back to zero after the last step.
     for (int click = 0; click < 120; ++click) {
@@ -377,12 +397,8 @@ void walk(int tab, const QString &sample, ClickTimes &times, double *animationCp
             const double cpu0 = cpuMs();
             QElapsedTimer wall;
             wall.start();
-            // The answerer's millisecond ticks are the benchmark's, not the program's: it rests while
-            // nothing can open a box.
-            g_answerer->stop();
             waitForAnimations();
             *animationCpuMs += cpuMs() - cpu0;
-            g_answerer->start(1);
             *animationWallMs += static_cast<double>(wall.nsecsElapsed()) / 1e6;
         } else {
             settle(2);
@@ -394,11 +410,7 @@ void walk(int tab, const QString &sample, ClickTimes &times, double *animationCp
 
 void clicksAndAnimation(bool clicks, bool animation)
 {
-    createForms();
-    autoAnswer(QStringLiteral("0"));
-    Form1->hide();
-    FormLB->showForm();
-    settle(50);
+    openLab(QStringLiteral("0"));
     const QStringList samples{QStringLiteral("171"),    QStringLiteral("-16"),   QStringLiteral("0"),
                               QStringLiteral("2047,5"), QStringLiteral("-9999"), QStringLiteral("33,33")};
     ClickTimes coding, scheme;
@@ -407,8 +419,7 @@ void clicksAndAnimation(bool clicks, bool animation)
         autoAnswer(sample);
         walk(0, sample, coding, nullptr, nullptr);
         walk(1, sample, scheme, animation ? &cpu : nullptr, animation ? &wall : nullptr);
-        FormLB->TabControl1->setTabIndex(0);
-        FormLB->TabControl1Change();
+        showTab(0);
     }
     if (clicks) {
         std::printf("\nClick handlers with repaint, samples %s\n",
@@ -469,11 +480,7 @@ public:
 // how busy the shared machine keeps the timers, and the tick count shows timers that tick idly.
 void animationTicks(const QStringList &samples)
 {
-    createForms();
-    autoAnswer(samples.value(0));
-    Form1->hide();
-    FormLB->showForm();
-    settle(50);
+    openLab(samples.value(0));
     long ticks = 0;
     for (QTimer *t :
          {FormLB->Timer0, FormLB->Timer1, FormLB->Timer2, FormLB->Timer3, FormLB->Timer4, FormLB->Timer5})
@@ -487,15 +494,13 @@ void animationTicks(const QStringList &samples)
         autoAnswer(sample);
         FormLB->Edit1->setText(sample);
         FormLB->LabNew();
-        FormLB->TabControl1->setTabIndex(1);
-        FormLB->TabControl1Change();
+        showTab(1);
         settle(20);
         for (int click = 0; click < 120; ++click) {
             FormLB->BitBtn1->click();
             FormLB->repaint();
             const int step = FormLB->Scheme->steps().step();
             if (animating()) {
-                g_answerer->stop();
                 const double cpu0 = cpuMs(), sys0 = systemCpuMs();
                 QElapsedTimer wall;
                 wall.start();
@@ -505,15 +510,13 @@ void animationTicks(const QStringList &samples)
                 cpu += cpuMs() - cpu0;
                 sys += systemCpuMs() - sys0;
                 wallMs += static_cast<double>(wall.nsecsElapsed()) / 1e6;
-                g_answerer->start(1);
             } else {
                 settle(2);
             }
             if (step == 0)
                 break;
         }
-        FormLB->TabControl1->setTabIndex(0);
-        FormLB->TabControl1Change();
+        showTab(0);
     }
     std::printf("\nSignal animation ticks, samples %s\n", qPrintable(samples.join(QLatin1String("; "))));
     std::printf("| ticks | wall s | CPU ms | of it system ms | CPU ms per s | CPU us per tick |\n"
@@ -533,17 +536,10 @@ void animationTicks(const QStringList &samples)
 // and from the student's answer until the new run is drawn: the two waits a new run has.
 void restart()
 {
-    createForms();
-    autoAnswer(QStringLiteral("171"));
-    Form1->hide();
-    FormLB->showForm();
-    settle(50);
+    openLab(QStringLiteral("171"));
     std::vector<double> times, drawn;
     for (int tab : {0, 1}) {
-        if (FormLB->TabControl1->tabIndex() != tab) {
-            FormLB->TabControl1->setTabIndex(tab);
-            FormLB->TabControl1Change();
-        }
+        showTab(tab);
         for (const char *sample : {"171", "-16", "0", "2047,5", "33,33", "-1000"}) {
             autoAnswer(QString::fromLatin1(sample));
             settle(5);
@@ -569,7 +565,8 @@ void restart()
     std::_Exit(0);
 }
 
-// Where start-up spends its time: each window's construction in creation order.
+// Where start-up spends its time, in the program's order: the menu, its title page (rendered and
+// kept the first time, read the second), its showing; then the other windows in creation order.
 int startupDetail(int argc, char **argv)
 {
     QElapsedTimer clock;
@@ -581,13 +578,14 @@ int startupDetail(int argc, char **argv)
         make();
         std::printf("| %s | %.1f |\n", name, clock.nsecsElapsed() / 1e6);
     };
-    timed("first widget", [] {
-        QWidget w;
-        w.ensurePolished();
-    });
-    timed("title picture", [] { artwork::titlePicture(); });
-    timed("title picture again", [] { artwork::titlePicture(); });
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    timed("title page, rendered unless kept", [&] { artwork::storedTitlePicture(cache); });
+    timed("title page, kept", [&] { artwork::storedTitlePicture(cache); });
     timed("TForm1", [] { Form1 = new TForm1; });
+    timed("show menu", [] {
+        Form1->showForm();
+        QApplication::processEvents();
+    });
     timed("TForm2", [] { Form2 = new TForm2; });
     timed("TForm3", [] { Form3 = new TForm3; });
     timed("TForm4", [] { Form4 = new TForm4; });
@@ -595,10 +593,7 @@ int startupDetail(int argc, char **argv)
     timed("TFormTab", [] { FormTab = new TFormTab; });
     timed("TFormLB", [] { FormLB = new TFormLB; });
     timed("TFormKakPolz", [] { FormKakPolz = new TFormKakPolz; });
-    timed("show menu", [] {
-        Form1->showForm();
-        QApplication::processEvents();
-    });
+    timed("TFormExplorer", [] { FormExplorer = new TFormExplorer; });
     std::fflush(stdout);
     std::_Exit(0);
 }
@@ -608,12 +603,10 @@ int startupDetail(int argc, char **argv)
 int main(int argc, char **argv)
 {
     const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
-    if (mode == QLatin1String("probe-app"))
-        return probe(argc, argv, false);
     if (mode == QLatin1String("probe-all"))
-        return probe(argc, argv, true);
+        return probe(argc, argv, false);
     if (mode == QLatin1String("probe-every"))
-        return probe(argc, argv, true, true);
+        return probe(argc, argv, true);
     if (mode == QLatin1String("startup-detail"))
         return startupDetail(argc, argv);
     if (mode.isEmpty()) {
