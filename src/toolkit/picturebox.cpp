@@ -1,6 +1,7 @@
 #include "toolkit/picturebox.h"
 
 #include <QBitmap>
+#include <QPaintEvent>
 #include <QPainter>
 
 PictureBox::PictureBox(QWidget *parent, bool transparent) : QWidget(parent), m_transparent(transparent)
@@ -21,7 +22,19 @@ void PictureBox::setTransparent(bool transparent)
     update();
 }
 
-void PictureBox::paintEvent(QPaintEvent *)
+// The bitmap is painted through one rectangle of what is to be painted at a time. Through a clip
+// of many rectangles the raster engine would blend it span by span instead, and on a machine with
+// more than one core it hands larger span runs to worker threads and waits for them, at every tick
+// of an animation that moves over the picture.
+static void paintRects(QPainter &painter, const QImage &image, const QRegion &region)
+{
+    for (const QRect &rect : region) {
+        painter.setClipRect(rect);
+        painter.drawImage(0, 0, image);
+    }
+}
+
+void PictureBox::paintEvent(QPaintEvent *event)
 {
     if (m_canvas.image().isNull())
         return;
@@ -35,10 +48,10 @@ void PictureBox::paintEvent(QPaintEvent *)
     const QImage &image = ratio != 1.0 ? m_finer.image : m_canvas.image();
     if (!m_transparent) {
         QPainter painter(this);
-        painter.drawImage(0, 0, image);
+        paintRects(painter, image, event->region());
         return;
     }
-    // At one device pixel per pixel the bitmap is painted through a clip of the pixels that are
+    // At one device pixel per pixel the bitmap is painted through the rectangles of the pixels that are
     // not of the key colour: the same pixels as a masked copy, without a second bitmap.
     if (ratio == 1.0) {
         if (m_maskedKey != image.cacheKey()) {
@@ -49,11 +62,11 @@ void PictureBox::paintEvent(QPaintEvent *)
         }
         // A cleared overlay still lies over whatever moves below it and is asked to paint with it,
         // with nothing to add.
-        if (m_shown.isEmpty())
+        const QRegion shown = m_shown & event->region();
+        if (shown.isEmpty())
             return;
         QPainter painter(this);
-        painter.setClipRegion(m_shown);
-        painter.drawImage(0, 0, image);
+        paintRects(painter, image, shown);
         return;
     }
     // The masked copy is rebuilt only when the bitmap has changed since the last paint.
