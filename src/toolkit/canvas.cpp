@@ -133,27 +133,40 @@ void Canvas::record(Step step)
     // start from, so the list stays bounded; a finer rendering is then enlarged up to that point.
     constexpr std::size_t kMostSteps = 50000;
     if (m_steps.size() >= kMostSteps) {
-        const QImage bitmap = m_image;
+        const QImage drawn = bitmap();
         restart(m_ground);
         Step picture;
         picture.kind = Step::Picture;
-        picture.picture = bitmap;
+        picture.picture = drawn;
         m_steps.push_back(std::make_shared<const Step>(std::move(picture)));
     }
     m_steps.push_back(std::make_shared<const Step>(std::move(step)));
 }
 
+// The bitmap is made at the first drawing or reading, not at the resize: a window that is built
+// but never shown holds no bitmaps for its pictures.
 void Canvas::resize(int width, int height, QColor fill)
 {
-    m_image = QImage(width, height, QImage::Format_RGB32);
-    m_image.fill(fill);
+    m_image = QImage();
+    m_unmade = QSize(width, height);
     restart(fill);
 }
 
 void Canvas::clear(QColor fill)
 {
-    m_image.fill(fill);
+    if (!m_image.isNull())
+        m_image.fill(fill);
     restart(fill);
+}
+
+QImage &Canvas::bitmap() const
+{
+    if (m_image.isNull() && !m_unmade.isEmpty()) {
+        m_image = QImage(m_unmade, QImage::Format_RGB32);
+        m_image.fill(m_ground);
+        m_unmade = {};
+    }
+    return m_image;
 }
 
 void Canvas::moveTo(int x, int y)
@@ -184,7 +197,7 @@ void Canvas::polyline(const QVector<QPoint> &points)
 
 void Canvas::plotLine(int x1, int y1, int x2, int y2)
 {
-    if (pen.clear || m_image.isNull())
+    if (pen.clear || bitmap().isNull())
         return;
     if (pen.width <= 1) {
         Step step;
@@ -227,7 +240,7 @@ void Canvas::plotLine(int x1, int y1, int x2, int y2)
     step.width = pen.width;
     record(std::move(step));
     // A wide pen is a geometric pen with round ends, centred on the line.
-    QPainter painter(&m_image);
+    QPainter painter(&bitmap());
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(QPen(pen.color, pen.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.drawLine(QPointF(x1, y1), QPointF(x2, y2));
@@ -242,11 +255,11 @@ void Canvas::fillRect(int x1, int y1, int x2, int y2)
     step.rect = QRect(x1, y1, x2 - x1, y2 - y1);
     step.color = brush.color;
     // Covering the whole bitmap forgets everything drawn before.
-    if (step.rect.contains(m_image.rect()))
+    if (step.rect.contains(bitmap().rect()))
         restart(brush.color);
     else
         record(step);
-    QPainter painter(&m_image);
+    QPainter painter(&bitmap());
     painter.fillRect(step.rect, brush.color);
 }
 
@@ -264,7 +277,7 @@ void Canvas::rectangle(int x1, int y1, int x2, int y2)
         const QRect sides[] = {
             QRect(r.left(), r.top(), r.width(), 1), QRect(r.left(), r.bottom(), r.width(), 1),
             QRect(r.left(), r.top(), 1, r.height()), QRect(r.right(), r.top(), 1, r.height())};
-        QPainter painter(&m_image);
+        QPainter painter(&bitmap());
         for (const QRect &side : sides) {
             Step step;
             step.kind = Step::Fill;
@@ -281,7 +294,7 @@ void Canvas::rectangle(int x1, int y1, int x2, int y2)
     step.color = pen.color;
     step.width = pen.width;
     record(step);
-    QPainter painter(&m_image);
+    QPainter painter(&bitmap());
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(QPen(pen.color, pen.width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     painter.setBrush(Qt::NoBrush);
@@ -301,7 +314,7 @@ void Canvas::ellipse(int x1, int y1, int x2, int y2)
     step.fill = brush.color;
     step.brushClear = brush.clear;
     record(step);
-    QPainter painter(&m_image);
+    QPainter painter(&bitmap());
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(pen.clear ? QPen(Qt::NoPen) : QPen(pen.color, pen.width <= 1 ? 0 : pen.width));
     painter.setBrush(brush.clear ? QBrush(Qt::NoBrush) : QBrush(brush.color));
@@ -318,7 +331,7 @@ void Canvas::polygon(const QVector<QPoint> &points)
         step.points = points;
         step.color = brush.color;
         record(std::move(step));
-        QPainter painter(&m_image);
+        QPainter painter(&bitmap());
         painter.setRenderHint(QPainter::Antialiasing, false);
         painter.setPen(Qt::NoPen);
         painter.setBrush(brush.color);
@@ -346,7 +359,7 @@ void Canvas::textOut(int x, int y, const QString &text)
     step.brushClear = brush.clear;
     step.text = text;
     step.font = f;
-    QPainter painter(&m_image);
+    QPainter painter(&bitmap());
     painter.setRenderHint(QPainter::TextAntialiasing, false);
     painter.setFont(f);
     if (!brush.clear)
@@ -365,10 +378,11 @@ QSize Canvas::textExtent(const QString &text) const
 
 void Canvas::floodFill(int x, int y, QColor surface)
 {
-    if (!m_image.rect().contains(x, y) || brush.clear)
+    QImage &image = bitmap();
+    if (!image.rect().contains(x, y) || brush.clear)
         return;
     // A fill that changes nothing here changes nothing in a finer rendering either.
-    if ((m_image.pixel(x, y) | 0xff000000u) != (surface.rgb() | 0xff000000u) ||
+    if ((image.pixel(x, y) | 0xff000000u) != (surface.rgb() | 0xff000000u) ||
         (surface.rgb() | 0xff000000u) == (brush.color.rgb() | 0xff000000u))
         return;
     Step step;
@@ -377,26 +391,28 @@ void Canvas::floodFill(int x, int y, QColor surface)
     step.color = brush.color;
     step.color2 = surface;
     record(step);
-    fillSurface(m_image, x, y, surface.rgb(), brush.color.rgb());
+    fillSurface(image, x, y, surface.rgb(), brush.color.rgb());
 }
 
 QColor Canvas::pixel(int x, int y) const
 {
-    if (!m_image.rect().contains(x, y))
+    const QImage &image = bitmap();
+    if (!image.rect().contains(x, y))
         return {};
-    return QColor::fromRgb(m_image.pixel(x, y));
+    return QColor::fromRgb(image.pixel(x, y));
 }
 
 void Canvas::setPixel(int x, int y, QColor color)
 {
-    if (!m_image.rect().contains(x, y))
+    QImage &image = bitmap();
+    if (!image.rect().contains(x, y))
         return;
     Step step;
     step.kind = Step::Pixel;
     step.a = QPoint(x, y);
     step.color = color;
     record(step);
-    m_image.setPixel(x, y, color.rgb());
+    image.setPixel(x, y, color.rgb());
 }
 
 void Canvas::setPicture(const QImage &image, PictureSource source)
@@ -405,10 +421,11 @@ void Canvas::setPicture(const QImage &image, PictureSource source)
         // An opaque bitmap of our own format is what drawing it would give: share it, so a
         // picture is held once (the bitmap is copied only when drawn over).
         m_image = image;
+        m_unmade = {};
         restart(Qt::white);
     } else {
         resize(image.width(), image.height());
-        QPainter painter(&m_image);
+        QPainter painter(&bitmap());
         painter.drawImage(0, 0, image);
     }
     Step step;

@@ -22,7 +22,7 @@
 // The bitmap (always RGB32) is the drawing at one device pixel per pixel, and every reading (pixel, image) is
 // of it. The canvas also keeps its drawing steps since the last clear, so that a screen with more device
 // pixels per pixel can have the same drawing finer (render()): the same lines, fills and text in the same
-// places, only with more device pixels in each.
+// places, only with more device pixels in each. The bitmap is made when it is first drawn on or read.
 class Canvas
 {
 public:
@@ -46,10 +46,10 @@ public:
     QFont font;
     QColor fontColor = Qt::black;
 
-    int width() const { return m_image.width(); }
-    int height() const { return m_image.height(); }
-    QImage &image() { return m_image; }
-    const QImage &image() const { return m_image; }
+    int width() const { return m_image.isNull() ? m_unmade.width() : m_image.width(); }
+    int height() const { return m_image.isNull() ? m_unmade.height() : m_image.height(); }
+    QImage &image() { return bitmap(); }
+    const QImage &image() const { return bitmap(); }
 
     // A blank bitmap of the given size (or the present one) in the given colour.
     void clear(QColor fill = Qt::white);
@@ -99,7 +99,9 @@ private:
     void replay(QPainter &painter, const Step &step, qreal devicePixelRatio) const;
     static void replayFloodFill(QImage &image, const Step &step, qreal devicePixelRatio);
     void drawPen(int x1, int y1, int x2, int y2); // the line, and its step for finer renderings
-    QImage m_image;
+    QImage &bitmap() const;                       // made, filled with the ground, when first needed
+    mutable QImage m_image;
+    mutable QSize m_unmade; // the size of a bitmap not made yet
     QPoint m_penPos;
     QColor m_ground = Qt::white;
     std::vector<std::shared_ptr<const Step>> m_steps;

@@ -273,6 +273,29 @@ private slots:
         QCOMPARE(carried.image.pixelColor(int(19.5 * 1.5), int(4.5 * 1.5)), kBlue);
     }
 
+    // The bitmap is made at its first use, of the size and on the ground the latest resize and
+    // clear asked for.
+    void bitmapMadeAtFirstUse()
+    {
+        Canvas c;
+        c.resize(20, 10, kRed);
+        QCOMPARE(c.width(), 20);
+        QCOMPARE(c.height(), 10);
+        c.clear(kBlue);
+        c.pen.color = kBlack;
+        c.line(0, 0, 5, 0);
+        QCOMPARE(c.pixel(4, 0), kBlack);
+        QCOMPARE(c.pixel(5, 0), kBlue);
+        QCOMPARE(countColour(c, kBlue), 20 * 10 - 5);
+
+        c.resize(6, 4, kRed);
+        QCOMPARE(c.image().size(), QSize(6, 4));
+        QCOMPARE(countColour(c, kRed), 6 * 4);
+        Canvas::Rendering finer;
+        c.render(finer, 2);
+        QCOMPARE(finer.image.pixelColor(11, 7), kRed);
+    }
+
     // A canvas drawn over for very long without a clear still renders all of its drawing.
     void longDrawingKeepsEverything()
     {
