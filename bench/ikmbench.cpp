@@ -31,6 +31,7 @@
 #include "toolkit/tabcontrol.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -173,15 +174,18 @@ Programs programs(const QString &self)
             QDir(benchDir).absoluteFilePath(QStringLiteral("ikmbare"))};
 }
 
+// The bare window with one line of text: what Qt's first text costs, the floor under the menu.
+const QStringList kTextFloor{QStringLiteral("--text")};
+
 struct FirstPaints {
     std::vector<double> ms;
     std::vector<double> mib;
     int failed = 0;
 };
 
-void watch(const QString &program, FirstPaints &into)
+void watch(const QString &program, FirstPaints &into, const QStringList &arguments = {})
 {
-    const FirstPaint seen = watchFirstPaint(program, {}, QDir::currentPath());
+    const FirstPaint seen = watchFirstPaint(program, arguments, QDir::currentPath());
     if (!seen.ok) {
         ++into.failed;
         return;
@@ -198,35 +202,41 @@ double ratio(double a, double b)
 void startup(const QString &self, int runs)
 {
     const Programs p = programs(self);
-    FirstPaints program, bare;
+    FirstPaints program, bare, text;
     FirstPaints warm;
-    watch(p.bare, warm); // warm the caches once for both
+    watch(p.bare, warm); // warm the caches once for all three
+    watch(p.bare, warm, kTextFloor);
     watch(p.program, warm);
     for (int i = 0; i < runs; ++i) {
         watch(p.program, program);
         watch(p.bare, bare);
+        watch(p.bare, text, kTextFloor);
     }
     const double pm = percentile(program.ms, 0.5), bm = percentile(bare.ms, 0.5);
     const double pr = percentile(program.mib, 0.5), br = percentile(bare.mib, 0.5);
+    const double tm = percentile(text.ms, 0.5), tr = percentile(text.mib, 0.5);
     std::printf("\nStart-up, process start to the first paint seen on the X server (%d runs each)\n", runs);
     std::printf("| program | median ms | peak MiB at first paint |\n|---|---|---|\n");
     std::printf("| ikm30, the menu | %.1f | %.1f |\n| ikmbare, bare Qt window | %.1f | %.1f |\n", pm, pr, bm,
                 br);
     std::printf("| ratio | %.2f | %.2f |\n", ratio(pm, bm), ratio(pr, br));
-    if (program.failed + bare.failed > 0)
-        std::printf("(no first paint seen in %d runs)\n", program.failed + bare.failed);
+    std::printf("| floor: ikmbare --text, one line of text, ratio to bare | %.2f | %.2f |\n", ratio(tm, bm),
+                ratio(tr, br));
+    if (program.failed + bare.failed + text.failed > 0)
+        std::printf("(no first paint seen in %d runs)\n", program.failed + bare.failed + text.failed);
 }
 
 void memory(const QString &self, int runs)
 {
     const Programs p = programs(self);
     std::vector<double> every, all;
-    FirstPaints menu, bare;
+    FirstPaints menu, bare, text;
     for (int i = 0; i < runs; ++i) {
         every.push_back(runProbe(self, QStringLiteral("probe-all")).rssKb / 1024.0);
         all.push_back(runProbe(self, QStringLiteral("probe-every")).rssKb / 1024.0);
         watch(p.program, menu);
         watch(p.bare, bare);
+        watch(p.bare, text, kTextFloor);
     }
     const double e = percentile(every, 0.5), m = percentile(menu.mib, 0.5), b = percentile(bare.mib, 0.5);
     std::printf(
@@ -238,6 +248,8 @@ void memory(const QString &self, int runs)
                 ratio(a, b));
     std::printf("| ikm30 at the menu's first paint | %.1f | %.2f |\n", m, ratio(m, b));
     std::printf("| ikmbare, bare Qt window | %.1f | 1.00 |\n", b);
+    const double t = percentile(text.mib, 0.5);
+    std::printf("| floor: ikmbare --text at its first paint | %.1f | %.2f |\n", t, ratio(t, b));
 }
 
 // Time a modal box stood on the screen waiting for its answer: that is the student's time, not
@@ -321,21 +333,25 @@ bool animating()
 
 // Waits in the event loop until every signal animation has stopped by itself. Kept out of line, so
 // a profiler can collect exactly this span (valgrind --toggle-collect='*waitForAnimations*'). The
-// answerer's millisecond ticks are the benchmark's, not the program's: it rests meanwhile, as
-// nothing can open a box.
+// wait adds no wakeup of its own to the ticks it measures: it looks after each tick, once the
+// program's handler has run (connected later, so called later). The answerer's millisecond ticks
+// are the benchmark's too: it rests meanwhile, as nothing can open a box.
 Q_NEVER_INLINE void waitForAnimations()
 {
     g_answerer->stop();
     QEventLoop loop;
-    QTimer poll;
-    QElapsedTimer wall;
-    wall.start();
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (!animating() || wall.elapsed() > 30000)
-            loop.quit();
-    });
-    poll.start(20);
-    loop.exec();
+    QList<QMetaObject::Connection> afterTicks;
+    for (QTimer *t :
+         {FormLB->Timer0, FormLB->Timer1, FormLB->Timer2, FormLB->Timer3, FormLB->Timer4, FormLB->Timer5})
+        afterTicks << QObject::connect(t, &QTimer::timeout, &loop, [&loop] {
+            if (!animating())
+                loop.quit();
+        });
+    QTimer::singleShot(30000, &loop, &QEventLoop::quit);
+    if (animating())
+        loop.exec();
+    for (const QMetaObject::Connection &c : afterTicks)
+        QObject::disconnect(c);
     g_answerer->start(1);
 }
 
@@ -370,6 +386,9 @@ void walk(int tab, const QString &sample, ClickTimes &times, double *animationCp
     FormLB->Edit1->setText(sample);
     FormLB->LabNew();
     showTab(tab);
+    // The pointer rests on the button, as it does when a student clicks it: a box that opens and
+    // closes then uncovers the button, not a block of the diagram whose hint it would raise.
+    QCursor::setPos(FormLB->BitBtn1->mapToGlobal(FormLB->BitBtn1->rect().center()));
     settle(20);
     // A run ends when its counter falls back to zero after the last step.
     for (int click = 0; click < 120; ++click) {
@@ -408,6 +427,17 @@ void walk(int tab, const QString &sample, ClickTimes &times, double *animationCp
     }
 }
 
+// The bare window's moving label, run beside the program: what one see-through label moved at the
+// program's tick costs Qt on this machine and X server.
+QString movingFloor()
+{
+    QProcess process;
+    process.start(QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("ikmbare")),
+                  {QStringLiteral("--moving")});
+    process.waitForFinished(60000);
+    return QString::fromLatin1(process.readAllStandardOutput().trimmed());
+}
+
 void clicksAndAnimation(bool clicks, bool animation)
 {
     openLab(QStringLiteral("0"));
@@ -438,8 +468,10 @@ void clicksAndAnimation(bool clicks, bool animation)
         row("scheme tab, steps only", "what the click changed", scheme.steps);
     }
     if (animation) {
-        std::printf("\nSignal animations\n| measured wall s | CPU ms per s |\n|---|---|\n");
-        std::printf("| %.1f | %.1f |\n", wall / 1000.0, wall > 0 ? cpu / wall * 1000.0 : 0);
+        std::printf("\nSignal animations\n| measured | wall s | CPU ms per s |\n|---|---|---|\n");
+        std::printf("| the scheme's animations | %.1f | %.1f |\n", wall / 1000.0,
+                    wall > 0 ? cpu / wall * 1000.0 : 0);
+        std::printf("| floor: ikmbare --moving, one label moved 5 px a tick %s\n", qPrintable(movingFloor()));
     }
     std::fflush(stdout);
     std::_Exit(0);
