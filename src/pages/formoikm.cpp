@@ -86,9 +86,11 @@ TheoryPage makePage(QWidget *tabs, int page)
     return made;
 }
 
-// The picture's empty box on its sheet; drawn when the window is first shown (drawPictures), so
-// start-up does not pay for it. Inside the text, a panel of the picture's own size lifts it above
-// the text box, over the gap of blank lines left for it.
+// The picture's box on its sheet. The figure is drawn when it first comes into view, so neither
+// start-up nor the window's opening pays for the figures further down the pages. Inside the text,
+// a panel of the picture's own size lifts it above the text box, over the gap of blank lines left
+// for it; there a white background lets a descender of the line just above the gap show through,
+// where the font's line is a pixel or two deeper than the gap allows for.
 void placePicture(TForm_O_IKM *form, const PicturePlace &place, QWidget *sheet)
 {
     QWidget *holder = sheet;
@@ -105,6 +107,8 @@ void placePicture(TForm_O_IKM *form, const PicturePlace &place, QWidget *sheet)
     auto *image = new PictureBox(holder);
     image->setObjectName(QStringLiteral("Image%1").arg(place.image));
     image->setGeometry(QRect(at, place.rect.size()));
+    image->setPictureWhenNeeded([n = place.image](qreal ratio) { return theoryfigures::picture(n, ratio); },
+                                place.panel != nullptr);
     form->*place.member = image;
 }
 
@@ -176,28 +180,4 @@ void TForm_O_IKM::TabControl1Change()
 void TForm_O_IKM::Button1Click()
 {
     returnToMenu();
-}
-
-void TForm_O_IKM::drawPictures()
-{
-    if (m_picturesDrawn)
-        return;
-    m_picturesDrawn = true;
-    for (const PicturePlace &place : kPlaces) {
-        PictureBox *image = this->*place.member;
-        const QImage picture = theoryfigures::picture(place.image);
-        // A white background lets a descender of the line just above the gap show through,
-        // where the font's line is a pixel or two deeper than the gap allows for.
-        const bool whiteGround =
-            !picture.isNull() && (picture.pixel(0, picture.height() - 1) | 0xff000000u) == 0xffffffffu;
-        image->setTransparent(place.panel && whiteGround);
-        image->setPicture(picture,
-                          [n = place.image](qreal ratio) { return theoryfigures::picture(n, ratio); });
-    }
-}
-
-void TForm_O_IKM::showEvent(QShowEvent *event)
-{
-    drawPictures();
-    Form::showEvent(event);
 }

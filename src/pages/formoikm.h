@@ -47,13 +47,4 @@ public:
 
     void TabControl1Change();
     void Button1Click();
-
-    // Renders the eleven pictures; runs at the first showing.
-    void drawPictures();
-
-protected:
-    void showEvent(QShowEvent *event) override;
-
-private:
-    bool m_picturesDrawn = false;
 };

@@ -16,6 +16,25 @@ void PictureBox::setPicture(const QImage &image, Canvas::PictureSource source)
     update();
 }
 
+void PictureBox::setPictureWhenNeeded(Canvas::PictureSource source, bool seeThroughOnWhite)
+{
+    m_whenNeeded = std::move(source);
+    m_seeThroughOnWhite = seeThroughOnWhite;
+    update();
+}
+
+void PictureBox::drawPictureWhenNeeded()
+{
+    if (!m_whenNeeded)
+        return;
+    Canvas::PictureSource source = std::move(m_whenNeeded);
+    m_whenNeeded = {};
+    const QImage picture = source(1.0);
+    m_transparent = m_seeThroughOnWhite && !picture.isNull() &&
+                    (picture.pixel(0, picture.height() - 1) | 0xff000000u) == 0xffffffffu;
+    m_canvas.setPicture(picture, std::move(source));
+}
+
 void PictureBox::setTransparent(bool transparent)
 {
     m_transparent = transparent;
@@ -36,6 +55,7 @@ static void paintRects(QPainter &painter, const QImage &image, const QRegion &re
 
 void PictureBox::paintEvent(QPaintEvent *event)
 {
+    drawPictureWhenNeeded();
     if (m_canvas.image().isNull())
         return;
     // At one device pixel per pixel the bitmap itself is shown; on a finer screen, the canvas's

@@ -18,14 +18,27 @@ public:
     // Every drawing call goes through canvas(), so asking for it schedules a repaint.
     Canvas &canvas()
     {
+        drawPictureWhenNeeded();
         update();
         return m_canvas;
     }
-    const Canvas &canvas() const { return m_canvas; }
+    // Reading draws a picture still waiting to be drawn, as painting would: its pixels are those
+    // the control stands for from the start.
+    const Canvas &canvas() const
+    {
+        const_cast<PictureBox *>(this)->drawPictureWhenNeeded();
+        return m_canvas;
+    }
 
     // Replaces the picture (e.g. loaded artwork); the bitmap keeps the given size. A source draws
     // the picture afresh for a finer screen; without one the bitmap is enlarged there.
     void setPicture(const QImage &image, Canvas::PictureSource source = {});
+
+    // A picture that `source` draws only when it is first needed: when the control is first
+    // painted or its canvas is asked for, so a page of many pictures draws those that come into
+    // view. With `seeThroughOnWhite`, a picture whose ground (its bottom-left pixel) is white is
+    // shown transparent.
+    void setPictureWhenNeeded(Canvas::PictureSource source, bool seeThroughOnWhite);
 
     void setTransparent(bool transparent);
 
@@ -33,7 +46,11 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void drawPictureWhenNeeded();
+
     Canvas m_canvas;
+    Canvas::PictureSource m_whenNeeded; // a picture not drawn yet
+    bool m_seeThroughOnWhite = false;
     bool m_transparent = false;
     Canvas::Rendering m_finer;
     QImage m_masked;
