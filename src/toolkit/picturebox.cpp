@@ -12,6 +12,7 @@ PictureBox::PictureBox(QWidget *parent, bool transparent) : QWidget(parent), m_t
 
 void PictureBox::setPicture(const QImage &image, Canvas::PictureSource source)
 {
+    m_whenNeeded = {};
     m_canvas.setPicture(image, std::move(source));
     update();
 }
@@ -71,8 +72,8 @@ void PictureBox::paintEvent(QPaintEvent *event)
         paintRects(painter, image, event->region());
         return;
     }
-    // At one device pixel per pixel the bitmap is painted through the rectangles of the pixels that are
-    // not of the key colour: the same pixels as a masked copy, without a second bitmap.
+    // At one device pixel per pixel only the pixels not of the key colour are painted, rectangle by
+    // rectangle: the same pixels as a masked copy, without a second bitmap.
     if (ratio == 1.0) {
         if (m_maskedKey != image.cacheKey()) {
             const QRgb key = image.pixel(0, image.height() - 1);

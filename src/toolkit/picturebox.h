@@ -30,8 +30,9 @@ public:
         return m_canvas;
     }
 
-    // Replaces the picture (e.g. loaded artwork); the bitmap keeps the given size. A source draws
-    // the picture afresh for a finer screen; without one the bitmap is enlarged there.
+    // Replaces the picture (e.g. loaded artwork), and one still waiting to be drawn; the bitmap keeps
+    // the given size. A source draws the picture afresh for a finer screen; without one the bitmap
+    // is enlarged there.
     void setPicture(const QImage &image, Canvas::PictureSource source = {});
 
     // A picture that `source` draws only when it is first needed: when the control is first

@@ -68,6 +68,24 @@ private slots:
         QCOMPARE(std::as_const(box).canvas().width(), 4);
         QCOMPARE(box.canvas().pixel(3, 2), QColor(Qt::blue));
     }
+
+    // A picture set afterwards replaces one still waiting to be drawn.
+    void laterPictureReplacesWaitingOne()
+    {
+        PictureBox box;
+        bool drawn = false;
+        box.setPictureWhenNeeded(
+            [&drawn](qreal) {
+                drawn = true;
+                return QImage();
+            },
+            false);
+        QImage green(3, 3, QImage::Format_RGB32);
+        green.fill(Qt::green);
+        box.setPicture(green);
+        QCOMPARE(box.canvas().pixel(1, 1), QColor(Qt::green));
+        QVERIFY(!drawn);
+    }
 };
 
 IKM_TEST(TestPictureBox)
