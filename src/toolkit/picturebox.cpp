@@ -4,6 +4,12 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+// The key colour of a transparent picture: its bottom-left pixel, opaque.
+static QRgb groundOf(const QImage &image)
+{
+    return image.pixel(0, image.height() - 1) | 0xff000000u;
+}
+
 PictureBox::PictureBox(QWidget *parent, bool transparent) : QWidget(parent), m_transparent(transparent)
 {
     if (transparent)
@@ -31,8 +37,7 @@ void PictureBox::drawPictureWhenNeeded()
     Canvas::PictureSource source = std::move(m_whenNeeded);
     m_whenNeeded = {};
     const QImage picture = source(1.0);
-    m_transparent = m_seeThroughOnWhite && !picture.isNull() &&
-                    (picture.pixel(0, picture.height() - 1) | 0xff000000u) == 0xffffffffu;
+    m_transparent = m_seeThroughOnWhite && !picture.isNull() && groundOf(picture) == 0xffffffffu;
     m_canvas.setPicture(picture, std::move(source));
 }
 
@@ -76,8 +81,8 @@ void PictureBox::paintEvent(QPaintEvent *event)
     // rectangle: the same pixels as a masked copy, without a second bitmap.
     if (ratio == 1.0) {
         if (m_maskedKey != image.cacheKey()) {
-            const QRgb key = image.pixel(0, image.height() - 1);
-            m_shown = QRegion(QBitmap::fromImage(image.createMaskFromColor(key, Qt::MaskInColor)));
+            m_shown =
+                QRegion(QBitmap::fromImage(image.createMaskFromColor(groundOf(image), Qt::MaskInColor)));
             m_masked = {};
             m_maskedKey = image.cacheKey();
         }
@@ -94,8 +99,7 @@ void PictureBox::paintEvent(QPaintEvent *event)
     if (m_maskedKey != image.cacheKey()) {
         m_shown = {};
         m_masked = image.convertToFormat(QImage::Format_ARGB32);
-        const QImage &bitmap = m_canvas.image();
-        const QRgb key = bitmap.pixel(0, bitmap.height() - 1) | 0xff000000u;
+        const QRgb key = groundOf(m_canvas.image());
         const int width = m_masked.width();
         m_maskedBlank = true;
         for (int y = 0; y < m_masked.height(); ++y) {
