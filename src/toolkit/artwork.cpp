@@ -196,26 +196,29 @@ QImage titlePictureFor(const QString &institution, const QString &department, qr
 QImage storedTitlePicture(const QString &folder)
 {
     const LabSettings &settings = labsettings::current();
-    // Named by everything the page is made from: the drawing, the names and the renderer.
     const QByteArray source = titleSource();
+    if (folder.isEmpty())
+        return titleFrom(source, settings.titleInstitution, settings.titleDepartment, 1);
+    // Named by everything the page is made from: the drawing, the names and the renderer.
     QCryptographicHash hash(QCryptographicHash::Sha1);
     hash.addData(source);
     for (const QString &part : {settings.titleInstitution, settings.titleDepartment})
         hash.addData(QByteArray::number(part.size()) + ':' + part.toUtf8());
     hash.addData(QByteArrayView(qVersion()));
-    const QDir dir(folder);
     const QString name = QStringLiteral("title-%1.rgb32").arg(QString::fromLatin1(hash.result().toHex()));
-    // The page's bare pixels: reading them is one copy, where a PNG would first have the image
-    // reader look through every image format plugin, then decode.
-    QImage kept(kTitleSize, QImage::Format_RGB32);
-    const qint64 bytes = kept.sizeInBytes();
+    const QDir dir(folder);
+    // The page's bare pixels (RGB32 rows need no padding): reading them is one copy, where a PNG
+    // would first have the image reader look through every image format plugin, then decode.
+    const qint64 bytes = qint64(kTitleSize.width()) * kTitleSize.height() * 4;
     QFile file(dir.filePath(name));
-    if (!folder.isEmpty() && file.open(QIODevice::ReadOnly) && file.size() == bytes &&
-        file.read(reinterpret_cast<char *>(kept.bits()), bytes) == bytes)
-        return kept;
+    if (file.open(QIODevice::ReadOnly) && file.size() == bytes) {
+        QImage kept(kTitleSize, QImage::Format_RGB32);
+        if (file.read(reinterpret_cast<char *>(kept.bits()), bytes) == bytes)
+            return kept;
+    }
     const QImage rendered = titleFrom(source, settings.titleInstitution, settings.titleDepartment, 1);
-    QSaveFile saved(dir.filePath(name));
-    if (!folder.isEmpty() && QDir().mkpath(folder) && saved.open(QIODevice::WriteOnly) &&
+    QSaveFile saved(file.fileName());
+    if (QDir().mkpath(folder) && saved.open(QIODevice::WriteOnly) &&
         saved.write(reinterpret_cast<const char *>(rendered.constBits()), bytes) == bytes && saved.commit()) {
         // Pages kept for other names or an earlier drawing are not shown again.
         for (const QString &old : dir.entryList({QStringLiteral("title-*")}, QDir::Files))
