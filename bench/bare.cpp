@@ -7,27 +7,19 @@
 //                     the font database, the font engine and shaping);
 //   ikmbare --moving  a label moved 5 px at every tick of the program's animation period, as a
 //                     signal's value travels along a wire; prints the wall time in seconds and the
-//                     CPU time per second of wall time over 600 ticks, and quits.
+//                     CPU milliseconds per second of wall time over 600 ticks, and quits.
+#include "cputime.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QTimer>
 #include <QWidget>
 
-#include <sys/resource.h>
-
 #include <cstdio>
 
 namespace
 {
-
-double cpuMs()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return (static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3) +
-           (static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3);
-}
 
 constexpr int kTickMs = 16; // the program's animation period
 constexpr int kTicks = 600;
@@ -56,13 +48,13 @@ int main(int argc, char **argv)
     int ticks = 0;
     QObject::connect(&timer, &QTimer::timeout, [&] {
         if (ticks == 0) {
-            cpu0 = cpuMs();
+            cpu0 = cputime::totalMs();
             wall.start();
         }
         label->move(label->x() >= 500 ? 10 : label->x() + 5, label->y());
         if (++ticks > kTicks) {
             const double ms = static_cast<double>(wall.nsecsElapsed()) / 1e6;
-            std::printf("| %.1f | %.1f |\n", ms / 1000.0, (cpuMs() - cpu0) / ms * 1000.0);
+            std::printf("%.1f %.1f\n", ms / 1000.0, (cputime::totalMs() - cpu0) / ms * 1000.0);
             QApplication::quit();
         }
     });

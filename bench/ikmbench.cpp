@@ -15,6 +15,7 @@
 // The probe-* subcommands are the child processes of memory (probe-all, probe-every).
 #include "app/forms.h"
 #include "app/mainmenu.h"
+#include "cputime.h"
 #include "explorer/formexplorer.h"
 #include "firstpaint.h"
 #include "lab/codingwalkthrough.h"
@@ -46,6 +47,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <sys/resource.h>
@@ -61,21 +63,6 @@ long peakRssKb()
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss;
-}
-
-double cpuMs()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000.0 +
-           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000.0;
-}
-
-double systemCpuMs()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_stime.tv_sec * 1000.0 + usage.ru_stime.tv_usec / 1000.0;
 }
 
 double percentile(std::vector<double> values, double p)
@@ -322,13 +309,16 @@ void settle(int ms)
         QApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
+// The timers of the scheme's signal animations.
+std::array<QTimer *, 6> animationTimers()
+{
+    return {FormLB->Timer0, FormLB->Timer1, FormLB->Timer2, FormLB->Timer3, FormLB->Timer4, FormLB->Timer5};
+}
+
 bool animating()
 {
-    for (QTimer *t :
-         {FormLB->Timer0, FormLB->Timer1, FormLB->Timer2, FormLB->Timer3, FormLB->Timer4, FormLB->Timer5})
-        if (t->isActive())
-            return true;
-    return false;
+    const auto timers = animationTimers();
+    return std::any_of(timers.begin(), timers.end(), [](const QTimer *t) { return t->isActive(); });
 }
 
 // Waits in the event loop until every signal animation has stopped by itself. Kept out of line, so
@@ -339,19 +329,16 @@ bool animating()
 Q_NEVER_INLINE void waitForAnimations()
 {
     g_answerer->stop();
+    // The connections end with the loop, their context.
     QEventLoop loop;
-    QList<QMetaObject::Connection> afterTicks;
-    for (QTimer *t :
-         {FormLB->Timer0, FormLB->Timer1, FormLB->Timer2, FormLB->Timer3, FormLB->Timer4, FormLB->Timer5})
-        afterTicks << QObject::connect(t, &QTimer::timeout, &loop, [&loop] {
+    for (QTimer *t : animationTimers())
+        QObject::connect(t, &QTimer::timeout, &loop, [&loop] {
             if (!animating())
                 loop.quit();
         });
     QTimer::singleShot(30000, &loop, &QEventLoop::quit);
     if (animating())
         loop.exec();
-    for (const QMetaObject::Connection &c : afterTicks)
-        QObject::disconnect(c);
     g_answerer->start(1);
 }
 
@@ -413,11 +400,11 @@ void walk(int tab, const QString &sample, ClickTimes &times, double *animationCp
             std::fprintf(stderr, "tab %d sample %s click %d -> step %d: %.2f ms (whole window %.2f ms)\n",
                          tab, qPrintable(sample), click, int(step), times.own.back(), times.whole.back());
         if (animationCpuMs && animating()) {
-            const double cpu0 = cpuMs();
+            const double cpu0 = cputime::totalMs();
             QElapsedTimer wall;
             wall.start();
             waitForAnimations();
-            *animationCpuMs += cpuMs() - cpu0;
+            *animationCpuMs += cputime::totalMs() - cpu0;
             *animationWallMs += static_cast<double>(wall.nsecsElapsed()) / 1e6;
         } else {
             settle(2);
@@ -428,14 +415,15 @@ void walk(int tab, const QString &sample, ClickTimes &times, double *animationCp
 }
 
 // The bare window's moving label, run beside the program: what one see-through label moved at the
-// program's tick costs Qt on this machine and X server.
-QString movingFloor()
+// program's tick costs Qt on this machine and X server, as its wall seconds and CPU ms per second.
+QStringList movingFloor()
 {
     QProcess process;
     process.start(QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("ikmbare")),
                   {QStringLiteral("--moving")});
     process.waitForFinished(60000);
-    return QString::fromLatin1(process.readAllStandardOutput().trimmed());
+    const QStringList figures = QString::fromLatin1(process.readAllStandardOutput()).split(QLatin1Char(' '));
+    return figures.size() == 2 ? figures : QStringList{QStringLiteral("-"), QStringLiteral("-")};
 }
 
 void clicksAndAnimation(bool clicks, bool animation)
@@ -471,7 +459,9 @@ void clicksAndAnimation(bool clicks, bool animation)
         std::printf("\nSignal animations\n| measured | wall s | CPU ms per s |\n|---|---|---|\n");
         std::printf("| the scheme's animations | %.1f | %.1f |\n", wall / 1000.0,
                     wall > 0 ? cpu / wall * 1000.0 : 0);
-        std::printf("| floor: ikmbare --moving, one label moved 5 px a tick %s\n", qPrintable(movingFloor()));
+        const QStringList floor = movingFloor();
+        std::printf("| floor: ikmbare --moving, one label moved 5 px a tick | %s | %s |\n",
+                    qPrintable(floor[0]), qPrintable(floor[1].trimmed()));
     }
     std::fflush(stdout);
     std::_Exit(0);
@@ -514,8 +504,7 @@ void animationTicks(const QStringList &samples)
 {
     openLab(samples.value(0));
     long ticks = 0;
-    for (QTimer *t :
-         {FormLB->Timer0, FormLB->Timer1, FormLB->Timer2, FormLB->Timer3, FormLB->Timer4, FormLB->Timer5})
+    for (QTimer *t : animationTimers())
         QObject::connect(t, &QTimer::timeout, [&ticks] { ++ticks; });
     double cpu = 0, sys = 0, wallMs = 0;
     PaintCount paints;
@@ -533,14 +522,14 @@ void animationTicks(const QStringList &samples)
             FormLB->repaint();
             const int step = FormLB->Scheme->steps().step();
             if (animating()) {
-                const double cpu0 = cpuMs(), sys0 = systemCpuMs();
+                const double cpu0 = cputime::totalMs(), sys0 = cputime::systemMs();
                 QElapsedTimer wall;
                 wall.start();
                 paints.counting = true;
                 waitForAnimations();
                 paints.counting = false;
-                cpu += cpuMs() - cpu0;
-                sys += systemCpuMs() - sys0;
+                cpu += cputime::totalMs() - cpu0;
+                sys += cputime::systemMs() - sys0;
                 wallMs += static_cast<double>(wall.nsecsElapsed()) / 1e6;
             } else {
                 settle(2);
