@@ -10,7 +10,7 @@ namespace
 
 const QString kPrompt = QStringLiteral("Пожалуйста, введите ваши данные и нажмите кнопку \"Ok\".");
 const QString kThanks = QStringLiteral("Спасибо за сотрудничество.");
-const QString kClosing = QStringLiteral("Дополнительную информацию по результатам теста можно получить "
+const QString kClosing = QStringLiteral("Дополнительную информацию по результатам теста можно получить, "
                                         "выбрав в основном меню \"РЕЗУЛЬТАТ ТЕСТИРОВАНИЯ\"");
 
 QStringList openingLines(const QString &dateTime)
