@@ -46,7 +46,8 @@ TForm1::TForm1(QWidget *parent)
     makeButton(Button1, "Button1", QStringLiteral("&Как пользоваться программой"), 8, 12,
                &TForm1::Button1Click);
     makeButton(Button8, "Button8", QStringLiteral("&Цель работы"), 48, 13, &TForm1::Button8Click);
-    makeButton(Button2, "Button2", QStringLiteral("&Общие сведения о ИКМ-30"), 88, 13, &TForm1::Button2Click);
+    makeButton(Button2, "Button2", QStringLiteral("&Общие сведения об ИКМ-30"), 88, 13,
+               &TForm1::Button2Click);
     makeButton(Button3, "Button3", QStringLiteral("&Тестирование"), 128, 13, &TForm1::Button3Click);
     makeButton(Button4, "Button4", QStringLiteral("&Выполнение работы"), 168, 13, &TForm1::Button4Click);
     makeButton(Button5, "Button5", QStringLiteral("&Результат тестирования"), 208, 13, &TForm1::Button5Click);

@@ -19,7 +19,7 @@ public:
 
     QPushButton *Button1 = nullptr; // "&Как пользоваться программой"
     QPushButton *Button8 = nullptr; // "&Цель работы"
-    QPushButton *Button2 = nullptr; // "&Общие сведения о ИКМ-30"
+    QPushButton *Button2 = nullptr; // "&Общие сведения об ИКМ-30"
     QPushButton *Button3 = nullptr; // "&Тестирование"
     QPushButton *Button4 = nullptr; // "&Выполнение работы", unlocked by a passed test
     QPushButton *Button5 = nullptr; // "&Результат тестирования"

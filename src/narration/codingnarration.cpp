@@ -40,7 +40,7 @@ QString comparisonLine(const QString &levelText, double sample, int reference)
                              narration::relationSign(coder::weigh(sample, reference, false)) +
                              QStringLiteral(" Uэс=");
     return QStringLiteral("  Uотсчета=") + narration::magnitudeText(levelText) + relation +
-           QString::number(std::abs(reference)) + QStringLiteral("у.е..");
+           QString::number(std::abs(reference)) + QStringLiteral("у.е.");
 }
 
 QStringList introLines()
@@ -59,7 +59,7 @@ QString signPhrase(const QString &levelText, double sample)
     if (sample > 0)
         relation = QStringLiteral(" > 0 (положительный)");
     else if (sample < 0)
-        relation = QStringLiteral(" < 0 (отрцательный)");
+        relation = QStringLiteral(" < 0 (отрицательный)");
     else // 0 and -0 alike
         relation = QStringLiteral(" = 0 (положительный)");
     return QStringLiteral("Uотсчета=") + levelText + relation;
@@ -76,7 +76,7 @@ QStringList signLines(const QString &levelText, double sample)
         QLatin1Char('.')};
     if (p1 == 0)
         lines << QStringLiteral(
-            "  Знак отсчета определен и далее кодер работает с отрицательным отсчетом так, "
+            "  Знак отсчета определен, и далее кодер работает с отрицательным отсчетом так, "
             "как будто отсчет положительный.");
     return lines;
 }
@@ -94,7 +94,7 @@ QStringList segmentCycleLines(int cycle, const QString &levelText, double sample
     lines << comparisonLine(levelText, sample, reference);
     const int d = coder::decidedDigit(coder::weigh(sample, reference, false));
     lines << QStringLiteral("  Эталонный сигнал ") + (d ? QStringLiteral("не ") : QString()) +
-                 QStringLiteral("превысил уровень отсчета и в разряде Р") + QString::number(cycle + 1) +
+                 QStringLiteral("превысил уровень отсчета, и в разряде Р") + QString::number(cycle + 1) +
                  QStringLiteral(" записывается ") + digit(d);
     return lines;
 }
@@ -208,7 +208,7 @@ QStringList resultLines(const QString &levelText, const CoderModel &model)
             QStringLiteral(" - двоичный код сегмента (сегмент №") + QString::number(segment) +
             QStringLiteral(" в ") + partWord + QStringLiteral(" части амплитудной характеристики кодера),"),
         QStringLiteral("Р5,Р6,Р7,Р8=") + quoted(code.mid(4, 4)) +
-            QStringLiteral(" - двоичный код уровеня квантования внутри сегмента (") +
+            QStringLiteral(" - двоичный код уровня квантования внутри сегмента (") +
             QString::number(levelBits(model)) + QStringLiteral(" уровень квантования ") +
             QString::number(segment) + QStringLiteral("-го сегмента)."),
     };

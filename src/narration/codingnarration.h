@@ -12,7 +12,7 @@
 namespace coding
 {
 
-// "  Uотсчета=171у.е. > Uэс=128у.е.." for a trial of the segment or level stage, where the
+// "  Uотсчета=171у.е. > Uэс=128у.е." for a trial of the segment or level stage, where the
 // magnitudes are weighed.
 QString comparisonLine(const QString &levelText, double sample, int reference);
 

@@ -39,19 +39,19 @@ QStringList lines(const coder::CodedSample &coded, double sample, const QString 
         QStringLiteral("  Для уменьшения ошибки квантования в декодере используется корректирующий эталонный "
                        "сигнал, равный половине шага квантования."),
         QStringLiteral("  Его использование обеспечивает снижение абсолютного значения ошибки квантования до "
-                       "величины не превышающей половины шага квантования."),
+                       "величины, не превышающей половины шага квантования."),
         QStringLiteral(" "),
     };
 
     if (overloaded(sample)) {
         out << QStringLiteral("  Произошла перегрузка кодера, уровень отсчета превысил порог ограничения "
-                              "Uогр.=2048у.е..")
+                              "Uогр.=2048у.е.")
             << QStringLiteral("  В результате перегрузки кодера появилась ошибка ограничения, которая "
                               "складывается с ошибкой квантования.")
             << QStringLiteral("  Кодовой комбинации ") + Q + code + Q +
                    QStringLiteral(" соответствует эталонный сигнал Uэ.с.=") + reference +
                    QStringLiteral("у.е. (при декодировании прибавление дополнительного корректирующего "
-                                  "эталона в половину шага квантования даст Uе.с.=") +
+                                  "эталона в половину шага квантования даст Uэ.с.=") +
                    numtext::general(e.decoded, 6) + QStringLiteral("у.е.), а кодируемый отсчёт Uотсчета=") +
                    levelText + QStringLiteral("у.е.")
             << QStringLiteral(
@@ -75,7 +75,7 @@ QStringList lines(const coder::CodedSample &coded, double sample, const QString 
         << QStringLiteral("  При декодировании прибавление дополнительного корректирующего эталона, равного "
                           "половине шага квантования ") +
                segment + QStringLiteral("-го сегмента (") + numtext::general(e.correction, 4) +
-               QStringLiteral("у.е.) даст Uе.с.=") + numtext::general(e.decoded, 6) + QStringLiteral("у.е.")
+               QStringLiteral("у.е.), даст Uэ.с.=") + numtext::general(e.decoded, 6) + QStringLiteral("у.е.")
         << QStringLiteral("Тогда ошибка квантования, внесенная кодеком (кодером и декодером), составит ") +
                numtext::general(e.codec, 4) + tail +
                QStringLiteral("не превышает половины шага квантования (отсчёт находится в ") + segment +

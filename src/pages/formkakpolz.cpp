@@ -10,7 +10,7 @@
 #include <QTimer>
 
 TFormKakPolz::TFormKakPolz(QWidget *parent)
-    : Form(QStringLiteral("FormKakPolz"), QStringLiteral("Краткие сведения о управлении программой"),
+    : Form(QStringLiteral("FormKakPolz"), QStringLiteral("Краткие сведения об управлении программой"),
            kFormWidth, kFormHeight, parent),
       m_clock([] { return QTime::currentTime(); })
 {

@@ -65,7 +65,7 @@ const std::vector<LiteratureEntry> &literature()
         {E::Volume,
          {},
          QStringLiteral("Аппаратура ИКМ-30."),
-         QStringLiteral("М.: Радио и связь, 1983 - 185с.")},
+         QStringLiteral("М.: Радио и связь, 1983. - 185с.")},
         {E::Book,
          {},
          QStringLiteral("Импульсно-кодовая модуляция в многоканальной телефонной связи."),

@@ -70,8 +70,8 @@ class ReportToolTest : public QObject
     QTemporaryDir m_dir;
 
 private slots:
-    // A day's folder: the archive with the morning's attempt, the report with two more, one of
-    // them still unfinished; the names hold a comma and double quotes.
+    // A day's folder: the archive with the morning's attempt, graded in an older wording, the
+    // report with two more, one of them still unfinished; the names hold a comma and double quotes.
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
@@ -82,7 +82,7 @@ private slots:
         write(m_dir.filePath("class/test.ikm"),
               opening("15.12.2026 9:45:10", "ИКМ-22", "бригада \"7\"") +
                   opening("15.12.2026 9:30:00", "ИКМ-21", "Петров, П.П.") +
-                  graded("Тест непройден! Отметка 0 баллов из 1 возможных!"));
+                  graded("Тест не пройден! Отметка 0 баллов из 1 возможного!"));
         write(m_dir.filePath("broken.ikm"), QStringList{QStringLiteral("чужая строка")} +
                                                 opening("15.12.2026 10:00:00", "ИКМ-21", "Орлов О.О.") +
                                                 opening("15.12.2026 10:05:00", "ИКМ-21", "x").mid(0, 4));

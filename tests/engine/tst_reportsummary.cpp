@@ -26,18 +26,25 @@ QStringList opening(const QString &when, const QString &name, const QString &gro
             QStringLiteral("Фамилия, инициалы /или номер бригады/: ") + name};
 }
 
-// A grading of `asked` questions whose body holds `written` of them.
-QStringList grading(bool passed, int score, int asked, int written = -1)
+// The result line `result` of a grading and a body that holds `written` questions.
+QStringList graded(const QString &result, int written)
 {
-    QStringList lines{(passed ? QStringLiteral("Тест успешно пройден с отметкой %1 баллов из %2 возможных!")
-                              : QStringLiteral("Тест непройден! Отметка %1 балла из %2 возможных!"))
-                          .arg(score)
-                          .arg(asked)};
-    for (int k = 1; k <= (written < 0 ? asked : written); ++k)
+    QStringList lines{result};
+    for (int k = 1; k <= written; ++k)
         lines << QString() << QStringLiteral("Вопрос №%1").arg(k) << QStringLiteral("Какой сегмент?")
               << QStringLiteral("1) первый") << QStringLiteral("2) второй")
               << QStringLiteral("Дан ответ 2       Правильный ответ 1");
     return lines;
+}
+
+// A grading of `asked` questions whose body holds `written` of them.
+QStringList grading(bool passed, int score, int asked, int written = -1)
+{
+    return graded((passed ? QStringLiteral("Тест успешно пройден с отметкой %1 баллов из %2 возможных!")
+                          : QStringLiteral("Тест не пройден! Отметка %1 баллов из %2 возможных!"))
+                      .arg(score)
+                      .arg(asked),
+                  written < 0 ? asked : written);
 }
 
 QString shown(const reportsummary::Attempt &a)
@@ -134,6 +141,41 @@ private slots:
         }
         QCOMPARE(gotAttempts, attempts);
         QCOMPARE(gotProblems, problems);
+    }
+
+    // The result line as the program writes it now and as older reports have it, with the
+    // misspelt "непройден" and the unit words that did not agree with their numbers.
+    void resultLineSpellings_data()
+    {
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<int>("asked");
+        QTest::addColumn<QString>("attempt");
+        QTest::newRow("failed") << "Тест не пройден! Отметка 0 баллов из 5 возможных!" << 5
+                                << "15.12.2026 9:05:07|ИКМ-21|A|failed 0/5";
+        QTest::newRow("failed, older report") << "Тест непройден! Отметка 0 балла из 5 возможных!" << 5
+                                              << "15.12.2026 9:05:07|ИКМ-21|A|failed 0/5";
+        QTest::newRow("one question") << "Тест успешно пройден с отметкой 1 балл из 1 возможного!" << 1
+                                      << "15.12.2026 9:05:07|ИКМ-21|A|passed 1/1";
+        QTest::newRow("one question, older report")
+            << "Тест успешно пройден с отметкой 1 балл из 1 возможных!" << 1
+            << "15.12.2026 9:05:07|ИКМ-21|A|passed 1/1";
+        QTest::newRow("21 of 21") << "Тест успешно пройден с отметкой 21 балл из 21 возможного!" << 21
+                                  << "15.12.2026 9:05:07|ИКМ-21|A|passed 21/21";
+        QTest::newRow("21 of 24, older report") << "Тест успешно пройден с отметкой 21 балла из 24 возможных!"
+                                                << 24 << "15.12.2026 9:05:07|ИКМ-21|A|passed 21/24";
+    }
+    void resultLineSpellings()
+    {
+        QFETCH(QString, result);
+        QFETCH(int, asked);
+        QFETCH(QString, attempt);
+        reportsummary::Summary summary;
+        reportsummary::addReport(summary, QStringLiteral("test.ikm"),
+                                 opening("15.12.2026 9:05:07", "A") + graded(result, asked));
+        reportsummary::finish(summary);
+        QCOMPARE(summary.problems.size(), 0);
+        QCOMPARE(summary.attempts.size(), 1);
+        QCOMPARE(shown(summary.attempts[0]), attempt);
     }
 
     // A folder is its archive, then its report: an opening left in the archive by an emptying

@@ -10,7 +10,7 @@ namespace
 
 const QString kPrompt = QStringLiteral("Пожалуйста, введите ваши данные и нажмите кнопку \"Ok\".");
 const QString kThanks = QStringLiteral("Спасибо за сотрудничество.");
-const QString kClosing = QStringLiteral("Дополнительную информацию по результатам теста можно получить "
+const QString kClosing = QStringLiteral("Дополнительную информацию по результатам теста можно получить, "
                                         "выбрав в основном меню \"РЕЗУЛЬТАТ ТЕСТИРОВАНИЯ\"");
 
 QStringList openingLines(const QString &dateTime)
@@ -197,8 +197,8 @@ private slots:
             << 3 << true << "Тест успешно пройден с отметкой 3 балла из 5 возможных!";
         QTest::newRow("5 of 5 passes")
             << 5 << true << "Тест успешно пройден с отметкой 5 баллов из 5 возможных!";
-        QTest::newRow("2 of 5 fails") << 2 << false << "Тест непройден! Отметка 2 балла из 5 возможных!";
-        QTest::newRow("1 of 5 fails") << 1 << false << "Тест непройден! Отметка 1 балл из 5 возможных!";
+        QTest::newRow("2 of 5 fails") << 2 << false << "Тест не пройден! Отметка 2 балла из 5 возможных!";
+        QTest::newRow("1 of 5 fails") << 1 << false << "Тест не пройден! Отметка 1 балл из 5 возможных!";
     }
     void grading()
     {

@@ -184,7 +184,7 @@ QStringList encodeLines(double level)
         QStringLiteral("  Кодовой комбинации соответствует эталонный сигнал Uэ.с.=") +
             QString::number(c.reference) +
             QStringLiteral("у.е.; при декодировании прибавление корректирующего эталона (") +
-            numtext::general((p1 ? 1.0 : -1.0) * c.quantStep / 2.0, 4) + QStringLiteral("у.е.) даст Uе.с.=") +
+            numtext::general((p1 ? 1.0 : -1.0) * c.quantStep / 2.0, 4) + QStringLiteral("у.е.) даст Uэ.с.=") +
             numtext::general(c.decoded, 6) + QStringLiteral("у.е."),
         QStringLiteral("  Ошибка квантования, внесенная кодеком (кодером и декодером), составит ") +
             numtext::general(c.decoded - level, 6) + QStringLiteral("у.е."),

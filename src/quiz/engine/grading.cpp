@@ -18,24 +18,41 @@ Grade gradeTest(const QuestionTest &test)
     return grade;
 }
 
+namespace
+{
+
+// Russian numerals take "балл" after 1, 21, ..., "балла" after 2-4, 22-24, ..., and
+// "баллов" otherwise, 11-14 included.
+bool takesSingular(int n)
+{
+    return n % 10 == 1 && n % 100 != 11;
+}
+
+bool takesPaucal(int n)
+{
+    return n % 10 >= 2 && n % 10 <= 4 && (n % 100 < 12 || n % 100 > 14);
+}
+
+} // namespace
+
 QString unitWord(int score)
 {
-    switch (score) {
-    case 1:
+    if (takesSingular(score))
         return QStringLiteral(" балл из ");
-    case 5:
-        return QStringLiteral(" баллов из ");
-    default:
+    if (takesPaucal(score))
         return QStringLiteral(" балла из ");
-    }
+    return QStringLiteral(" баллов из ");
 }
 
 QString gradeMessage(const Grade &grade)
 {
     const QString opening = grade.passed ? QStringLiteral("Тест успешно пройден с отметкой ")
-                                         : QStringLiteral("Тест непройден! Отметка ");
+                                         : QStringLiteral("Тест не пройден! Отметка ");
+    // "из 1 возможного", "из 21 возможного", but "из 5 возможных".
+    const QString closing =
+        takesSingular(grade.asked) ? QStringLiteral(" возможного!") : QStringLiteral(" возможных!");
     return opening + QString::number(grade.score) + unitWord(grade.score) + QString::number(grade.asked) +
-           QStringLiteral(" возможных!");
+           closing;
 }
 
 QString unansweredMessage()
@@ -61,7 +78,7 @@ QString databaseMissingMessage()
 
 QString reportClosingMessage()
 {
-    return QStringLiteral("Дополнительную информацию по результатам теста можно получить выбрав в "
+    return QStringLiteral("Дополнительную информацию по результатам теста можно получить, выбрав в "
                           "основном меню \"РЕЗУЛЬТАТ ТЕСТИРОВАНИЯ\"");
 }
 

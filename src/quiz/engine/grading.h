@@ -15,7 +15,7 @@ struct Grade {
 // Grades the answers of slots 1..AskedCount. A test is passed with at least 60 % correct.
 Grade gradeTest(const QuestionTest &test);
 
-// " балл из ", " баллов из " or " балла из ", chosen by the score as the program always did.
+// " балл из ", " балла из " or " баллов из ", the word that agrees with the score.
 QString unitWord(int score);
 
 // The result message shown to the student and written to the report.

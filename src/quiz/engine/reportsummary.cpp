@@ -21,9 +21,11 @@ namespace
 const QString kGroupPrefix = QStringLiteral("Учебная группа: ");
 const QString kNamePrefix = QStringLiteral("Фамилия, инициалы /или номер бригады/: ");
 
-// The result message of a grading: passed or not, score, questions.
-const QRegularExpression kResult(QStringLiteral("^(Тест успешно пройден с отметкой |Тест непройден! Отметка )"
-                                                "(\\d+) (балл|баллов|балла) из (\\d+) возможных!$"));
+// The result message of a grading: passed or not, score, questions. Reports written before the
+// message was spelt right say "Тест непройден!" and "0 балла из 1 возможных!"; they are read alike.
+const QRegularExpression
+    kResult(QStringLiteral("^(Тест успешно пройден с отметкой |Тест не ?пройден! Отметка )"
+                           "(\\d+) (балл|баллов|балла) из (\\d+) (возможных|возможного)!$"));
 const QRegularExpression kAnswer(QStringLiteral("^Дан ответ \\d+       Правильный ответ \\d+$"));
 
 class FileReader
