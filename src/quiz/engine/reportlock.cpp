@@ -102,7 +102,14 @@ bool ReportLock::takeOverUnreadable(QElapsedTimer &unreadableSince)
         unreadableSince.start();
         return false;
     }
-    return unreadableSince.elapsed() >= kNamelessMs && m_lock.removeStaleLockFile();
+    if (unreadableSince.elapsed() < kNamelessMs)
+        return false;
+    // Two copies that both found it nameless must not both remove it: the second would remove the
+    // lock the first has made since. QLockFile guards its own removals the same way.
+    QLockFile removal(m_lock.fileName() + QLatin1String(".rmlock"));
+    if (!removal.tryLock(0) || m_lock.getLockInfo(&pid, &host, &application))
+        return false;
+    return m_lock.removeStaleLockFile();
 }
 
 ReportLock::~ReportLock()
