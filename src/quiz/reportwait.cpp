@@ -59,10 +59,9 @@ bool ReportWait::pause(std::chrono::milliseconds waited, std::chrono::millisecon
     if (!m_waiting)
         begin();
     if (waited >= kShowAfter) {
-        const auto limit = std::chrono::duration_cast<std::chrono::seconds>(report::lockWait() +
-                                                                            std::chrono::milliseconds(999));
-        Label->setText(reportWaitText(int(std::chrono::duration_cast<std::chrono::seconds>(waited).count()),
-                                      int(limit.count())));
+        // Whole seconds begun, so that the line never says it has waited 0 s.
+        const auto seconds = [](std::chrono::milliseconds ms) { return int((ms.count() + 999) / 1000); };
+        Label->setText(reportWaitText(seconds(waited), seconds(report::lockWait())));
         if (Panel->isHidden()) {
             Panel->raise();
             Panel->show();
