@@ -72,7 +72,9 @@ bool ReportWait::pause(std::chrono::milliseconds waited, std::chrono::millisecon
     QEventLoop loop;
     m_loop = &loop;
     QTimer::singleShot(pause, &loop, &QEventLoop::quit);
-    loop.exec();
+    // A loop that will not run at all means the program is ending: waiting on would only spin.
+    if (loop.exec() < 0)
+        m_stopped = true;
     return !m_stopped;
 }
 

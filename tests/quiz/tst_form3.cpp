@@ -633,7 +633,7 @@ private slots:
             QFile keptFile(kept);
             QVERIFY(keptFile.open(QIODevice::ReadOnly));
             QVERIFY(keptFile.readAll().startsWith(result));
-            QCOMPARE(f->readFile(QStringLiteral("test.ikm")), QByteArray());
+            QVERIFY(!QFile::exists(f->path(QStringLiteral("test.ikm"))));
         }
         QFile::remove(kept);
     }
