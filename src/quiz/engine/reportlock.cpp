@@ -96,8 +96,9 @@ bool ReportLock::takeOverUnreadable(QElapsedTimer &unreadableSince)
         unreadableSince.invalidate();
         return false;
     }
+    // Let go of just now, or being made: the next try, after a pause, will tell.
     if (!QFileInfo::exists(m_lock.fileName()))
-        return true; // let go of just now: try again at once
+        return false;
     if (!unreadableSince.isValid()) {
         unreadableSince.start();
         return false;
