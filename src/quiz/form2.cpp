@@ -2,6 +2,7 @@
 
 #include "quiz/engine/grading.h"
 #include "quiz/engine/report.h"
+#include "quiz/reportwait.h"
 #include "toolkit/fonts.h"
 #include "toolkit/guarded.h"
 
@@ -27,12 +28,14 @@ TForm2::TForm2(QWidget *parent)
     Button1->setGeometry(440, 368, 129, 41);
     Button1->setFont(fonts::sans(13, true));
     connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
+    Wait = new ReportWait(this);
 }
 
 void TForm2::mouseDoubleClickEvent(QMouseEvent *event)
 {
     // Only the window's own face: a double click on the button reaches here too.
-    if (event->button() == Qt::LeftButton && !childAt(event->position().toPoint()))
+    // Nor while a reading already waits for the report.
+    if (event->button() == Qt::LeftButton && !childAt(event->position().toPoint()) && !Wait->isWaiting())
         ActivForm2();
     Form::mouseDoubleClickEvent(event);
 }
@@ -40,8 +43,12 @@ void TForm2::mouseDoubleClickEvent(QMouseEvent *event)
 void TForm2::ActivForm2()
 {
     guarded([this] {
-        const std::optional<QStringList> whole = report::readWhole(QDir::currentPath());
-        Memo1->setPlainText(whole ? whole->join(QLatin1Char('\n')) : reportDeletedNotice());
+        try {
+            const std::optional<QStringList> whole = report::readWhole(QDir::currentPath(), Wait);
+            Memo1->setPlainText(whole ? whole->join(QLatin1Char('\n')) : reportDeletedNotice());
+        } catch (const LockWaitStopped &) {
+            // The reader chose not to wait; the text shown stays.
+        }
     });
 }
 
@@ -52,6 +59,7 @@ void TForm2::Button1Click()
 
 void TForm2::ClosForm2()
 {
+    Wait->stop();
     hide();
     emit quitRequested();
 }

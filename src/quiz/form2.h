@@ -4,6 +4,7 @@
 
 class QPlainTextEdit;
 class QPushButton;
+class ReportWait;
 
 // The results window: the questions of the last graded test, and on a double click on the
 // window's face the whole report.
@@ -15,6 +16,7 @@ public:
 
     QPlainTextEdit *Memo1 = nullptr;
     QPushButton *Button1 = nullptr; // "&Выход"
+    ReportWait *Wait = nullptr;     // the wait for a report that a writing copy holds
 
     void ActivForm2();
     void Button1Click();

@@ -3,6 +3,7 @@
 #include "quiz/cp1251validator.h"
 #include "quiz/engine/grading.h"
 #include "quiz/engine/report.h"
+#include "quiz/reportwait.h"
 #include "toolkit/fonts.h"
 #include "toolkit/guarded.h"
 #include "toolkit/msgbox.h"
@@ -17,6 +18,7 @@
 #include <QScopeGuard>
 #include <QScrollArea>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QTimer>
 
 #include <algorithm>
@@ -78,6 +80,8 @@ TForm3::TForm3(QWidget *parent)
     createQuestionArea();
     createSelector();
     createTimers();
+    Wait = new ReportWait(this);
+    m_report.setLockWaiter(Wait);
 
     setTabOrder(Edit1, Edit2);
     setTabOrder(Edit2, Button2);
@@ -215,7 +219,11 @@ void TForm3::ActivForm3()
         // the next visit offers the data entry again, the student's data kept.
         if (m_startAborted)
             showDataEntry(true);
-        m_report.open(WorkDir);
+        try {
+            m_report.open(WorkDir);
+        } catch (const LockWaitStopped &) {
+            // The student chose not to wait; the start tries again.
+        }
         Label1->setText(promptText());
         Label1->adjustSize();
     });
@@ -223,6 +231,9 @@ void TForm3::ActivForm3()
 
 void TForm3::Timer2Timer()
 {
+    // While a write waits for the report, "&Ok" must not start another one.
+    if (Wait->isWaiting())
+        return;
     Button2->setEnabled(!Edit1->text().isEmpty() && !Edit2->text().isEmpty());
 }
 
@@ -240,8 +251,18 @@ void TForm3::startTest()
 {
     // Whatever stops this start, the questions of an earlier test must not appear.
     m_test.discard();
-    Timer1->start();
     const QDateTime now = m_clock.now();
+    // A test whose report cannot be written does not start: the student stays on the data entry,
+    // the reason in a box, and may press "&Ok" again once it is mended. A report that could not be
+    // opened when the window came up is tried again here.
+    try {
+        if (!m_report.isOpen())
+            m_report.open(WorkDir);
+        m_report.writeOpening(report::openingLines(now, Edit1->text(), Edit2->text()));
+    } catch (const LockWaitStopped &) {
+        return;
+    }
+    Timer1->start();
     StartTime = now.time().toString(QStringLiteral("H:mm:ss"));
     m_startDelay.start(now.time(), m_clock.monotonicMs());
     Button2->hide();
@@ -252,8 +273,6 @@ void TForm3::startTest()
     Label1->setText(thanksText());
     Label1->setFont(fonts::sans(kLabel1ThanksFontPx, true));
     Label1->adjustSize();
-
-    m_report.writeOpening(report::openingLines(now, Edit1->text(), Edit2->text()));
 
     using Status = QuestionTest::ReadOutcome::Status;
     const QuestionTest::ReadOutcome outcome = readQuestions();
@@ -373,27 +392,63 @@ void TForm3::gradeTest()
         msgbox::plain(unansweredMessage(), this);
         return;
     }
-    const QString message = gradeMessage(grade);
-    if (grade.passed) {
-        emit testGraded(true);
-        msgbox::plain(message, this);
-    } else {
-        emit testGraded(false);
-        msgbox::plain(message, this);
-        Button3Click();
-    }
-    m_resultLine = message;
+    m_resultLine = gradeMessage(grade);
+    // Nothing moves on before the result is kept: a student who saw his mark and left must find
+    // it in the report, or in the file he was told of.
     TestReportSav();
+    if (m_closeRequested) {
+        m_closeRequested = false;
+        ClosForm3();
+        return;
+    }
+    emit testGraded(grade.passed);
+    msgbox::plain(m_resultLine, this);
+    if (!grade.passed)
+        Button3Click();
+    emit reportWritten(report::body(m_test).join(QLatin1Char('\n')));
+    msgbox::plain(reportClosingMessage(), this);
 }
 
 void TForm3::TestReportSav()
 {
-    const QStringList body = report::body(m_test);
-    emit reportWritten(body.join(QLatin1Char('\n')));
     // The result line goes with the body in one write: with a class writing into the same
     // report, nothing may come between them.
-    m_report.writeResult(QStringList{m_resultLine} + body);
-    msgbox::plain(reportClosingMessage(), this);
+    const QStringList lines = QStringList{m_resultLine} + report::body(m_test);
+    m_writingResult = true;
+    const auto written = qScopeGuard([this] { m_writingResult = false; });
+    for (;;) {
+        try {
+            // Left with "&Завершить" and back, a report that would not open then is opened now.
+            if (!m_report.isOpen())
+                m_report.open(WorkDir);
+            m_report.writeResult(lines);
+            return;
+        } catch (const LockWaitStopped &) {
+            break;
+        } catch (const IoError &error) {
+            if (m_closeRequested)
+                break;
+            const msgbox::Answer again =
+                msgbox::show(resultNotWrittenMessage(error.fileName(), error.reason()),
+                             msgbox::Type::Confirmation, msgbox::Buttons::YesNo, this);
+            if (again != msgbox::Answer::Yes)
+                break;
+        }
+    }
+    keepAside(lines);
+}
+
+// The user's own data folder: writable wherever the program runs, and it stays with the user
+// when the class folder does not take the result.
+void TForm3::keepAside(const QStringList &lines)
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    try {
+        msgbox::information(resultKeptAsideMessage(m_report.writeAside(folder, lines, m_clock.now())), this);
+    } catch (const IoError &error) {
+        msgbox::error(resultNotKeptMessage(error.fileName(), error.reason(), m_report.opening() + lines),
+                      this);
+    }
 }
 
 void TForm3::showDataEntry(bool keepEdits)
@@ -434,6 +489,13 @@ void TForm3::Button1Click()
 
 void TForm3::ClosForm3()
 {
+    // Whatever waits for the report stops; a result on its way is kept aside first, and the
+    // grading then ends the program.
+    Wait->stop();
+    if (m_writingResult) {
+        m_closeRequested = true;
+        return;
+    }
     hide();
     m_report.close();
     emit quitRequested();

@@ -18,6 +18,7 @@ class QRadioButton;
 class QScrollArea;
 class QSpinBox;
 class QTimer;
+class ReportWait;
 
 // The knowledge test: the student enters his group and name, answers the drawn questions in
 // any order and hands them in with the same "&Ok"; a pass unlocks the lab work on the menu.
@@ -47,6 +48,7 @@ public:
     QPushButton *Button3 = nullptr; // never shown; its handler is the reset
     QTimer *Timer1 = nullptr;       // start delay
     QTimer *Timer2 = nullptr;       // enables "&Ok" when both edits hold text
+    ReportWait *Wait = nullptr;     // the wait for a report that another copy holds
 
     void ActivForm3();
     void Timer2Timer();
@@ -58,7 +60,9 @@ public:
     void Button3Click();
     void Button1Click();
     void ClosForm3();
-    // Writes the graded questions to the report and to the results window.
+    // Writes the result line and the graded questions to the report. When the report does not
+    // take them, the student is told why and may try again; one who gives up, or closes the
+    // program meanwhile, gets them kept in a file of their own in the user's data folder.
     void TestReportSav();
 
     void FormActivate() override { ActivForm3(); }
@@ -91,6 +95,7 @@ private:
     QuestionTest::ReadOutcome readQuestions();
     void gradeTest();
     void showDataEntry(bool keepEdits);
+    void keepAside(const QStringList &lines);
     QRadioButton *answerButton(int i) const;
 
     QuestionTest m_test;
@@ -102,4 +107,7 @@ private:
     QString WorkDir;
     QString StartTime;
     bool m_startAborted = false;
+    // A result is being written; a close box meanwhile ends the program only once it is kept.
+    bool m_writingResult = false;
+    bool m_closeRequested = false;
 };

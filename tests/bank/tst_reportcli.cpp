@@ -4,6 +4,7 @@
 #include "testregistry.h"
 
 #include "quiz/engine/cp1251text.h"
+#include "quiz/engine/reportfile.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -124,6 +125,28 @@ private slots:
             ikmdb({QStringLiteral("report"), QStringLiteral("--csv"), m_dir.filePath("class")}, language);
         QCOMPARE(r.status, 0);
         QCOMPARE(r.out, expected);
+    }
+
+    // A result the report did not take was kept in the student's data folder; given beside the
+    // class folder, it completes the attempt that the report shows unfinished.
+    void resultKeptAside()
+    {
+        QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("student/share")));
+        ReportFile copy;
+        copy.open(m_dir.filePath("student"));
+        copy.writeOpening(opening("15.12.2026 9:45:10", "ИКМ-22", "бригада \"7\""));
+        const QString kept = copy.writeAside(m_dir.filePath("student/share"),
+                                             graded("Тест успешно пройден с отметкой 1 балл из 1 возможных!"),
+                                             QDateTime(QDate(2026, 12, 15), QTime(9, 50, 0)));
+        const Run r = ikmdb({QStringLiteral("report"), m_dir.filePath("class"), kept});
+        QCOMPARE(r.err, QString());
+        QCOMPARE(r.status, 0);
+        QCOMPARE(r.out,
+                 QStringLiteral("date and time       group   name          score  questions  result\n"
+                                "15.12.2026 9:00:00  ИКМ-21  Иванов И.И.       1          1  passed\n"
+                                "15.12.2026 9:30:00  ИКМ-21  Петров, П.П.      0          1  failed\n"
+                                "15.12.2026 9:45:10  ИКМ-22  бригада \"7\"       1          1  passed\n"
+                                "3 attempt(s)\n"));
     }
 
     // Damage is named by file and line on the error output; the readable records still print.

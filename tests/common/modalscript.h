@@ -71,10 +71,18 @@ public:
         });
         return *this;
     }
-    // Presses the button with this objectName ("OK", "Yes", "No") on the next message box.
-    ModalScript &press(const QString &button)
+    // Presses the button with this objectName ("OK", "Yes", "No") on the next message box; with
+    // `first`, runs it while the box is open, before the press (what the user does meanwhile).
+    ModalScript &press(const QString &button, std::function<void()> first = {})
     {
-        m_answers.push_back(pressing(button));
+        Answer answer = pressing(button);
+        if (first) {
+            answer = [answer, first](QWidget *w) {
+                first();
+                return answer(w);
+            };
+        }
+        m_answers.push_back(answer);
         return *this;
     }
     // Once the script has run out, presses this button on every further message box.

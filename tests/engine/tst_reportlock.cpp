@@ -6,13 +6,16 @@
 #include "quiz/engine/cp1251text.h"
 #include "quiz/engine/report.h"
 #include "quiz/engine/reportfile.h"
+#include "quiz/engine/reportlock.h"
 #include "toolkit/ioerror.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLockFile>
 #include <QProcess>
 #include <QTest>
 
+#include <algorithm>
 #include <thread>
 #include <vector>
 
@@ -174,28 +177,47 @@ private slots:
         QCOMPARE(lines.size(), openings * 7 + results * 13);
     }
 
-    // A lock left behind by a copy that died holding it is taken over; a lock held by a live copy
-    // makes the write give up after the wait, with the report unchanged.
+    // A lock left behind by a copy that died holding it, or one that names no holder, is taken
+    // over at once; one of another computer once it is older than the stale time. A lock held by
+    // a live copy makes the write give up after the wait, and a folder in the lock's place fails
+    // at once; the report stays unchanged.
     void leftLock_data()
     {
         QTest::addColumn<QString>("holder");
-        QTest::addColumn<bool>("written");
-        QTest::newRow("killed copy on this computer") << "dead process" << true;
-        QTest::newRow("old lock from another computer") << "another computer" << true;
-        QTest::newRow("live copy holding it") << "live" << false;
+        QTest::addColumn<QString>("fault"); // part of the reason; empty: written
+        const QString busy = QStringLiteral("занят другой копией программы");
+        QTest::newRow("killed copy on this computer") << "dead process" << QString();
+        QTest::newRow("empty lock file") << "empty" << QString();
+        QTest::newRow("lock file of garbage") << "garbage" << QString();
+        QTest::newRow("old lock from another computer") << "another computer, 16 s" << QString();
+        QTest::newRow("young lock from another computer") << "another computer, 5 s" << busy;
+        QTest::newRow("live copy holding it") << "live" << busy;
+        QTest::newRow("a folder in its place") << "folder" << QStringLiteral("это папка, а не файл");
     }
     void leftLock()
     {
         QFETCH(QString, holder);
-        QFETCH(bool, written);
+        QFETCH(QString, fault);
         DbFixture dir;
         ReportFile copy;
         copy.open(dir.path());
         const QString lockPath = dir.filePath(QString::fromLatin1(report::kLockFileName));
+        // Longer than a take-over needs, far shorter than the stale time: only a lock taken over
+        // at once lets the write through.
+        report::setLockWait(std::chrono::milliseconds(fault.isEmpty() ? 3000 : 300));
 
         QLockFile live(lockPath);
         QVERIFY(live.tryLock(0));
-        if (holder != QLatin1String("live")) {
+        if (holder == QLatin1String("folder")) {
+            live.unlock();
+            QVERIFY(QDir(dir.path()).mkdir(QString::fromLatin1(report::kLockFileName)));
+        } else if (holder == QLatin1String("empty") || holder == QLatin1String("garbage")) {
+            live.unlock();
+            QFile file(lockPath);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            if (holder == QLatin1String("garbage"))
+                file.write("\x01\x02 not a lock\n\n");
+        } else if (holder != QLatin1String("live")) {
             // The lock file as this program writes it, then made to look like another holder's.
             QFile file(lockPath);
             QVERIFY(file.open(QIODevice::ReadOnly));
@@ -216,27 +238,93 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(fields.join('\n'));
             file.close();
-            if (holder == QLatin1String("another computer")) {
+            if (holder.startsWith(QLatin1String("another computer"))) {
+                const int age = holder.endsWith(QLatin1String("16 s")) ? 16 : 5;
                 QFile aged(lockPath);
                 QVERIFY(aged.open(QIODevice::ReadWrite));
-                QVERIFY(aged.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                QVERIFY(aged.setFileTime(QDateTime::currentDateTime().addSecs(-age),
                                          QFileDevice::FileModificationTime));
             }
-        } else {
-            report::setLockWait(std::chrono::milliseconds(300));
         }
 
         try {
             copy.writeOpening(opening(QStringLiteral("A")));
-            QVERIFY(written);
+            QVERIFY2(fault.isEmpty(), qPrintable(fault));
             QCOMPARE(readLines(dir.filePath("test.ikm")), opening(QStringLiteral("A")));
-        } catch (const IoError &fault) {
-            QVERIFY2(!written, qPrintable(fault.reason()));
-            QCOMPARE(fault.fileName(), dir.filePath("test.ikm"));
-            QVERIFY2(fault.reason().contains(QStringLiteral("занят другой копией программы")),
-                     qPrintable(fault.reason()));
+        } catch (const IoError &error) {
+            QVERIFY2(!fault.isEmpty(), qPrintable(error.reason()));
+            QVERIFY2(error.reason().contains(fault), qPrintable(error.reason()));
             QCOMPARE(readLines(dir.filePath("test.ikm")), QStringList());
         }
+    }
+
+    // A window's waiter gets every pause of a wait, with the time waited so far, and may stop it;
+    // a stopped write writes nothing.
+    void waiterSpendsThePauses_data()
+    {
+        QTest::addColumn<bool>("stop");
+        QTest::newRow("the other copy lets go") << false;
+        QTest::newRow("the one who waits stops") << true;
+    }
+    void waiterSpendsThePauses()
+    {
+        QFETCH(bool, stop);
+        struct Waiter : LockWaiter {
+            QLockFile *other = nullptr;
+            bool stop = false;
+            QList<qint64> waited;
+            int ends = 0;
+            bool pause(std::chrono::milliseconds sofar, std::chrono::milliseconds) override
+            {
+                waited << sofar.count();
+                if (waited.size() == 3 && !stop)
+                    other->unlock();
+                return !(stop && waited.size() == 3);
+            }
+            void finished() override { ++ends; }
+        };
+        DbFixture dir;
+        ReportFile copy;
+        Waiter waiter;
+        copy.setLockWaiter(&waiter);
+        copy.open(dir.path());
+        QCOMPARE(waiter.ends, 0); // no wait, nothing to end
+        QLockFile other(dir.filePath(QString::fromLatin1(report::kLockFileName)));
+        QVERIFY(other.tryLock(0));
+        waiter.other = &other;
+        waiter.stop = stop;
+        try {
+            copy.writeOpening(opening(QStringLiteral("A")));
+            QVERIFY(!stop);
+            QCOMPARE(readLines(dir.filePath("test.ikm")), opening(QStringLiteral("A")));
+        } catch (const LockWaitStopped &) {
+            QVERIFY(stop);
+            QCOMPARE(readLines(dir.filePath("test.ikm")), QStringList());
+        }
+        QCOMPARE(waiter.waited.size(), 3);
+        QVERIFY(std::is_sorted(waiter.waited.begin(), waiter.waited.end()));
+        QCOMPARE(waiter.ends, 1);
+    }
+
+    // A result that the report did not take goes, under its opening lines, into a report of one
+    // entry of its own; a second one in the same second does not overwrite the first.
+    void resultKeptAside()
+    {
+        DbFixture dir;
+        ReportFile copy;
+        copy.open(dir.path());
+        copy.writeOpening(opening(QStringLiteral("A")));
+        const QString folder = dir.filePath("user/data");
+        const QDateTime when(QDate(2026, 12, 15), QTime(10, 20, 30));
+        QCOMPARE(copy.writeAside(folder, result(QStringLiteral("A")), when),
+                 QDir::toNativeSeparators(dir.filePath("user/data/test-20261215-102030.ikm")));
+        QCOMPARE(copy.writeAside(folder, result(QStringLiteral("A"), 2), when),
+                 QDir::toNativeSeparators(dir.filePath("user/data/test-20261215-102030-2.ikm")));
+        QCOMPARE(readLines(dir.filePath("user/data/test-20261215-102030.ikm")),
+                 opening(QStringLiteral("A")) + result(QStringLiteral("A")));
+        QCOMPARE(readLines(dir.filePath("user/data/test-20261215-102030-2.ikm")),
+                 opening(QStringLiteral("A")) + result(QStringLiteral("A"), 2));
+        QCOMPARE(readLines(dir.filePath("test.ikm")), opening(QStringLiteral("A")));
     }
 };
 

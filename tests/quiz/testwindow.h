@@ -41,6 +41,9 @@ public:
         QDir::setCurrent(m_oldDir);
     }
 
+    // The answers to the boxes still to come; once they run out, every box is answered with OK.
+    ModalScript &script() { return m_boxes; }
+
     // The texts and the titles of the boxes shown so far.
     QStringList boxes() const { return m_boxes.texts(); }
     QStringList boxTitles() const { return m_boxes.titles(); }

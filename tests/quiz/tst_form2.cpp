@@ -1,7 +1,10 @@
 #include "testregistry.h"
 #include "testwindow.h"
 
+#include <QLockFile>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
 
 class ResultsWindowTest : public QObject
 {
@@ -30,6 +33,39 @@ private slots:
                      TestWindowFixture::cp1251("Учебная группа: 1\r\n\r\nend\r\n"));
         QTest::mouseDClick(Form2, Qt::LeftButton, {}, QPoint(20, 390));
         QCOMPARE(Form2->Memo1->toPlainText(), QStringLiteral("Учебная группа: 1\n\nend"));
+    }
+
+    // A copy writing the report holds it: the window keeps handling events while it waits, and
+    // the reader may stop waiting, the text shown kept and no box; once the report is free, a
+    // double click reads it.
+    void waitsForTheReportWithoutFreezing()
+    {
+        Form1->Button5Click();
+        Form2->Memo1->setPlainText(QStringLiteral("last test"));
+        f->writeFile(QStringLiteral("test.ikm"), TestWindowFixture::cp1251("Учебная группа: 1\r\n"));
+        QLockFile other(f->path(QStringLiteral("test.ikm.lock")));
+        QVERIFY(other.tryLock(0));
+        bool waitShown = false;
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, this, [&] {
+            auto *panel = Form2->findChild<QWidget *>(QStringLiteral("PanelReportWait"));
+            if (!panel || !panel->isVisible())
+                return;
+            watch.stop();
+            waitShown = Form2->cursor().shape() == Qt::WaitCursor && !Form2->Button1->isEnabled();
+            QTest::mouseClick(panel->findChild<QPushButton *>(QStringLiteral("ButtonReportWait")),
+                              Qt::LeftButton);
+        });
+        watch.start(10);
+        QTest::mouseDClick(Form2, Qt::LeftButton, {}, QPoint(20, 390));
+        QVERIFY(waitShown);
+        QCOMPARE(Form2->Memo1->toPlainText(), QStringLiteral("last test"));
+        QVERIFY(f->boxes().isEmpty());
+        QVERIFY(Form2->Button1->isEnabled());
+
+        other.unlock();
+        QTest::mouseDClick(Form2, Qt::LeftButton, {}, QPoint(20, 390));
+        QCOMPARE(Form2->Memo1->toPlainText(), QStringLiteral("Учебная группа: 1"));
     }
 
     void unreadableReportKeepsTheText()

@@ -1,9 +1,12 @@
 #include "testregistry.h"
 #include "testwindow.h"
 
+#include <QLockFile>
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QSet>
+#include <QStandardPaths>
+#include <QTimer>
 
 namespace
 {
@@ -415,20 +418,224 @@ private slots:
         QCOMPARE(f->readFile(QStringLiteral("test_old.ikm")), archived ? old : QByteArray());
     }
 
-    void unwritableReport()
+    // A report that cannot be opened keeps the student on the data entry, his data kept, with the
+    // reason in a box; once the cause is gone, "&Ok" starts the test.
+    void reportUnopenableAtStart_data()
     {
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("the report is a folder") << "test.ikm";
+        QTest::newRow("the lock is a folder") << "test.ikm.lock";
+    }
+    void reportUnopenableAtStart()
+    {
+        QFETCH(QString, folder);
+        const QString fault =
+            QStringLiteral("Ошибка ввода-вывода в файле \"%1\": это папка, а не файл").arg(f->path(folder));
         f->writeDatabase(6);
-        QVERIFY(QDir(f->path(QString())).mkdir(QStringLiteral("test.ikm")));
+        QVERIFY(QDir(f->path(QString())).mkdir(folder));
         f->openTest();
         QCOMPARE(f->boxTitles(), QStringList{QStringLiteral("Error")});
-        QVERIFY2(f->boxes().first().startsWith(QStringLiteral("Ошибка ввода-вывода в файле \"%1\": ")
-                                                   .arg(f->path(QStringLiteral("test.ikm")))),
-                 qPrintable(f->boxes().first()));
-        // The start cannot write the entry: no questions of any test appear.
+        QVERIFY2(f->boxes().first().startsWith(fault), qPrintable(f->boxes().first()));
         f->start();
-        QCOMPARE(f->boxTitles().size(), 2);
+        QCOMPARE(f->boxTitles(), (QStringList{QStringLiteral("Error"), QStringLiteral("Error")}));
+        QVERIFY2(f->boxes().last().startsWith(fault), qPrintable(f->boxes().last()));
+        QVERIFY(inDataEntry());
+        QCOMPARE(Form3->Edit2->text(), QStringLiteral("Петров П.П."));
         f->passDelay();
+        QVERIFY(inDataEntry());
+
+        QVERIFY(QDir(f->path(QString())).rmdir(folder));
+        Form3->Timer2Timer();
+        QTest::mouseClick(Form3->Button2, Qt::LeftButton);
+        QCOMPARE(f->boxes().size(), 2);
         QVERIFY(starting());
+        f->passDelay();
+        QVERIFY(answering());
+        QCOMPARE(f->readFile(QStringLiteral("test.ikm")),
+                 TestWindowFixture::lines(openingLines(QStringLiteral("15.12.2026 10:20:30"))));
+    }
+
+    // Another copy holds the report while the test is handed in. The window keeps handling events
+    // while it waits: the pointer shows the wait and, after half a second, a line says what it
+    // waits for. The mark, the signals and the return to the data entry come only once the
+    // result is in the report.
+    void resultWaitsForTheLock()
+    {
+        f->writeDatabase(6);
+        f->openTest();
+        f->start();
+        f->passDelay();
+        TestWindowFixture::answerAll(1);
+        const QByteArray entry =
+            TestWindowFixture::lines(openingLines(QStringLiteral("15.12.2026 10:20:30")));
+        const QByteArray result =
+            TestWindowFixture::cp1251(QStringLiteral("Тест непройден! Отметка 1 балл из 5 возможных!\r\n"));
+        QList<bool> writtenAtSignal;
+        connect(Form3, &TForm3::testGraded, this, [&] {
+            writtenAtSignal << f->readFile(QStringLiteral("test.ikm")).startsWith(entry + result);
+        });
+        connect(Form3, &TForm3::reportWritten, this, [&] {
+            writtenAtSignal << f->readFile(QStringLiteral("test.ikm")).startsWith(entry + result);
+        });
+
+        QLockFile other(f->path(QStringLiteral("test.ikm.lock")));
+        QVERIFY(other.tryLock(0));
+        QString line;
+        bool waitShown = false;
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, this, [&] {
+            if (!waitShown) {
+                waitShown = true;
+                QCOMPARE(Form3->cursor().shape(), Qt::WaitCursor);
+                QVERIFY(!Form3->Button1->isEnabled());
+                QVERIFY(f->boxes().isEmpty());
+                QCOMPARE(f->readFile(QStringLiteral("test.ikm")), entry);
+            }
+            auto *panel = Form3->findChild<QWidget *>(QStringLiteral("PanelReportWait"));
+            if (panel && panel->isVisible()) {
+                line = Form3->findChild<QLabel *>(QStringLiteral("LabelReportWait"))->text();
+                other.unlock();
+                watch.stop();
+            }
+        });
+        watch.start(10);
+        QTest::mouseClick(Form3->Button2, Qt::LeftButton);
+
+        QVERIFY(waitShown);
+        QVERIFY2(line.startsWith(QStringLiteral("Отчет занят другой копией программы; ожидание его "
+                                                "освобождения: ")) &&
+                     line.endsWith(QStringLiteral(" с из 20.")),
+                 qPrintable(line));
+        QCOMPARE(writtenAtSignal, (QList<bool>{true, true}));
+        QCOMPARE(f->boxes(),
+                 (QStringList{QStringLiteral("Тест непройден! Отметка 1 балл из 5 возможных!"), kClosing}));
+        QVERIFY(inDataEntry());
+        QVERIFY(Form3->Button1->isEnabled());
+        QCOMPARE(Form3->cursor().shape(), Qt::ArrowCursor);
+        QVERIFY(Form3->findChild<QWidget *>(QStringLiteral("PanelReportWait"))->isHidden());
+    }
+
+    // The report stays busy and the student stops waiting, or closes the window: the result goes,
+    // under its opening lines, into a file in the user's data folder, and the box says where.
+    void resultKeptAside_data()
+    {
+        QTest::addColumn<bool>("closing");
+        QTest::newRow("stops waiting") << false;
+        QTest::newRow("closes the window") << true;
+    }
+    void resultKeptAside()
+    {
+        QFETCH(bool, closing);
+        const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        const QString kept = QDir(folder).filePath(QStringLiteral("test-20261215-102030.ikm"));
+        QFile::remove(kept);
+        f->writeDatabase(6);
+        f->openTest();
+        f->start();
+        f->passDelay();
+        TestWindowFixture::answerAll(4);
+        QLockFile other(f->path(QStringLiteral("test.ikm.lock")));
+        QVERIFY(other.tryLock(0));
+        QList<bool> graded;
+        connect(Form3, &TForm3::testGraded, this, [&](bool passed) { graded << passed; });
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, this, [&] {
+            auto *panel = Form3->findChild<QWidget *>(QStringLiteral("PanelReportWait"));
+            if (!panel || !panel->isVisible())
+                return;
+            watch.stop();
+            if (closing)
+                Form3->close();
+            else
+                QTest::mouseClick(Form3->findChild<QPushButton *>(QStringLiteral("ButtonReportWait")),
+                                  Qt::LeftButton);
+        });
+        watch.start(10);
+        QTest::mouseClick(Form3->Button2, Qt::LeftButton);
+
+        const QString message = QStringLiteral("Тест успешно пройден с отметкой 4 балла из 5 возможных!");
+        const QString keptBox =
+            QStringLiteral("Результат теста не попал в общий отчет и сохранен в отдельном "
+                           "файле:\n\r%1\n\rСообщите об этом преподавателю.")
+                .arg(QDir::toNativeSeparators(kept));
+        const QByteArray entry =
+            TestWindowFixture::lines(openingLines(QStringLiteral("15.12.2026 10:20:30")));
+        QFile keptFile(kept);
+        QVERIFY(keptFile.open(QIODevice::ReadOnly));
+        const QByteArray keptBytes = keptFile.readAll();
+        QVERIFY(keptBytes.startsWith(entry + TestWindowFixture::cp1251(message) + "\r\n\r\n" +
+                                     TestWindowFixture::cp1251(QStringLiteral("Вопрос №1\r\n"))));
+        QCOMPARE(f->readFile(QStringLiteral("test.ikm")), entry);
+        if (closing) {
+            QCOMPARE(f->boxes(), QStringList{keptBox});
+            QVERIFY(Form3->isHidden());
+            QVERIFY(Form1->isHidden());
+        } else {
+            QCOMPARE(f->boxes(), (QStringList{keptBox, message, kClosing}));
+            QCOMPARE(graded, QList<bool>{true});
+            QVERIFY(answering());
+            QVERIFY(Form2->Memo1->toPlainText().startsWith(QStringLiteral("\nВопрос №1\n")));
+        }
+        QFile::remove(kept);
+    }
+
+    // The report cannot be written when the test is handed in: the student is told why, with the
+    // result kept, and may write it again once the cause is gone, or give up and have it kept
+    // aside.
+    void resultNotWritten_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("written again") << "Yes";
+        QTest::newRow("given up") << "No";
+    }
+    void resultNotWritten()
+    {
+        QFETCH(QString, answer);
+        const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        const QString kept = QDir(folder).filePath(QStringLiteral("test-20261215-102030.ikm"));
+        QFile::remove(kept);
+        f->writeDatabase(6);
+        f->openTest();
+        f->start();
+        f->passDelay();
+        TestWindowFixture::answerAll(2);
+        // The report is replaced by a folder between the start and the grading.
+        QVERIFY(QFile::remove(f->path(QStringLiteral("test.ikm"))));
+        QVERIFY(QDir(f->path(QString())).mkdir(QStringLiteral("test.ikm")));
+        bool gradedBeforeTheBox = false;
+        connect(Form3, &TForm3::testGraded, this, [&] { gradedBeforeTheBox = f->boxes().isEmpty(); });
+        f->script().press(answer, [&] {
+            QVERIFY(answering());
+            QVERIFY(QDir(f->path(QString())).rmdir(QStringLiteral("test.ikm")));
+        });
+        QTest::mouseClick(Form3->Button2, Qt::LeftButton);
+
+        const QString message = QStringLiteral("Тест непройден! Отметка 2 балла из 5 возможных!");
+        const QString notWritten =
+            QStringLiteral("Результат теста не записан в отчет \"%1\": это папка, а не файл.\n\rОтветы и "
+                           "результат сохранены в памяти программы. Повторить запись?\n\rПри отказе "
+                           "результат будет сохранен в отдельном файле для преподавателя.")
+                .arg(f->path(QStringLiteral("test.ikm")));
+        QVERIFY(!gradedBeforeTheBox);
+        QVERIFY(inDataEntry());
+        const QByteArray entry =
+            TestWindowFixture::lines(openingLines(QStringLiteral("15.12.2026 10:20:30")));
+        const QByteArray result = entry + TestWindowFixture::cp1251(message) + "\r\n\r\n";
+        if (answer == QLatin1String("Yes")) {
+            QCOMPARE(f->boxes(), (QStringList{notWritten, message, kClosing}));
+            QVERIFY(f->readFile(QStringLiteral("test.ikm")).startsWith(result));
+            QVERIFY(!QFile::exists(kept));
+        } else {
+            QCOMPARE(f->boxes().size(), 4);
+            QCOMPARE(f->boxes().at(0), notWritten);
+            QVERIFY(f->boxes().at(1).contains(QDir::toNativeSeparators(kept)));
+            QCOMPARE(f->boxes().mid(2), (QStringList{message, kClosing}));
+            QFile keptFile(kept);
+            QVERIFY(keptFile.open(QIODevice::ReadOnly));
+            QVERIFY(keptFile.readAll().startsWith(result));
+            QVERIFY(!QFile::exists(f->path(QStringLiteral("test.ikm"))));
+        }
+        QFile::remove(kept);
     }
 };
 

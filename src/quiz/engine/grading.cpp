@@ -82,6 +82,39 @@ QString reportClosingMessage()
                           "основном меню \"РЕЗУЛЬТАТ ТЕСТИРОВАНИЯ\"");
 }
 
+QString resultNotWrittenMessage(const QString &file, const QString &reason)
+{
+    return QStringLiteral("Результат теста не записан в отчет \"%1\": %2.\n\r"
+                          "Ответы и результат сохранены в памяти программы. Повторить запись?\n\r"
+                          "При отказе результат будет сохранен в отдельном файле для преподавателя.")
+        .arg(file, reason);
+}
+
+QString resultKeptAsideMessage(const QString &file)
+{
+    return QStringLiteral("Результат теста не попал в общий отчет и сохранен в отдельном файле:\n\r%1\n\r"
+                          "Сообщите об этом преподавателю.")
+        .arg(file);
+}
+
+QString resultNotKeptMessage(const QString &file, const QString &reason, const QStringList &entry)
+{
+    QStringList shown;
+    for (const QString &line : entry)
+        if (!line.isEmpty() && line != QString(68, u'#'))
+            shown << line;
+    return QStringLiteral("Результат теста не удалось сохранить ни в общем отчете, ни в отдельном файле "
+                          "\"%1\": %2.\n\rПерепишите его для преподавателя:\n\r%3")
+        .arg(file, reason, shown.join(QStringLiteral("\n\r")));
+}
+
+QString reportWaitText(int waitedSeconds, int limitSeconds)
+{
+    return QStringLiteral("Отчет занят другой копией программы; ожидание его освобождения: %1 с из %2.")
+        .arg(waitedSeconds)
+        .arg(limitSeconds);
+}
+
 QString reportDeletedNotice()
 {
     return QStringLiteral("Общий отчет по прохождению теста студентами удален!");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QuestionTest;
 
@@ -28,3 +29,12 @@ QString thanksText();
 QString databaseMissingMessage();
 QString reportClosingMessage();
 QString reportDeletedNotice();
+
+// When the report cannot take a result: the file and the reason, and the offer to try again.
+QString resultNotWrittenMessage(const QString &file, const QString &reason);
+// The result went to a file of its own instead of the report.
+QString resultKeptAsideMessage(const QString &file);
+// Neither the report nor a file of its own took the result: the student copies it out by hand.
+QString resultNotKeptMessage(const QString &file, const QString &reason, const QStringList &entry);
+// The line shown while a copy waits for the report that another copy holds.
+QString reportWaitText(int waitedSeconds, int limitSeconds);

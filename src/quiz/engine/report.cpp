@@ -51,9 +51,9 @@ QString path(const QString &dir)
     return existing.isEmpty() ? QDir(dir).filePath(QString::fromLatin1(kFileName)) : existing;
 }
 
-std::optional<QStringList> readWhole(const QString &dir)
+std::optional<QStringList> readWhole(const QString &dir, LockWaiter *waiter)
 {
-    const ReportLock lock(dir, path(dir), ReportLock::Unlockable::Proceed);
+    const ReportLock lock(dir, path(dir), ReportLock::Unlockable::Proceed, waiter);
     const QString existing = findFileNoCase(dir, QString::fromLatin1(kFileName));
     if (existing.isEmpty())
         return std::nullopt;

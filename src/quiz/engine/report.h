@@ -7,6 +7,7 @@
 #include <chrono>
 #include <optional>
 
+class LockWaiter;
 class QuestionTest;
 
 // The test report: one entry per started test, appended to "test.ikm" in the working directory.
@@ -15,6 +16,9 @@ namespace report
 
 inline constexpr char kFileName[] = "test.ikm";
 inline constexpr char kArchiveFileName[] = "test_old.ikm";
+// A result that could not reach the shared report is kept in a file of its own in the student's
+// data folder, named this, the date and time and ".ikm"; it holds one entry as the report would.
+inline constexpr char kAsideFilePrefix[] = "test-";
 // Past this size the report is emptied when the test window opens it; its content moves to the
 // archive first so that no earlier record is lost.
 inline constexpr qint64 kMaxSize = 10240;
@@ -41,8 +45,9 @@ QString dateTimeText(const QDateTime &when);
 QString path(const QString &dir);
 
 // The whole report in dir as lines, or nothing when there is no report; read under the lock, so
-// never half an entry. Throws IoError.
-std::optional<QStringList> readWhole(const QString &dir);
+// never half an entry, `waiter` spending the pauses while another copy holds it (nullptr
+// sleeps). Throws IoError.
+std::optional<QStringList> readWhole(const QString &dir, LockWaiter *waiter = nullptr);
 
 // The body of a grading: for every question its number, its lines as shown, the answer given
 // and the correct one.

@@ -79,7 +79,7 @@ void ReportFile::open(const QString &dir)
 {
     close();
     const QString path = report::path(dir);
-    const ReportLock lock(dir, path);
+    const ReportLock lock(dir, path, ReportLock::Unlockable::Fail, m_waiter);
     QFile file(path);
     if (file.exists() && file.size() > report::kMaxSize)
         moveToArchive(file, dir);
@@ -112,7 +112,7 @@ void ReportFile::append(const QStringList &lines, bool underOwnOpening)
         throw IoError(m_path.isEmpty() ? QString::fromLatin1(report::kFileName) : m_path,
                       QStringLiteral("файл не открыт"));
     }
-    const ReportLock lock(m_dir, m_path);
+    const ReportLock lock(m_dir, m_path, ReportLock::Unlockable::Fail, m_waiter);
     QFile file(m_path);
     QByteArray bytes = cp1251::joinLines(lines);
     if (underOwnOpening && !m_opening.isEmpty()) {
@@ -131,6 +131,28 @@ void ReportFile::append(const QStringList &lines, bool underOwnOpening)
     appendDurably(file, bytes);
     m_endAfterLastWrite = file.size();
     m_lastWrite = bytes;
+}
+
+QString ReportFile::writeAside(const QString &folder, const QStringList &lines, const QDateTime &when) const
+{
+    if (!QDir().mkpath(folder))
+        throw IoError(QDir::toNativeSeparators(folder), QStringLiteral("папка не создается"));
+    // Named by the moment, so that a teacher who gathers these files from several computers
+    // sees when each was kept; a second one within the same second gets a number.
+    const QString stem = QStringLiteral("%1%2").arg(QString::fromLatin1(report::kAsideFilePrefix),
+                                                    when.toString(QStringLiteral("yyyyMMdd-HHmmss")));
+    for (int n = 1;; ++n) {
+        const QString name =
+            stem + (n == 1 ? QString() : QStringLiteral("-%1").arg(n)) + QStringLiteral(".ikm");
+        QFile file(QDir(folder).filePath(name));
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            if (file.exists() && n < 1000)
+                continue;
+            throw IoError(file);
+        }
+        appendDurably(file, cp1251::joinLines(m_opening + lines));
+        return QDir::toNativeSeparators(file.fileName());
+    }
 }
 
 void ReportFile::close()

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QFile>
 #include <QString>
 #include <QStringList>
+
+class LockWaiter;
 
 // The report of one copy of the program. Every write takes the lock, appends whole lines, puts
 // them on the disk and lets the lock go, so a crash or a killed program keeps all that was
@@ -27,8 +30,16 @@ public:
     // under its own student's lines.
     void writeResult(const QStringList &lines);
     void writeLines(const QStringList &lines);
+    // Keeps what writeResult() could not write: this entry's opening lines and `lines`, as a
+    // report of one entry in a new file in `folder` (created when absent), which `ikmdb report`
+    // reads like the shared report. Returns the file's path; throws IoError.
+    QString writeAside(const QString &folder, const QStringList &lines, const QDateTime &when) const;
+    // Who waits for the lock when another copy holds it; nullptr sleeps. Not owned.
+    void setLockWaiter(LockWaiter *waiter) { m_waiter = waiter; }
     void close();
     bool isOpen() const { return m_open; }
+    // The opening lines of the entry in progress.
+    const QStringList &opening() const { return m_opening; }
     QString fileName() const { return m_path; }
 
 private:
@@ -36,6 +47,7 @@ private:
 
     QString m_dir;
     QString m_path;
+    LockWaiter *m_waiter = nullptr;
     bool m_open = false;
     QStringList m_opening;
     // What this copy appended last and the report's size right after it: if the report still
