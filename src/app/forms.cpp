@@ -11,6 +11,7 @@
 #include "quiz/form2.h"
 #include "quiz/form3.h"
 #include "toolkit/msgbox.h"
+#include "toolkit/qttranslation.h"
 
 #include "base/labsettings.h"
 
@@ -117,6 +118,8 @@ void createForms()
 
 void startForms()
 {
+    // Before the first window, so every text Qt draws itself is Russian from the start.
+    installQtTranslation();
     // Read before the title page's thread asks for the names.
     labsettings::current();
     Form1 = new TForm1;

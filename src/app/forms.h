@@ -25,8 +25,9 @@ extern TFormExplorer *FormExplorer; // the quantisation explorer, made after the
 
 // Creates the eight windows in their order and shows the menu.
 void createForms();
-// The program's start: creates and shows the menu, and the other windows, in their order, right
-// after the menu's first paint (or before the first input reaches it, should that come first).
+// The program's start: puts Qt's own texts into Russian, creates and shows the menu, and the other
+// windows, in their order, right after the menu's first paint (or before the first input reaches
+// it, should that come first).
 void startForms();
 // Wires the windows to one another: navigation, the unlocking of the lab work by the test, the
 // results window fed by the test, the table beside the lab work. createForms() calls it.

@@ -2,6 +2,7 @@
 
 #include "coder/codermodel.h"
 #include "coder/codingrun.h"
+#include "coder/csvwriter.h"
 #include "coder/numtext.h"
 
 #include <algorithm>
@@ -313,12 +314,18 @@ Table encodeTable(const std::vector<double> &levels)
     return t;
 }
 
-QString csv(const Table &table)
+QByteArray csv(const Table &table)
 {
-    QString out = table.header.join(QLatin1Char(';')) + QLatin1Char('\n');
-    for (const QStringList &row : table.rows)
-        out += row.join(QLatin1Char(';')) + QLatin1Char('\n');
-    return out;
+    // Every cell below the header is the program's own: a number, or a code word, which stays
+    // the same as either kind.
+    QList<csv::Row> rows;
+    for (const QStringList &row : table.rows) {
+        csv::Row cells;
+        for (const QString &cell : row)
+            cells.append(csv::Cell::ofNumber(cell));
+        rows.append(cells);
+    }
+    return csv::document(table.header, rows);
 }
 
 QString aligned(const Table &table)

@@ -2,6 +2,7 @@
 
 #include "coder/codingrun.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -126,8 +127,8 @@ Table signalTable(const std::vector<SignalSample> &samples);
 // Every code word's levels for a list of samples.
 Table encodeTable(const std::vector<double> &levels);
 
-// Semicolon-separated, decimal comma, one header line, lines ended by "\n".
-QString csv(const Table &table);
+// The table as a CSV file in the program's one dialect (csvwriter.h).
+QByteArray csv(const Table &table);
 // Columns padded with blanks for reading on a terminal.
 QString aligned(const Table &table);
 

@@ -4,8 +4,10 @@
 #include "explorer/explorercharts.h"
 #include "toolkit/fonts.h"
 #include "toolkit/guarded.h"
+#include "toolkit/savefile.h"
 #include "toolkit/tabcontrol.h"
 
+#include <QBuffer>
 #include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -14,8 +16,6 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPushButton>
-#include <QSaveFile>
-#include <QStringEncoder>
 #include <QSvgGenerator>
 #include <QTabBar>
 #include <QTableWidget>
@@ -232,7 +232,7 @@ void TFormExplorer::Table1DblClick(int row)
         emit labRequested(m_samples[static_cast<std::size_t>(row)].level);
 }
 
-QString TFormExplorer::tabCsv(int tab)
+QByteArray TFormExplorer::tabCsv(int tab)
 {
     switch (tab) {
     case Characteristic:
@@ -252,34 +252,25 @@ void TFormExplorer::saveTab(int tab, const QString &fileName)
     ensurePage(tab);
     ExplorerChartView *view = Charts[static_cast<std::size_t>(tab)];
     const QString suffix = QFileInfo(fileName).suffix().toLower();
+    // Every kind is made in memory and written by one writer, so a failure to write says why.
+    QByteArray bytes;
     if (suffix == QLatin1String("png")) {
-        if (!view->grab().save(fileName, "PNG"))
-            throw IoError(fileName, QStringLiteral("Не удалось записать рисунок."));
-        return;
-    }
-    if (suffix == QLatin1String("svg")) {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        view->grab().save(&buffer, "PNG");
+    } else if (suffix == QLatin1String("svg")) {
+        QBuffer buffer(&bytes);
         QSvgGenerator svg;
-        svg.setFileName(fileName);
+        svg.setOutputDevice(&buffer);
         svg.setSize(view->size());
         svg.setViewBox(QRect(QPoint(0, 0), view->size()));
         svg.setTitle(explorercharts::tabCaptions().value(tab));
-        QPainter painter;
-        if (!painter.begin(&svg))
-            throw IoError(fileName, QStringLiteral("Не удалось записать рисунок."));
+        QPainter painter(&svg);
         view->render(&painter);
-        painter.end();
-        if (!QFileInfo::exists(fileName))
-            throw IoError(fileName, QStringLiteral("Не удалось записать рисунок."));
-        return;
+    } else {
+        bytes = tabCsv(tab);
     }
-    // Data: the program's files are Windows-1251 with CR LF.
-    QString text = tabCsv(tab);
-    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    QStringEncoder encoder("windows-1251");
-    const QByteArray bytes = encoder.encode(text);
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw IoError(file);
+    saveFile(fileName, bytes);
 }
 
 void TFormExplorer::SaveButtonClick()

@@ -44,11 +44,11 @@ public:
     void SignalChange();
     void Table1DblClick(int row);
 
-    // Saves the chart of `tab` by the file's suffix: a picture (.png, .svg) or its data (.csv, in
-    // Windows-1251 with CR LF). A failure to write raises IoError.
+    // Saves the chart of `tab` by the file's suffix: a picture (.png, .svg) or its data (.csv).
+    // A failure to write raises IoError.
     void saveTab(int tab, const QString &fileName);
-    // The data behind the chart of `tab`, as ikmcoder prints it with --csv.
-    QString tabCsv(int tab);
+    // The data behind the chart of `tab` as a CSV file, as ikmcoder prints it with --csv.
+    QByteArray tabCsv(int tab);
     // Makes the page of `tab` if it is not there yet.
     void ensurePage(int tab);
 

@@ -2,6 +2,7 @@
 
 #include "quiz/engine/grading.h"
 #include "quiz/engine/report.h"
+#include "quiz/formsummary.h"
 #include "quiz/reportwait.h"
 #include "toolkit/fonts.h"
 #include "toolkit/guarded.h"
@@ -28,6 +29,16 @@ TForm2::TForm2(QWidget *parent)
     Button1->setGeometry(440, 368, 129, 41);
     Button1->setFont(fonts::sans(13, true));
     connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
+
+    // Left of "Выход" on the row below the text, so the window's face is still there to double-click.
+    Button2 = new QPushButton(QStringLiteral("&Сводка..."), this);
+    Button2->setObjectName(QStringLiteral("Button2"));
+    Button2->setGeometry(304, 368, 129, 41);
+    Button2->setFont(fonts::sans(13, true));
+    Button2->setToolTip(QStringLiteral("Сводка по всем попыткам тестирования из отчета: по группам и дням, "
+                                       "с сохранением в таблицу CSV"));
+    connect(Button2, &QPushButton::clicked, this, &TForm2::Button2Click);
+
     Wait = new ReportWait(this);
 }
 
@@ -55,6 +66,21 @@ void TForm2::ActivForm2()
 void TForm2::Button1Click()
 {
     returnToMenu();
+}
+
+void TForm2::Button2Click()
+{
+    if (!FormSummary)
+        FormSummary = new TFormSummary(this);
+    FormSummary->readReport(QDir::currentPath());
+    FormSummary->showForm();
+}
+
+void TForm2::hideEvent(QHideEvent *event)
+{
+    if (FormSummary)
+        FormSummary->hide();
+    Form::hideEvent(event);
 }
 
 void TForm2::ClosForm2()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QFileDevice>
 #include <QString>
 
@@ -105,8 +106,10 @@ inline Reason classify(QFileDevice::FileError error, const QString &systemText, 
         {"Read beyond end of file", Reason::PastEnd},
     };
     const QString said = systemText.trimmed();
+    // With Qt's own texts translated, the few Qt words itself come in the user's language.
     for (const Known &k : known)
-        if (said.compare(QLatin1String(k.text), Qt::CaseInsensitive) == 0)
+        if (said.compare(QLatin1String(k.text), Qt::CaseInsensitive) == 0 ||
+            said.compare(QCoreApplication::translate("QIODevice", k.text), Qt::CaseInsensitive) == 0)
             return k.reason;
     if (errnoValue != 0 && !said.isEmpty() &&
         said == QString::fromLocal8Bit(std::strerror(errnoValue)).trimmed())

@@ -18,6 +18,7 @@ struct Run {
     int status = -1;
     QString out;
     QString err;
+    QByteArray outBytes;
 };
 
 Run ikmdb(const QStringList &args, const QString &language = QStringLiteral("C.UTF-8"))
@@ -33,7 +34,8 @@ Run ikmdb(const QStringList &args, const QString &language = QStringLiteral("C.U
     if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit)
         return r;
     r.status = p.exitCode();
-    r.out = QString::fromUtf8(p.readAllStandardOutput());
+    r.outBytes = p.readAllStandardOutput();
+    r.out = QString::fromUtf8(r.outBytes);
     r.err = QString::fromUtf8(p.readAllStandardError());
     return r;
 }
@@ -102,29 +104,43 @@ private slots:
                                 "3 attempt(s)\n"));
     }
 
+    // The spreadsheet's file is the same whatever the teacher's language: the one dialect with its
+    // fixed Russian header.
     void csv_data()
     {
         QTest::addColumn<QString>("language");
-        QTest::addColumn<QString>("expected");
-        QTest::newRow("English") << "C.UTF-8"
-                                 << "date and time,group,name,score,questions,result\r\n"
-                                    "15.12.2026 9:00:00,ИКМ-21,Иванов И.И.,1,1,passed\r\n"
-                                    "15.12.2026 9:30:00,ИКМ-21,\"Петров, П.П.\",0,1,failed\r\n"
-                                    "15.12.2026 9:45:10,ИКМ-22,\"бригада \"\"7\"\"\",,,unfinished\r\n";
-        QTest::newRow("Russian") << "ru_RU.UTF-8"
-                                 << "дата и время,группа,фамилия,баллы,вопросов,итог\r\n"
-                                    "15.12.2026 9:00:00,ИКМ-21,Иванов И.И.,1,1,сдан\r\n"
-                                    "15.12.2026 9:30:00,ИКМ-21,\"Петров, П.П.\",0,1,не сдан\r\n"
-                                    "15.12.2026 9:45:10,ИКМ-22,\"бригада \"\"7\"\"\",,,не завершен\r\n";
+        QTest::newRow("English") << "C.UTF-8";
+        QTest::newRow("Russian") << "ru_RU.UTF-8";
     }
     void csv()
     {
         QFETCH(QString, language);
-        QFETCH(QString, expected);
         const Run r =
             ikmdb({QStringLiteral("report"), QStringLiteral("--csv"), m_dir.filePath("class")}, language);
         QCOMPARE(r.status, 0);
-        QCOMPARE(r.out, expected);
+        QCOMPARE(r.outBytes,
+                 QByteArray("\xEF\xBB\xBF") +
+                     QStringLiteral("Дата и время;Группа;Фамилия;Баллы;Вопросов;Итог\r\n"
+                                    "15.12.2026 9:00:00;ИКМ-21;Иванов И.И.;1;1;сдан\r\n"
+                                    "15.12.2026 9:30:00;ИКМ-21;Петров, П.П.;0;1;не сдан\r\n"
+                                    "15.12.2026 9:45:10;ИКМ-22;\"бригада \"\"7\"\"\";;;не завершен\r\n")
+                         .toUtf8());
+    }
+
+    // A name typed as a formula reaches the spreadsheet as text.
+    void csvFormulaIsInert()
+    {
+        QTemporaryDir dir;
+        write(dir.filePath("test.ikm"),
+              opening("15.12.2026 11:00:00", "@ИКМ", "=HYPERLINK(\"http://x\";\"y\")"));
+        const Run r = ikmdb({QStringLiteral("report"), QStringLiteral("--csv"), dir.path()});
+        QCOMPARE(r.status, 0);
+        QVERIFY2(
+            r.outBytes.endsWith(
+                QStringLiteral("\r\n15.12.2026 11:00:00;'@ИКМ;\"'=HYPERLINK(\"\"http://x\"\";\"\"y\"\")\";;;"
+                               "не завершен\r\n")
+                    .toUtf8()),
+            r.outBytes.constData());
     }
 
     // A result the report did not take was kept in the student's data folder; given beside the

@@ -222,26 +222,6 @@ private slots:
         QCOMPARE(shown(summary.problems[0]), problem);
         QCOMPARE(summary.problems[0].file, dir.filePath(name));
     }
-
-    void csvLine_data()
-    {
-        QTest::addColumn<QStringList>("fields");
-        QTest::addColumn<QString>("line");
-        QTest::newRow("plain") << QStringList{"15.12.2026 9:05:07", "ИКМ-21", "4"}
-                               << "15.12.2026 9:05:07,ИКМ-21,4";
-        QTest::newRow("comma") << QStringList{"Иванов И.И., Петров П.П.", "x"}
-                               << "\"Иванов И.И., Петров П.П.\",x";
-        QTest::newRow("double quote") << QStringList{"бригада \"3\""} << "\"бригада \"\"3\"\"\"";
-        QTest::newRow("line break") << QStringList{"a\nb", "c\rd"} << "\"a\nb\",\"c\rd\"";
-        QTest::newRow("empty fields") << QStringList{"", "", ""} << ",,";
-        QTest::newRow("blanks kept unquoted") << QStringList{" a ", "b"} << " a ,b";
-    }
-    void csvLine()
-    {
-        QFETCH(QStringList, fields);
-        QFETCH(QString, line);
-        QCOMPARE(reportsummary::csvLine(fields), line);
-    }
 };
 
 IKM_TEST(ReportSummaryTest)

@@ -25,6 +25,7 @@ struct Run {
     int status = -1;
     QString out;
     QString err;
+    QByteArray bytes; // the output as written
 };
 
 Run ikmcoder(const QStringList &args)
@@ -35,7 +36,8 @@ Run ikmcoder(const QStringList &args)
     if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit)
         return r; // a crash or a hang shows as status -1
     r.status = p.exitCode();
-    r.out = QString::fromUtf8(p.readAllStandardOutput());
+    r.bytes = p.readAllStandardOutput();
+    r.out = QString::fromUtf8(r.bytes);
     r.err = QString::fromUtf8(p.readAllStandardError());
     return r;
 }
@@ -45,13 +47,20 @@ double number(QString text)
     return text.replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
 }
 
-// The data lines of a CSV, each split at the semicolons; the header is checked to be there.
-QList<QStringList> csvRows(const QString &text)
+// The data rows of a CSV, each split at the semicolons. Nothing unless the file is in the
+// program's dialect: a byte order mark, a header and every row ended by CR LF.
+QList<QStringList> csvRows(const QByteArray &bytes)
 {
-    QStringList lines = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    if (!bytes.startsWith("\xEF\xBB\xBF") || !bytes.endsWith("\r\n"))
+        return {};
+    QStringList lines = QString::fromUtf8(bytes.mid(3)).split(QStringLiteral("\r\n"));
+    lines.removeLast();
     QList<QStringList> rows;
-    for (int i = 1; i < lines.size(); ++i)
+    for (int i = 1; i < lines.size(); ++i) {
+        if (lines[i].contains(QLatin1Char('\n')) || lines[i].contains(QLatin1Char('\r')))
+            return {};
         rows << lines[i].split(QLatin1Char(';'));
+    }
     return rows;
 }
 
@@ -83,7 +92,7 @@ private slots:
         }
         const Run r = ikmcoder(args);
         QCOMPARE(r.status, 0);
-        const QList<QStringList> rows = csvRows(r.out);
+        const QList<QStringList> rows = csvRows(r.bytes);
         QCOMPARE(rows.size(), levels.size());
         for (int k = 0; k < levels.size(); ++k) {
             const oracle::Word w = oracle::encode(levels[k]);
@@ -140,8 +149,9 @@ private slots:
     {
         const Run r = ikmcoder({"snr", "--from", "-60", "--to", "6", "--step", "11", "--csv"});
         QCOMPARE(r.status, 0);
-        QVERIFY(r.out.startsWith(QStringLiteral("L, дБм0;Амплитуда, у.е.;ИКМ-30, дБ;")));
-        const QList<QStringList> rows = csvRows(r.out);
+        QVERIFY(r.bytes.startsWith("\xEF\xBB\xBF" +
+                                   QStringLiteral("L, дБм0;Амплитуда, у.е.;ИКМ-30, дБ;").toUtf8()));
+        const QList<QStringList> rows = csvRows(r.bytes);
         QCOMPARE(rows.size(), 7);
         for (int k = 0; k < rows.size(); ++k) {
             const double l = -60 + 11 * k;
@@ -159,7 +169,7 @@ private slots:
     {
         const Run r = ikmcoder({"error", "--csv"});
         QCOMPARE(r.status, 0);
-        const QList<QStringList> rows = csvRows(r.out);
+        const QList<QStringList> rows = csvRows(r.bytes);
         QCOMPARE(rows.size(), 512);
         for (int k = 0; k < rows.size(); k += 2) {
             // Each pair of rows is one code word's interval: its middle tells the oracle's word.

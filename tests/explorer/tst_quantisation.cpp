@@ -228,8 +228,9 @@ private slots:
         p.milliseconds = 1;
         const auto samples = quantisation::signalSamples(p);
         QCOMPARE(int(samples.size()), 8);
-        const QString csv = quantisation::csv(quantisation::signalTable(samples));
-        const QStringList lines = csv.split(QLatin1Char('\n'));
+        const QByteArray csv = quantisation::csv(quantisation::signalTable(samples));
+        QVERIFY(csv.startsWith("\xEF\xBB\xBF"));
+        const QStringList lines = QString::fromUtf8(csv.mid(3)).split(QStringLiteral("\r\n"));
         QCOMPARE(lines.size(), 10); // header, eight samples, the empty end
         QCOMPARE(lines[0], QStringLiteral("№;t, мс;Uотсчета, у.е.;Кодовая комбинация;Код;Сегмент;Uэ.с., у.е.;"
                                           "Uдек, у.е.;Ошибка, у.е."));

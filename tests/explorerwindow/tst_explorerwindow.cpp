@@ -10,17 +10,19 @@
 #include "explorer/formexplorer.h"
 #include "lab/formlb.h"
 #include "testregistry.h"
+#include "toolkit/guarded.h"
 #include "toolkit/tabcontrol.h"
 
 #include <QAbstractSeries>
 #include <QChart>
 #include <QCoreApplication>
+#include <QDir>
 #include <QDoubleSpinBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
-#include <QStringDecoder>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -48,13 +50,13 @@ void pickTab(int tab)
     FormExplorer->TabControl1->tabBar()->setCurrentIndex(tab);
 }
 
-QString toolCsv(const QStringList &args)
+QByteArray toolCsv(const QStringList &args)
 {
     QProcess p;
     p.start(QCoreApplication::applicationDirPath() + QStringLiteral("/../ikmcoder"), args);
     if (!p.waitForFinished(120000) || p.exitCode() != 0)
-        return QStringLiteral("<ikmcoder failed>");
-    return QString::fromUtf8(p.readAllStandardOutput());
+        return QByteArrayLiteral("<ikmcoder failed>");
+    return p.readAllStandardOutput();
 }
 
 QByteArray readFile(const QString &path)
@@ -254,8 +256,8 @@ private slots:
         QVERIFY(view->readoutAt(QPoint(1, 1)).isEmpty());
     }
 
-    // Pictures and data of every tab; the data are the tool's, byte for byte in the program's
-    // file conventions.
+    // Pictures and data of every tab; the data are the tool's, byte for byte in the one CSV
+    // dialect.
     void exportEveryTab_data()
     {
         QTest::addColumn<int>("tab");
@@ -285,11 +287,44 @@ private slots:
         QVERIFY(svg.contains("<svg") && svg.contains("</svg>"));
         FormExplorer->saveTab(tab, dir.filePath(QStringLiteral("chart.csv")));
         const QByteArray csv = readFile(dir.filePath(QStringLiteral("chart.csv")));
-        QVERIFY(csv.contains("\r\n"));
-        QVERIFY(!csv.contains("\n\n"));
-        QStringDecoder cp1251("windows-1251");
-        QString text = cp1251.decode(csv);
-        QCOMPARE(text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")), toolCsv(toolArgs));
+        QVERIFY(csv.startsWith("\xEF\xBB\xBF"));
+        QCOMPARE(csv.count("\r\n"), csv.count('\n'));
+        QCOMPARE(csv, toolCsv(toolArgs));
+    }
+
+    // A save that cannot be written says why, in Russian, whatever the kind of file.
+    void failedSaveSaysWhy_data()
+    {
+        QTest::addColumn<QString>("target"); // in a fresh folder; "@" stands for that folder
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("picture over a folder") << "@/folder.png"
+                                               << "это папка, а не файл";
+        QTest::newRow("data over a folder") << "@/folder.csv"
+                                            << "это папка, а не файл";
+        QTest::newRow("into a missing folder") << "@/gone/chart.svg"
+                                               << "файл не найден";
+        QTest::newRow("into a folder nobody may write") << "/sys/chart.csv"
+                                                        << "нет доступа к файлу";
+    }
+    void failedSaveSaysWhy()
+    {
+        QFETCH(QString, target);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder.png")));
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder.csv")));
+        if (target.startsWith(QLatin1String("/sys/")) && !QFileInfo(QStringLiteral("/sys")).isDir())
+            QSKIP("no /sys on this system");
+        const QString fileName = QString(target).replace(QLatin1Char('@'), dir.path());
+        Form1->Button9->click();
+        ModalScript script;
+        script.press(QStringLiteral("OK"));
+        QVERIFY(!guarded([&] { FormExplorer->saveTab(TFormExplorer::Error, fileName); }));
+        QTRY_VERIFY(script.done());
+        QCOMPARE(script.unexpected(), 0);
+        QCOMPARE(script.seen().first().title, QStringLiteral("Error"));
+        QCOMPARE(script.seen().first().text,
+                 QStringLiteral("Ошибка ввода-вывода в файле \"%1\": %2").arg(fileName, reason));
     }
 
     void signalTableAndTheLab()

@@ -5,6 +5,11 @@
 
 #include <cstdio>
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
+
 // What the command-line tools print: UTF-8, flushed at once, so that their output and their
 // error messages keep their order when both go to one terminal or log.
 namespace console
@@ -13,6 +18,17 @@ namespace console
 inline void print(FILE *stream, const QString &text)
 {
     const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
+    std::fflush(stream);
+}
+
+// A file's exact bytes, such as a CSV whose CR LF must not become CR CR LF in Windows' text mode.
+inline void printBytes(FILE *stream, const QByteArray &bytes)
+{
+#ifdef _WIN32
+    std::fflush(stream);
+    _setmode(_fileno(stream), _O_BINARY);
+#endif
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
     std::fflush(stream);
 }

@@ -37,9 +37,11 @@ Usage:
   ikmcoder COMMAND --help            help on one command
 
 Numbers are written with a decimal comma or a full stop ("171,5" or "171.5").
-With --csv a command prints semicolon-separated values with a decimal comma and a
-header line, exactly the data the quantisation explorer window shows and exports;
-without it the same table is printed in aligned columns.
+With --csv a command prints the table as CSV for a spreadsheet (UTF-8 with a byte
+order mark, ";" between cells, decimal comma, CR LF, a header row), exactly the
+data the quantisation explorer window shows and exports: "ikmcoder error --csv >
+error.csv" opens with a double click. Without it the same table is printed in
+aligned columns.
 )";
 
 const char *const kEncodeHelp = R"(Usage: ikmcoder encode [--csv] LEVEL...
@@ -109,7 +111,10 @@ bool takeCsv(QStringList &args)
 
 void printTable(const quantisation::Table &table, bool csv)
 {
-    print(stdout, csv ? quantisation::csv(table) : quantisation::aligned(table));
+    if (csv)
+        console::printBytes(stdout, quantisation::csv(table));
+    else
+        print(stdout, quantisation::aligned(table));
 }
 
 struct Option {

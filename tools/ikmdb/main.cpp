@@ -13,6 +13,7 @@
 #include "quiz/engine/questiondbcheck.h"
 #include "quiz/engine/questiondbwriter.h"
 #include "quiz/engine/reportsummary.h"
+#include "quiz/engine/summarytable.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
@@ -116,8 +117,9 @@ test_old.ikm and then its test.ikm) and prints one row per started test,
 oldest first: date and time, group, name, score, number of questions, and
 passed, failed or unfinished (an attempt left before grading, or still going
 on). An attempt graded more than once shows its last grading.
-With --csv the rows are comma-separated values (UTF-8, a header row, fields
-quoted where needed) for a spreadsheet: "ikmdb report --csv DIR > day.csv".
+With --csv the rows are a CSV file that a spreadsheet on a Russian system opens
+with a double click (UTF-8 with a byte order mark, ";" between cells, CR LF, a
+fixed Russian header row): "ikmdb report --csv DIR > day.csv".
 Records cut short, lines that belong to no record and files that are no
 report are reported as FILE:LINE on the error output; the rest is still read.
 Exit status 0 when everything was read, 1 when something was reported.
@@ -375,21 +377,19 @@ int reportCommand(const QStringList &args)
         reportsummary::addPath(summary, path);
     reportsummary::finish(summary);
 
-    const QStringList header{Ikmdb::tr("date and time"), Ikmdb::tr("group"),     Ikmdb::tr("name"),
-                             Ikmdb::tr("score"),         Ikmdb::tr("questions"), Ikmdb::tr("result")};
-    QList<QStringList> rows;
-    for (const reportsummary::Attempt &a : std::as_const(summary.attempts)) {
-        const bool graded = a.outcome != reportsummary::Outcome::Unfinished;
-        rows.append({a.when, a.group, a.name, graded ? QString::number(a.score) : QString(),
-                     graded ? QString::number(a.asked) : QString(), outcomeText(a.outcome)});
-    }
-    QString text;
     if (csv) {
-        // RFC 4180: CR LF after every record, the header included.
-        text += reportsummary::csvLine(header) + QStringLiteral("\r\n");
-        for (const QStringList &row : std::as_const(rows))
-            text += reportsummary::csvLine(row) + QStringLiteral("\r\n");
+        // The spreadsheet's file has a fixed Russian header whatever the locale: a sheet refers to
+        // its columns by name.
+        console::printBytes(stdout, reportsummary::csv(summary.attempts));
     } else {
+        const QStringList header{Ikmdb::tr("date and time"), Ikmdb::tr("group"),     Ikmdb::tr("name"),
+                                 Ikmdb::tr("score"),         Ikmdb::tr("questions"), Ikmdb::tr("result")};
+        QList<QStringList> rows;
+        for (const reportsummary::Attempt &a : std::as_const(summary.attempts)) {
+            const bool graded = a.outcome != reportsummary::Outcome::Unfinished;
+            rows.append({a.when, a.group, a.name, graded ? QString::number(a.score) : QString(),
+                         graded ? QString::number(a.asked) : QString(), outcomeText(a.outcome)});
+        }
         QList<qsizetype> widths;
         for (const QString &title : header)
             widths << title.size();
@@ -406,12 +406,12 @@ int reportCommand(const QStringList &args)
                 l.chop(1);
             return l + QLatin1Char('\n');
         };
-        text += line(header);
+        QString text = line(header);
         for (const QStringList &row : std::as_const(rows))
             text += line(row);
         text += Ikmdb::tr("%n attempt(s)", nullptr, int(rows.size())) + QLatin1Char('\n');
+        print(stdout, text);
     }
-    print(stdout, text);
     for (const reportsummary::Problem &p : std::as_const(summary.problems))
         err(problemText(p));
     return summary.problems.isEmpty() ? Ok : Failed;

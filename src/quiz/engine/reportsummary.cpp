@@ -234,16 +234,4 @@ void finish(Summary &summary)
     summary.attempts = joined;
 }
 
-QString csvLine(const QStringList &fields)
-{
-    QStringList quoted;
-    for (const QString &field : fields) {
-        if (field.contains(u',') || field.contains(u'"') || field.contains(u'\r') || field.contains(u'\n'))
-            quoted << u'"' + QString(field).replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"';
-        else
-            quoted << field;
-    }
-    return quoted.join(u',');
-}
-
 } // namespace reportsummary

@@ -59,8 +59,4 @@ void addPath(Summary &summary, const QString &path);
 // lines came between is the same attempt, as is an opening left in the archive.
 void finish(Summary &summary);
 
-// One line of comma-separated values (RFC 4180): a field with a comma, a double quote, CR or LF
-// is put in double quotes, its double quotes doubled. No line end.
-QString csvLine(const QStringList &fields);
-
 } // namespace reportsummary

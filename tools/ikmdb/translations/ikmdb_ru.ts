@@ -141,8 +141,9 @@ test_old.ikm and then its test.ikm) and prints one row per started test,
 oldest first: date and time, group, name, score, number of questions, and
 passed, failed or unfinished (an attempt left before grading, or still going
 on). An attempt graded more than once shows its last grading.
-With --csv the rows are comma-separated values (UTF-8, a header row, fields
-quoted where needed) for a spreadsheet: &quot;ikmdb report --csv DIR &gt; day.csv&quot;.
+With --csv the rows are a CSV file that a spreadsheet on a Russian system opens
+with a double click (UTF-8 with a byte order mark, &quot;;&quot; between cells, CR LF, a
+fixed Russian header row): &quot;ikmdb report --csv DIR &gt; day.csv&quot;.
 Records cut short, lines that belong to no record and files that are no
 report are reported as FILE:LINE on the error output; the rest is still read.
 Exit status 0 when everything was read, 1 when something was reported.
@@ -154,8 +155,9 @@ test_old.ikm, затем ее test.ikm) и выводит по строке на
 от ранних к поздним: дата и время, группа, фамилия, баллы, число вопросов и
 итог: сдан, не сдан или не завершен (тест оставлен до оценки или еще идет).
 Для теста, оцененного несколько раз, показана последняя оценка.
-С --csv строки выводятся как значения через запятую (UTF-8, строка заголовка,
-кавычки где нужно) для электронной таблицы: &quot;ikmdb report --csv DIR &gt; day.csv&quot;.
+С --csv строки выводятся файлом CSV, который электронная таблица в русской
+системе открывает двойным щелчком (UTF-8 с меткой порядка байтов, &quot;;&quot; между
+ячейками, CR LF, постоянная строка заголовка на русском): &quot;ikmdb report --csv DIR &gt; day.csv&quot;.
 Оборванные записи, строки вне записей и файлы, не являющиеся отчетом,
 указываются как ФАЙЛ:СТРОКА в потоке ошибок; остальное всё равно читается.
 Код завершения 0, если всё прочитано, 1, если о чем-то сообщено.

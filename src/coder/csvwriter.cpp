@@ -1,0 +1,68 @@
+#include "coder/csvwriter.h"
+
+#include "coder/numtext.h"
+
+namespace csv
+{
+namespace
+{
+
+// The program's own numbers: no blanks and no plus sign, which a spreadsheet would take for the
+// start of a formula.
+bool isNumber(const QString &text)
+{
+    return !text.isEmpty() && text == text.trimmed() && !text.startsWith(u'+') && numtext::read(text);
+}
+
+bool startsFormula(const QString &text)
+{
+    if (text.isEmpty())
+        return false;
+    switch (text.front().unicode()) {
+    case u'=':
+    case u'+':
+    case u'-':
+    case u'@':
+    case u'\t':
+    case u'\r':
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+QString field(const Cell &cell)
+{
+    if (cell.number && isNumber(cell.text))
+        return cell.text;
+    QString text = startsFormula(cell.text) ? u'\'' + cell.text : cell.text;
+    if (text.contains(u';') || text.contains(u'"') || text.contains(u'\r') || text.contains(u'\n'))
+        text = u'"' + text.replace(u'"', QStringLiteral("\"\"")) + u'"';
+    return text;
+}
+
+QString line(const Row &cells)
+{
+    QString out;
+    for (qsizetype i = 0; i < cells.size(); ++i) {
+        if (i > 0)
+            out += u';';
+        out += field(cells.at(i));
+    }
+    return out + QStringLiteral("\r\n");
+}
+
+QByteArray document(const QStringList &header, const QList<Row> &rows)
+{
+    Row titles;
+    for (const QString &title : header)
+        titles.append(Cell::ofText(title));
+    QString text = line(titles);
+    for (const Row &row : rows)
+        text += line(row);
+    return QByteArrayLiteral("\xEF\xBB\xBF") + text.toUtf8();
+}
+
+} // namespace csv

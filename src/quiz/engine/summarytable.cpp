@@ -1,0 +1,314 @@
+#include "summarytable.h"
+
+#include "coder/csvwriter.h"
+#include "toolkit/ioerror.h"
+
+#include <QCollator>
+#include <QDir>
+
+#include <limits>
+
+namespace reportsummary
+{
+
+QString columnTitle(int column)
+{
+    switch (column) {
+    case WhenColumn:
+        return QStringLiteral("Дата и время");
+    case GroupColumn:
+        return QStringLiteral("Группа");
+    case NameColumn:
+        return QStringLiteral("Фамилия");
+    case ScoreColumn:
+        return QStringLiteral("Баллы");
+    case AskedColumn:
+        return QStringLiteral("Вопросов");
+    case ResultColumn:
+        return QStringLiteral("Итог");
+    default:
+        return {};
+    }
+}
+
+QString outcomeName(Outcome outcome)
+{
+    switch (outcome) {
+    case Outcome::Passed:
+        return QStringLiteral("сдан");
+    case Outcome::Failed:
+        return QStringLiteral("не сдан");
+    case Outcome::Unfinished:
+        break;
+    }
+    return QStringLiteral("не завершен");
+}
+
+namespace
+{
+
+QString linesText(int n)
+{
+    const int lastTwo = n % 100;
+    const int last = n % 10;
+    if (last == 1 && lastTwo != 11)
+        return QStringLiteral("%1 строка вне записей пропущена").arg(n);
+    if (last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14))
+        return QStringLiteral("%1 строки вне записей пропущены").arg(n);
+    return QStringLiteral("%1 строк вне записей пропущено").arg(n);
+}
+
+// The system's reason, in Russian where the program knows it.
+QString readReason(const QString &detail)
+{
+    const ioerror::Reason reason = ioerror::classify(QFileDevice::ReadError, detail);
+    return reason == ioerror::Reason::Other ? detail : ioerror::text(reason);
+}
+
+} // namespace
+
+QString problemLine(const Problem &problem)
+{
+    using Kind = Problem::Kind;
+    QString where = QDir::toNativeSeparators(problem.file);
+    if (problem.line > 0)
+        where += QStringLiteral(":%1").arg(problem.line);
+    QString what;
+    switch (problem.kind) {
+    case Kind::Missing:
+        what = QStringLiteral("нет такого файла или папки");
+        break;
+    case Kind::Unreadable:
+        what = QStringLiteral("не удается прочитать: %1").arg(readReason(problem.detail));
+        break;
+    case Kind::NoReport:
+        what = QStringLiteral("в папке нет отчета о тестировании (test.ikm или test_old.ikm)");
+        break;
+    case Kind::NotAReport:
+        what = QStringLiteral("это не отчет о тестировании: в нем нет ни одной записи о тесте");
+        break;
+    case Kind::OpeningCutShort:
+        what = QStringLiteral("оборванная запись: нет даты, группы или фамилии, либо они испорчены; "
+                              "запись пропущена");
+        break;
+    case Kind::BodyCutShort:
+        what = QStringLiteral("вопросы этой оценки обрываются на вопросе %1; результат учтен")
+                   .arg(problem.number);
+        break;
+    case Kind::ForeignLines:
+        what = linesText(problem.number);
+        break;
+    case Kind::BadDateTime:
+        what = QStringLiteral("дату и время записи не удается прочитать; запись выведена последней");
+        break;
+    }
+    return where + QStringLiteral(": ") + what;
+}
+
+QByteArray csv(const QList<Attempt> &attempts)
+{
+    QStringList header;
+    for (int column = 0; column < ColumnCount; ++column)
+        header << columnTitle(column);
+    QList<csv::Row> rows;
+    for (const Attempt &a : attempts) {
+        const bool graded = a.outcome != Outcome::Unfinished;
+        rows.append({csv::Cell::ofText(a.when), csv::Cell::ofText(a.group), csv::Cell::ofText(a.name),
+                     csv::Cell::ofNumber(graded ? QString::number(a.score) : QString()),
+                     csv::Cell::ofNumber(graded ? QString::number(a.asked) : QString()),
+                     csv::Cell::ofText(outcomeName(a.outcome))});
+    }
+    return csv::document(header, rows);
+}
+
+} // namespace reportsummary
+
+using reportsummary::Attempt;
+using reportsummary::Outcome;
+
+namespace
+{
+
+QCollator russianCollator()
+{
+    QCollator collator{QLocale(QLocale::Russian, QLocale::Russia)};
+    collator.setNumericMode(true);
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    return collator;
+}
+
+} // namespace
+
+void SummaryModel::setAttempts(const QList<Attempt> &attempts)
+{
+    beginResetModel();
+    m_attempts = attempts;
+    endResetModel();
+}
+
+QStringList SummaryModel::groups() const
+{
+    QStringList groups;
+    for (const Attempt &a : m_attempts)
+        if (!groups.contains(a.group))
+            groups << a.group;
+    const QCollator collator = russianCollator();
+    std::stable_sort(groups.begin(), groups.end(),
+                     [&collator](const QString &a, const QString &b) { return collator.compare(a, b) < 0; });
+    return groups;
+}
+
+QDate SummaryModel::firstDay() const
+{
+    QDate first;
+    for (const Attempt &a : m_attempts)
+        if (a.dateTime.isValid() && (!first.isValid() || a.dateTime.date() < first))
+            first = a.dateTime.date();
+    return first;
+}
+
+QDate SummaryModel::lastDay() const
+{
+    QDate last;
+    for (const Attempt &a : m_attempts)
+        if (a.dateTime.isValid() && (!last.isValid() || a.dateTime.date() > last))
+            last = a.dateTime.date();
+    return last;
+}
+
+int SummaryModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_attempts.size());
+}
+
+int SummaryModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : reportsummary::ColumnCount;
+}
+
+QVariant SummaryModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_attempts.size())
+        return {};
+    const Attempt &a = m_attempts.at(index.row());
+    const bool graded = a.outcome != Outcome::Unfinished;
+    const int column = index.column();
+    if (role == Qt::DisplayRole) {
+        switch (column) {
+        case reportsummary::WhenColumn:
+            return a.when;
+        case reportsummary::GroupColumn:
+            return a.group;
+        case reportsummary::NameColumn:
+            return a.name;
+        case reportsummary::ScoreColumn:
+            return graded ? QString::number(a.score) : QString();
+        case reportsummary::AskedColumn:
+            return graded ? QString::number(a.asked) : QString();
+        case reportsummary::ResultColumn:
+            return reportsummary::outcomeName(a.outcome);
+        default:
+            return {};
+        }
+    }
+    if (role == Qt::TextAlignmentRole &&
+        (column == reportsummary::ScoreColumn || column == reportsummary::AskedColumn))
+        return QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
+    if (role == kSortRole) {
+        switch (column) {
+        case reportsummary::WhenColumn:
+            // Records whose date cannot be read come after every dated one.
+            return a.dateTime.isValid() ? a.dateTime.toMSecsSinceEpoch() : std::numeric_limits<qint64>::max();
+        case reportsummary::ScoreColumn:
+            return qint64(graded ? a.score : -1);
+        case reportsummary::AskedColumn:
+            return qint64(graded ? a.asked : -1);
+        case reportsummary::ResultColumn:
+            return qint64(a.outcome);
+        default:
+            return data(index, Qt::DisplayRole);
+        }
+    }
+    return {};
+}
+
+QVariant SummaryModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
+        return reportsummary::columnTitle(section);
+    return QAbstractTableModel::headerData(section, orientation, role);
+}
+
+SummaryFilter::SummaryFilter(QObject *parent) : QSortFilterProxyModel(parent)
+{
+    setSortRole(SummaryModel::kSortRole);
+}
+
+const SummaryModel *SummaryFilter::summaryModel() const
+{
+    return qobject_cast<const SummaryModel *>(sourceModel());
+}
+
+void SummaryFilter::setGroup(const std::optional<QString> &group)
+{
+    m_group = group;
+    invalidateFilter();
+}
+
+void SummaryFilter::setDays(const QDate &first, const QDate &last)
+{
+    m_first = first;
+    m_last = last;
+    invalidateFilter();
+}
+
+bool SummaryFilter::filterAcceptsRow(int sourceRow, const QModelIndex &) const
+{
+    const SummaryModel *model = summaryModel();
+    if (!model)
+        return true;
+    const Attempt &a = model->attempt(sourceRow);
+    if (m_group && a.group != *m_group)
+        return false;
+    if (m_first.isValid() && m_last.isValid()) {
+        if (!a.dateTime.isValid())
+            return false;
+        const QDate day = a.dateTime.date();
+        return day >= m_first && day <= m_last;
+    }
+    return true;
+}
+
+bool SummaryFilter::lessThan(const QModelIndex &left, const QModelIndex &right) const
+{
+    const QVariant a = left.data(sortRole());
+    const QVariant b = right.data(sortRole());
+    if (a.typeId() == QMetaType::QString) {
+        static const QCollator collator = russianCollator();
+        return collator.compare(a.toString(), b.toString()) < 0;
+    }
+    return a.toLongLong() < b.toLongLong();
+}
+
+SummaryFilter::Counts SummaryFilter::counts() const
+{
+    Counts counts;
+    for (const Attempt &a : shownAttempts()) {
+        ++counts.attempts;
+        counts.passed += a.outcome == Outcome::Passed;
+        counts.failed += a.outcome == Outcome::Failed;
+        counts.unfinished += a.outcome == Outcome::Unfinished;
+    }
+    return counts;
+}
+
+QList<Attempt> SummaryFilter::shownAttempts() const
+{
+    QList<Attempt> shown;
+    const SummaryModel *model = summaryModel();
+    if (!model)
+        return shown;
+    for (int row = 0; row < rowCount(); ++row)
+        shown.append(model->attempt(mapToSource(index(row, 0)).row()));
+    return shown;
+}

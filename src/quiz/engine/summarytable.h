@@ -1,0 +1,96 @@
+#pragma once
+
+#include "quiz/engine/reportsummary.h"
+
+#include <QAbstractTableModel>
+#include <QByteArray>
+#include <QDate>
+#include <QSortFilterProxyModel>
+
+#include <optional>
+
+// The class summary as a table: the attempts of reportsummary as rows, the texts of its columns
+// and problems, and its CSV file. The texts are Russian whatever the locale: a spreadsheet's
+// formulas refer to the header by name, and the program speaks Russian.
+namespace reportsummary
+{
+
+enum Column { WhenColumn, GroupColumn, NameColumn, ScoreColumn, AskedColumn, ResultColumn, ColumnCount };
+
+QString columnTitle(int column);
+QString outcomeName(Outcome outcome);
+
+// A problem as ikmdb on a Russian system lists it: "FILE:LINE: what" (no line for a whole file).
+QString problemLine(const Problem &problem);
+
+// The attempts in the given order as a CSV file (coder/csvwriter.h): the date and time, group
+// and name as texts, score and questions as numbers (empty while unfinished), and the outcome.
+QByteArray csv(const QList<Attempt> &attempts);
+
+} // namespace reportsummary
+
+// One row per attempt. Qt::DisplayRole gives the texts of the table and the CSV; kSortRole a key
+// that orders the column as a teacher reads it (dates in time, scores as numbers).
+class SummaryModel : public QAbstractTableModel
+{
+    Q_OBJECT
+public:
+    static constexpr int kSortRole = Qt::UserRole;
+
+    using QAbstractTableModel::QAbstractTableModel;
+
+    void setAttempts(const QList<reportsummary::Attempt> &attempts);
+    const reportsummary::Attempt &attempt(int row) const { return m_attempts.at(row); }
+
+    // The groups that occur, in the Russian alphabetical order with numbers by value ("ИКМ-9"
+    // before "ИКМ-21").
+    QStringList groups() const;
+    // The first and the last day with a readable date; invalid when there is none.
+    QDate firstDay() const;
+    QDate lastDay() const;
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+private:
+    QList<reportsummary::Attempt> m_attempts;
+};
+
+// What the teacher looks at: the attempts of one group or all, of a range of days or all, sorted
+// by any column. Sorting is stable, so the attempts of one group stay in the order of time.
+class SummaryFilter : public QSortFilterProxyModel
+{
+    Q_OBJECT
+public:
+    struct Counts {
+        int attempts = 0;
+        int passed = 0;
+        int failed = 0;
+        int unfinished = 0;
+    };
+
+    explicit SummaryFilter(QObject *parent = nullptr);
+
+    // Only this group; nothing for every group.
+    void setGroup(const std::optional<QString> &group);
+    // Only the days from `first` to `last`, both included; an attempt without a readable date is
+    // then left out. Invalid dates: every day.
+    void setDays(const QDate &first, const QDate &last);
+
+    Counts counts() const;
+    // The attempts shown, in the order shown.
+    QList<reportsummary::Attempt> shownAttempts() const;
+
+protected:
+    bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
+    bool lessThan(const QModelIndex &left, const QModelIndex &right) const override;
+
+private:
+    const SummaryModel *summaryModel() const;
+
+    std::optional<QString> m_group;
+    QDate m_first;
+    QDate m_last;
+};

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "toolkit/form.h"
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QTableView;
+class SummaryFilter;
+class SummaryModel;
+
+// The class summary, opened beside the results window: one row per test attempt of the report and
+// its archive, as "ikmdb report" reads them, sorted by any column, shown for one group or all and
+// for a range of days or all, counted, and saved as CSV. Problems of the report are listed under
+// the table with their file and line.
+class TFormSummary : public Form
+{
+    Q_OBJECT
+public:
+    explicit TFormSummary(QWidget *parent = nullptr);
+
+    QComboBox *GroupCombo = nullptr;        // "Все группы", then every group of the report
+    QCheckBox *DateCheck = nullptr;         // "Дни с": only the days from FromDateEdit to ToDateEdit
+    QDateEdit *FromDateEdit = nullptr;      // the first day shown
+    QDateEdit *ToDateEdit = nullptr;        // the last day shown
+    QTableView *Table1 = nullptr;           // the attempts shown
+    QLabel *CountsLabel = nullptr;          // attempts, passed, failed and unfinished among those shown
+    QPlainTextEdit *ProblemsMemo = nullptr; // the report's problems, "FILE:LINE: what"
+    QPushButton *RefreshButton = nullptr;   // "&Обновить"
+    QPushButton *SaveButton = nullptr;      // "&Сохранить..."
+    QPushButton *ExitButton = nullptr;      // "&Закрыть"
+
+    SummaryModel *Model = nullptr;
+    SummaryFilter *Filter = nullptr;
+
+    // Reads the report and its archive in `dir` afresh; the group and the days chosen stay chosen
+    // where the new report still has them.
+    void readReport(const QString &dir);
+    // Writes the rows shown, in the order shown, as a CSV file. Raises IoError.
+    void saveCsv(const QString &fileName);
+
+    void GroupComboChange();
+    void DateChange();
+    void RefreshButtonClick();
+    void SaveButtonClick();
+    void ExitButtonClick();
+
+    // Closing the summary closes only the summary.
+    void FormClose() override {}
+
+private:
+    void showCounts();
+
+    QString m_dir;
+    bool m_read = false;
+};
