@@ -316,6 +316,9 @@ private slots:
         QTest::newRow("a quarter turn of phase")
             << 500.0 << 2000.0 << 1.5707963267948966 << 1 << 0.0 << "10000000";
         QTest::newRow("2000 Hz, half a period") << 2000.0 << 2000.0 << 0.0 << 2 << 0.0 << "10000000";
+        // sin(π + π) is -2,4E-16 in doubles: a level of -2,4E-13 would be coded as negative.
+        QTest::newRow("a phase of half a turn")
+            << 1000.0 << 1000.0 << 3.141592653589793 << 4 << 0.0 << "10000000";
     }
     void exactSampleLevels()
     {
@@ -331,8 +334,9 @@ private slots:
         p.phase = phase;
         p.milliseconds = 100;
         const quantisation::SignalSample s = quantisation::signalSamples(p).at(std::size_t(index));
-        QCOMPARE(s.level, level);
-        QVERIFY(!std::signbit(s.level) || level != 0);
+        // Exactly: a fuzzy comparison takes 1E-13 for 0.
+        QVERIFY2(s.level == level && (level != 0 || !std::signbit(s.level)),
+                 qPrintable(QString::number(s.level, 'g', 17)));
         QCOMPARE(s.coded.codeWord(), word);
         QCOMPARE(s.coded.codeWord(), oracle::encode(s.level).text());
     }
