@@ -267,15 +267,20 @@ QScatterSeries *addScatter(QChart *chart, const QString &name, QScatterSeries::M
     return series;
 }
 
-// The overload threshold ±2048 у.е. as one dashed line that runs off both sides of any zoom.
+// The overload threshold ±2048 у.е. as one dashed line that runs off both sides of the plot, laid
+// out again with the time axis so that it stays short enough to be drawn dashed (see addBoundaries).
 void addLimitLines(QChart *chart, QValueAxis *x, QValueAxis *y)
 {
     auto *limit = addSeries<QLineSeries>(chart, QStringLiteral("Порог ограничения ±2048 у.е."),
                                          QPen(QColor(200, 0, 0), 1, Qt::DashLine), x, y);
-    limit->append(-1e4, coder::kLimit);
-    limit->append(1e4, coder::kLimit);
-    limit->append(1e4, -coder::kLimit);
-    limit->append(-1e4, -coder::kLimit);
+    auto layOut = [limit, x] {
+        const double span = x->max() - x->min();
+        const double from = x->min() - span / 2, to = x->max() + span / 2;
+        limit->replace({QPointF(from, coder::kLimit), QPointF(to, coder::kLimit), QPointF(to, -coder::kLimit),
+                        QPointF(from, -coder::kLimit)});
+    };
+    layOut();
+    QObject::connect(x, &QValueAxis::rangeChanged, limit, layOut);
 }
 
 } // namespace
