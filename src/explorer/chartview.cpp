@@ -207,6 +207,7 @@ void ExplorerChartView::placeMarks()
     };
 
     std::vector<double> shifts(m_marks.size(), 0);
+    std::vector<bool> shownAt(m_marks.size(), false);
     for (std::size_t i = 0; i < m_marks.size(); ++i) {
         const Place &p = places[i];
         const bool paired = p.mirror >= 0 && p.whole && places[static_cast<std::size_t>(p.mirror)].whole;
@@ -215,7 +216,7 @@ void ExplorerChartView::placeMarks()
         if (paired && static_cast<std::size_t>(p.mirror) < i) {
             // The pair was placed with its first number.
             const auto m = static_cast<std::size_t>(p.mirror);
-            shown = m_markItems[m]->isVisible() && boxAt(i, -shifts[m], box);
+            shown = shownAt[m] && boxAt(i, -shifts[m], box);
             shifts[i] = -shifts[m];
         } else {
             // Nearest the middle first; a pair moves mirror-wise, so both keep their symmetry.
@@ -226,6 +227,7 @@ void ExplorerChartView::placeMarks()
                         (!paired || boxAt(static_cast<std::size_t>(p.mirror), -shifts[i], mirrorBox));
             }
         }
+        shownAt[i] = shown;
         m_markItems[i]->setVisible(shown);
         if (shown)
             m_markItems[i]->setPos(box.topLeft());
