@@ -12,7 +12,11 @@
 //                       from its answer to the new run drawn
 //   ikmbench animation-ticks [sample...]  the scheme tab's animations alone: ticks, CPU per tick
 //   ikmbench startup-detail  where start-up spends its time, step by step in one process
-// The probe-* subcommands are the child processes of memory (probe-all, probe-every).
+//   ikmbench explorer   the quantisation explorer: each tab's first showing in a fresh process,
+//                       from the click to the tab painted, and ikmcoder's tables from process start
+//                       to exit
+// The probe-* subcommands are the child processes of memory (probe-all, probe-every) and of
+// explorer (probe-explorer).
 #include "app/forms.h"
 #include "app/mainmenu.h"
 #include "cputime.h"
@@ -586,6 +590,100 @@ void restart()
     std::_Exit(0);
 }
 
+// The explorer opened from the menu, then every tab shown for the first time, each timed from the
+// click to the page painted (the menu's button for the first tab, the tab bar for the others);
+// prints one line "tabs" and, for each tab, its wall and CPU milliseconds.
+int probeExplorer(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    createForms();
+    Form1->showForm();
+    settle(200);
+    std::printf("tabs");
+    for (int tab = 0; tab < 4; ++tab) {
+        const double cpu0 = cputime::totalMs();
+        QElapsedTimer clock;
+        clock.start();
+        if (tab == 0) {
+            // The window makes its first chart when it is activated, right after the click.
+            Form1->Button9->click();
+            while (!FormExplorer->Charts[0] && clock.elapsed() < 10000)
+                QApplication::processEvents(QEventLoop::AllEvents, 1);
+        } else {
+            FormExplorer->TabControl1->setTabIndex(tab);
+            FormExplorer->TabControl1Change();
+        }
+        QCoreApplication::sendPostedEvents();
+        FormExplorer->repaint();
+        std::printf(" %.2f %.2f", static_cast<double>(clock.nsecsElapsed()) / 1e6, cputime::totalMs() - cpu0);
+        settle(50);
+    }
+    std::printf("\n");
+    std::fflush(stdout);
+    std::_Exit(0);
+}
+
+// The explorer's tabs, each a fresh process, and ikmcoder's tables, medians of `runs`.
+void explorer(const QString &self, int runs)
+{
+    std::array<std::vector<double>, 4> tabs, cpu;
+    for (int i = 0; i < runs; ++i) {
+        QProcess process;
+        process.start(self, {QStringLiteral("probe-explorer")});
+        process.waitForFinished(60000);
+        const QList<QByteArray> words = process.readAllStandardOutput().trimmed().split(' ');
+        if (words.size() != 9 || words[0] != "tabs")
+            continue;
+        for (std::size_t t = 0; t < 4; ++t) {
+            tabs[t].push_back(words[2 * static_cast<int>(t) + 1].toDouble());
+            cpu[t].push_back(words[2 * static_cast<int>(t) + 2].toDouble());
+        }
+    }
+    const char *const names[] = {"Характеристика (with the window)", "Ошибка квантования", "Защищённость",
+                                 "Сигнал"};
+    std::printf("\nQuantisation explorer, each tab's first showing: click to painted (%d processes)\n", runs);
+    std::printf("| tab | p50 ms | max ms | CPU p50 ms |\n|---|---|---|---|\n");
+    for (std::size_t t = 0; t < 4; ++t)
+        std::printf("| %s | %.1f | %.1f | %.1f |\n", names[t], percentile(tabs[t], 0.5),
+                    percentile(tabs[t], 1.0), percentile(cpu[t], 0.5));
+
+    const QString tool = QDir(QFileInfo(self).absolutePath()).absoluteFilePath(QStringLiteral("../ikmcoder"));
+    const QList<QStringList> commands{{"characteristic", "--csv"},
+                                      {"error", "--csv"},
+                                      {"snr", "--csv"},
+                                      {"snr", "--step", "0.1", "--csv"},
+                                      {"signal", "--duration", "100", "--csv"},
+                                      {"encode", "--csv", "171"}};
+    // The CPU the tool used (its own, from the kernel's account of finished children) beside the wall
+    // time, which on a busy machine is mostly waiting for a core.
+    auto childrenCpuMs = [] {
+        rusage usage{};
+        getrusage(RUSAGE_CHILDREN, &usage);
+        return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+               static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+    };
+    std::printf("\nikmcoder, process start to exit (%d runs each)\n"
+                "| command | p50 ms | max ms | CPU p50 ms |\n|---|---|---|---|\n",
+                runs);
+    for (const QStringList &args : commands) {
+        std::vector<double> ms, cpu;
+        for (int i = 0; i < runs; ++i) {
+            QProcess process;
+            const double cpu0 = childrenCpuMs();
+            QElapsedTimer clock;
+            clock.start();
+            process.start(tool, args);
+            process.waitForFinished(60000);
+            if (process.exitCode() == 0) {
+                ms.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
+                cpu.push_back(childrenCpuMs() - cpu0);
+            }
+        }
+        std::printf("| ikmcoder %s | %.1f | %.1f | %.1f |\n", qPrintable(args.join(QLatin1Char(' '))),
+                    percentile(ms, 0.5), percentile(ms, 1.0), percentile(cpu, 0.5));
+    }
+}
+
 // Where start-up spends its time, in the program's order: the menu, its title page (rendered and
 // kept the first time, read the second), its showing; then the other windows in creation order.
 int startupDetail(int argc, char **argv)
@@ -630,10 +728,12 @@ int main(int argc, char **argv)
         return probe(argc, argv, true);
     if (mode == QLatin1String("startup-detail"))
         return startupDetail(argc, argv);
+    if (mode == QLatin1String("probe-explorer"))
+        return probeExplorer(argc, argv);
     if (mode.isEmpty()) {
         // Every measurement in a fresh process of its own, so none warms or loads the next.
         const QString self = QString::fromLocal8Bit(argv[0]);
-        for (const char *part : {"startup", "memory", "clicks", "restart", "animation"}) {
+        for (const char *part : {"startup", "memory", "clicks", "restart", "animation", "explorer"}) {
             QProcess process;
             process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
             process.start(self, {QString::fromLatin1(part)});
@@ -647,6 +747,8 @@ int main(int argc, char **argv)
         startup(QString::fromLocal8Bit(argv[0]), 15);
     else if (mode == QLatin1String("memory"))
         memory(QString::fromLocal8Bit(argv[0]), 5);
+    else if (mode == QLatin1String("explorer"))
+        explorer(QString::fromLocal8Bit(argv[0]), 9);
     else if (mode == QLatin1String("restart")) {
         QApplication app(argc, argv);
         restart();

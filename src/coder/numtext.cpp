@@ -124,6 +124,15 @@ QString fixed(double value, int precision, int decimals)
     return positional(d, decimals);
 }
 
+QString decimals(double value, int places)
+{
+    Decimal d = toDecimal(value);
+    roundTo(d, d.pointPos + places);
+    if (d.digits.empty())
+        return QStringLiteral("0");
+    return positional(d, 0);
+}
+
 std::optional<double> read(const QString &text)
 {
     const QString s = text.trimmed();

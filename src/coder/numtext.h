@@ -19,6 +19,10 @@ QString general(double value, int precision);
 // scientific form.
 QString fixed(double value, int precision, int decimals);
 
+// Positional format rounded to at most `places` digits after the comma, trailing zeros dropped,
+// never an exponent ("707,106781187", "-0,5", "10000", "0").
+QString decimals(double value, int places);
+
 // Reads a real written with a decimal comma: optional blanks, sign, digits with at most one comma,
 // optional exponent ("1,03724e+03"), optional blanks. A full stop is not a separator. Anything else,
 // an empty text, or a value that is not finite ("1e400") is no number.

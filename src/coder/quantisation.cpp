@@ -4,10 +4,12 @@
 #include "coder/codingrun.h"
 #include "coder/csvwriter.h"
 #include "coder/numtext.h"
+#include "coder/sampleentry.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <numeric>
 
 namespace quantisation
 {
@@ -72,6 +74,46 @@ double crossing(double x0, double y0, double x1, double y1, double y)
     return y1 == y0 ? x1 : x0 + (y - y0) * (x1 - x0) / (y1 - y0);
 }
 
+// The test tone repeats after this many samples (1020 Hz at 8 kHz: every 400), and the measurement
+// is a whole number of these periods, so the sums over one period give the whole tone's ratio.
+constexpr int kToneFrequencyHz = static_cast<int>(kToneFrequency);
+static_assert(kToneFrequencyHz == kToneFrequency, "the test tone's period is found from a whole frequency");
+constexpr int kTonePeriod =
+    static_cast<int>(kSampleRate) / std::gcd(kToneFrequencyHz, static_cast<int>(kSampleRate));
+static_assert(kToneSamples % kTonePeriod == 0, "the measurement is a whole number of the tone's periods");
+
+// sin(2π·f·n/8000 + φ) with the turns taken within one period, so that whole and half turns are
+// exact however many periods lie before the sample.
+double unitSine(double frequency, double phase, int n)
+{
+    const double turns = std::fmod(frequency * n, kSampleRate) / kSampleRate;
+    return std::sin(2 * kPi * turns + phase);
+}
+
+double roundedLevel(double level)
+{
+    // + 0.0 turns a rounded -0 into +0.
+    return std::round(level / kLevelResolution) * kLevelResolution + 0.0;
+}
+
+// The test tone of unit amplitude over one period.
+const std::vector<double> &tonePeriod()
+{
+    static const std::vector<double> period = [] {
+        std::vector<double> s(kTonePeriod);
+        for (int n = 0; n < kTonePeriod; ++n)
+            s[static_cast<std::size_t>(n)] = unitSine(kToneFrequency, kTonePhase, n);
+        return s;
+    }();
+    return period;
+}
+
+// The level the lab's field shows for `level`, read back as the lab reads it.
+double asTheLabTakesIt(double level)
+{
+    return sampleentry::readLevel(sampleentry::normalisedText(level)).value_or(level);
+}
+
 } // namespace
 
 int Coded::code() const
@@ -84,9 +126,43 @@ Coded encode(double level)
     return fromRun(coder::codeSample(level));
 }
 
+CodeBook::CodeBook()
+{
+    // The sign cycle weighs the sample itself against the trial reference of P1 alone.
+    coder::CodingRun run;
+    run.start(0);
+    m_signReference = run.beginCycle();
+    // A trial bit is weighed against the reference of the register with that bit set and every
+    // later bit still clear: the reference at which the magnitude with those bits begins.
+    for (int m = 0; m < 128; ++m)
+        m_begins[static_cast<std::size_t>(m)] = std::abs(codedWord(wordOf(1, m)).reference);
+    m_begins[128] = coder::kLimit;
+    for (int p1 = 0; p1 <= 1; ++p1)
+        for (int m = 0; m < 128; ++m)
+            m_words[static_cast<std::size_t>(128 * p1 + m)] = codedWord(wordOf(p1, m));
+}
+
+const CodeBook &CodeBook::instance()
+{
+    static const CodeBook book;
+    return book;
+}
+
+const Coded &CodeBook::code(double level) const
+{
+    // The comparisons are the run's: "not below" keeps a bit, so -0 is positive and NaN keeps none.
+    const int p1 = level >= m_signReference ? 1 : 0;
+    const double a = std::fabs(level);
+    int m = 0;
+    for (int bit = 64; bit >= 1; bit >>= 1)
+        if (a >= m_begins[static_cast<std::size_t>(m + bit)])
+            m += bit;
+    return word(p1, m);
+}
+
 double decodedLevel(const std::array<std::uint8_t, 8> &bits)
 {
-    return codedWord(bits).decoded;
+    return CodeBook::instance().word(bits[0], magnitude(bits)).decoded;
 }
 
 double alawCurve(double level)
@@ -101,7 +177,7 @@ double quantise(Quantiser quantiser, double level)
 {
     switch (quantiser) {
     case Quantiser::Alaw:
-        return encode(level).decoded;
+        return CodeBook::instance().code(level).decoded;
     case Quantiser::Uniform8:
         return uniform(level, 16, 256);
     case Quantiser::Uniform12:
@@ -120,13 +196,18 @@ double sine(double amplitude, double frequency, double phase, double seconds)
     return amplitude * std::sin(2 * kPi * frequency * seconds + phase);
 }
 
+double sampleLevel(double amplitude, double frequency, double phase, int n)
+{
+    return roundedLevel(amplitude * unitSine(frequency, phase, n));
+}
+
 double toneSnr(Quantiser quantiser, double dbm0)
 {
     const double amplitude = amplitudeOfDbm0(dbm0);
     double signal = 0;
     double noise = 0;
-    for (int n = 0; n < kToneSamples; ++n) {
-        const double x = sine(amplitude, kToneFrequency, kTonePhase, n / kSampleRate);
+    for (double s : tonePeriod()) {
+        const double x = amplitude * s;
         const double e = x - quantise(quantiser, x);
         signal += x * x;
         noise += e * e;
@@ -138,26 +219,22 @@ std::vector<Interval> intervals()
 {
     // Code k begins where its reference signal lies: the weighing keeps a bit when |level| reaches
     // the reference, so every level from there up to the next word's reference gets this word.
-    std::vector<int> begins(129);
-    for (int m = 0; m < 128; ++m)
-        begins[static_cast<std::size_t>(m)] = std::abs(codedWord(wordOf(1, m)).reference);
-    begins[128] = coder::kLimit;
-
+    const CodeBook &book = CodeBook::instance();
     std::vector<Interval> out;
     out.reserve(256);
     for (int m = 127; m >= 0; --m) {
         Interval i;
-        i.coded = codedWord(wordOf(0, m));
-        i.from = -begins[static_cast<std::size_t>(m + 1)];
+        i.coded = book.word(0, m);
+        i.from = -book.threshold(m + 1);
         // -0 keeps the magnitude sign: 0 itself is coded as positive.
-        i.to = -begins[static_cast<std::size_t>(m)];
+        i.to = -book.threshold(m);
         out.push_back(i);
     }
     for (int m = 0; m < 128; ++m) {
         Interval i;
-        i.coded = codedWord(wordOf(1, m));
-        i.from = begins[static_cast<std::size_t>(m)];
-        i.to = begins[static_cast<std::size_t>(m + 1)];
+        i.coded = book.word(1, m);
+        i.from = book.threshold(m);
+        i.to = book.threshold(m + 1);
         out.push_back(i);
     }
     return out;
@@ -174,15 +251,36 @@ std::vector<SnrRow> snrCurve(double from, double to, double step)
         levels.push_back(from + i * step);
     if (to - levels.back() > 1e-9 * step)
         levels.push_back(to);
+    const CodeBook &book = CodeBook::instance();
+    const std::vector<double> &tone = tonePeriod();
+    rows.reserve(levels.size());
     for (double l : levels) {
         SnrRow row;
         row.dbm0 = l;
         row.amplitude = amplitudeOfDbm0(l);
-        row.alaw = toneSnr(Quantiser::Alaw, l);
-        row.uniform8 = toneSnr(Quantiser::Uniform8, l);
-        row.uniform12 = toneSnr(Quantiser::Uniform12, l);
+        // One pass over the tone for all three quantisers; the sums are toneSnr()'s.
+        double signal = 0, alaw = 0, uniform8 = 0, uniform12 = 0;
+        for (double s : tone) {
+            const double x = row.amplitude * s;
+            const double a = x - book.code(x).decoded;
+            const double u8 = x - uniform(x, 16, 256);
+            const double u12 = x - uniform(x, 1, 4096);
+            signal += x * x;
+            alaw += a * a;
+            uniform8 += u8 * u8;
+            uniform12 += u12 * u12;
+        }
+        row.alaw = 10 * std::log10(signal / alaw);
+        row.uniform8 = 10 * std::log10(signal / uniform8);
+        row.uniform12 = 10 * std::log10(signal / uniform12);
         rows.push_back(row);
     }
+    return rows;
+}
+
+const std::vector<SnrRow> &standardSnrCurve()
+{
+    static const std::vector<SnrRow> rows = snrCurve();
     return rows;
 }
 
@@ -225,12 +323,20 @@ std::vector<SignalSample> signalSamples(const SignalParameters &p)
 {
     std::vector<SignalSample> out;
     const int count = std::max(1, static_cast<int>(std::ceil(p.milliseconds * kSampleRate / 1000 - 1e-9)));
+    const CodeBook &book = CodeBook::instance();
+    out.reserve(static_cast<std::size_t>(count));
     for (int n = 0; n < count; ++n) {
         SignalSample s;
         s.index = n;
         s.milliseconds = n * 1000 / kSampleRate;
-        s.level = sine(p.amplitude, p.frequency, p.phase, n / kSampleRate);
-        s.coded = encode(s.level);
+        s.level = sampleLevel(p.amplitude, p.frequency, p.phase, n);
+        s.coded = book.code(s.level);
+        s.labLevel = asTheLabTakesIt(s.level);
+        if (encode(s.labLevel).bits != s.coded.bits) {
+            // Rounding crossed a decision threshold (they lie on whole у.е.): the hundredth on the
+            // sample's side of it is coded as the sample is.
+            s.labLevel = asTheLabTakesIt(s.labLevel + (s.level < s.labLevel ? -0.01 : 0.01));
+        }
         out.push_back(s);
     }
     return out;
@@ -290,11 +396,26 @@ Table signalTable(const std::vector<SignalSample> &samples)
                 QStringLiteral("Uэ.с., у.е."),
                 QStringLiteral("Uдек, у.е."),
                 QStringLiteral("Ошибка, у.е.")};
+    // Levels and errors are whole multiples of the resolution: all their decimals are written, so
+    // a level read back from the table is coded into the word beside it.
+    const int decimals = static_cast<int>(std::lround(-std::log10(kLevelResolution)));
     for (const SignalSample &s : samples)
-        t.rows.push_back({QString::number(s.index), number(s.milliseconds), number(s.level),
-                          s.coded.codeWord(), QString::number(s.coded.code()),
-                          QString::number(s.coded.segment), QString::number(s.coded.reference),
-                          number(s.coded.decoded), number(s.coded.decoded - s.level)});
+        t.rows.push_back({QString::number(s.index), number(s.milliseconds),
+                          numtext::decimals(s.level, decimals), s.coded.codeWord(),
+                          QString::number(s.coded.code()), QString::number(s.coded.segment),
+                          QString::number(s.coded.reference), number(s.coded.decoded),
+                          numtext::decimals(s.coded.decoded - s.level, decimals)});
+    return t;
+}
+
+Table signalReadingTable(const std::vector<SignalSample> &samples)
+{
+    Table t = signalTable(samples);
+    for (std::size_t r = 0; r < samples.size(); ++r) {
+        const SignalSample &s = samples[r];
+        t.rows[r][2] = numtext::fixed(s.labLevel, 15, 2);
+        t.rows[r][8] = numtext::fixed(s.coded.decoded - s.level, 15, 2);
+    }
     return t;
 }
 

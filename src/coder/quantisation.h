@@ -28,6 +28,10 @@ constexpr double kToneFrequency = 1020; // Hz
 constexpr int kToneSamples = 8000;
 constexpr double kTonePhase = 0.1; // rad
 
+// Sample levels are kept to this resolution, far below the coder's least half step (0,5 у.е.), so a
+// level that is mathematically a whole number or zero is coded and shown as exactly that.
+constexpr double kLevelResolution = 1e-9; // у.е.
+
 // A level coded into a code word, as the coding run gives it, with its place on the output scale.
 struct Coded : coder::CodedSample {
     // The output code -127..+127: P2..P8 as a number with the sign of P1 (both zeros give 0).
@@ -38,6 +42,32 @@ struct Coded : coder::CodedSample {
 // for -0), then each of P2..P8 is set on trial and kept when |level| is at least |reference
 // signal|. Levels beyond the threshold give the outermost word of their sign.
 Coded encode(double level);
+
+// The coding run's decisions read off it once, for coding many samples: the level at which each
+// of the 128 magnitudes begins (the reference signal its trial bit is weighed against) and the
+// coded sample of each of the 256 words. code() weighs a level against them bit by bit, as the run
+// does, so it gives the run's word for every level, NaN and overload included.
+class CodeBook
+{
+public:
+    static const CodeBook &instance();
+
+    const Coded &code(double level) const;
+    // Where magnitude 0..127 begins, у.е.; threshold(128) is the limit, 2048.
+    int threshold(int magnitude) const { return m_begins[static_cast<std::size_t>(magnitude)]; }
+    // The coded sample of P1 (0 or 1) and the magnitude 0..127.
+    const Coded &word(int p1, int magnitude) const
+    {
+        return m_words[static_cast<std::size_t>(128 * p1 + magnitude)];
+    }
+
+private:
+    CodeBook();
+
+    int m_signReference = 0;
+    std::array<int, 129> m_begins{};
+    std::array<Coded, 256> m_words{};
+};
 
 // The decoder's level of a code word: its reference signal plus half the step with the code's sign.
 double decodedLevel(const std::array<std::uint8_t, 8> &bits);
@@ -57,6 +87,11 @@ double amplitudeOfDbm0(double dbm0);
 
 // A·sin(2π·f·t + φ), t in seconds.
 double sine(double amplitude, double frequency, double phase, double seconds);
+
+// A·sin(2π·f·n/8000 + φ) for the sample n: the turns are taken from f·n within one period of the
+// sine, so a sample at a whole or half turn falls on a zero of the sine; the level is rounded to
+// kLevelResolution (and a zero is +0).
+double sampleLevel(double amplitude, double frequency, double phase, int n);
 
 // Signal-to-quantisation-noise ratio in dB of the test tone (1020 Hz, 8000 samples at 8 kHz,
 // phase 0.1 rad) of the level `dbm0`: 10·log10(Σx² / Σ(x - x̂)²).
@@ -84,6 +119,8 @@ struct SnrRow {
 
 // The protection over levels from `from` to `to` dBm0 in steps of `step` dB (the last row at `to`).
 std::vector<SnrRow> snrCurve(double from = -70, double to = 6, double step = 1);
+// snrCurve() over its defaults, computed once for the whole program.
+const std::vector<SnrRow> &standardSnrCurve();
 
 // The levels between which a quantiser meets the requirement: the widest run of rows at or above
 // `required`, its ends moved to where the curve crosses the requirement between rows (linear).
@@ -97,8 +134,12 @@ Range meetingRange(const std::vector<SnrRow> &rows, Quantiser quantiser, double 
 struct SignalSample {
     int index = 0;
     double milliseconds = 0;
-    double level = 0;
+    double level = 0; // rounded to kLevelResolution
     Coded coded;
+    // The level with two decimals, as the lab's level field takes it: the sample's own level rounded,
+    // or, where that would cross a decision threshold, the hundredth on the sample's side of it. The
+    // lab codes it into the sample's word.
+    double labLevel = 0;
 };
 
 struct SignalParameters {
@@ -123,7 +164,11 @@ Table characteristicTable();
 // The error of the codec at the same corners (a sawtooth) and the step of the segment.
 Table errorTable();
 Table snrTable(const std::vector<SnrRow> &rows);
+// The samples' data: times, levels and errors to the levels' resolution.
 Table signalTable(const std::vector<SignalSample> &samples);
+// The same table as a student reads it: the level as the lab takes it and the error, each with
+// two decimals.
+Table signalReadingTable(const std::vector<SignalSample> &samples);
 // Every code word's levels for a list of samples.
 Table encodeTable(const std::vector<double> &levels);
 

@@ -13,6 +13,9 @@
 #include <QWheelEvent>
 #include <QXYSeries>
 
+#include <algorithm>
+#include <vector>
+
 namespace explorerview
 {
 QString number(double value, int precision)
@@ -23,6 +26,31 @@ QString number(double value, int precision)
 
 namespace
 {
+
+// Whether the line runs through the box (Liang-Barsky clipping).
+bool crosses(const QLineF &line, const QRectF &box)
+{
+    double t0 = 0, t1 = 1;
+    const double dx = line.dx(), dy = line.dy();
+    const double p[] = {-dx, dx, -dy, dy};
+    const double q[] = {line.x1() - box.left(), box.right() - line.x1(), line.y1() - box.top(),
+                        box.bottom() - line.y1()};
+    for (int k = 0; k < 4; ++k) {
+        if (p[k] == 0) {
+            if (q[k] < 0)
+                return false;
+            continue;
+        }
+        const double t = q[k] / p[k];
+        if (p[k] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1)
+            return false;
+    }
+    return true;
+}
 
 QString valueText(const QString &name, double value, const QString &unit)
 {
@@ -116,18 +144,93 @@ void ExplorerChartView::placeMarks()
     if (chart()->series().isEmpty())
         return;
     QAbstractSeries *reference = chart()->series().first();
+    auto xAt = [this, reference](double value) {
+        return chart()->mapToPosition(QPointF(value, 0), reference).x();
+    };
+
+    // The lines that run through the band of the numbers, in the view's coordinates, each with the
+    // room its pen takes.
+    struct Piece {
+        QLineF line;
+        double room = 0;
+    };
+    std::vector<Piece> pieces;
+    const QRectF band(area.left(), area.top(), area.width(), 24);
+    for (QAbstractSeries *s : chart()->series()) {
+        auto *series = qobject_cast<QXYSeries *>(s);
+        if (!series || !series->isVisible() || series->type() == QAbstractSeries::SeriesTypeScatter)
+            continue;
+        const QList<QPointF> points = series->points();
+        const double room = series->pen().widthF() / 2 + 1;
+        QPointF previous;
+        for (int i = 0; i < points.size(); ++i) {
+            const QPointF at = chart()->mapToPosition(points[i], series);
+            if (i > 0 && std::max(previous.y(), at.y()) >= band.top() - room &&
+                std::min(previous.y(), at.y()) <= band.bottom() + room)
+                pieces.push_back({QLineF(previous, at), room});
+            previous = at;
+        }
+    }
+    auto crossed = [&pieces](const QRectF &box) {
+        for (const Piece &p : pieces)
+            if (crosses(p.line, box.adjusted(-p.room, -p.room, p.room, p.room)))
+                return true;
+        return false;
+    };
+
+    // Where each number may stand: its stretch on the screen, and whether the stretch is wholly
+    // in view (a number and its mirror image about 0 are shown together only then).
+    struct Place {
+        double left = 0, right = 0;
+        bool whole = false;
+        int mirror = -1;
+    };
+    std::vector<Place> places(m_marks.size());
     for (std::size_t i = 0; i < m_marks.size(); ++i) {
-        QGraphicsSimpleTextItem *item = m_markItems[i];
-        const double left =
-            std::max(chart()->mapToPosition(QPointF(m_marks[i].from, 0), reference).x(), area.left());
-        const double right =
-            std::min(chart()->mapToPosition(QPointF(m_marks[i].to, 0), reference).x(), area.right());
-        const QRectF box = item->boundingRect();
-        // A number is shown only where its whole stretch of the axis has room for it.
-        const bool fits = right - left >= box.width() + 4;
-        item->setVisible(fits);
-        if (fits)
-            item->setPos((left + right - box.width()) / 2, area.top() + 2);
+        const double from = xAt(m_marks[i].from), to = xAt(m_marks[i].to);
+        places[i] = {std::max(from, area.left()), std::min(to, area.right()),
+                     from >= area.left() - 0.5 && to <= area.right() + 0.5, -1};
+        for (std::size_t j = 0; j < m_marks.size(); ++j)
+            if (j != i && m_marks[j].from == -m_marks[i].to && m_marks[j].to == -m_marks[i].from)
+                places[i].mirror = static_cast<int>(j);
+    }
+    // The box of number i moved by `shift` from the middle of its stretch, if it has room there.
+    auto boxAt = [&](std::size_t i, double shift, QRectF &box) {
+        const QRectF text = m_markItems[i]->boundingRect();
+        const Place &p = places[i];
+        const double x = (p.left + p.right - text.width()) / 2 + shift;
+        box = QRectF(x, area.top() + 2, text.width(), text.height());
+        // A number is shown only where its stretch has room for it beside the boundaries, and where
+        // no curve runs through it.
+        return p.right - p.left >= text.width() + 4 && x >= p.left + 2 && x + text.width() <= p.right - 2 &&
+               !crossed(box);
+    };
+
+    std::vector<double> shifts(m_marks.size(), 0);
+    std::vector<bool> shownAt(m_marks.size(), false);
+    for (std::size_t i = 0; i < m_marks.size(); ++i) {
+        const Place &p = places[i];
+        const bool paired = p.mirror >= 0 && p.whole && places[static_cast<std::size_t>(p.mirror)].whole;
+        bool shown = false;
+        QRectF box;
+        if (paired && static_cast<std::size_t>(p.mirror) < i) {
+            // The pair was placed with its first number.
+            const auto m = static_cast<std::size_t>(p.mirror);
+            shown = shownAt[m] && boxAt(i, -shifts[m], box);
+            shifts[i] = -shifts[m];
+        } else {
+            // Nearest the middle first; a pair moves mirror-wise, so both keep their symmetry.
+            for (int step = 0; step <= 2 * static_cast<int>(p.right - p.left) && !shown; ++step) {
+                shifts[i] = (step % 2 ? -1 : 1) * double((step + 1) / 2) * 2;
+                QRectF mirrorBox;
+                shown = boxAt(i, shifts[i], box) &&
+                        (!paired || boxAt(static_cast<std::size_t>(p.mirror), -shifts[i], mirrorBox));
+            }
+        }
+        shownAt[i] = shown;
+        m_markItems[i]->setVisible(shown);
+        if (shown)
+            m_markItems[i]->setPos(box.topLeft());
     }
 }
 

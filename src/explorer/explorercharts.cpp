@@ -32,7 +32,7 @@ QChart *newChart(const QString &title)
     chart->legend()->setFont(fonts::sans(11));
     chart->legend()->setAlignment(Qt::AlignBottom);
     // Axis labels in the program's conventions: a decimal comma. A localized label format must
-    // carry a precision ("%.4g"); a bare "%g" leaves the labels empty.
+    // carry a precision ("%.6g"); a bare "%g" leaves the labels empty.
     chart->setLocalizeNumbers(true);
     QLocale russian(QLocale::Russian, QLocale::Russia);
     russian.setNumberOptions(QLocale::OmitGroupSeparator);
@@ -43,8 +43,31 @@ QChart *newChart(const QString &title)
     return chart;
 }
 
+// A tick step of 1, 2 or 5 times a power of ten that cuts the range into about eight parts. The
+// chart adds its step up tick by tick from a tick below the range, and a decimal fraction does not
+// add up exactly: across 0 that would label the tick at 0 "-5,551E-17". There a fraction below 1 is
+// a binary one, a half, a quarter, an eighth..., which adds up without error.
+double niceTick(double from, double to)
+{
+    const double raw = (to - from) / 8;
+    const double power = std::pow(10.0, std::floor(std::log10(raw)));
+    double step = 10 * power;
+    for (double m : {5.0, 2.0, 1.0})
+        if (m * power >= raw)
+            step = m * power;
+    if (from < 0 && to > 0 && step < 1) {
+        step = 1;
+        while (step / 2 >= raw)
+            step /= 2;
+    }
+    return step;
+}
+
+// An axis with ticks at the whole multiples of `tickInterval` over its whole range; zoomed in or
+// out, at a round step of about eight parts of what is shown. The labels are in the program's
+// number form (a decimal comma, no exponent below a million, 0 as 0).
 QValueAxis *newAxis(QChart *chart, Qt::Alignment side, const QString &title, double lowest, double highest,
-                    double tickInterval, const QString &format = QStringLiteral("%.4g"))
+                    double tickInterval)
 {
     auto *axis = new QValueAxis;
     axis->setTitleText(title);
@@ -54,7 +77,12 @@ QValueAxis *newAxis(QChart *chart, Qt::Alignment side, const QString &title, dou
     axis->setTickType(QValueAxis::TicksDynamic);
     axis->setTickAnchor(0);
     axis->setTickInterval(tickInterval);
-    axis->setLabelFormat(format);
+    axis->setLabelFormat(QStringLiteral("%.6g"));
+    QObject::connect(axis, &QValueAxis::rangeChanged, axis,
+                     [axis, lowest, highest, tickInterval](qreal min, qreal max) {
+                         const bool whole = min == lowest && max == highest;
+                         axis->setTickInterval(whole ? tickInterval : niceTick(min, max));
+                     });
     chart->addAxis(axis, side);
     return axis;
 }
@@ -71,20 +99,32 @@ Series *addSeries(QChart *chart, const QString &name, const QPen &pen, QValueAxi
     return series;
 }
 
-// Vertical lines at every segment boundary as one series: the zigzag's horizontal runs lie far
-// outside the value axis, so only the verticals show.
-void addBoundaries(QChart *chart, QValueAxis *x, QValueAxis *y, double far)
+// Vertical lines at every segment boundary in view as one series: a zigzag whose horizontal runs
+// lie just above and below the plot, where the plot's edge cuts them off. The series is laid out
+// again whenever an axis moves, so that it never reaches far beyond the plot: a dashed path many
+// thousand dashes long is drawn solid.
+void addBoundaries(QChart *chart, QValueAxis *x, QValueAxis *y)
 {
     auto *series = addSeries<QLineSeries>(chart, QStringLiteral("Границы сегментов"),
                                           QPen(QColor(150, 150, 150), 1, Qt::DashLine), x, y);
-    double end = -far;
-    for (int segment = 7; segment >= -7; --segment) {
-        const int boundary =
-            segment == 0 ? 0 : (segment > 0 ? 1 : -1) * coder::mainReference(std::abs(segment));
-        series->append(boundary, end);
-        end = -end;
-        series->append(boundary, end);
-    }
+    auto layOut = [series, x, y] {
+        const double span = y->max() - y->min();
+        double end = y->min() - span / 2;
+        QList<QPointF> points;
+        for (int segment = 7; segment >= -7; --segment) {
+            const int boundary =
+                segment == 0 ? 0 : (segment > 0 ? 1 : -1) * coder::mainReference(std::abs(segment));
+            if (boundary < x->min() || boundary > x->max())
+                continue;
+            points.append(QPointF(boundary, end));
+            end = end < y->min() ? y->max() + span / 2 : y->min() - span / 2;
+            points.append(QPointF(boundary, end));
+        }
+        series->replace(points);
+    };
+    layOut();
+    QObject::connect(x, &QValueAxis::rangeChanged, series, layOut);
+    QObject::connect(y, &QValueAxis::rangeChanged, series, layOut);
 }
 
 void addRequirement(QChart *chart, QValueAxis *x, QValueAxis *y)
@@ -140,7 +180,7 @@ ExplorerChartView *characteristicView(QWidget *parent)
         curve->append(i.from, quantisation::alawCurve(i.from));
         curve->append(i.to, quantisation::alawCurve(i.to));
     }
-    addBoundaries(chart, x, y, 1e5);
+    addBoundaries(chart, x, y);
 
     auto *view = new ExplorerChartView(chart, parent);
     view->setReadout(QStringLiteral("U"), kUe, QStringLiteral("код"), QString());
@@ -167,7 +207,7 @@ ExplorerChartView *errorView(QWidget *parent)
         step->append(i.from, i.coded.quantStep);
         step->append(i.to, i.coded.quantStep);
     }
-    addBoundaries(chart, x, y, 1e5);
+    addBoundaries(chart, x, y);
 
     auto *view = new ExplorerChartView(chart, parent);
     view->setReadout(QStringLiteral("U"), kUe, QStringLiteral("E"), kUe);
@@ -207,17 +247,6 @@ ExplorerChartView *snrView(const std::vector<quantisation::SnrRow> &rows, QWidge
 namespace
 {
 
-// A tick step of 1, 2 or 5 times a power of ten that cuts span into about eight parts.
-double niceTick(double span)
-{
-    const double raw = span / 8;
-    const double power = std::pow(10.0, std::floor(std::log10(raw)));
-    for (double m : {1.0, 2.0, 5.0})
-        if (m * power >= raw)
-            return m * power;
-    return 10 * power;
-}
-
 struct MarkerColours {
     QColor fill;
     QColor border;
@@ -238,15 +267,20 @@ QScatterSeries *addScatter(QChart *chart, const QString &name, QScatterSeries::M
     return series;
 }
 
-// The overload threshold ±2048 у.е. as one dashed line that runs off both sides of any zoom.
+// The overload threshold ±2048 у.е. as one dashed line that runs off both sides of the plot, laid
+// out again with the time axis so that it stays short enough to be drawn dashed (see addBoundaries).
 void addLimitLines(QChart *chart, QValueAxis *x, QValueAxis *y)
 {
     auto *limit = addSeries<QLineSeries>(chart, QStringLiteral("Порог ограничения ±2048 у.е."),
                                          QPen(QColor(200, 0, 0), 1, Qt::DashLine), x, y);
-    limit->append(-1e4, coder::kLimit);
-    limit->append(1e4, coder::kLimit);
-    limit->append(1e4, -coder::kLimit);
-    limit->append(-1e4, -coder::kLimit);
+    auto layOut = [limit, x] {
+        const double span = x->max() - x->min();
+        const double from = x->min() - span / 2, to = x->max() + span / 2;
+        limit->replace({QPointF(from, coder::kLimit), QPointF(to, coder::kLimit), QPointF(to, -coder::kLimit),
+                        QPointF(from, -coder::kLimit)});
+    };
+    layOut();
+    QObject::connect(x, &QValueAxis::rangeChanged, limit, layOut);
 }
 
 } // namespace
@@ -267,11 +301,11 @@ ExplorerChartView *signalView(const quantisation::SignalParameters &p,
     top *= 1.1;
     worst *= 1.25;
     QValueAxis *x =
-        newAxis(chart, Qt::AlignBottom, QStringLiteral("Время, мс"), 0, duration, niceTick(duration));
+        newAxis(chart, Qt::AlignBottom, QStringLiteral("Время, мс"), 0, duration, niceTick(0, duration));
     QValueAxis *y =
-        newAxis(chart, Qt::AlignLeft, QStringLiteral("Уровень, у.е."), -top, top, niceTick(2 * top));
-    QValueAxis *e =
-        newAxis(chart, Qt::AlignRight, QStringLiteral("Ошибка, у.е."), -worst, worst, niceTick(2 * worst));
+        newAxis(chart, Qt::AlignLeft, QStringLiteral("Уровень, у.е."), -top, top, niceTick(-top, top));
+    QValueAxis *e = newAxis(chart, Qt::AlignRight, QStringLiteral("Ошибка, у.е."), -worst, worst,
+                            niceTick(-worst, worst));
 
     auto *analogue = addSeries<QLineSeries>(chart, QStringLiteral("Аналоговый сигнал"),
                                             QPen(QColor(0, 70, 200), 1.5), x, y);

@@ -16,6 +16,8 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
 #include <QSvgGenerator>
 #include <QTabBar>
 #include <QTableWidget>
@@ -41,6 +43,26 @@ QDoubleSpinBox *spinBox(QWidget *parent, const char *name, double lowest, double
     box->setValue(value);
     box->setKeyboardTracking(false);
     return box;
+}
+
+// Columns as wide as their contents, sharing out what is left of the table's width.
+void spreadColumns(QTableWidget *table)
+{
+    table->resizeColumnsToContents();
+    const int frame = 2 * table->frameWidth();
+    int width = table->width() - frame;
+    const int rows = table->rowCount() * table->verticalHeader()->defaultSectionSize();
+    if (rows > table->height() - frame - table->horizontalHeader()->sizeHint().height())
+        width -= table->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, table->verticalScrollBar());
+    const int columns = table->columnCount();
+    int used = 0;
+    for (int c = 0; c < columns; ++c)
+        used += table->columnWidth(c);
+    const int spare = width - used;
+    if (columns == 0 || spare <= 0)
+        return;
+    for (int c = 0; c < columns; ++c)
+        table->setColumnWidth(c, table->columnWidth(c) + spare / columns + (c < spare % columns ? 1 : 0));
 }
 
 QLabel *label(QWidget *parent, const QString &text, int x, int y, int width)
@@ -149,9 +171,7 @@ void TFormExplorer::TabControl1Change()
 
 const std::vector<quantisation::SnrRow> &TFormExplorer::snrRows()
 {
-    if (m_snrRows.empty())
-        m_snrRows = quantisation::snrCurve();
-    return m_snrRows;
+    return quantisation::standardSnrCurve();
 }
 
 void TFormExplorer::ensurePage(int tab)
@@ -204,7 +224,7 @@ void TFormExplorer::showSignal()
     view->show();
     Charts[Signal] = view;
 
-    const quantisation::Table table = quantisation::signalTable(m_samples);
+    const quantisation::Table table = quantisation::signalReadingTable(m_samples);
     Table1->clear();
     Table1->setColumnCount(static_cast<int>(table.header.size()));
     Table1->setHorizontalHeaderLabels(table.header);
@@ -217,7 +237,7 @@ void TFormExplorer::showSignal()
             Table1->setItem(r, c, item);
         }
     }
-    Table1->resizeColumnsToContents();
+    spreadColumns(Table1);
 }
 
 void TFormExplorer::SignalChange()
@@ -229,7 +249,7 @@ void TFormExplorer::SignalChange()
 void TFormExplorer::Table1DblClick(int row)
 {
     if (row >= 0 && row < static_cast<int>(m_samples.size()))
-        emit labRequested(m_samples[static_cast<std::size_t>(row)].level);
+        emit labRequested(m_samples[static_cast<std::size_t>(row)].labLevel);
 }
 
 QByteArray TFormExplorer::tabCsv(int tab)

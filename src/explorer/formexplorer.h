@@ -63,8 +63,7 @@ signals:
 private:
     quantisation::SignalParameters signalParameters() const;
     void showSignal();
-    const std::vector<quantisation::SnrRow> &snrRows();
+    static const std::vector<quantisation::SnrRow> &snrRows();
 
-    std::vector<quantisation::SnrRow> m_snrRows;
     std::vector<quantisation::SignalSample> m_samples;
 };

@@ -51,6 +51,29 @@ private slots:
         QCOMPARE(numtext::fixed(value, 6, 2), text);
     }
 
+    void decimals_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("places");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("all nine decimals") << 707.10678118654755 << 9 << "707,106781187";
+        QTest::newRow("trailing zeros dropped") << 12.5 << 9 << "12,5";
+        QTest::newRow("below the last place is zero") << -1.2246467991473532e-13 << 9 << "0";
+        QTest::newRow("tiny but kept") << 6e-9 << 9 << "0,000000006";
+        QTest::newRow("no exponent for large") << 10000.0 << 0 << "10000";
+        QTest::newRow("summed-up zero tick") << -5.551115123125783e-17 << 1 << "0";
+        QTest::newRow("summed-up tick") << 0.30000000000000004 << 1 << "0,3";
+        QTest::newRow("carries into a new digit") << 9.9999999996 << 9 << "10";
+        QTest::newRow("negative") << -0.25 << 2 << "-0,25";
+    }
+    void decimals()
+    {
+        QFETCH(double, value);
+        QFETCH(int, places);
+        QFETCH(QString, text);
+        QCOMPARE(numtext::decimals(value, places), text);
+    }
+
     void read_data()
     {
         QTest::addColumn<QString>("text");

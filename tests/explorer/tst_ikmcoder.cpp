@@ -165,6 +165,41 @@ private slots:
         }
     }
 
+    // Every sample level as printed is coded by the oracle into the word printed beside it, and a
+    // zero of the sine is printed as 0.
+    void signalCsvAgreesWithTheOracle_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<int>("zeros");
+        QTest::newRow("the window's default") << QStringList{} << 4;
+        QTest::newRow("4000 Hz, every sample zero")
+            << QStringList{"--amplitude", "9999", "--frequency", "4000", "--duration", "5"} << 40;
+        QTest::newRow("crests on segment boundaries")
+            << QStringList{"--amplitude", "1448,1546878700494", "--frequency", "1000", "--duration", "20"}
+            << 40;
+        QTest::newRow("no zeros") << QStringList{"--amplitude", "2500", "--frequency", "1234.5",
+                                                 "--phase",     "0,3",  "--duration",  "20"}
+                                  << 0;
+    }
+    void signalCsvAgreesWithTheOracle()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(int, zeros);
+        const Run r = ikmcoder(QStringList{"signal", "--csv"} + options);
+        QCOMPARE(r.status, 0);
+        int zerosSeen = 0;
+        for (const QStringList &row : csvRows(r.out)) {
+            QCOMPARE(row.size(), 9);
+            const double level = number(row[2]);
+            const oracle::Word w = oracle::encode(level);
+            QVERIFY2(row[3] == w.text(), qPrintable(row.join(QLatin1Char(';'))));
+            QCOMPARE(number(row[7]), w.decoded());
+            QVERIFY(std::fabs(number(row[8]) - (w.decoded() - level)) < 1e-9);
+            zerosSeen += row[2] == QLatin1String("0");
+        }
+        QCOMPARE(zerosSeen, zeros);
+    }
+
     void errorCsvAgreesWithTheOracle()
     {
         const Run r = ikmcoder({"error", "--csv"});

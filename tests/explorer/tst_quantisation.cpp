@@ -1,6 +1,7 @@
 // The quantisation model against the closed-form A-law coder of oracle.h and against literals.
 
 #include "coder/quantisation.h"
+#include "coder/sampleentry.h"
 #include "oracle.h"
 #include "testregistry.h"
 
@@ -77,6 +78,46 @@ private slots:
             QCOMPARE(c.decoded, w.decoded());
             QCOMPARE(c.segment, w.segment);
             QCOMPARE(c.quantStep, w.step);
+        }
+    }
+
+    // The code book is read off the coding run once; it must weigh every level as the run does:
+    // at every decision threshold, just below and above it, with both signs, and anywhere.
+    void codeBookIsTheCodingRun()
+    {
+        const quantisation::CodeBook &book = quantisation::CodeBook::instance();
+        std::vector<double> levels{0.0,
+                                   -0.0,
+                                   std::numeric_limits<double>::quiet_NaN(),
+                                   std::numeric_limits<double>::infinity(),
+                                   -std::numeric_limits<double>::infinity(),
+                                   std::numeric_limits<double>::denorm_min(),
+                                   -std::numeric_limits<double>::denorm_min(),
+                                   1e300,
+                                   -1e300};
+        for (int s = 0; s <= 7; ++s) {
+            for (int q = 0; q < 16; ++q) {
+                const int begins = alaworacle::levelStart(s, q);
+                QCOMPARE(book.threshold(16 * s + q), begins);
+                const double b = begins;
+                for (double x : {b, std::nextafter(b, -1e9), std::nextafter(b, 1e9)})
+                    levels.insert(levels.end(), {x, -x});
+            }
+        }
+        QCOMPARE(book.threshold(128), 2048);
+        QRandomGenerator random(26);
+        for (int k = 0; k < 100000; ++k)
+            levels.push_back(random.bounded(5000.0) - 2500);
+        for (double x : levels) {
+            const quantisation::Coded run = quantisation::encode(x);
+            const quantisation::Coded &fast = book.code(x);
+            QVERIFY2(fast.bits == run.bits, qPrintable(QStringLiteral("level %1: %2, the run %3")
+                                                           .arg(x, 0, 'g', 17)
+                                                           .arg(fast.codeWord(), run.codeWord())));
+            QCOMPARE(fast.reference, run.reference);
+            QCOMPARE(fast.decoded, run.decoded);
+            QCOMPARE(fast.segment, run.segment);
+            QCOMPARE(fast.quantStep, run.quantStep);
         }
     }
 
@@ -235,12 +276,119 @@ private slots:
         QCOMPARE(lines[0], QStringLiteral("№;t, мс;Uотсчета, у.е.;Кодовая комбинация;Код;Сегмент;Uэ.с., у.е.;"
                                           "Uдек, у.е.;Ошибка, у.е."));
         QCOMPARE(lines[1], QStringLiteral("0;0;0;10000000;0;0;0;0,5;0,5"));
-        QCOMPARE(lines[2], QStringLiteral("1;0,125;707,1067812;11100110;102;6;704;720;12,89321881"));
+        QCOMPARE(lines[2], QStringLiteral("1;0,125;707,106781187;11100110;102;6;704;720;12,893218813"));
         QCOMPARE(lines[3], QStringLiteral("2;0,25;1000;11101111;111;6;992;1008;8"));
+        // Half a period on: a zero of the sine, coded as the zero it is.
+        QCOMPARE(lines[5], QStringLiteral("4;0,5;0;10000000;0;0;0;0,5;0,5"));
         QCOMPARE(lines[7], QStringLiteral("6;0,75;-1000;01101111;-111;6;-992;-1008;-8"));
+
+        const quantisation::Table reading = quantisation::signalReadingTable(samples);
+        QCOMPARE(reading.header, quantisation::signalTable(samples).header);
+        QCOMPARE(reading.rows[1],
+                 (QStringList{"1", "0,125", "707,11", "11100110", "102", "6", "704", "720", "12,89"}));
+        QCOMPARE(reading.rows[4],
+                 (QStringList{"4", "0,5", "0,00", "10000000", "0", "0", "0", "0,5", "0,50"}));
+        QCOMPARE(reading.rows[6][2], QStringLiteral("-1000,00"));
+        QCOMPARE(reading.rows[6][8], QStringLiteral("-8,00"));
+
         // An amplitude beyond the threshold overloads at the crest.
         p.amplitude = 3000;
         QCOMPARE(quantisation::signalSamples(p)[2].coded.codeWord(), QStringLiteral("11111111"));
+    }
+
+    // Levels that are mathematically exact come out exact, whatever the rounding of the sine.
+    void exactSampleLevels_data()
+    {
+        QTest::addColumn<double>("amplitude");
+        QTest::addColumn<double>("frequency");
+        QTest::addColumn<double>("phase");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<double>("level");
+        QTest::addColumn<QString>("word");
+        QTest::newRow("1000 Hz, half a period") << 1000.0 << 1000.0 << 0.0 << 4 << 0.0 << "10000000";
+        QTest::newRow("1000 Hz, a period and a half") << 1000.0 << 1000.0 << 0.0 << 12 << 0.0 << "10000000";
+        QTest::newRow("1000 Hz, many periods on") << 1000.0 << 1000.0 << 0.0 << 796 << 0.0 << "10000000";
+        QTest::newRow("4000 Hz, every sample") << 9999.0 << 4000.0 << 0.0 << 1 << 0.0 << "10000000";
+        QTest::newRow("4000 Hz, far on") << 9999.0 << 4000.0 << 0.0 << 799 << 0.0 << "10000000";
+        QTest::newRow("on a segment boundary")
+            << 1448.1546878700494 << 1000.0 << 0.0 << 1 << 1024.0 << "11110000";
+        QTest::newRow("on a negative boundary")
+            << 1448.1546878700494 << 1000.0 << 0.0 << 5 << -1024.0 << "01110000";
+        QTest::newRow("a quarter turn of phase")
+            << 500.0 << 2000.0 << 1.5707963267948966 << 1 << 0.0 << "10000000";
+        QTest::newRow("2000 Hz, half a period") << 2000.0 << 2000.0 << 0.0 << 2 << 0.0 << "10000000";
+        // sin(π + π) is -2,4E-16 in doubles: a level of -2,4E-13 would be coded as negative.
+        QTest::newRow("a phase of half a turn")
+            << 1000.0 << 1000.0 << 3.141592653589793 << 4 << 0.0 << "10000000";
+    }
+    void exactSampleLevels()
+    {
+        QFETCH(double, amplitude);
+        QFETCH(double, frequency);
+        QFETCH(double, phase);
+        QFETCH(int, index);
+        QFETCH(double, level);
+        QFETCH(QString, word);
+        quantisation::SignalParameters p;
+        p.amplitude = amplitude;
+        p.frequency = frequency;
+        p.phase = phase;
+        p.milliseconds = 100;
+        const quantisation::SignalSample s = quantisation::signalSamples(p).at(std::size_t(index));
+        // Exactly: a fuzzy comparison takes 1E-13 for 0.
+        QVERIFY2(s.level == level && (level != 0 || !std::signbit(s.level)),
+                 qPrintable(QString::number(s.level, 'g', 17)));
+        QCOMPARE(s.coded.codeWord(), word);
+        QCOMPARE(s.coded.codeWord(), oracle::encode(s.level).text());
+    }
+
+    // The level offered to the lab is coded there into the sample's own word: where rounding to the
+    // lab's hundredths would cross a threshold, the hundredth on the sample's side is offered.
+    void theLabCodesTheOfferedLevelAsTheSample_data()
+    {
+        // At 2000 Hz the sample 1 is the amplitude and the sample 3 its negative.
+        QTest::addColumn<double>("amplitude");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<double>("labLevel");
+        QTest::addColumn<QString>("word");
+        QTest::newRow("plain rounding") << 707.106 << 1 << 707.11 << "11100110";
+        QTest::newRow("just below a threshold") << 255.997 << 1 << 255.99 << "11001111";
+        QTest::newRow("just above a threshold") << 256.004 << 1 << 256.0 << "11010000";
+        QTest::newRow("just below zero") << 0.003 << 3 << -0.01 << "00000000";
+        QTest::newRow("just above zero") << 0.003 << 1 << 0.0 << "10000000";
+        QTest::newRow("just inside a negative threshold") << 15.996 << 3 << -15.99 << "00001111";
+    }
+    void theLabCodesTheOfferedLevelAsTheSample()
+    {
+        QFETCH(double, amplitude);
+        QFETCH(int, index);
+        QFETCH(double, labLevel);
+        QFETCH(QString, word);
+        quantisation::SignalParameters p;
+        p.amplitude = amplitude;
+        p.frequency = 2000;
+        const quantisation::SignalSample s = quantisation::signalSamples(p).at(std::size_t(index));
+        QCOMPARE(s.coded.codeWord(), word);
+        QCOMPARE(s.labLevel, labLevel);
+        const double typed = sampleentry::readLevel(sampleentry::normalisedText(s.labLevel)).value();
+        QCOMPARE(quantisation::encode(typed).codeWord(), word);
+    }
+    void theLabAgreesOnRandomSignals()
+    {
+        QRandomGenerator random(2026);
+        for (int k = 0; k < 300; ++k) {
+            quantisation::SignalParameters p;
+            p.amplitude = random.bounded(999900) / 100.0;
+            p.frequency = 1 + random.bounded(39990) / 10.0;
+            p.milliseconds = 20;
+            for (const quantisation::SignalSample &s : quantisation::signalSamples(p)) {
+                const QString text = sampleentry::normalisedText(s.labLevel);
+                const double typed = sampleentry::readLevel(text).value();
+                QVERIFY2(quantisation::encode(typed).bits == s.coded.bits,
+                         qPrintable(QStringLiteral("%1 offered as %2").arg(s.level, 0, 'g', 17).arg(text)));
+                QCOMPARE(s.coded.codeWord(), oracle::encode(s.level).text());
+            }
+        }
     }
 
     void characteristicAndErrorTables()

@@ -5,6 +5,7 @@
 
 #include "app/forms.h"
 #include "app/mainmenu.h"
+#include "coder/codingrun.h"
 #include "explorer/chartview.h"
 #include "explorer/explorercharts.h"
 #include "explorer/formexplorer.h"
@@ -19,6 +20,9 @@
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFileInfo>
+#include <QGraphicsLayout>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -29,12 +33,58 @@
 #include <QTest>
 #include <QValueAxis>
 
+#include <algorithm>
+
 namespace
 {
 
 QValueAxis *axis(ExplorerChartView *view, Qt::Orientation orientation)
 {
     return qobject_cast<QValueAxis *>(view->chart()->axes(orientation).first());
+}
+
+// The tick labels the chart shows along one side, left to right or bottom to top; with two axes
+// on a side, one axis after the other.
+QStringList axisLabels(ExplorerChartView *view, Qt::Orientation orientation)
+{
+    view->chart()->layout()->activate();
+    QApplication::processEvents();
+    QList<QGraphicsTextItem *> shown;
+    for (QGraphicsItem *item : view->scene()->items()) {
+        auto *text = dynamic_cast<QGraphicsTextItem *>(item);
+        bool number = false;
+        if (text && text->isVisible())
+            QString(text->toPlainText()).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&number);
+        if (number)
+            shown << text;
+    }
+    const QRectF area = view->chart()->plotArea();
+    QStringList labels;
+    auto side = [&](bool first) {
+        QList<QGraphicsTextItem *> items;
+        for (QGraphicsTextItem *t : shown) {
+            const QPointF c = t->mapToScene(t->boundingRect().center());
+            // A label stands beside its tick: under the plot for the horizontal axis, left or right
+            // of it for the vertical ones.
+            const bool across = c.x() >= area.left() - 1 && c.x() <= area.right() + 1;
+            const bool along = c.y() >= area.top() - 1 && c.y() <= area.bottom() + 1;
+            const bool below = across && c.y() > area.bottom() + 1;
+            const bool left = along && c.x() < area.left() - 1, right = along && c.x() > area.right() + 1;
+            if (orientation == Qt::Horizontal ? below && first : (first ? left : right))
+                items << t;
+        }
+        std::sort(items.begin(), items.end(), [orientation](QGraphicsTextItem *a, QGraphicsTextItem *b) {
+            const QPointF pa = a->mapToScene(a->boundingRect().center());
+            const QPointF pb = b->mapToScene(b->boundingRect().center());
+            return orientation == Qt::Horizontal ? pa.x() < pb.x() : pa.y() > pb.y();
+        });
+        for (QGraphicsTextItem *t : items)
+            labels << t->toPlainText();
+    };
+    side(true);
+    if (orientation == Qt::Vertical)
+        side(false);
+    return labels;
 }
 
 QStringList seriesNames(ExplorerChartView *view)
@@ -333,8 +383,19 @@ private slots:
         pickTab(TFormExplorer::Signal);
         QTableWidget *table = FormExplorer->Table1;
         QCOMPARE(table->rowCount(), 16); // 2 ms at 8 kHz
-        QCOMPARE(table->item(2, 2)->text(), QStringLiteral("1000"));
+        QCOMPARE(table->item(1, 2)->text(), QStringLiteral("707,11"));
+        QCOMPARE(table->item(1, 8)->text(), QStringLiteral("12,89"));
+        QCOMPARE(table->item(2, 2)->text(), QStringLiteral("1000,00"));
         QCOMPARE(table->item(2, 3)->text(), QStringLiteral("11101111"));
+        // Half a period on, the sine is zero, and so is the sample.
+        QCOMPARE(table->item(4, 2)->text(), QStringLiteral("0,00"));
+        QCOMPARE(table->item(4, 3)->text(), QStringLiteral("10000000"));
+        QCOMPARE(table->item(4, 8)->text(), QStringLiteral("0,50"));
+        // The columns fill the table's width.
+        int width = 0;
+        for (int c = 0; c < table->columnCount(); ++c)
+            width += table->columnWidth(c);
+        QCOMPARE(width, table->viewport()->width());
         FormExplorer->DurationEdit->setValue(1);
         QCOMPARE(table->rowCount(), 8);
 
@@ -361,6 +422,96 @@ private slots:
         QVERIFY(script.seen().first().input);
         QCOMPARE(script.seen().first().defaultText, QStringLiteral("1000"));
         QCOMPARE(FormLB->Run.sample(), 1000.0);
+    }
+
+    // A sample that is zero is offered to the lab as 0, which the lab codes as the table does.
+    void aZeroSampleIsCodedInTheLabAsInTheTable()
+    {
+        Form1->Button4->setEnabled(true);
+        Form1->Button9->click();
+        pickTab(TFormExplorer::Signal);
+        QCOMPARE(FormExplorer->Table1->item(4, 3)->text(), QStringLiteral("10000000"));
+        ModalScript script;
+        script.accept();
+        FormExplorer->Table1DblClick(4);
+        QTRY_VERIFY(script.done());
+        QCOMPARE(script.unexpected(), 0);
+        QCOMPARE(script.seen().first().defaultText, QStringLiteral("0"));
+        coder::CodingRun run = FormLB->Run;
+        QCOMPARE(run.sample(), 0.0);
+        while (!run.finished())
+            run.step();
+        QCOMPARE(run.result().codeWord(), QStringLiteral("10000000"));
+    }
+
+    // Ticks at round numbers, written as the program writes numbers: no exponent, zero as 0.
+    void axisLabelsAreRoundNumbers_data()
+    {
+        QTest::addColumn<double>("amplitude");
+        QTest::addColumn<double>("frequency");
+        QTest::addColumn<QStringList>("labels"); // both vertical axes, bottom to top
+        QTest::newRow("small amplitude")
+            << 10.0 << 1000.0 << QStringList{"-10",  "-5",    "0", "5",    "10", // level
+                                             "-0,5", "-0,25", "0", "0,25", "0,5"};
+        QTest::newRow("largest amplitude at 4000 Hz")
+            << 9999.0 << 4000.0
+            << QStringList{"-10000", "-5000", "0", "5000", "10000", "-0,5", "-0,25", "0", "0,25", "0,5"};
+    }
+    void axisLabelsAreRoundNumbers()
+    {
+        QFETCH(double, amplitude);
+        QFETCH(double, frequency);
+        QFETCH(QStringList, labels);
+        Form1->Button9->click();
+        pickTab(TFormExplorer::Signal);
+        FormExplorer->AmplitudeEdit->setValue(amplitude);
+        FormExplorer->FrequencyEdit->setValue(frequency);
+        ExplorerChartView *view = FormExplorer->Charts[TFormExplorer::Signal];
+        QCOMPARE(axisLabels(view, Qt::Vertical).join(QLatin1Char(' ')), labels.join(QLatin1Char(' ')));
+    }
+
+    // Zoomed, the ticks follow at a round step; at the whole range they are the chart's own.
+    void zoomedTicksStayRound_data()
+    {
+        QTest::addColumn<double>("from");
+        QTest::addColumn<double>("to");
+        QTest::addColumn<QStringList>("labels");
+        QTest::newRow("whole range") << -2048.0 << 2048.0
+                                     << QStringList{"-2048", "-1536", "-1024", "-512", "0",
+                                                    "512",   "1024",  "1536",  "2048"};
+        QTest::newRow("across zero") << -0.9 << 0.7
+                                     << QStringList{"-0,75", "-0,5", "-0,25", "0", "0,25", "0,5"};
+        QTest::newRow("above zero") << 0.5 << 2.1
+                                    << QStringList{"0,6", "0,8", "1", "1,2", "1,4", "1,6", "1,8", "2"};
+        QTest::newRow("zoomed out") << -9000.0 << 11000.0 << QStringList{"-5000", "0", "5000", "10000"};
+    }
+    void zoomedTicksStayRound()
+    {
+        QFETCH(double, from);
+        QFETCH(double, to);
+        QFETCH(QStringList, labels);
+        Form1->Button9->click();
+        QTRY_VERIFY(FormExplorer->Charts[TFormExplorer::Characteristic]);
+        ExplorerChartView *view = FormExplorer->Charts[TFormExplorer::Characteristic];
+        axis(view, Qt::Horizontal)->setRange(from, to);
+        QTRY_COMPARE(axisLabels(view, Qt::Horizontal).join(QLatin1Char(' ')), labels.join(QLatin1Char(' ')));
+    }
+
+    // The segment numbers stand on both sides of zero or on neither.
+    void segmentNumbersInPairs()
+    {
+        Form1->Button9->click();
+        for (int tab : {TFormExplorer::Characteristic, TFormExplorer::Error}) {
+            pickTab(tab);
+            QTRY_VERIFY(FormExplorer->Charts[tab]);
+            const QStringList marks = FormExplorer->Charts[tab]->visibleMarks();
+            QVERIFY2(marks.contains(QStringLiteral("7")), qPrintable(marks.join(' ')));
+            for (const QString &mark : marks) {
+                const QString mirror =
+                    mark.startsWith(QLatin1Char('-')) ? mark.mid(1) : QLatin1Char('-') + mark;
+                QVERIFY2(marks.contains(mirror), qPrintable(marks.join(' ')));
+            }
+        }
     }
 };
 

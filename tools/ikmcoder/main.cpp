@@ -84,6 +84,8 @@ const char *const kSignalHelp =
 
 A sine U*sin(2*pi*F*t + RAD) sampled at 8000 per second for MS milliseconds: every
 sample with its code word, code, segment, reference signal, decoded level and error.
+Levels are rounded to 1e-9 у.е. before they are coded and printed with all their
+decimals, so a zero of the sine is 0 and a printed level codes into its word.
 Defaults: U = 1000 у.е. (up to 9999, beyond 2048 the coder overloads), F = 1000 Hz
 (above 0, up to 4000), MS = 2 (up to 100), RAD = 0.
 )";
