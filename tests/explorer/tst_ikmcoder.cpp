@@ -188,7 +188,7 @@ private slots:
         const Run r = ikmcoder(QStringList{"signal", "--csv"} + options);
         QCOMPARE(r.status, 0);
         int zerosSeen = 0;
-        for (const QStringList &row : csvRows(r.out)) {
+        for (const QStringList &row : csvRows(r.bytes)) {
             QCOMPARE(row.size(), 9);
             const double level = number(row[2]);
             const oracle::Word w = oracle::encode(level);
