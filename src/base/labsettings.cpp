@@ -101,12 +101,21 @@ int literatureNumber(QStringView key)
     return ok && n >= 1 && n <= 999 && key == QString::number(n) ? n : 0;
 }
 
-// Characters no name holds: control characters, and what a decoder puts for bytes it could not read.
+// Characters no name holds: control characters, what a decoder puts for bytes it could not read,
+// and half of a UTF-16 pair, which the UTF-16 decoder lets through.
 bool isUnreadable(QStringView value)
 {
-    return std::any_of(value.begin(), value.end(), [](QChar c) {
-        return (c.category() == QChar::Other_Control && c != u'\t') || c == QChar::ReplacementCharacter;
-    });
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        const QChar c = value[i];
+        if (c.isHighSurrogate() && i + 1 < value.size() && value[i + 1].isLowSurrogate()) {
+            ++i;
+            continue;
+        }
+        if ((c.category() == QChar::Other_Control && c != u'\t') || c == QChar::ReplacementCharacter ||
+            c.isSurrogate())
+            return true;
+    }
+    return false;
 }
 
 class Parser

@@ -159,6 +159,12 @@ private slots:
         QTest::newRow("control characters are not taken")
             << QByteArray("[about]\ndeveloper=Д\x01\x02\nsupervisor=Н\n") << QStringList{"supervisor=Н"}
             << QStringList{"2: значение ключа \"developer\" в разделе [about] содержит нечитаемые"};
+        QTest::newRow("half of a UTF-16 pair is not taken")
+            << utf16(QStringLiteral("[about]\ndeveloper=Д") + QChar(0xD800) +
+                         QStringLiteral("\nsupervisor=Н\n"),
+                     false)
+            << QStringList{"supervisor=Н"}
+            << QStringList{"2: значение ключа \"developer\" в разделе [about] содержит нечитаемые"};
         QTest::newRow("no text at all") << QByteArray("\x7f"
                                                       "ELF\x02\x01\x01\x00\x00\x00\x01",
                                                       12)
