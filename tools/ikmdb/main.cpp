@@ -51,6 +51,19 @@ QString reasonText(QFileDevice::FileError error, const QString &systemText, int 
     return russianTexts ? ioerror::reason(error, systemText, errnoValue) : systemText;
 }
 
+// The database's reading and writing name a failed file as "PATH: REASON", the reason in the
+// system's words; a reason the program names is told in its words like the others.
+QString failureText(const QString &failure)
+{
+    const qsizetype colon = failure.lastIndexOf(QLatin1String(": "));
+    if (!russianTexts || colon < 0)
+        return failure;
+    const QString said = failure.mid(colon + 2);
+    if (ioerror::classify(QFileDevice::UnspecifiedError, said) == ioerror::Reason::Other)
+        return failure;
+    return failure.left(colon + 2) + ioerror::reason(QFileDevice::UnspecifiedError, said);
+}
+
 using console::err;
 using console::out;
 using console::print;
@@ -205,7 +218,7 @@ int build(const QStringList &args)
     }
     const QString failure = bank::writeDatabase(bank::encodeDatabase(parsed.bank), dir);
     if (!failure.isEmpty()) {
-        err(Ikmdb::tr("ikmdb build: cannot write the database: %1").arg(failure));
+        err(Ikmdb::tr("ikmdb build: cannot write the database: %1").arg(failureText(failure)));
         return Failed;
     }
     const bank::QuestionBank &b = parsed.bank;
@@ -224,7 +237,7 @@ bool readOrComplain(const QString &command, const QString &dir, bank::RawDatabas
 {
     const QString failure = bank::readDatabase(dir, db);
     if (!failure.isEmpty()) {
-        err(Ikmdb::tr("ikmdb %1: cannot read the database: %2").arg(command, failure));
+        err(Ikmdb::tr("ikmdb %1: cannot read the database: %2").arg(command, failureText(failure)));
         return false;
     }
     return true;
