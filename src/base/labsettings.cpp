@@ -1,13 +1,15 @@
 #include "base/labsettings.h"
 #include "base/filelookup.h"
+#include "base/ioreasons.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSet>
-#include <QSettings>
+#include <QFileInfo>
+#include <QHash>
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <cerrno>
 
 namespace labsettings
 {
@@ -15,182 +17,308 @@ namespace labsettings
 namespace
 {
 
-const QStringList kAboutKeys{QStringLiteral("developer"), QStringLiteral("department"),
-                             QStringLiteral("institution"), QStringLiteral("supervisor")};
-const QStringList kTitleKeys{QStringLiteral("institution"), QStringLiteral("department")};
-const QString kAbout = QStringLiteral("about");
-const QString kTitle = QStringLiteral("title");
-const QString kLiterature = QStringLiteral("literature");
+using Problem = LabSettings::Problem;
+
+enum class Section { None, About, Title, Literature, Skipped };
+
+// The text of the file, whatever a Windows editor saved it as: a byte order mark says UTF-8 or
+// UTF-16; without one, a file that is valid UTF-8 is UTF-8 and any other is Windows-1251, which
+// Notepad calls "ANSI" on a Russian system. Cyrillic in Windows-1251 is almost never valid UTF-8,
+// so the one guess does not go wrong on a real file. Empty with a problem when it is no text.
+QString decode(const QByteArray &bytes, QList<Problem> &problems)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless)(bytes.mid(3));
+    if (bytes.startsWith("\xFF\xFE"))
+        return QStringDecoder(QStringDecoder::Utf16LE, QStringDecoder::Flag::Stateless)(bytes.mid(2));
+    if (bytes.startsWith("\xFE\xFF"))
+        return QStringDecoder(QStringDecoder::Utf16BE, QStringDecoder::Flag::Stateless)(bytes.mid(2));
+    if (bytes.contains('\0')) {
+        // UTF-16 that lost its mark: the Latin letters of the keys have their zero byte always on
+        // the same side.
+        qsizetype even = 0;
+        qsizetype odd = 0;
+        for (qsizetype i = 0; i < bytes.size(); ++i)
+            if (bytes[i] == '\0')
+                ++(i % 2 ? odd : even);
+        if (bytes.size() % 2 == 0 && (even == 0 || odd == 0))
+            return QStringDecoder(even == 0 ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE,
+                                  QStringDecoder::Flag::Stateless)(bytes);
+        problems.append({0, QStringLiteral("это не текстовый файл (в нём есть нулевые байты); "
+                                           "файл не прочитан")});
+        return {};
+    }
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8(bytes);
+    if (!utf8.hasError())
+        return text;
+    QStringDecoder cp1251("windows-1251", QStringDecoder::Flag::Stateless);
+    return cp1251.isValid() ? cp1251(bytes) : text;
+}
+
+// The lines of text, ended by LF, CR LF or a lone CR (an old Mac editor, or a file pieced together).
+QList<QStringView> splitLines(const QString &text)
+{
+    QList<QStringView> lines;
+    const QStringView all(text);
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < all.size(); ++i) {
+        if (all[i] != u'\n' && all[i] != u'\r')
+            continue;
+        lines.append(all.sliced(start, i - start));
+        if (all[i] == u'\r' && i + 1 < all.size() && all[i + 1] == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < all.size())
+        lines.append(all.sliced(start));
+    return lines;
+}
+
+// A name from the file as a message quotes it: short, and without characters that would break
+// the box's lines.
+QString shown(QStringView name)
+{
+    constexpr qsizetype kShown = 40;
+    QString text;
+    for (const QChar c : name.left(kShown))
+        text += c.isPrint() ? c : QChar(u'?');
+    if (name.size() > kShown)
+        text += QStringLiteral("…");
+    return text;
+}
+
+QString quoted(QStringView name)
+{
+    return QLatin1Char('"') + shown(name) + QLatin1Char('"');
+}
 
 // A key of the reading list is the entry's place in it: 1, 2, ... (at most three digits).
-int literatureNumber(const QString &key)
+int literatureNumber(QStringView key)
 {
     bool ok = false;
     const int n = key.toInt(&ok);
     return ok && n >= 1 && n <= 999 && key == QString::number(n) ? n : 0;
 }
 
-bool isKnown(const QString &section, const QString &key)
+// Characters no name holds: control characters, what a decoder puts for bytes it could not read,
+// and half of a UTF-16 pair, which the UTF-16 decoder lets through.
+bool isUnreadable(QStringView value)
 {
-    if (section == kAbout)
-        return kAboutKeys.contains(key);
-    if (section == kTitle)
-        return kTitleKeys.contains(key);
-    if (section == kLiterature)
-        return literatureNumber(key) > 0;
-    return false;
-}
-
-// QSettings ends a value at a semicolon outside double quotes and keeps the rest as a comment: a
-// department would lose the end of "М.; Л.: Связь" without a word.
-bool hasBareSemicolon(const QString &value)
-{
-    bool quoted = false;
     for (qsizetype i = 0; i < value.size(); ++i) {
-        if (value[i] == u'\\')
-            ++i; // an escaped character, \" among them
-        else if (value[i] == u'"')
-            quoted = !quoted;
-        else if (value[i] == u';' && !quoted)
+        const QChar c = value[i];
+        if (c.isHighSurrogate() && i + 1 < value.size() && value[i + 1].isLowSurrogate()) {
+            ++i;
+            continue;
+        }
+        if ((c.category() == QChar::Other_Control && c != u'\t') || c == QChar::ReplacementCharacter ||
+            c.isSurrogate())
             return true;
     }
     return false;
 }
 
-// Goes through the file line by line the way QSettings reads an INI file, to say where it
-// cannot follow the file and which keys it would take without the program knowing them. Returns
-// the keys ("section/key") whose values must not be taken.
-QSet<QString> scan(const QByteArray &bytes, QList<LabSettings::Problem> &problems)
+class Parser
 {
-    QSet<QString> rejected;
-    QList<QByteArray> lines = bytes.split('\n');
-    if (!lines.isEmpty() && lines.first().startsWith("\xEF\xBB\xBF"))
-        lines.first().remove(0, 3);
-    QString section;
-    bool sectionKnown = false;
-    QSet<QString> unknownSections;
-    for (int i = 0; i < lines.size(); ++i) {
-        const int lineNo = i + 1;
-        auto problem = [&problems, lineNo](const QString &text) { problems.append({lineNo, text}); };
-        QStringDecoder utf8(QStringDecoder::Utf8);
-        const QString line = QString(utf8(lines.at(i))).trimmed();
-        const bool notUtf8 = utf8.hasError();
-        if (line.isEmpty() || line.startsWith(u';') || line.startsWith(u'#'))
-            continue;
-        if (line.startsWith(u'[')) {
-            if (!line.endsWith(u']')) {
-                // QSettings still opens a section of that name; none of its keys is taken.
-                problem(QStringLiteral("нет закрывающей скобки \"]\" у названия раздела"));
-                section = line.mid(1).trimmed();
-                sectionKnown = false;
-                unknownSections.insert(section);
-                continue;
-            }
-            section = line.mid(1, line.size() - 2).trimmed();
-            sectionKnown = section == kAbout || section == kTitle || section == kLiterature;
-            if (!sectionKnown) {
-                problem(QStringLiteral("неизвестный раздел [%1] (известны [about], [title] и [literature])")
-                            .arg(section));
-                unknownSections.insert(section);
-            }
-            continue;
-        }
-        const qsizetype equals = line.indexOf(u'=');
-        if (equals < 0) {
-            problem(QStringLiteral("строка не имеет вида \"ключ=значение\""));
-            continue;
-        }
-        const QString key = line.left(equals).trimmed();
-        const QString value = line.mid(equals + 1).trimmed();
-        if (!sectionKnown) {
-            rejected.insert(section + u'/' + key);
-            // Keys of an unknown section were reported with it.
-            if (section.isEmpty() || !unknownSections.contains(section))
-                problem(QStringLiteral("ключ \"%1\" вне раздела: ключи пишутся под [about], [title] "
-                                       "или [literature]")
-                            .arg(key));
-            continue;
-        }
-        if (key.isEmpty()) {
-            problem(QStringLiteral("нет имени ключа перед \"=\""));
-            continue;
-        }
-        if (!isKnown(section, key)) {
-            problem(section == kLiterature
-                        ? QStringLiteral("неизвестный ключ \"%1\" в разделе [literature]: ключами служат "
-                                         "номера пунктов 1, 2, 3...")
-                              .arg(key)
-                        : QStringLiteral("неизвестный ключ \"%1\" в разделе [%2]").arg(key, section));
-            continue;
-        }
-        const QString fullKey = section + u'/' + key;
-        if (notUtf8) {
-            problem(QStringLiteral("строка записана не в кодировке UTF-8; значение \"%1\" не взято")
-                        .arg(fullKey));
-            rejected.insert(fullKey);
-        } else if (hasBareSemicolon(value)) {
-            problem(QStringLiteral("знак \";\" начинает примечание и обрезал бы значение \"%1\"; "
-                                   "заключите значение в двойные кавычки")
-                        .arg(fullKey));
-            rejected.insert(fullKey);
-        }
-    }
-    return rejected;
-}
+public:
+    explicit Parser(LabSettings &settings) : m_settings(settings) {}
 
-// An unquoted value with commas comes back from QSettings as a list, split at them.
-QString text(const QSettings &ini, const QString &key, const QSet<QString> &rejected)
-{
-    if (rejected.contains(key))
-        return {};
-    const QVariant value = ini.value(key);
-    // QSettings has taken the blanks off an unquoted value; a quoted one keeps them on purpose.
-    if (value.typeId() == QMetaType::QStringList)
-        return value.toStringList().join(QStringLiteral(", "));
-    return value.toString();
-}
+    void line(int lineNo, QStringView text)
+    {
+        m_line = lineNo;
+        const QStringView line = text.trimmed();
+        if (line.isEmpty() || line.startsWith(u';') || line.startsWith(u'#'))
+            return;
+        if (line.startsWith(u'['))
+            return sectionLine(line);
+        const qsizetype equals = line.indexOf(u'=');
+        if (equals < 0)
+            return problem(QStringLiteral("строка не имеет вида \"ключ=значение\" и пропущена"));
+        const QStringView key = line.left(equals).trimmed();
+        const QStringView typed = line.sliced(equals + 1).trimmed();
+        switch (m_section) {
+        case Section::None:
+            return problem(QStringLiteral("ключ %1 вне раздела пропущен: ключи пишутся под [about], "
+                                          "[title] или [literature]")
+                               .arg(quoted(key)));
+        case Section::Skipped:
+            return; // told once, with the section
+        default:
+            break;
+        }
+        if (key.isEmpty())
+            return problem(QStringLiteral("нет имени ключа перед \"=\", строка пропущена"));
+        QString *field = fieldFor(key);
+        if (!field && m_section != Section::Literature)
+            return problem(
+                QStringLiteral("неизвестный ключ %1 в разделе [%2] пропущен").arg(quoted(key), m_name));
+        const int number = m_section == Section::Literature ? literatureNumber(key) : 0;
+        if (!field && number == 0)
+            return problem(QStringLiteral("неизвестный ключ %1 в разделе [literature] пропущен: ключами "
+                                          "служат номера пунктов 1, 2, 3...")
+                               .arg(quoted(key)));
+        const QString what = QStringLiteral("ключа %1 в разделе [%2]").arg(quoted(key), m_name);
+
+        QString value = valueOf(typed, what);
+        if (isUnreadable(value))
+            return problem(QStringLiteral("значение %1 содержит нечитаемые или управляющие знаки и не "
+                                          "взято")
+                               .arg(what));
+        if (value.size() > kMaxValueLength) {
+            value.truncate(value.at(kMaxValueLength - 1).isHighSurrogate() ? kMaxValueLength - 1
+                                                                           : kMaxValueLength);
+            problem(QStringLiteral("значение %1 длиннее %2 знаков: взяты первые %2")
+                        .arg(what)
+                        .arg(kMaxValueLength));
+        }
+        // A key written again, most often to correct it: the last one counts, the earlier is named.
+        const QString id = m_name + u'/' + (number ? QString::number(number) : key.toString().toLower());
+        if (const auto earlier = m_taken.constFind(id); earlier != m_taken.cend())
+            m_settings.problems.append(
+                {earlier.value(), QStringLiteral("ключ %1 в разделе [%2] задан ещё раз в строке %3: взято "
+                                                 "значение оттуда")
+                                      .arg(quoted(key), m_name)
+                                      .arg(m_line)});
+        m_taken.insert(id, m_line);
+        if (field)
+            *field = value;
+        else
+            m_literature.insert(number, value);
+    }
+
+    void finish()
+    {
+        QList<int> numbers = m_literature.keys();
+        std::sort(numbers.begin(), numbers.end());
+        for (const int n : numbers)
+            if (!m_literature.value(n).isEmpty())
+                m_settings.literature.append(m_literature.value(n));
+        std::stable_sort(m_settings.problems.begin(), m_settings.problems.end(),
+                         [](const Problem &a, const Problem &b) { return a.line < b.line; });
+    }
+
+private:
+    void problem(const QString &text) { m_settings.problems.append({m_line, text}); }
+
+    void sectionLine(QStringView line)
+    {
+        const qsizetype close = line.indexOf(u']');
+        if (close < 0) {
+            m_section = Section::Skipped;
+            return problem(QStringLiteral("нет закрывающей скобки \"]\" у названия раздела; ключи под ним "
+                                          "пропущены"));
+        }
+        const QStringView name = line.sliced(1, close - 1).trimmed();
+        m_name = name.toString().toLower();
+        m_section = m_name == u"about"        ? Section::About
+                    : m_name == u"title"      ? Section::Title
+                    : m_name == u"literature" ? Section::Literature
+                                              : Section::Skipped;
+        if (m_section == Section::Skipped)
+            return problem(
+                QStringLiteral("неизвестный раздел [%1] (известны [about], [title] и [literature]); "
+                               "его ключи пропущены")
+                    .arg(shown(name)));
+        if (!line.sliced(close + 1).trimmed().isEmpty())
+            problem(QStringLiteral("текст после \"]\" пропущен: примечание пишется отдельной строкой, "
+                                   "начиная с \";\""));
+    }
+
+    QString *fieldFor(QStringView key)
+    {
+        const QString k = key.toString().toLower();
+        if (m_section == Section::About) {
+            if (k == u"developer")
+                return &m_settings.developer;
+            if (k == u"department")
+                return &m_settings.department;
+            if (k == u"institution")
+                return &m_settings.institution;
+            if (k == u"supervisor")
+                return &m_settings.supervisor;
+        } else if (m_section == Section::Title) {
+            if (k == u"institution")
+                return &m_settings.titleInstitution;
+            if (k == u"department")
+                return &m_settings.titleDepartment;
+        }
+        return nullptr;
+    }
+
+    // The value as typed. Only a value wholly in double quotes loses them, keeping its blanks; a
+    // quote written \" inside it, as the settings files of earlier versions did, is a quote.
+    // Everything else stays: a backslash of a Windows path, quotes inside a name, a ";".
+    QString valueOf(QStringView typed, const QString &what)
+    {
+        if (typed.size() >= 2 && typed.startsWith(u'"') && typed.endsWith(u'"'))
+            return typed.sliced(1, typed.size() - 2)
+                .toString()
+                .replace(QStringLiteral("\\\""), QStringLiteral("\""));
+        if (typed.startsWith(u'"') && typed.count(u'"') == 1)
+            problem(QStringLiteral("у значения %1 нет закрывающей кавычки: оно взято как написано, с "
+                                   "кавычкой")
+                        .arg(what));
+        return typed.toString();
+    }
+
+    LabSettings &m_settings;
+    Section m_section = Section::None;
+    QString m_name; // of the section, in small letters
+    int m_line = 0;
+    QHash<QString, int> m_taken; // "section/key" → the line its value was taken from
+    QHash<int, QString> m_literature;
+};
 
 } // namespace
 
-LabSettings read(const QString &dir)
+LabSettings parse(const QByteArray &bytes)
 {
     LabSettings settings;
-    settings.filePath = findFileNoCase(dir, QString::fromLatin1(kFileName));
-    if (settings.filePath.isEmpty()) {
-        settings.filePath = QDir(dir).filePath(QString::fromLatin1(kFileName));
-        return settings;
-    }
-    settings.found = true;
-    QFile file(settings.filePath);
-    if (!file.open(QIODevice::ReadOnly)) {
-        settings.problems.append({0, QStringLiteral("файл не читается: %1").arg(file.errorString())});
-        return settings;
-    }
-    const QSet<QString> rejected = scan(file.readAll(), settings.problems);
-
-    const QSettings ini(settings.filePath, QSettings::IniFormat);
-    if (ini.status() == QSettings::FormatError && settings.problems.isEmpty())
-        settings.problems.append({0, QStringLiteral("файл не удалось разобрать как файл настроек")});
-    settings.developer = text(ini, QStringLiteral("about/developer"), rejected);
-    settings.department = text(ini, QStringLiteral("about/department"), rejected);
-    settings.institution = text(ini, QStringLiteral("about/institution"), rejected);
-    settings.supervisor = text(ini, QStringLiteral("about/supervisor"), rejected);
-    settings.titleInstitution = text(ini, QStringLiteral("title/institution"), rejected);
-    settings.titleDepartment = text(ini, QStringLiteral("title/department"), rejected);
-
-    QList<int> numbers;
-    const QString prefix = kLiterature + u'/';
-    for (const QString &key : ini.allKeys())
-        if (key.startsWith(prefix))
-            if (const int n = literatureNumber(key.mid(prefix.size())))
-                numbers.append(n);
-    std::sort(numbers.begin(), numbers.end());
-    for (const int n : numbers) {
-        const QString entry = text(ini, kLiterature + u'/' + QString::number(n), rejected);
-        if (!entry.isEmpty())
-            settings.literature.append(entry);
-    }
+    const QString text = decode(bytes, settings.problems);
+    Parser parser(settings);
+    const QList<QStringView> lines = splitLines(text);
+    for (int i = 0; i < lines.size(); ++i)
+        parser.line(i + 1, lines.at(i));
+    parser.finish();
     return settings;
+}
+
+LabSettings readFile(const QString &path)
+{
+    QFile file(path);
+    if (!QFileInfo::exists(path)) {
+        LabSettings settings;
+        settings.filePath = path;
+        return settings;
+    }
+    auto unreadable = [&path](const QString &why) {
+        LabSettings settings;
+        settings.filePath = path;
+        settings.found = true;
+        settings.problems.append({0, why + QStringLiteral("; взяты значения по умолчанию")});
+        return settings;
+    };
+    if (!file.open(QIODevice::ReadOnly))
+        return unreadable(QStringLiteral("файл не читается: ") +
+                          ioerror::reason(file.error(), file.errorString(), errno));
+    const QByteArray bytes = file.read(kMaxFileBytes + 1);
+    if (file.error() != QFileDevice::NoError)
+        return unreadable(QStringLiteral("файл не читается: ") +
+                          ioerror::reason(file.error(), file.errorString(), errno));
+    if (bytes.size() > kMaxFileBytes)
+        return unreadable(QStringLiteral("файл больше %1 МБ, это не файл настроек; он не прочитан")
+                              .arg(kMaxFileBytes / (1024 * 1024)));
+    LabSettings settings = parse(bytes);
+    settings.filePath = path;
+    settings.found = true;
+    return settings;
+}
+
+LabSettings read(const QString &dir)
+{
+    const QString found = findFileNoCase(dir, QString::fromLatin1(kFileName));
+    // Without a file of the name, the name is still tried: a folder called so is worth a word.
+    return readFile(found.isEmpty() ? QDir(dir).filePath(QString::fromLatin1(kFileName)) : found);
 }
 
 const LabSettings &current()
@@ -207,14 +335,19 @@ QString problemsMessage(const LabSettings &settings)
     constexpr int kShown = 8;
     QString text = QStringLiteral("В файле настроек \"%1\" есть ошибки:")
                        .arg(QDir::toNativeSeparators(settings.filePath));
-    for (int i = 0; i < settings.problems.size() && i < kShown; ++i) {
+    bool wholeFile = false;
+    for (int i = 0; i < settings.problems.size(); ++i) {
         const LabSettings::Problem &p = settings.problems.at(i);
-        text += QStringLiteral("\n\r") +
-                (p.line > 0 ? QStringLiteral("строка %1: %2").arg(p.line).arg(p.text) : p.text);
+        wholeFile = wholeFile || p.line == 0;
+        if (i < kShown)
+            text += QStringLiteral("\n\r") +
+                    (p.line > 0 ? QStringLiteral("строка %1: %2").arg(p.line).arg(p.text) : p.text);
     }
     if (settings.problems.size() > kShown)
         text += QStringLiteral("\n\r... и ещё %1").arg(settings.problems.size() - kShown);
-    text += QStringLiteral("\n\rЭти строки не учтены: вместо них взяты значения по умолчанию.");
+    text += wholeFile ? QStringLiteral("\n\rВместо имён из файла программа показывает свои тексты.")
+                      : QStringLiteral("\n\rОстальные строки файла учтены; где значение не взято, программа "
+                                       "показывает свой текст.");
     return text;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -10,7 +11,7 @@
 struct LabSettings {
     struct Problem {
         int line = 0; // 1-based line of the file; 0 when the trouble is the whole file
-        QString text; // in Russian, for the information box
+        QString text; // in Russian, for the information box: what is wrong and what was done
     };
 
     QString filePath; // where the file was, or would be
@@ -27,16 +28,28 @@ struct LabSettings {
     // A reading list of the department's own, shown instead of the program's, entry by entry.
     QStringList literature;
 
-    QList<Problem> problems;
+    QList<Problem> problems; // in the order of their lines
 };
 
 namespace labsettings
 {
 
 inline constexpr char kFileName[] = "ikm30.ini";
+// The longest value taken, in characters: longer than any reading-list entry and than any screen
+// shows of a name. A longer one is cut there.
+inline constexpr int kMaxValueLength = 500;
+// A settings file is a page of text; anything larger is not read at all.
+inline constexpr qint64 kMaxFileBytes = 1024 * 1024;
 
-// Reads the settings file of dir. Lines that cannot be read, and keys the program does not know,
-// are listed in problems and left out; whatever else the file sets is taken.
+// The settings that the text of a settings file sets, and its problems; filePath and found are
+// left to the caller. This one reading decides both what is used and what the box says.
+LabSettings parse(const QByteArray &bytes);
+
+// Reads the settings file at path. A missing file sets nothing and is no problem; a file that
+// cannot be read is one problem of the whole file.
+LabSettings readFile(const QString &path);
+
+// Reads the settings file of dir, named ikm30.ini in any letter case.
 LabSettings read(const QString &dir);
 
 // The settings of this run, read from the working directory at the first call.

@@ -103,23 +103,41 @@ struct HeaderBlock {
 };
 
 // The largest size from `largest` down to `smallest` pixels at which text takes at most maxLines
-// lines of the header's width; at the smallest size it takes what it needs.
+// lines of the header's width. A text that does not fit even at the smallest size keeps its first
+// maxLines lines there, each cut to the width, the last one ending in an ellipsis: the header never
+// runs over the frame, however long the department's names.
 HeaderBlock fitHeader(const QString &text, bool bold, bool italic, qreal largest, qreal smallest,
                       int maxLines)
 {
     constexpr qreal kWidth = 284; // inside the gold frame, with a margin
     HeaderBlock block;
+    QFont font(QStringLiteral("Liberation Serif"));
+    font.setBold(bold);
+    font.setItalic(italic);
     for (qreal size = largest; size >= smallest; size -= 0.5) {
-        QFont font(QStringLiteral("Liberation Serif"));
         font.setPixelSize(qRound(size));
-        font.setBold(bold);
-        font.setItalic(italic);
         block = {wrapped(text, QFontMetricsF(font), kWidth), size};
         bool fits = block.lines.size() <= maxLines;
         for (const QString &line : std::as_const(block.lines))
             fits = fits && QFontMetricsF(font).horizontalAdvance(line) <= kWidth;
         if (fits)
-            break;
+            return block;
+    }
+    const QFontMetricsF metrics(font);
+    const bool cutShort = block.lines.size() > maxLines;
+    block.lines = block.lines.mid(0, maxLines);
+    for (QString &line : block.lines)
+        line = metrics.elidedText(line, Qt::ElideRight, kWidth);
+    if (cutShort && !block.lines.isEmpty()) {
+        // The last line shown says that more was written: it loses words until the ellipsis fits.
+        QString &last = block.lines.last();
+        const QString ellipsis(QChar(0x2026));
+        if (!last.endsWith(ellipsis)) {
+            while (!last.isEmpty() && metrics.horizontalAdvance(last + ellipsis) > kWidth)
+                last.chop(last.contains(QLatin1Char(' ')) ? last.size() - last.lastIndexOf(QLatin1Char(' '))
+                                                          : 1);
+            last = last.trimmed() + ellipsis;
+        }
     }
     return block;
 }
@@ -160,6 +178,9 @@ const QString kNeutralTitleInstitution = QStringLiteral("УЧЕБНЫЙ КУРС
 const QString kNeutralTitleDepartment = QStringLiteral("«Многоканальные системы передачи»");
 
 constexpr QSize kTitleSize(337, 409);
+// Changes whenever fitHeader() lays out a header differently, so that no page kept by an earlier
+// version is shown.
+constexpr char kHeaderLayout[] = "header: at most 3 + 2 lines, then an ellipsis";
 
 QByteArray titleSource()
 {
@@ -199,9 +220,12 @@ QImage storedTitlePicture(const QString &folder)
     const QByteArray source = titleSource();
     if (folder.isEmpty())
         return titleFrom(source, settings.titleInstitution, settings.titleDepartment, 1);
-    // Named by everything the page is made from: the drawing, the names and the renderer.
+    // Named by everything the page is made from: the drawing, the names, the way the header is
+    // laid out and the renderer. A page kept before a header too long for the frame was cut to it
+    // would otherwise still show its header running over the frame.
     QCryptographicHash hash(QCryptographicHash::Sha1);
     hash.addData(source);
+    hash.addData(QByteArrayView(kHeaderLayout));
     for (const QString &part : {settings.titleInstitution, settings.titleDepartment})
         hash.addData(QByteArray::number(part.size()) + ':' + part.toUtf8());
     hash.addData(QByteArrayView(qVersion()));

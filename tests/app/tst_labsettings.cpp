@@ -6,11 +6,24 @@
 #include "app/about.h"
 #include "base/labsettings.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace
 {
+
+// A text as UTF-16 with its byte order mark.
+QByteArray utf16(QStringView text, bool bigEndian)
+{
+    QByteArray bytes = bigEndian ? QByteArray("\xFE\xFF") : QByteArray("\xFF\xFE");
+    for (const QChar c : text) {
+        const char high = char(c.unicode() >> 8);
+        const char low = char(c.unicode() & 0xFF);
+        bytes.append(bigEndian ? high : low).append(bigEndian ? low : high);
+    }
+    return bytes;
+}
 
 // The settings as "key=value" for every text that is set, then the reading list entries.
 QStringList shown(const LabSettings &s)
@@ -75,10 +88,10 @@ private slots:
                                                 << QStringList{"1: ключ \"developer\" вне раздела"};
         QTest::newRow("unclosed section") << QByteArray("[about\ndeveloper=Д\n") << QStringList()
                                           << QStringList{"1: нет закрывающей скобки"};
-        QTest::newRow("semicolon would cut the value")
+        QTest::newRow("a semicolon inside a value is part of it")
             << QByteArray("[literature]\n1=Книга. - М.; Л.: Связь, 1973\n2=\"Другая. - М.; Л.: Связь\"\n")
-            << QStringList{"literature: Другая. - М.; Л.: Связь"}
-            << QStringList{"2: знак \";\" начинает примечание"};
+            << QStringList{"literature: Книга. - М.; Л.: Связь, 1973", "literature: Другая. - М.; Л.: Связь"}
+            << QStringList();
         QTest::newRow("commas kept, entries in number order")
             << QByteArray("[literature]\n10=Десятая, М., 1990\n2=Вторая\n1=Первая\n01=Лишняя\n")
             << QStringList{"literature: Первая", "literature: Вторая", "literature: Десятая, М., 1990"}
@@ -91,9 +104,71 @@ private slots:
         QTest::newRow("byte order mark of a Windows editor")
             << QByteArray("\xEF\xBB\xBF[about]\ndeveloper=Д\n") << QStringList{"developer=Д"}
             << QStringList();
-        QTest::newRow("a line in Windows-1251")
-            << QByteArray("[about]\ndeveloper=\xc4\xe5\xe2\nsupervisor=Н\n") << QStringList{"supervisor=Н"}
-            << QStringList{"2: строка записана не в кодировке UTF-8"};
+        QTest::newRow("section and key names in any letter case")
+            << QByteArray("[About]\nDeveloper=Д\n[TITLE]\nDepartment=Т\n")
+            << QStringList{"developer=Д", "title/department=Т"} << QStringList();
+
+        // Files as a teacher types them in Notepad.
+        QTest::newRow("a comment holding one quote hides nothing after it")
+            << QByteArray("[about]\n# кафедра \"ЦСП\ndeveloper=Д\n; и ещё \"\n[title]\ndepartment=Т\n")
+            << QStringList{"developer=Д", "title/department=Т"} << QStringList();
+        QTest::newRow("a stray quote stays in its value and its line")
+            << QByteArray("[about]\ndepartment=ЦСП\"\nsupervisor=Н\n[title]\ninstitution=И\n")
+            << QStringList{"department=ЦСП\"", "supervisor=Н", "title/institution=И"} << QStringList();
+        QTest::newRow("an opening quote never closed is taken as typed and told")
+            << QByteArray("[about]\ndepartment=\"ЦСП\nsupervisor=Н\n")
+            << QStringList{"department=\"ЦСП", "supervisor=Н"}
+            << QStringList{"2: у значения ключа \"department\" в разделе [about] нет закрывающей кавычки"};
+        QTest::newRow("a trailing backslash joins nothing")
+            << QByteArray("[literature]\n1=Книга\\\n2=Другая\n")
+            << QStringList{"literature: Книга\\", "literature: Другая"} << QStringList();
+        QTest::newRow("a Windows path is a path")
+            << QByteArray("[literature]\n1=C:\\Users\\Петров\\lab.pdf\n2=\"\\\\server\\lab\\\"\n")
+            << QStringList{"literature: C:\\Users\\Петров\\lab.pdf", "literature: \\\\server\\lab\\"}
+            << QStringList();
+        QTest::newRow("quotes inside an unquoted name are kept")
+            << QByteArray("[about]\ninstitution=ГОУ \"Колледж связи\"\n[title]\ninstitution=ГОУ «КС» \"А\"\n")
+            << QStringList{"institution=ГОУ \"Колледж связи\"", "title/institution=ГОУ «КС» \"А\""}
+            << QStringList();
+        QTest::newRow("lines ended by CR alone")
+            << QByteArray("[about]\rdeveloper=Д\rauthor=А\rsupervisor=Н\r")
+            << QStringList{"developer=Д", "supervisor=Н"}
+            << QStringList{"3: неизвестный ключ \"author\" в разделе [about]"};
+        QTest::newRow("lines ended by CR LF and CR mixed")
+            << QByteArray("[about]\r\ndeveloper=Д\rsupervisor=Н\r\n\r\nauthor=А")
+            << QStringList{"developer=Д", "supervisor=Н"}
+            << QStringList{"5: неизвестный ключ \"author\" в разделе [about]"};
+        QTest::newRow("UTF-16 with its mark, as Notepad's \"Unicode\"")
+            << utf16(u"[about]\r\ndeveloper=Студентов С.С.\r\n[title]\r\ndepartment=ЦСП\r\n", false)
+            << QStringList{"developer=Студентов С.С.", "title/department=ЦСП"} << QStringList();
+        QTest::newRow("UTF-16 big-endian with its mark")
+            << utf16(u"[about]\ndeveloper=Д\n", true) << QStringList{"developer=Д"} << QStringList();
+        QTest::newRow("Windows-1251, Notepad's \"ANSI\"")
+            << QByteArray("[about]\r\ndeveloper=\xc4\xe5\xe2\r\nsupervisor=\xcd.\xcd.\r\n")
+            << QStringList{"developer=Дев", "supervisor=Н.Н."} << QStringList();
+        QTest::newRow("a corrected key: the last one taken, the earlier named")
+            << QByteArray("[about]\ndeveloper=Студетнов\nsupervisor=Н\ndeveloper=Студентов С.С.\n")
+            << QStringList{"developer=Студентов С.С.", "supervisor=Н"}
+            << QStringList{"2: ключ \"developer\" в разделе [about] задан ещё раз в строке 4: взято значение "
+                           "оттуда"};
+        QTest::newRow("an overlong value is cut and told")
+            << QByteArray("[title]\ndepartment=") + QString(100000, u'Ж').toUtf8() + QByteArray("\n")
+            << QStringList{"title/department=" + QString(500, u'Ж')}
+            << QStringList{"2: значение ключа \"department\" в разделе [title] длиннее 500 знаков: взяты "
+                           "первые 500"};
+        QTest::newRow("control characters are not taken")
+            << QByteArray("[about]\ndeveloper=Д\x01\x02\nsupervisor=Н\n") << QStringList{"supervisor=Н"}
+            << QStringList{"2: значение ключа \"developer\" в разделе [about] содержит нечитаемые"};
+        QTest::newRow("half of a UTF-16 pair is not taken")
+            << utf16(QStringLiteral("[about]\ndeveloper=Д") + QChar(0xD800) +
+                         QStringLiteral("\nsupervisor=Н\n"),
+                     false)
+            << QStringList{"supervisor=Н"}
+            << QStringList{"2: значение ключа \"developer\" в разделе [about] содержит нечитаемые"};
+        QTest::newRow("no text at all") << QByteArray("\x7f"
+                                                      "ELF\x02\x01\x01\x00\x00\x00\x01",
+                                                      12)
+                                        << QStringList() << QStringList{"0: это не текстовый файл"};
     }
     void read()
     {
@@ -128,16 +203,32 @@ private slots:
         QCOMPARE(labsettings::problemsMessage(settings), QString());
     }
 
+    // A file that cannot be read is told in Russian, and nothing of it is taken.
+    void unreadableFile()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("ikm30.ini")));
+        const LabSettings settings = labsettings::read(dir.path());
+        QVERIFY(settings.found);
+        QCOMPARE(shown(settings), QStringList());
+        QCOMPARE(labsettings::problemsMessage(settings),
+                 QStringLiteral("В файле настроек \"%1\" есть ошибки:\n\r"
+                                "файл не читается: это папка, а не файл; взяты значения по умолчанию\n\r"
+                                "Вместо имён из файла программа показывает свои тексты.")
+                     .arg(QDir::toNativeSeparators(dir.filePath(QStringLiteral("ikm30.ini")))));
+    }
+
     // The box names the file and the line of each problem.
     void problemsMessage()
     {
         LabSettings settings;
         settings.filePath = QStringLiteral("/lab/ikm30.ini");
-        settings.problems = {{3, QStringLiteral("неизвестный ключ \"author\" в разделе [about]")}};
+        settings.problems = {{3, QStringLiteral("неизвестный ключ \"author\" в разделе [about] пропущен")}};
         QCOMPARE(labsettings::problemsMessage(settings),
                  QStringLiteral("В файле настроек \"/lab/ikm30.ini\" есть ошибки:\n\r"
-                                "строка 3: неизвестный ключ \"author\" в разделе [about]\n\r"
-                                "Эти строки не учтены: вместо них взяты значения по умолчанию."));
+                                "строка 3: неизвестный ключ \"author\" в разделе [about] пропущен\n\r"
+                                "Остальные строки файла учтены; где значение не взято, программа "
+                                "показывает свой текст."));
     }
 
     void aboutText_data()
@@ -152,9 +243,24 @@ private slots:
             << QStringList{"", "", "", ""}
             << "Разработчики: участники проекта программы\n\r"
                "Кафедру и научного руководителя указывают в файле настроек ikm30.ini";
-        QTest::newRow("no supervisor: no blank left for it")
+        QTest::newRow("no supervisor: no title waiting for a name")
             << QStringList{"", "ЦСП", "КС", ""}
-            << "Разработчики: участники проекта программы\n\rНаучный руководитель ст. преп. кафедры ЦСП КС";
+            << "Разработчики: участники проекта программы\n\rПрограмма кафедры ЦСП КС";
+        QTest::newRow("no department: no \"кафедры\" before the institution")
+            << QStringList{"Студентов С.С.", "", "КС", "Наставников Н.Н."}
+            << "Разработчик ст-т. Студентов С.С.\n\rНаучный руководитель ст. преп. КС Наставников Н.Н.";
+        QTest::newRow("the institution alone")
+            << QStringList{"", "", "Колледж связи", ""}
+            << "Разработчики: участники проекта программы\n\rКолледж связи";
+        QTest::newRow("spaced initials held together")
+            << QStringList{"Студентов С. С.", "ЦСП", "", "Н. Н. Наставников"}
+            << "Разработчик ст-т. Студентов С.\u00a0С.\n\rНаучный руководитель ст. преп. кафедры ЦСП "
+               "Н.\u00a0Н. Наставников";
+        QTest::newRow("a one-word department broken into lines the box need not break")
+            << QStringList{"", QString(100, u'Щ'), "", "Наставников Н.Н."}
+            << "Разработчики: участники проекта программы\n\rНаучный руководитель ст. преп. кафедры " +
+                   QString(40, u'Щ') + "\n\r" + QString(40, u'Щ') + "\n\r" + QString(20, u'Щ') +
+                   " Наставников Н.Н.";
     }
     void aboutText()
     {

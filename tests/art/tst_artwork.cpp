@@ -195,6 +195,12 @@ private slots:
                                     << "Кафедра многоканальных и цифровых систем передачи и сетей связи";
         QTest::newRow("only the department") << ""
                                              << "Кафедра связи";
+        // Too long for the band at the smallest size: at most three lines and an ellipsis.
+        QTest::newRow("an institution of many words")
+            << QString("УЧЕБНОЕ ЗАВЕДЕНИЕ СВЯЗИ ").repeated(20) << "Кафедра связи";
+        QTest::newRow("a one-word department of 300 characters") << "КОЛЛЕДЖ СВЯЗИ" << QString(300, u'Щ');
+        QTest::newRow("both as long as a settings value can be")
+            << QString(500, u'Ж') << QString("кафедра ").repeated(62).left(500);
     }
     void titleHeader()
     {

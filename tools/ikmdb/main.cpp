@@ -8,6 +8,7 @@
 // It speaks Russian on a Russian system and English elsewhere: the English texts are the
 // source, translations/ikmdb_ru.ts holds the Russian ones.
 
+#include "base/ioreasons.h"
 #include "common/console.h"
 #include "quiz/engine/questionbank.h"
 #include "quiz/engine/questiondbcheck.h"
@@ -27,6 +28,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 
 namespace
@@ -39,6 +41,29 @@ class Ikmdb
 {
     Q_DECLARE_TR_FUNCTIONS(Ikmdb)
 };
+
+// Set when the texts are Russian: a file's failure is then told in the program's Russian words for
+// it, not in the system's, which are English for the commonest reasons whatever the locale.
+bool russianTexts = false;
+
+// Why a file could not be read or written, in the language of the tool's texts.
+QString reasonText(QFileDevice::FileError error, const QString &systemText, int errnoValue = 0)
+{
+    return russianTexts ? ioerror::reason(error, systemText, errnoValue) : systemText;
+}
+
+// The database's reading and writing name a failed file as "PATH: REASON", the reason in the
+// system's words; a reason the program names is told in its words like the others.
+QString failureText(const QString &failure)
+{
+    const qsizetype colon = failure.lastIndexOf(QLatin1String(": "));
+    if (!russianTexts || colon < 0)
+        return failure;
+    const QString said = failure.mid(colon + 2);
+    if (ioerror::classify(QFileDevice::UnspecifiedError, said) == ioerror::Reason::Other)
+        return failure;
+    return failure.left(colon + 2) + ioerror::reason(QFileDevice::UnspecifiedError, said);
+}
 
 using console::err;
 using console::out;
@@ -169,10 +194,14 @@ int build(const QStringList &args)
     const QString sourcePath = args.at(0);
     const QString dir = args.at(1);
     QFile source(sourcePath);
-    if (QFileInfo(sourcePath).isDir() || !source.open(QIODevice::ReadOnly)) {
+    if (QFileInfo(sourcePath).isDir()) {
+        err(Ikmdb::tr("ikmdb build: cannot read %1: %2").arg(sourcePath, Ikmdb::tr("it is a directory")));
+        return Failed;
+    }
+    if (!source.open(QIODevice::ReadOnly)) {
+        const int cause = errno;
         err(Ikmdb::tr("ikmdb build: cannot read %1: %2")
-                .arg(sourcePath,
-                     QFileInfo(sourcePath).isDir() ? Ikmdb::tr("it is a directory") : source.errorString()));
+                .arg(sourcePath, reasonText(source.error(), source.errorString(), cause)));
         return Failed;
     }
     const bank::ParseResult parsed = bank::parseQuestionSource(source.readAll());
@@ -191,7 +220,7 @@ int build(const QStringList &args)
     }
     const QString failure = bank::writeDatabase(bank::encodeDatabase(parsed.bank), dir);
     if (!failure.isEmpty()) {
-        err(Ikmdb::tr("ikmdb build: cannot write the database: %1").arg(failure));
+        err(Ikmdb::tr("ikmdb build: cannot write the database: %1").arg(failureText(failure)));
         return Failed;
     }
     const bank::QuestionBank &b = parsed.bank;
@@ -210,7 +239,7 @@ bool readOrComplain(const QString &command, const QString &dir, bank::RawDatabas
 {
     const QString failure = bank::readDatabase(dir, db);
     if (!failure.isEmpty()) {
-        err(Ikmdb::tr("ikmdb %1: cannot read the database: %2").arg(command, failure));
+        err(Ikmdb::tr("ikmdb %1: cannot read the database: %2").arg(command, failureText(failure)));
         return false;
     }
     return true;
@@ -264,7 +293,9 @@ int dump(const QStringList &args)
     }
     QSaveFile target(args.at(1));
     if (!target.open(QIODevice::WriteOnly) || target.write(text.toUtf8()) < 0 || !target.commit()) {
-        err(Ikmdb::tr("ikmdb dump: cannot write %1: %2").arg(args.at(1), target.errorString()));
+        const int cause = errno;
+        err(Ikmdb::tr("ikmdb dump: cannot write %1: %2")
+                .arg(args.at(1), reasonText(target.error(), target.errorString(), cause)));
         return Failed;
     }
     out(Ikmdb::tr("%1 questions written to %2").arg(b.questions.size()).arg(args.at(1)));
@@ -327,7 +358,8 @@ QString problemText(const reportsummary::Problem &p)
         what = Ikmdb::tr("no such file or folder");
         break;
     case Kind::Unreadable:
-        what = Ikmdb::tr("cannot read it: %1").arg(p.detail);
+        // Only the system's text came through; it names the reason well enough to tell it.
+        what = Ikmdb::tr("cannot read it: %1").arg(reasonText(QFileDevice::UnspecifiedError, p.detail));
         break;
     case Kind::NoReport:
         what = Ikmdb::tr("the folder holds no test report (test.ikm or test_old.ikm)");
@@ -424,8 +456,10 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     // The texts follow the system's language; without a translation they stay English.
     QTranslator translator;
-    if (translator.load(QLocale(), QStringLiteral("ikmdb"), QStringLiteral("_"), QStringLiteral(":/i18n")))
+    if (translator.load(QLocale(), QStringLiteral("ikmdb"), QStringLiteral("_"), QStringLiteral(":/i18n"))) {
         QCoreApplication::installTranslator(&translator);
+        russianTexts = translator.language().startsWith(QLatin1String("ru"));
+    }
 
     QStringList args = QCoreApplication::arguments();
     args.removeFirst();
