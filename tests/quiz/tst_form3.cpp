@@ -469,7 +469,7 @@ private slots:
         const QByteArray entry =
             TestWindowFixture::lines(openingLines(QStringLiteral("15.12.2026 10:20:30")));
         const QByteArray result =
-            TestWindowFixture::cp1251(QStringLiteral("Тест непройден! Отметка 1 балл из 5 возможных!\r\n"));
+            TestWindowFixture::cp1251(QStringLiteral("Тест не пройден! Отметка 1 балл из 5 возможных!\r\n"));
         QList<bool> writtenAtSignal;
         connect(Form3, &TForm3::testGraded, this, [&] {
             writtenAtSignal << f->readFile(QStringLiteral("test.ikm")).startsWith(entry + result);
@@ -508,7 +508,7 @@ private slots:
                  qPrintable(line));
         QCOMPARE(writtenAtSignal, (QList<bool>{true, true}));
         QCOMPARE(f->boxes(),
-                 (QStringList{QStringLiteral("Тест непройден! Отметка 1 балл из 5 возможных!"), kClosing}));
+                 (QStringList{QStringLiteral("Тест не пройден! Отметка 1 балл из 5 возможных!"), kClosing}));
         QVERIFY(inDataEntry());
         QVERIFY(Form3->Button1->isEnabled());
         QCOMPARE(Form3->cursor().shape(), Qt::ArrowCursor);
@@ -610,7 +610,7 @@ private slots:
         });
         QTest::mouseClick(Form3->Button2, Qt::LeftButton);
 
-        const QString message = QStringLiteral("Тест непройден! Отметка 2 балла из 5 возможных!");
+        const QString message = QStringLiteral("Тест не пройден! Отметка 2 балла из 5 возможных!");
         const QString notWritten =
             QStringLiteral("Результат теста не записан в отчет \"%1\": это папка, а не файл.\n\rОтветы и "
                            "результат сохранены в памяти программы. Повторить запись?\n\rПри отказе "
