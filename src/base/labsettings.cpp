@@ -1,4 +1,6 @@
 #include "base/labsettings.h"
+
+#include "base/datalocations.h"
 #include "base/filelookup.h"
 
 #include <QDir>
@@ -195,7 +197,7 @@ LabSettings read(const QString &dir)
 
 const LabSettings &current()
 {
-    static const LabSettings settings = read(QDir::currentPath());
+    static const LabSettings settings = read(datalocations::settingsDir());
     return settings;
 }
 

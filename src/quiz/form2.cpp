@@ -1,5 +1,6 @@
 #include "quiz/form2.h"
 
+#include "base/datalocations.h"
 #include "quiz/engine/grading.h"
 #include "quiz/engine/report.h"
 #include "toolkit/fonts.h"
@@ -40,7 +41,7 @@ void TForm2::mouseDoubleClickEvent(QMouseEvent *event)
 void TForm2::ActivForm2()
 {
     guarded([this] {
-        const std::optional<QStringList> whole = report::readWhole(QDir::currentPath());
+        const std::optional<QStringList> whole = report::readWhole(datalocations::reportDir());
         Memo1->setPlainText(whole ? whole->join(QLatin1Char('\n')) : reportDeletedNotice());
     });
 }

@@ -1,5 +1,6 @@
 #include "quiz/form3.h"
 
+#include "base/datalocations.h"
 #include "quiz/cp1251validator.h"
 #include "quiz/engine/grading.h"
 #include "quiz/engine/report.h"
@@ -210,12 +211,12 @@ QRadioButton *TForm3::answerButton(int i) const
 void TForm3::ActivForm3()
 {
     guarded([this] {
-        WorkDir = QDir::currentPath();
+        WorkDir = datalocations::bankDir();
         // A start that found no questions to show would leave the window waiting for ever;
         // the next visit offers the data entry again, the student's data kept.
         if (m_startAborted)
             showDataEntry(true);
-        m_report.open(WorkDir);
+        m_report.open(datalocations::reportDir());
         Label1->setText(promptText());
         Label1->adjustSize();
     });
