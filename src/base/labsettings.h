@@ -4,8 +4,8 @@
 #include <QString>
 #include <QStringList>
 
-// What a department sets for its own deployment, from "ikm30.ini" in the working directory (the
-// folder that also holds the question bank). Every text left empty was not set, and the program
+// What a department sets for its own deployment, from "ikm30.ini" in the working directory or the
+// system's configuration folder (datalocations). Every text left empty was not set, and the program
 // uses its own neutral text in its place.
 struct LabSettings {
     struct Problem {
@@ -39,7 +39,8 @@ inline constexpr char kFileName[] = "ikm30.ini";
 // are listed in problems and left out; whatever else the file sets is taken.
 LabSettings read(const QString &dir);
 
-// The settings of this run, read from the working directory at the first call.
+// The settings of this run, read at the first call from the folder datalocations::settingsDir()
+// names: the working directory's file, otherwise the system's.
 const LabSettings &current();
 
 // The text of the box that tells about the problems of a settings file; empty when there are none.

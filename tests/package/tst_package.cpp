@@ -1,6 +1,6 @@
 // A student starts the installed program from the desktop menu: the working directory (the
 // home folder) holds no bank, and the test must be there at once, with the report written in
-// the user's data folder.
+// the user's data folder and shown by the results window.
 
 #include "testregistry.h"
 
@@ -8,12 +8,14 @@
 #include "app/mainmenu.h"
 #include "base/datalocations.h"
 #include "modalscript.h"
+#include "quiz/form2.h"
 #include "quiz/form3.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QtTest>
@@ -57,6 +59,11 @@ private slots:
         QFile report(QDir(datalocations::userDataDir()).filePath(QStringLiteral("test.ikm")));
         QVERIFY2(report.open(QIODevice::ReadOnly), qPrintable(report.fileName()));
         QVERIFY(report.readAll().contains("Petrov P.P."));
+        // The results window shows the whole report at a double click on its face.
+        Form1->Button5Click();
+        QTest::mouseDClick(Form2, Qt::LeftButton, {}, QPoint(20, 390));
+        QVERIFY2(Form2->Memo1->toPlainText().contains(QStringLiteral("Petrov P.P.")),
+                 qPrintable(Form2->Memo1->toPlainText()));
         QVERIFY(QDir::current().isEmpty());
         destroyForms();
     }
