@@ -10,8 +10,9 @@ packages=(
   xvfb xauth
 )
 if [ "${IKM_WITH_CHECKS:-0}" = 1 ]; then
-  # Sanitizer and fuzzing runs: clang with its runtime libraries; the formatting check.
-  packages+=(clang libclang-rt-14-dev clang-format)
+  # Sanitizer and fuzzing runs: clang with its runtime libraries; the formatting check; the
+  # Debian package and its checks (CPack's dpkg-shlibdeps needs file, readelf is in binutils).
+  packages+=(clang libclang-rt-14-dev clang-format dpkg-dev file binutils lintian appstream)
 fi
 missing=()
 for p in "${packages[@]}"; do

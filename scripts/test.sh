@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test (no display needed):
 #  0. the sources follow .clang-format, and every folder includes only the floors below it;
-#  1. the whole suite on the normal build;
-#  2. the whole suite again built with AddressSanitizer and UndefinedBehaviorSanitizer;
-#  3. every fuzz target for a bounded time.
+#  1. the whole suite on the normal build, whose executables take no library from a folder
+#     users write (scripts/check-rpath.sh);
+#  2. the Debian package: built, checked by lintian and appstreamcli, unpacked and started;
+#  3. the whole suite again built with AddressSanitizer and UndefinedBehaviorSanitizer;
+#  4. every fuzz target for a bounded time.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 IKM_WITH_CHECKS=1 "$root/scripts/setup.sh"
@@ -16,6 +18,10 @@ echo "== form"
 echo "== tests"
 IKM_BUILD_DIR="$root/build" "$root/scripts/build.sh"
 (cd "$root/build" && ctest --output-on-failure -j"$(nproc)")
+"$root/scripts/check-rpath.sh" "$root/build"
+
+echo "== package"
+"$root/scripts/check-package.sh" "$root/build"
 
 echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 IKM_BUILD_DIR="$root/build-asan" IKM_BUILD_TYPE=Debug "$root/scripts/build.sh" -DIKM_SANITIZE=ON
@@ -23,6 +29,7 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
 (cd "$root/build-asan" && ctest --output-on-failure -j"$(nproc)")
+"$root/scripts/check-rpath.sh" "$root/build-asan"
 
 echo "== fuzzing"
 "$root/scripts/fuzz.sh"

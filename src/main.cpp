@@ -2,8 +2,17 @@
 
 #include <QApplication>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 int main(int argc, char *argv[])
 {
+#ifdef Q_OS_WIN
+    // A DLL that is not in the program's or the system's folders would otherwise be looked for in
+    // the working directory, a class folder that students write.
+    SetDllDirectoryW(L"");
+#endif
     QApplication app(argc, argv);
     // The program ends when the menu closes, not when its last visible window does.
     QApplication::setQuitOnLastWindowClosed(false);

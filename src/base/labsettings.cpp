@@ -1,4 +1,6 @@
 #include "base/labsettings.h"
+
+#include "base/datalocations.h"
 #include "base/filelookup.h"
 #include "base/ioreasons.h"
 
@@ -323,7 +325,7 @@ LabSettings read(const QString &dir)
 
 const LabSettings &current()
 {
-    static const LabSettings settings = read(QDir::currentPath());
+    static const LabSettings settings = read(datalocations::settingsDir());
     return settings;
 }
 

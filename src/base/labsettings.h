@@ -5,8 +5,8 @@
 #include <QString>
 #include <QStringList>
 
-// What a department sets for its own deployment, from "ikm30.ini" in the working directory (the
-// folder that also holds the question bank). Every text left empty was not set, and the program
+// What a department sets for its own deployment, from "ikm30.ini" in the working directory or the
+// system's configuration folder (datalocations). Every text left empty was not set, and the program
 // uses its own neutral text in its place.
 struct LabSettings {
     struct Problem {
@@ -52,7 +52,8 @@ LabSettings readFile(const QString &path);
 // Reads the settings file of dir, named ikm30.ini in any letter case.
 LabSettings read(const QString &dir);
 
-// The settings of this run, read from the working directory at the first call.
+// The settings of this run, read at the first call from the folder datalocations::settingsDir()
+// names: the working directory's file, otherwise the system's.
 const LabSettings &current();
 
 // The text of the box that tells about the problems of a settings file; empty when there are none.

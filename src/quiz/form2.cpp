@@ -1,5 +1,6 @@
 #include "quiz/form2.h"
 
+#include "base/datalocations.h"
 #include "quiz/engine/grading.h"
 #include "quiz/engine/report.h"
 #include "quiz/formsummary.h"
@@ -55,7 +56,7 @@ void TForm2::ActivForm2()
 {
     guarded([this] {
         try {
-            const std::optional<QStringList> whole = report::readWhole(QDir::currentPath(), Wait);
+            const std::optional<QStringList> whole = report::readWhole(datalocations::reportDir(), Wait);
             Memo1->setPlainText(whole ? whole->join(QLatin1Char('\n')) : reportDeletedNotice());
         } catch (const LockWaitStopped &) {
             // The reader chose not to wait; the text shown stays.
@@ -72,7 +73,7 @@ void TForm2::Button2Click()
 {
     if (!FormSummary)
         FormSummary = new TFormSummary(this);
-    FormSummary->readReport(QDir::currentPath());
+    FormSummary->readReport(datalocations::reportDir());
     FormSummary->showForm();
 }
 

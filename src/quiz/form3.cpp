@@ -1,5 +1,6 @@
 #include "quiz/form3.h"
 
+#include "base/datalocations.h"
 #include "quiz/cp1251validator.h"
 #include "quiz/engine/grading.h"
 #include "quiz/engine/report.h"
@@ -214,13 +215,14 @@ QRadioButton *TForm3::answerButton(int i) const
 void TForm3::ActivForm3()
 {
     guarded([this] {
-        WorkDir = QDir::currentPath();
+        WorkDir = datalocations::bankDir();
+        ReportDir = datalocations::reportDir();
         // A start that found no questions to show would leave the window waiting for ever;
         // the next visit offers the data entry again, the student's data kept.
         if (m_startAborted)
             showDataEntry(true);
         try {
-            m_report.open(WorkDir);
+            m_report.open(ReportDir);
         } catch (const LockWaitStopped &) {
             // The student chose not to wait; the start tries again.
         }
@@ -257,7 +259,7 @@ void TForm3::startTest()
     // opened when the window came up is tried again here.
     try {
         if (!m_report.isOpen())
-            m_report.open(WorkDir);
+            m_report.open(ReportDir);
         m_report.writeOpening(report::openingLines(now, Edit1->text(), Edit2->text()));
     } catch (const LockWaitStopped &) {
         return;
@@ -420,7 +422,7 @@ void TForm3::TestReportSav()
         try {
             // Left with "&Завершить" and back, a report that would not open then is opened now.
             if (!m_report.isOpen())
-                m_report.open(WorkDir);
+                m_report.open(ReportDir);
             m_report.writeResult(lines);
             return;
         } catch (const LockWaitStopped &) {
@@ -442,7 +444,7 @@ void TForm3::TestReportSav()
 // when the class folder does not take the result.
 void TForm3::keepAside(const QStringList &lines)
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    const QString folder = datalocations::userDataDir();
     try {
         msgbox::information(resultKeptAsideMessage(m_report.writeAside(folder, lines, m_clock.now())), this);
     } catch (const IoError &error) {

@@ -105,6 +105,8 @@ private:
     StartDelay m_startDelay;
     Clock m_clock;
     QString WorkDir;
+    // The bank's folder, or the user's data folder for a program installed apart from its class.
+    QString ReportDir;
     QString StartTime;
     bool m_startAborted = false;
     // A result is being written; a close box meanwhile ends the program only once it is kept.

@@ -21,9 +21,11 @@ struct Run {
     QByteArray outBytes;
 };
 
-Run ikmdb(const QStringList &args, const QString &language = QStringLiteral("C.UTF-8"))
+Run ikmdb(const QStringList &args, const QString &language = QStringLiteral("C.UTF-8"),
+          const QString &workDir = QString())
 {
     QProcess p;
+    p.setWorkingDirectory(workDir);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("LC_ALL"), language);
     env.insert(QStringLiteral("LANG"), language);
@@ -180,22 +182,35 @@ private slots:
                             missing + QStringLiteral(": no such file or folder\n"));
     }
 
+    // Without a path, in a lab's folder (it holds the bank), the report the program writes there.
+    void reportOfTheWorkingDirectory()
+    {
+        QTemporaryDir lab;
+        QVERIFY(lab.isValid());
+        write(lab.filePath("test.ikm"), opening("16.12.2026 8:30:00", "ИКМ-23", "Сидоров С.С.") +
+                                            graded("Тест успешно пройден с отметкой 1 балл из 1 возможных!"));
+        write(lab.filePath("Fat.IKM"), {});
+        const Run r = ikmdb({QStringLiteral("report")}, QStringLiteral("C.UTF-8"), lab.path());
+        QCOMPARE(r.err, QString());
+        QCOMPARE(r.status, 0);
+        QVERIFY2(r.out.contains(QStringLiteral("16.12.2026 8:30:00  ИКМ-23  Сидоров С.С.")),
+                 qPrintable(r.out));
+    }
+
     void usageAndHelp_data()
     {
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<QString>("language");
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("text");
-        QTest::newRow("no path") << QStringList{"report"} << "C.UTF-8" << 2
-                                 << "ikmdb report: expected a report file or folder";
         QTest::newRow("unknown option")
             << QStringList{"report", "--xls", "x"} << "C.UTF-8" << 2 << "unknown option \"--xls\"";
-        QTest::newRow("help in English")
-            << QStringList{"report", "--help"} << "en_GB.UTF-8" << 0 << "Usage: ikmdb report [--csv] PATH...";
-        QTest::newRow("help in Russian")
-            << QStringList{"report", "--help"} << "ru_RU.UTF-8" << 0 << "Вызов: ikmdb report [--csv] PATH...";
+        QTest::newRow("help in English") << QStringList{"report", "--help"} << "en_GB.UTF-8" << 0
+                                         << "Usage: ikmdb report [--csv] [PATH...]";
+        QTest::newRow("help in Russian") << QStringList{"report", "--help"} << "ru_RU.UTF-8" << 0
+                                         << "Вызов: ikmdb report [--csv] [PATH...]";
         QTest::newRow("general help in Russian") << QStringList{"--help"} << "ru_RU.UTF-8" << 0
-                                                 << "ikmdb report [--csv] PATH...  попытки тестирования";
+                                                 << "ikmdb report [--csv] [PATH...]  попытки тестирования";
         QTest::newRow("error in Russian")
             << QStringList{"check"} << "ru_RU.UTF-8" << 2 << "ikmdb check: нужна DIR";
     }

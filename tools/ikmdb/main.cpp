@@ -3,11 +3,12 @@
 //   ikmdb build SOURCE DIR   compile a question source into the database in DIR
 //   ikmdb dump DIR [SOURCE]  write the database in DIR back as a source
 //   ikmdb check DIR          check a database against everything the test needs
-//   ikmdb report [--csv] PATH...  one row per test attempt of test reports
+//   ikmdb report [--csv] [PATH...]  one row per test attempt of test reports
 //
 // It speaks Russian on a Russian system and English elsewhere: the English texts are the
 // source, translations/ikmdb_ru.ts holds the Russian ones.
 
+#include "base/datalocations.h"
 #include "base/ioreasons.h"
 #include "common/console.h"
 #include "quiz/engine/questionbank.h"
@@ -76,7 +77,7 @@ Usage:
   ikmdb build SOURCE DIR     compile a question source into Fat.IKM, VT1.IKM, N_Vopr.IKM in DIR
   ikmdb dump DIR [SOURCE]    turn the database in DIR back into a source (to SOURCE or the screen)
   ikmdb check DIR            check the database in DIR against every limit of the test
-  ikmdb report [--csv] PATH...  the test attempts recorded in test reports, one row each
+  ikmdb report [--csv] [PATH...]  the test attempts recorded in test reports, one row each
   ikmdb COMMAND --help       help on one command
 
 The source syntax is described in "ikmdb build --help".
@@ -135,13 +136,15 @@ Every problem is reported with its question number and VT1.IKM line.
 Exit status 0 only for a clean database (notes allowed), 1 otherwise.
 )");
 
-const char *const kReportHelp = QT_TRANSLATE_NOOP("Ikmdb", R"(Usage: ikmdb report [--csv] PATH...
+const char *const kReportHelp = QT_TRANSLATE_NOOP("Ikmdb", R"(Usage: ikmdb report [--csv] [PATH...]
 
 Reads the test reports PATH (a report file, or a folder: its archive
 test_old.ikm and then its test.ikm) and prints one row per started test,
 oldest first: date and time, group, name, score, number of questions, and
 passed, failed or unfinished (an attempt left before grading, or still going
 on). An attempt graded more than once shows its last grading.
+Without PATH it reads the report that the program started in this folder
+writes: this folder's when it holds a question bank, otherwise the user's own.
 With --csv the rows are a CSV file that a spreadsheet on a Russian system opens
 with a double click (UTF-8 with a byte order mark, ";" between cells, CR LF, a
 fixed Russian header row): "ikmdb report --csv DIR > day.csv".
@@ -400,10 +403,8 @@ int reportCommand(const QStringList &args)
         err(Ikmdb::tr("ikmdb report: unknown option \"%1\" (see \"ikmdb report --help\")").arg(*option));
         return Usage;
     }
-    if (paths.isEmpty()) {
-        err(Ikmdb::tr("ikmdb report: expected a report file or folder (see \"ikmdb report --help\")"));
-        return Usage;
-    }
+    if (paths.isEmpty())
+        paths << datalocations::current().report;
     reportsummary::Summary summary;
     for (const QString &path : paths)
         reportsummary::addPath(summary, path);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/datalocations.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -20,7 +22,7 @@
 namespace questiondb
 {
 
-inline constexpr char kIndexFileName[] = "Fat.IKM";
+inline constexpr auto &kIndexFileName = datalocations::kBankIndexFileName;
 inline constexpr char kTextFileName[] = "VT1.IKM";
 inline constexpr char kLengthFileName[] = "N_Vopr.IKM";
 

@@ -10,7 +10,7 @@ Usage:
   ikmdb build SOURCE DIR     compile a question source into Fat.IKM, VT1.IKM, N_Vopr.IKM in DIR
   ikmdb dump DIR [SOURCE]    turn the database in DIR back into a source (to SOURCE or the screen)
   ikmdb check DIR            check the database in DIR against every limit of the test
-  ikmdb report [--csv] PATH...  the test attempts recorded in test reports, one row each
+  ikmdb report [--csv] [PATH...]  the test attempts recorded in test reports, one row each
   ikmdb COMMAND --help       help on one command
 
 The source syntax is described in &quot;ikmdb build --help&quot;.
@@ -21,7 +21,7 @@ The source syntax is described in &quot;ikmdb build --help&quot;.
   ikmdb build SOURCE DIR     собрать исходный текст вопросов в Fat.IKM, VT1.IKM, N_Vopr.IKM в папке DIR
   ikmdb dump DIR [SOURCE]    превратить базу из папки DIR обратно в исходный текст (в файл SOURCE или на экран)
   ikmdb check DIR            проверить базу в папке DIR по всем ограничениям теста
-  ikmdb report [--csv] PATH...  попытки тестирования из отчетов о тестах, по строке на каждую
+  ikmdb report [--csv] [PATH...]  попытки тестирования из отчетов о тестах, по строке на каждую
   ikmdb КОМАНДА --help       справка по одной команде
 
 Запись исходного текста описана в &quot;ikmdb build --help&quot;.
@@ -134,13 +134,15 @@ Exit status 0 only for a clean database (notes allowed), 1 otherwise.
 </translation>
     </message>
     <message>
-        <source>Usage: ikmdb report [--csv] PATH...
+        <source>Usage: ikmdb report [--csv] [PATH...]
 
 Reads the test reports PATH (a report file, or a folder: its archive
 test_old.ikm and then its test.ikm) and prints one row per started test,
 oldest first: date and time, group, name, score, number of questions, and
 passed, failed or unfinished (an attempt left before grading, or still going
 on). An attempt graded more than once shows its last grading.
+Without PATH it reads the report that the program started in this folder
+writes: this folder's when it holds a question bank, otherwise the user's own.
 With --csv the rows are a CSV file that a spreadsheet on a Russian system opens
 with a double click (UTF-8 with a byte order mark, &quot;;&quot; between cells, CR LF, a
 fixed Russian header row): &quot;ikmdb report --csv DIR &gt; day.csv&quot;.
@@ -148,13 +150,16 @@ Records cut short, lines that belong to no record and files that are no
 report are reported as FILE:LINE on the error output; the rest is still read.
 Exit status 0 when everything was read, 1 when something was reported.
 </source>
-        <translation>Вызов: ikmdb report [--csv] PATH...
+        <translation>Вызов: ikmdb report [--csv] [PATH...]
 
 Читает отчеты о тестировании PATH (файл отчета или папку: ее архив
 test_old.ikm, затем ее test.ikm) и выводит по строке на каждый начатый тест,
 от ранних к поздним: дата и время, группа, фамилия, баллы, число вопросов и
 итог: сдан, не сдан или не завершен (тест оставлен до оценки или еще идет).
 Для теста, оцененного несколько раз, показана последняя оценка.
+Без PATH читается отчет, который пишет программа, запущенная в этой папке:
+отчет этой папки, если в ней есть база вопросов, иначе собственный отчет
+пользователя.
 С --csv строки выводятся файлом CSV, который электронная таблица в русской
 системе открывает двойным щелчком (UTF-8 с меткой порядка байтов, &quot;;&quot; между
 ячейками, CR LF, постоянная строка заголовка на русском): &quot;ikmdb report --csv DIR &gt; day.csv&quot;.
@@ -290,10 +295,6 @@ test_old.ikm, затем ее test.ikm) и выводит по строке на
     <message>
         <source>ikmdb report: unknown option &quot;%1&quot; (see &quot;ikmdb report --help&quot;)</source>
         <translation>ikmdb report: неизвестный ключ &quot;%1&quot; (см. &quot;ikmdb report --help&quot;)</translation>
-    </message>
-    <message>
-        <source>ikmdb report: expected a report file or folder (see &quot;ikmdb report --help&quot;)</source>
-        <translation>ikmdb report: нужен файл отчета или папка (см. &quot;ikmdb report --help&quot;)</translation>
     </message>
     <message>
         <source>date and time</source>

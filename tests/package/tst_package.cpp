@@ -1,0 +1,73 @@
+// A student starts the installed program from the desktop menu: the working directory (the
+// home folder) holds no bank, and the test must be there at once, with the report written in
+// the user's data folder and shown by the results window.
+
+#include "testregistry.h"
+
+#include "app/forms.h"
+#include "app/mainmenu.h"
+#include "base/datalocations.h"
+#include "modalscript.h"
+#include "quiz/form2.h"
+#include "quiz/form3.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QtTest>
+
+class PackageTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(QDir::current().isEmpty(), "run in an empty working directory");
+        QVERIFY2(QFileInfo::exists(datalocations::installedBankDir() + QStringLiteral("/Fat.IKM")),
+                 qPrintable(datalocations::installedBankDir()));
+    }
+
+    void foldersOfAProgramStartedOutsideALab()
+    {
+        const datalocations::Folders folders = datalocations::current();
+        QCOMPARE(folders.bank, datalocations::installedBankDir());
+        QCOMPARE(folders.report, datalocations::userDataDir());
+    }
+
+    void testTakenFromTheMenu()
+    {
+        ModalScript boxes;
+        createForms();
+        QVERIFY(Form1->isVisible());
+        QTest::mouseClick(Form1->Button3, Qt::LeftButton);
+        // The window looks for the bank when it is activated, right after it is shown.
+        QTRY_COMPARE(Form3->workDir(), datalocations::installedBankDir());
+        QTest::keyClicks(Form3->Edit1, QStringLiteral("IKM-21"));
+        QTest::keyClicks(Form3->Edit2, QStringLiteral("Petrov P.P."));
+        Form3->Timer2Timer();
+        QTest::mouseClick(Form3->Button2, Qt::LeftButton);
+        // The questions appear a second or so after the start, once they were read.
+        QTRY_VERIFY_WITH_TIMEOUT(Form3->ScrollBox1->isVisible() || !boxes.texts().isEmpty(), 10000);
+        QVERIFY2(boxes.texts().isEmpty(), qPrintable(boxes.texts().join(QLatin1Char('\n'))));
+        QVERIFY(Form3->ScrollBox1->isVisible());
+
+        QFile report(QDir(datalocations::userDataDir()).filePath(QStringLiteral("test.ikm")));
+        QVERIFY2(report.open(QIODevice::ReadOnly), qPrintable(report.fileName()));
+        QVERIFY(report.readAll().contains("Petrov P.P."));
+        // The results window shows the whole report at a double click on its face.
+        Form1->Button5Click();
+        QTest::mouseDClick(Form2, Qt::LeftButton, {}, QPoint(20, 390));
+        QVERIFY2(Form2->Memo1->toPlainText().contains(QStringLiteral("Petrov P.P.")),
+                 qPrintable(Form2->Memo1->toPlainText()));
+        QVERIFY(QDir::current().isEmpty());
+        destroyForms();
+    }
+};
+
+IKM_TEST(PackageTest)
+#include "tst_package.moc"
