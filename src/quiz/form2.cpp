@@ -8,7 +8,6 @@
 #include "toolkit/fonts.h"
 #include "toolkit/guarded.h"
 
-#include <QDir>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>

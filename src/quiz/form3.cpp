@@ -9,7 +9,6 @@
 #include "toolkit/guarded.h"
 #include "toolkit/msgbox.h"
 
-#include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,7 +18,6 @@
 #include <QScopeGuard>
 #include <QScrollArea>
 #include <QSpinBox>
-#include <QStandardPaths>
 #include <QTimer>
 
 #include <algorithm>

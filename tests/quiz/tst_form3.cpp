@@ -1,3 +1,5 @@
+#include "base/datalocations.h"
+
 #include "testregistry.h"
 #include "testwindow.h"
 
@@ -5,7 +7,6 @@
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QSet>
-#include <QStandardPaths>
 #include <QTimer>
 
 namespace
@@ -526,7 +527,7 @@ private slots:
     void resultKeptAside()
     {
         QFETCH(bool, closing);
-        const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        const QString folder = datalocations::userDataDir();
         const QString kept = QDir(folder).filePath(QStringLiteral("test-20261215-102030.ikm"));
         QFile::remove(kept);
         f->writeDatabase(6);
@@ -591,7 +592,7 @@ private slots:
     void resultNotWritten()
     {
         QFETCH(QString, answer);
-        const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        const QString folder = datalocations::userDataDir();
         const QString kept = QDir(folder).filePath(QStringLiteral("test-20261215-102030.ikm"));
         QFile::remove(kept);
         f->writeDatabase(6);
