@@ -3,11 +3,11 @@
 #include "dbfixture.h"
 #include "testregistry.h"
 
+#include "base/ioerror.h"
 #include "quiz/engine/cp1251text.h"
 #include "quiz/engine/report.h"
 #include "quiz/engine/reportfile.h"
 #include "quiz/engine/reportlock.h"
-#include "toolkit/ioerror.h"
 
 #include <QDir>
 #include <QFile>
