@@ -202,9 +202,11 @@ private slots:
         ReportFile copy;
         copy.open(dir.path());
         const QString lockPath = dir.filePath(QString::fromLatin1(report::kLockFileName));
-        // Longer than a take-over needs, far shorter than the stale time: only a lock taken over
-        // at once lets the write through.
-        report::setLockWait(std::chrono::milliseconds(fault.isEmpty() ? 3000 : 300));
+        // No wait at all: only a lock taken over at the first try lets the write through, and a
+        // lock that is not gives up at once. A lock that names no holder is taken over only once
+        // it has stayed so for a tenth of a second, so those writes may wait for that.
+        const bool nameless = holder == QLatin1String("empty") || holder == QLatin1String("garbage");
+        report::setLockWait(std::chrono::milliseconds(nameless ? 20000 : 0));
 
         QLockFile live(lockPath);
         QVERIFY(live.tryLock(0));
