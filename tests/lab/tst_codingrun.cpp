@@ -6,6 +6,7 @@
 #include "modalscript.h"
 #include "testregistry.h"
 #include "toolkit/canvas.h"
+#include "toolkit/fonts.h"
 #include "toolkit/picturebox.h"
 #include "toolkit/tabcontrol.h"
 
@@ -477,6 +478,44 @@ private slots:
         QCOMPARE(plot.pixel(190, 80), teal);
         QCOMPARE(plot.pixel(190, 70), QColor(Qt::white)); // the top level is never reached
         QCOMPARE(plot.pixel(190, 295), teal);
+    }
+
+    // The zoomed plot's axis is labelled with the segment's lower and upper boundaries, in у.е.
+    void boundaryLabels_data()
+    {
+        QTest::addColumn<QString>("levelText");
+        QTest::addColumn<QString>("lower");
+        QTest::addColumn<QString>("upper");
+        QTest::newRow("segment 0") << "5,5"
+                                   << "0"
+                                   << "16";
+        QTest::newRow("segment 2, negative") << "-40"
+                                             << "32"
+                                             << "64";
+        QTest::newRow("segment 4") << "171"
+                                   << "128"
+                                   << "256";
+        QTest::newRow("segment 7") << "1500"
+                                   << "1024"
+                                   << "2048";
+    }
+    void boundaryLabels()
+    {
+        QFETCH(QString, levelText);
+        QFETCH(QString, lower);
+        QFETCH(QString, upper);
+        beginRun(levelText);
+        click(7);
+        const Canvas &plot = f->Image4->canvas();
+        // The labels freshly written in the plot's text style, left of the axis and its ticks.
+        Canvas fresh(plot.width(), plot.height());
+        fresh.font = fonts::sans(11);
+        fresh.brush = {Qt::white, false};
+        fresh.textOut(5, 55, upper);
+        fresh.textOut(5, 295, lower);
+        const QRect upperCell(0, 50, 36, 18), lowerCell(0, 290, 36, 18);
+        QCOMPARE(plot.image().copy(upperCell), fresh.image().copy(upperCell));
+        QCOMPARE(plot.image().copy(lowerCell), fresh.image().copy(lowerCell));
     }
 
     // The formula under the zoomed plot is rewritten, never written over: no stale digits remain.
