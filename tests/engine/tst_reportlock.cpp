@@ -260,6 +260,31 @@ private slots:
         }
     }
 
+    // Where no lock file can be made, a reading goes ahead without one (nobody can write there
+    // either), and a write is refused for the lock's sake before it touches the report.
+    void noLockFileCanBeMade()
+    {
+        // Not even the superuser makes a file in /proc.
+        const QString dir = QStringLiteral("/proc");
+        if (!QFileInfo(dir).isDir())
+            QSKIP("no /proc on this system");
+        QVERIFY(!QFile(dir + QLatin1String("/test.ikm.lock")).open(QIODevice::WriteOnly));
+        report::setLockWait(std::chrono::milliseconds(0));
+        try {
+            QVERIFY(!report::readWhole(dir).has_value());
+        } catch (const IoError &error) {
+            QFAIL(qPrintable(QStringLiteral("the reading failed: ") + error.message()));
+        }
+        ReportFile copy;
+        try {
+            copy.open(dir);
+            QFAIL("the report was opened without its lock");
+        } catch (const IoError &error) {
+            QVERIFY2(error.reason().contains(QStringLiteral("файл блокировки")), qPrintable(error.message()));
+        }
+        QVERIFY(!copy.isOpen());
+    }
+
     // A window's waiter gets every pause of a wait, with the time waited so far, and may stop it;
     // a stopped write writes nothing.
     void waiterSpendsThePauses_data()
