@@ -2,8 +2,8 @@
 // little-endian 16-bit lengths (index file, length file; 0xFFFF leaves that file out), the index
 // bytes, the length bytes, and the rest is the text file. Every draw must end in a refusal, a file
 // error or a complete assembly whose slots stay inside the text that was read.
+#include "base/ioerror.h"
 #include "quiz/engine/questiontest.h"
-#include "toolkit/ioerror.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toolkit/ioerror.h"
+#include "base/ioerror.h"
 
 // Shows a file fault in an error box.
 void showIoError(const IoError &error);

@@ -1,6 +1,6 @@
 #include "toolkit/savefile.h"
 
-#include "toolkit/ioerror.h"
+#include "base/ioerror.h"
 
 #include <QFileInfo>
 #include <QSaveFile>

@@ -96,6 +96,11 @@ private slots:
             << QByteArray("[literature]\n10=Десятая, М., 1990\n2=Вторая\n1=Первая\n01=Лишняя\n")
             << QStringList{"literature: Первая", "literature: Вторая", "literature: Десятая, М., 1990"}
             << QStringList{"5: неизвестный ключ \"01\" в разделе [literature]"};
+        QTest::newRow("keys of up to three digits")
+            << QByteArray("[literature]\n999=Последняя\n1000=Лишняя\n0=Нулевая\n")
+            << QStringList{"literature: Последняя"}
+            << QStringList{"3: неизвестный ключ \"1000\" в разделе [literature]",
+                           "4: неизвестный ключ \"0\" в разделе [literature]"};
         QTest::newRow("escaped quotes and a semicolon inside quotes")
             << QByteArray("[literature]\n1=\"Книга \\\"А; Б\\\". - М.\"\n")
             << QStringList{"literature: Книга \"А; Б\". - М."} << QStringList();
@@ -229,6 +234,33 @@ private slots:
                                 "строка 3: неизвестный ключ \"author\" в разделе [about] пропущен\n\r"
                                 "Остальные строки файла учтены; где значение не взято, программа "
                                 "показывает свой текст."));
+    }
+
+    // The box lists at most eight problems and counts the rest; eight are listed whole.
+    void problemsMessageCountsTheRest_data()
+    {
+        QTest::addColumn<int>("problems");
+        QTest::addColumn<QString>("tail"); // what follows the last listed line
+        const QString rest =
+            QStringLiteral("\n\rОстальные строки файла учтены; где значение не взято, программа "
+                           "показывает свой текст.");
+        QTest::newRow("eight: all listed") << 8 << "строка 8: ошибка 8" + rest;
+        QTest::newRow("nine: eight listed, one counted") << 9 << "строка 8: ошибка 8\n\r... и ещё 1" + rest;
+        QTest::newRow("twenty: eight listed, twelve counted")
+            << 20 << "строка 8: ошибка 8\n\r... и ещё 12" + rest;
+    }
+    void problemsMessageCountsTheRest()
+    {
+        QFETCH(int, problems);
+        QFETCH(QString, tail);
+        LabSettings settings;
+        settings.filePath = QStringLiteral("/lab/ikm30.ini");
+        for (int line = 1; line <= problems; ++line)
+            settings.problems.append({line, QStringLiteral("ошибка %1").arg(line)});
+        const QString message = labsettings::problemsMessage(settings);
+        QVERIFY2(message.endsWith(tail), qPrintable(message));
+        QVERIFY2(message.contains(QStringLiteral("строка 1: ошибка 1\n\r")), qPrintable(message));
+        QVERIFY2(!message.contains(QStringLiteral("ошибка 9")), qPrintable(message));
     }
 
     void aboutText_data()

@@ -77,6 +77,8 @@ private slots:
         QTest::newRow("check help") << QStringList{"check", "--help"} << 0
                                     << "Exit status 0 only for a clean";
         QTest::newRow("build without arguments") << QStringList{"build"} << 2 << "expected SOURCE and DIR";
+        QTest::newRow("build with a third argument")
+            << QStringList{"build", "good.txt", "out", "more"} << 2 << "expected SOURCE and DIR";
         QTest::newRow("build of a missing source")
             << QStringList{"build", "none.txt", "out"} << 1 << "cannot read none.txt";
         QTest::newRow("build of a directory")
@@ -96,6 +98,8 @@ private slots:
             << QStringList{"check", "nowhere"} << 1 << "no such directory";
         QTest::newRow("check of a folder without a database")
             << QStringList{"check", "."} << 1 << "Fat.IKM: error: the file is missing";
+        QTest::newRow("check with a second argument")
+            << QStringList{"check", "db", "more"} << 2 << "expected DIR";
         QTest::newRow("check clean") << QStringList{"check", "db"} << 0 << "clean, 2 questions, 1 per test";
         QTest::newRow("check broken")
             << QStringList{"check", "broken"} << 1 << "question 2: index entry: 0 answers";
@@ -103,6 +107,8 @@ private slots:
             << QStringList{"dump", "."} << 1 << "has no question database";
         QTest::newRow("dump under a file") << QStringList{"dump", "db", "good.txt/dumped.txt"} << 1
                                            << "ikmdb dump: cannot write good.txt/dumped.txt: ";
+        QTest::newRow("dump with a third argument")
+            << QStringList{"dump", "db", "dumped.txt", "more"} << 2 << "expected DIR and optionally SOURCE";
         QTest::newRow("dump to the screen") << QStringList{"dump", "db"} << 0 << "+ Да\n- Нет\n";
     }
 
@@ -130,6 +136,8 @@ private slots:
         QCOMPARE(r.status, status);
         if (args.value(0) == QLatin1String("build") && status != 0)
             QVERIFY2(!QFileInfo::exists(dir.filePath("out")), "a failed build wrote files");
+        if (args.value(0) == QLatin1String("dump") && status != 0)
+            QVERIFY2(!QFileInfo::exists(dir.filePath("dumped.txt")), "a failed dump wrote a file");
     }
 
     // The shipped bank, compiled, dumped and compiled again: the same three files.

@@ -193,6 +193,15 @@ private slots:
         QCOMPARE(*second_.length, *first.length);
     }
 
+    // The dump writes a marker alone for an empty line, never a marker and a blank.
+    void dumpOfEmptyLines()
+    {
+        const ParseResult parsed = parseQuestionSource("? Вопрос\n?\n+ a\n|\n| b\n- \n|\n");
+        QVERIFY(parsed.problems.isEmpty());
+        QCOMPARE(formatQuestionSource(parsed.bank, QStringLiteral("header")),
+                 QStringLiteral("# header\n\n# 1\n? Вопрос\n?\n+ a\n|\n| b\n-\n|\n"));
+    }
+
     // A source without a length must not leave an old length file behind, nor
     // may a name in another letter case shadow the new files.
     void writeReplacesStaleFiles()

@@ -1,6 +1,6 @@
 // The shipped bank taken as a test through the real test window: every
-// question shows whole, unwrapped and unscrolled, with the right answer where
-// the window grades it.
+// question shows whole, unwrapped and unscrolled, and the answer the bank's
+// source names right is the one the window grades right.
 
 #include "../quiz/testwindow.h"
 #include "quiz/engine/questionbank.h"
@@ -102,19 +102,35 @@ private slots:
                         if (!q || candidate.text.lines.size() > q->text.lines.size())
                             q = &candidate;
                 QVERIFY2(q, qPrintable(lines.join(u'\n')));
-                const int c = Form3->test().correctAnswer(k);
-                QStringList expected = q->text.lines;
-                for (int place = 1, wrong = 1; place <= q->answers.size(); ++place)
-                    expected += shownAnswer(place == c ? q->answers.at(0) : q->answers.at(wrong++), place);
-                QCOMPARE(lines, expected);
+                // The right answer (the source's first) at some place, the wrong ones around it in
+                // the source's order; the place is read off the screen, as a student who knew would.
+                int c = 0;
+                QStringList expected;
+                for (int place = 1; place <= q->answers.size() && c == 0; ++place) {
+                    expected = q->text.lines;
+                    for (int shownAt = 1, wrong = 1; shownAt <= q->answers.size(); ++shownAt)
+                        expected += shownAnswer(shownAt == place ? q->answers.at(0) : q->answers.at(wrong++),
+                                                shownAt);
+                    if (lines == expected)
+                        c = place;
+                }
+                QVERIFY2(c != 0, qPrintable(lines.join(u'\n')));
 
                 for (int i = 1; i <= 5; ++i)
                     QCOMPARE(TestWindowFixture::radio(i)->isVisibleTo(Form3), i <= q->answers.size());
                 for (QTextBlock b = memo->document()->begin(); b.isValid(); b = b.next())
                     QVERIFY2(b.layout()->lineCount() == 1, qPrintable("wraps: " + b.text()));
                 QVERIFY2(memo->verticalScrollBar()->maximum() == 0, qPrintable("scrolls: " + lines.first()));
+                QTest::mouseClick(TestWindowFixture::radio(c), Qt::LeftButton);
                 ++shown;
             }
+            // Every answer read off the screen as right is graded right: full marks.
+            QTest::mouseClick(Form3->Button2, Qt::LeftButton);
+            const QString verdict = f.boxes().value(0);
+            const qsizetype n = part.questions.size();
+            QVERIFY2(verdict.startsWith(QStringLiteral("Тест успешно пройден с отметкой %1 ").arg(n)) &&
+                         verdict.contains(QStringLiteral(" из %1 возможн").arg(n)),
+                     qPrintable(verdict));
         }
         QCOMPARE(shown, full.questions.size());
     }

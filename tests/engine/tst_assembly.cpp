@@ -1,8 +1,8 @@
 #include "dbfixture.h"
 #include "testregistry.h"
 
+#include "base/ioerror.h"
 #include "quiz/engine/questiontest.h"
-#include "toolkit/ioerror.h"
 
 #include <QRandomGenerator>
 #include <QSet>

@@ -1,10 +1,10 @@
 #include "dbfixture.h"
 #include "testregistry.h"
 
+#include "base/ioerror.h"
 #include "quiz/engine/questiontest.h"
 #include "quiz/engine/report.h"
 #include "quiz/engine/reportfile.h"
-#include "toolkit/ioerror.h"
 
 #include <QFile>
 #include <QTest>

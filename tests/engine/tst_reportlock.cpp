@@ -3,11 +3,11 @@
 #include "dbfixture.h"
 #include "testregistry.h"
 
+#include "base/ioerror.h"
 #include "quiz/engine/cp1251text.h"
 #include "quiz/engine/report.h"
 #include "quiz/engine/reportfile.h"
 #include "quiz/engine/reportlock.h"
-#include "toolkit/ioerror.h"
 
 #include <QDir>
 #include <QFile>
@@ -202,9 +202,11 @@ private slots:
         ReportFile copy;
         copy.open(dir.path());
         const QString lockPath = dir.filePath(QString::fromLatin1(report::kLockFileName));
-        // Longer than a take-over needs, far shorter than the stale time: only a lock taken over
-        // at once lets the write through.
-        report::setLockWait(std::chrono::milliseconds(fault.isEmpty() ? 3000 : 300));
+        // No wait at all: only a lock taken over at the first try lets the write through, and a
+        // lock that is not gives up at once. A lock that names no holder is taken over only once
+        // it has stayed so for a tenth of a second, so those writes may wait for that.
+        const bool nameless = holder == QLatin1String("empty") || holder == QLatin1String("garbage");
+        report::setLockWait(std::chrono::milliseconds(nameless ? 20000 : 0));
 
         QLockFile live(lockPath);
         QVERIFY(live.tryLock(0));
@@ -256,6 +258,31 @@ private slots:
             QVERIFY2(error.reason().contains(fault), qPrintable(error.reason()));
             QCOMPARE(readLines(dir.filePath("test.ikm")), QStringList());
         }
+    }
+
+    // Where no lock file can be made, a reading goes ahead without one (nobody can write there
+    // either), and a write is refused for the lock's sake before it touches the report.
+    void noLockFileCanBeMade()
+    {
+        // Not even the superuser makes a file in /proc.
+        const QString dir = QStringLiteral("/proc");
+        if (!QFileInfo(dir).isDir())
+            QSKIP("no /proc on this system");
+        QVERIFY(!QFile(dir + QLatin1String("/test.ikm.lock")).open(QIODevice::WriteOnly));
+        report::setLockWait(std::chrono::milliseconds(0));
+        try {
+            QVERIFY(!report::readWhole(dir).has_value());
+        } catch (const IoError &error) {
+            QFAIL(qPrintable(QStringLiteral("the reading failed: ") + error.message()));
+        }
+        ReportFile copy;
+        try {
+            copy.open(dir);
+            QFAIL("the report was opened without its lock");
+        } catch (const IoError &error) {
+            QVERIFY2(error.reason().contains(QStringLiteral("файл блокировки")), qPrintable(error.message()));
+        }
+        QVERIFY(!copy.isOpen());
     }
 
     // A window's waiter gets every pause of a wait, with the time waited so far, and may stop it;

@@ -96,12 +96,22 @@ private slots:
                    opening("15.12.2026 9:05:09", "B") + grading(false, 1, 3)
             << QStringList{"15.12.2026 9:05:07|ИКМ-21|A|passed 3/3", "15.12.2026 9:05:09|ИКМ-21|B|failed 1/3"}
             << QStringList();
+        QTest::newRow("a bare copy of the opening after the grading keeps the grade")
+            << opening("15.12.2026 9:05:07", "A") + grading(true, 3, 3) + opening("15.12.2026 9:05:07", "A")
+            << QStringList{"15.12.2026 9:05:07|ИКМ-21|A|passed 3/3"} << QStringList();
         QTest::newRow("graded twice: the last grading counts")
             << opening("15.12.2026 9:05:07", "A") + grading(true, 3, 5) + grading(true, 5, 5)
             << QStringList{"15.12.2026 9:05:07|ИКМ-21|A|passed 5/5"} << QStringList();
         QTest::newRow("record cut short after its date")
             << opening("15.12.2026 9:05:07", "A") + opening("15.12.2026 9:06:00", "B").mid(0, 4)
             << QStringList{"15.12.2026 9:05:07|ИКМ-21|A|unfinished"} << QStringList{"opening short@9"};
+        QTest::newRow("record cut short after its group")
+            << opening("15.12.2026 9:05:07", "A") + opening("15.12.2026 9:06:00", "B").mid(0, 6)
+            << QStringList{"15.12.2026 9:05:07|ИКМ-21|A|unfinished"} << QStringList{"opening short@9"};
+        QTest::newRow("record cut short after its group, another after it")
+            << opening("15.12.2026 9:06:00", "B").mid(0, 6) + opening("15.12.2026 9:07:00", "C") +
+                   grading(true, 1, 1)
+            << QStringList{"15.12.2026 9:07:00|ИКМ-21|C|passed 1/1"} << QStringList{"opening short@2"};
         QTest::newRow("questions break off")
             << opening("15.12.2026 9:05:07", "A") + grading(false, 1, 3, 2)
             << QStringList{"15.12.2026 9:05:07|ИКМ-21|A|failed 1/3"} << QStringList{"body short@8#3"};

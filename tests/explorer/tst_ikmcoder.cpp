@@ -217,6 +217,24 @@ private slots:
         }
     }
 
+    // The ends of the ranges are taken: a silent signal, and a table of protection at one level.
+    void edgesOfTheRangesAreTaken()
+    {
+        const Run silent = ikmcoder({"signal", "--amplitude", "0", "--csv"});
+        QCOMPARE(silent.status, 0);
+        const QList<QStringList> samples = csvRows(silent.bytes);
+        QVERIFY(!samples.isEmpty());
+        for (const QStringList &row : samples) {
+            QCOMPARE(row.value(2), QStringLiteral("0"));
+            QCOMPARE(row.value(3), QStringLiteral("10000000"));
+        }
+        const Run one = ikmcoder({"snr", "--from", "-10", "--to", "-10", "--csv"});
+        QCOMPARE(one.status, 0);
+        const QList<QStringList> levels = csvRows(one.bytes);
+        QCOMPARE(levels.size(), 1);
+        QCOMPARE(levels[0].value(0), QStringLiteral("-10"));
+    }
+
     void badInputIsRefused_data()
     {
         QTest::addColumn<QStringList>("args");

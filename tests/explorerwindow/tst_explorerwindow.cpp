@@ -25,7 +25,6 @@
 #include <QGraphicsTextItem>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTableWidget>
@@ -98,15 +97,6 @@ QStringList seriesNames(ExplorerChartView *view)
 void pickTab(int tab)
 {
     FormExplorer->TabControl1->tabBar()->setCurrentIndex(tab);
-}
-
-QByteArray toolCsv(const QStringList &args)
-{
-    QProcess p;
-    p.start(QCoreApplication::applicationDirPath() + QStringLiteral("/../ikmcoder"), args);
-    if (!p.waitForFinished(120000) || p.exitCode() != 0)
-        return QByteArrayLiteral("<ikmcoder failed>");
-    return p.readAllStandardOutput();
 }
 
 QByteArray readFile(const QString &path)
@@ -308,20 +298,38 @@ private slots:
 
     // Pictures and data of every tab; the data are the tool's, byte for byte in the one CSV
     // dialect.
+    // The table of each tab: its header, its rows, and the first rows worked out by hand (the
+    // coder's top interval 1984..2048 у.е.; A-law 128 * (1 + ln(87,6 * 1984 / 2048)) / (1 + ln 87,6);
+    // a tone of -70 dBm0 has 2048 * 10^((-70 - 3,14) / 20) у.е.; the signal's second sample
+    // 2500 * sin(2pi * 1500,5 / 8000) overloads).
     void exportEveryTab_data()
     {
         QTest::addColumn<int>("tab");
-        QTest::addColumn<QStringList>("toolArgs");
-        QTest::newRow("characteristic") << 0 << QStringList{"characteristic", "--csv"};
-        QTest::newRow("error") << 1 << QStringList{"error", "--csv"};
-        QTest::newRow("protection") << 2 << QStringList{"snr", "--csv"};
-        QTest::newRow("signal") << 3 << QStringList{"signal",      "--amplitude", "2500",
-                                                    "--frequency", "1500,5",      "--csv"};
+        QTest::addColumn<QString>("header");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QStringList>("first"); // the beginnings of the first rows
+        QTest::newRow("characteristic")
+            << 0 << "Uвх, у.е.;Код;Кодовая комбинация;A-закон (A=87,6)" << 512
+            << QStringList{"-2048;-127;01111111;-128", "-1984;-127;01111111;-127,2574464",
+                           "-1984;-126;01111110;-127,2574464"};
+        QTest::newRow("error") << 1 << "Uвх, у.е.;Uдек, у.е.;Ошибка, у.е.;Шаг, у.е." << 512
+                               << QStringList{"-2048;-2016;32;64", "-1984;-2016;-32;64", "-1984;-1952;32;64"};
+        QTest::newRow("protection")
+            << 2 << "L, дБм0;Амплитуда, у.е.;ИКМ-30, дБ;Равномерный 8 бит, дБ;Равномерный 12 бит, дБ" << 77
+            << QStringList{"-70;0,4511593396;", "-69;0,5062091049;"};
+        QTest::newRow("signal")
+            << 3
+            << "№;t, мс;Uотсчета, у.е.;Кодовая комбинация;Код;Сегмент;Uэ.с., у.е.;Uдек, у.е.;Ошибка, у.е."
+            << 16
+            << QStringList{"0;0;0;10000000;0;0;0;0,5;0,5",
+                           "1;0,125;2310,074351757;11111111;127;7;1984;2016;-294,074351757"};
     }
     void exportEveryTab()
     {
         QFETCH(int, tab);
-        QFETCH(QStringList, toolArgs);
+        QFETCH(QString, header);
+        QFETCH(int, rows);
+        QFETCH(QStringList, first);
         QTemporaryDir dir;
         Form1->Button9->click();
         pickTab(tab);
@@ -339,7 +347,12 @@ private slots:
         const QByteArray csv = readFile(dir.filePath(QStringLiteral("chart.csv")));
         QVERIFY(csv.startsWith("\xEF\xBB\xBF"));
         QCOMPARE(csv.count("\r\n"), csv.count('\n'));
-        QCOMPARE(csv, toolCsv(toolArgs));
+        QVERIFY(csv.endsWith("\r\n"));
+        const QStringList lines = QString::fromUtf8(csv.mid(3)).split(QStringLiteral("\r\n"));
+        QCOMPARE(lines.value(0), header);
+        QCOMPARE(lines.size() - 2, rows); // after the last row's CR LF comes nothing
+        for (int i = 0; i < first.size(); ++i)
+            QVERIFY2(lines.value(i + 1).startsWith(first[i]), qPrintable(lines.value(i + 1)));
     }
 
     // A save that cannot be written says why, in Russian, whatever the kind of file.

@@ -1,12 +1,12 @@
 #include "alaworacle.h"
 #include "app/forms.h"
-#include "coder/numtext.h"
 #include "lab/codingwalkthrough.h"
 #include "lab/formlb.h"
 #include "lab/formtab.h"
 #include "modalscript.h"
 #include "testregistry.h"
 #include "toolkit/canvas.h"
+#include "toolkit/fonts.h"
 #include "toolkit/picturebox.h"
 #include "toolkit/tabcontrol.h"
 
@@ -61,8 +61,6 @@ class TestCodingRun : public QObject
         f->LabNew();
         QVERIFY(script.done());
         QCOMPARE(script.unexpected(), 0);
-        QCOMPARE(f->Run.sample(), *numtext::read(f->Edit1->text()));
-        QCOMPARE(f->Run.sample(), std::round(*numtext::read(typed) * 100) / 100);
     }
     void click(int times = 1)
     {
@@ -83,20 +81,67 @@ private slots:
     void everyStep_data()
     {
         QTest::addColumn<QString>("typed");
-        const char *levels[] = {"0",      "-0,25", "0,01",    "5,5",     "-5,5",   "15,99",   "16",
-                                "-16",    "31,99", "32",      "37,5",    "63,99",  "64",      "-100",
-                                "127,99", "128",   "171",     "-171",    "171,37", "255,99",  "256",
-                                "511,99", "512",   "-512",    "1023,99", "1024",   "1037,25", "1983,99",
-                                "1984",   "-1984", "2047,99", "2048",    "-2048",  "2048,01", "2049",
-                                "-2099",  "3000",  "-9999",   "-0",      "-0,004", "12,3456"};
-        for (const char *level : levels)
-            QTest::newRow(level) << QString::fromUtf8(level);
+        QTest::addColumn<double>("sample"); // the level the run codes: to the hundredth
+        QTest::addColumn<QString>("shown"); // the level field afterwards
+        const struct {
+            const char *typed;
+            double sample;
+            const char *shown;
+        } levels[] = {
+            {"0", 0.0, "0"},
+            {"-0,25", -0.25, "-0,25"},
+            {"0,01", 0.01, "0,01"},
+            {"5,5", 5.5, "5,5"},
+            {"-5,5", -5.5, "-5,5"},
+            {"15,99", 15.99, "15,99"},
+            {"16", 16.0, "16"},
+            {"-16", -16.0, "-16"},
+            {"31,99", 31.99, "31,99"},
+            {"32", 32.0, "32"},
+            {"37,5", 37.5, "37,5"},
+            {"63,99", 63.99, "63,99"},
+            {"64", 64.0, "64"},
+            {"-100", -100.0, "-100"},
+            {"127,99", 127.99, "127,99"},
+            {"128", 128.0, "128"},
+            {"171", 171.0, "171"},
+            {"-171", -171.0, "-171"},
+            {"171,37", 171.37, "171,37"},
+            {"255,99", 255.99, "255,99"},
+            {"256", 256.0, "256"},
+            {"511,99", 511.99, "511,99"},
+            {"512", 512.0, "512"},
+            {"-512", -512.0, "-512"},
+            {"1023,99", 1023.99, "1023,99"},
+            {"1024", 1024.0, "1024"},
+            {"1037,25", 1037.25, "1037,25"},
+            {"1983,99", 1983.99, "1983,99"},
+            {"1984", 1984.0, "1984"},
+            {"-1984", -1984.0, "-1984"},
+            {"2047,99", 2047.99, "2047,99"},
+            {"2048", 2048.0, "2048"},
+            {"-2048", -2048.0, "-2048"},
+            {"2048,01", 2048.01, "2048,01"},
+            {"2049", 2049.0, "2049"},
+            {"-2099", -2099.0, "-2099"},
+            {"3000", 3000.0, "3000"},
+            {"-9999", -9999.0, "-9999"},
+            {"-0", 0.0, "0"},
+            {"-0,004", 0.0, "0"},
+            {"12,3456", 12.35, "12,35"},
+        };
+        for (const auto &level : levels)
+            QTest::newRow(level.typed)
+                << QString::fromUtf8(level.typed) << level.sample << QString::fromUtf8(level.shown);
     }
     void everyStep()
     {
         QFETCH(QString, typed);
+        QFETCH(double, sample);
+        QFETCH(QString, shown);
         beginRun(typed);
-        const double sample = f->Run.sample();
+        QCOMPARE(f->Run.sample(), sample);
+        QCOMPARE(f->Edit1->text(), shown);
         const alaworacle::Code coded = alaworacle::code(sample);
         const QString code = coded.word;
         const int sign = coded.sign ? 1 : -1;
@@ -433,6 +478,44 @@ private slots:
         QCOMPARE(plot.pixel(190, 80), teal);
         QCOMPARE(plot.pixel(190, 70), QColor(Qt::white)); // the top level is never reached
         QCOMPARE(plot.pixel(190, 295), teal);
+    }
+
+    // The zoomed plot's axis is labelled with the segment's lower and upper boundaries, in у.е.
+    void boundaryLabels_data()
+    {
+        QTest::addColumn<QString>("levelText");
+        QTest::addColumn<QString>("lower");
+        QTest::addColumn<QString>("upper");
+        QTest::newRow("segment 0") << "5,5"
+                                   << "0"
+                                   << "16";
+        QTest::newRow("segment 2, negative") << "-40"
+                                             << "32"
+                                             << "64";
+        QTest::newRow("segment 4") << "171"
+                                   << "128"
+                                   << "256";
+        QTest::newRow("segment 7") << "1500"
+                                   << "1024"
+                                   << "2048";
+    }
+    void boundaryLabels()
+    {
+        QFETCH(QString, levelText);
+        QFETCH(QString, lower);
+        QFETCH(QString, upper);
+        beginRun(levelText);
+        click(7);
+        const Canvas &plot = f->Image4->canvas();
+        // The labels freshly written in the plot's text style, left of the axis and its ticks.
+        Canvas fresh(plot.width(), plot.height());
+        fresh.font = fonts::sans(11);
+        fresh.brush = {Qt::white, false};
+        fresh.textOut(5, 55, upper);
+        fresh.textOut(5, 295, lower);
+        const QRect upperCell(0, 50, 36, 18), lowerCell(0, 290, 36, 18);
+        QCOMPARE(plot.image().copy(upperCell), fresh.image().copy(upperCell));
+        QCOMPARE(plot.image().copy(lowerCell), fresh.image().copy(lowerCell));
     }
 
     // The formula under the zoomed plot is rewritten, never written over: no stale digits remain.

@@ -383,11 +383,12 @@ private slots:
         QCOMPARE(FormKakPolz->Timer3->interval(), 1000);
         int second = 13;
         FormKakPolz->setClock([&second] { return QTime(9, 0, second); });
-        QTRY_COMPARE_WITH_TIMEOUT(FormKakPolz->windowIcon().cacheKey(), FormKakPolz->stateIcon(1).cacheKey(),
-                                  2500);
+        // A tick of the running timer, sent without waiting a second for it.
+        QVERIFY(QMetaObject::invokeMethod(FormKakPolz->Timer3, "timeout"));
+        QCOMPARE(FormKakPolz->windowIcon().cacheKey(), FormKakPolz->stateIcon(1).cacheKey());
         second = 14;
-        QTRY_COMPARE_WITH_TIMEOUT(FormKakPolz->windowIcon().cacheKey(), FormKakPolz->stateIcon(2).cacheKey(),
-                                  2500);
+        QVERIFY(QMetaObject::invokeMethod(FormKakPolz->Timer3, "timeout"));
+        QCOMPARE(FormKakPolz->windowIcon().cacheKey(), FormKakPolz->stateIcon(2).cacheKey());
     }
 };
 

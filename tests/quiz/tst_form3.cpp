@@ -70,9 +70,13 @@ private slots:
         Form3->Timer2Timer();
         QVERIFY(!Form3->Button2->isEnabled());
         QTest::keyClicks(Form3->Edit2, QStringLiteral(" "));
-        QTRY_VERIFY_WITH_TIMEOUT(Form3->Button2->isEnabled(), 1000);
+        // The edits are watched all along; a tick of the watch is its handler, without the wait.
+        QVERIFY(Form3->Timer2->isActive());
+        QVERIFY(QMetaObject::invokeMethod(Form3->Timer2, "timeout"));
+        QVERIFY(Form3->Button2->isEnabled());
         Form3->Edit1->clear();
-        QTRY_VERIFY_WITH_TIMEOUT(!Form3->Button2->isEnabled(), 1000);
+        QVERIFY(QMetaObject::invokeMethod(Form3->Timer2, "timeout"));
+        QVERIFY(!Form3->Button2->isEnabled());
     }
 
     void editsTakeOnlyWhatTheReportStores()

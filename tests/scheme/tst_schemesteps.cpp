@@ -103,13 +103,18 @@ class TestSchemeSteps : public QObject
             break;
         }
     }
-    // Ticks of one animation until it stops; returns how many.
+    // Ticks of one animation until it stops; returns how many. One that never stops fails the
+    // test rather than leaving it to what comes next.
     int runAnimation(int n)
     {
         int ticks = 0;
-        while (timer(n)->isActive() && ticks < 200) {
+        for (; timer(n)->isActive(); ++ticks) {
+            if (ticks == 200) {
+                QTest::qFail(qPrintable(QStringLiteral("Timer%1's animation never stopped").arg(n)), __FILE__,
+                             __LINE__);
+                break;
+            }
             tick(n);
-            ++ticks;
         }
         return ticks;
     }

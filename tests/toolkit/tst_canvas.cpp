@@ -21,6 +21,24 @@ int countColour(const Canvas &canvas, QColor colour)
             n += canvas.pixel(x, y) == colour;
     return n;
 }
+
+// Every pixel of one colour, row by row.
+QVector<QPoint> pixelsOf(const Canvas &canvas, QColor colour)
+{
+    QVector<QPoint> found;
+    for (int y = 0; y < canvas.height(); ++y)
+        for (int x = 0; x < canvas.width(); ++x)
+            if (canvas.pixel(x, y) == colour)
+                found << QPoint(x, y);
+    return found;
+}
+
+QVector<QPoint> rowByRow(QVector<QPoint> points)
+{
+    std::sort(points.begin(), points.end(),
+              [](QPoint a, QPoint b) { return a.y() != b.y() ? a.y() < b.y() : a.x() < b.x(); });
+    return points;
+}
 } // namespace
 
 class TestCanvas : public QObject
@@ -40,6 +58,29 @@ private slots:
         QCOMPARE(c.pixel(3, 4), kBlue);
         QCOMPARE(countColour(c, kBlue), 4 * 2);
         QCOMPARE(countColour(c, kBlack), 2 * 6 + 2 * 2);
+    }
+
+    // A box one pixel across is all outline: the pen's colour, none of the brush's.
+    void thinRectangleIsAllOutline_data()
+    {
+        QTest::addColumn<QRect>("box"); // left, top, right, bottom as passed to rectangle()
+        QTest::addColumn<QVector<QPoint>>("pixels");
+        QTest::newRow("one pixel wide")
+            << QRect(QPoint(2, 3), QPoint(3, 7)) << QVector<QPoint>{{2, 3}, {2, 4}, {2, 5}, {2, 6}};
+        QTest::newRow("one pixel high")
+            << QRect(QPoint(4, 5), QPoint(8, 6)) << QVector<QPoint>{{4, 5}, {5, 5}, {6, 5}, {7, 5}};
+        QTest::newRow("one pixel") << QRect(QPoint(6, 6), QPoint(7, 7)) << QVector<QPoint>{{6, 6}};
+    }
+    void thinRectangleIsAllOutline()
+    {
+        QFETCH(QRect, box);
+        QFETCH(QVector<QPoint>, pixels);
+        Canvas c(12, 12);
+        c.pen.color = kBlack;
+        c.brush.color = kBlue;
+        c.rectangle(box.left(), box.top(), box.right(), box.bottom());
+        QCOMPARE(pixelsOf(c, kBlack), pixels);
+        QCOMPARE(countColour(c, kBlue), 0);
     }
 
     // The bounding box's right column and bottom row lie outside the ellipse, and the outline
@@ -78,28 +119,40 @@ private slots:
         QCOMPARE(c.pixel(centre.x(), y2 - 1), kBlack);
     }
 
+    // The pixels of a line, named: where a slanted line steps sideways, and on which side of a
+    // tie (the exact line passing halfway between two pixels) the step falls.
     void lineExcludesEndPoint_data()
     {
         QTest::addColumn<QPoint>("from");
         QTest::addColumn<QPoint>("to");
-        QTest::addColumn<int>("pixels");
-        QTest::newRow("horizontal") << QPoint(1, 5) << QPoint(11, 5) << 10;
-        QTest::newRow("vertical upwards") << QPoint(4, 12) << QPoint(4, 2) << 10;
-        QTest::newRow("diagonal") << QPoint(0, 0) << QPoint(6, 6) << 6;
-        QTest::newRow("steep") << QPoint(3, 1) << QPoint(5, 13) << 12;
-        QTest::newRow("single point is nothing") << QPoint(3, 3) << QPoint(3, 3) << 0;
+        QTest::addColumn<QVector<QPoint>>("pixels");
+        QTest::newRow("horizontal") << QPoint(1, 5) << QPoint(11, 5)
+                                    << QVector<QPoint>{{1, 5}, {2, 5}, {3, 5}, {4, 5}, {5, 5},
+                                                       {6, 5}, {7, 5}, {8, 5}, {9, 5}, {10, 5}};
+        QTest::newRow("vertical upwards")
+            << QPoint(4, 12) << QPoint(4, 2) << QVector<QPoint>{{4, 12}, {4, 11}, {4, 10}, {4, 9}, {4, 8},
+                                                                {4, 7},  {4, 6},  {4, 5},  {4, 4}, {4, 3}};
+        QTest::newRow("diagonal") << QPoint(0, 0) << QPoint(6, 6)
+                                  << QVector<QPoint>{{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}};
+        // Ties at rows 3.5 and 9.5: the line steps right at rows 4 and 10.
+        QTest::newRow("steep") << QPoint(3, 1) << QPoint(5, 13)
+                               << QVector<QPoint>{{3, 1}, {3, 2}, {3, 3}, {4, 4},  {4, 5},  {4, 6},
+                                                  {4, 7}, {4, 8}, {4, 9}, {5, 10}, {5, 11}, {5, 12}};
+        // Ties at columns 3.5 and 9.5: the line steps down at columns 4 and 10.
+        QTest::newRow("shallow") << QPoint(1, 3) << QPoint(13, 5)
+                                 << QVector<QPoint>{{1, 3}, {2, 3}, {3, 3}, {4, 4},  {5, 4},  {6, 4},
+                                                    {7, 4}, {8, 4}, {9, 4}, {10, 5}, {11, 5}, {12, 5}};
+        QTest::newRow("single point is nothing") << QPoint(3, 3) << QPoint(3, 3) << QVector<QPoint>{};
     }
     void lineExcludesEndPoint()
     {
         QFETCH(QPoint, from);
         QFETCH(QPoint, to);
-        QFETCH(int, pixels);
+        QFETCH(QVector<QPoint>, pixels);
         Canvas c(16, 16);
         c.pen.color = kRed;
         c.line(from.x(), from.y(), to.x(), to.y());
-        QCOMPARE(countColour(c, kRed), pixels);
-        if (pixels > 0)
-            QCOMPARE(c.pixel(from.x(), from.y()), kRed);
+        QCOMPARE(pixelsOf(c, kRed), rowByRow(pixels));
         QCOMPARE(c.pixel(to.x(), to.y()), kWhite);
     }
 
@@ -155,6 +208,20 @@ private slots:
         c.brush.color = kBlue;
         c.floodFill(5, 5, kWhite);
         QCOMPARE(countColour(c, kBlue), 0);
+    }
+
+    // A cleared brush paints nothing, a fill included.
+    void clearedBrushFillsNothing()
+    {
+        Canvas c(20, 20);
+        c.pen.color = kBlack;
+        c.brush.clear = true;
+        c.rectangle(2, 2, 12, 12);
+        c.brush.color = kRed;
+        c.floodFill(5, 5, kWhite);
+        c.floodFill(15, 15, kWhite);
+        QCOMPARE(countColour(c, kRed), 0);
+        QCOMPARE(countColour(c, kWhite), 20 * 20 - 36); // all but the outline
     }
 
     // A region that runs to the image's last column is filled there too, whether the seed lies

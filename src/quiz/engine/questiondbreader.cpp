@@ -1,8 +1,8 @@
 #include "questiondbreader.h"
 #include "base/filelookup.h"
 
+#include "base/ioerror.h"
 #include "cp1251text.h"
-#include "toolkit/ioerror.h"
 
 #include <QFile>
 

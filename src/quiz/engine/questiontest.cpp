@@ -1,8 +1,8 @@
 #include "questiontest.h"
 #include "base/filelookup.h"
 
+#include "base/ioerror.h"
 #include "questiondbreader.h"
-#include "toolkit/ioerror.h"
 
 #include <QDateTime>
 #include <QRandomGenerator>

@@ -1,10 +1,10 @@
 #include "report.h"
 
 #include "base/filelookup.h"
+#include "base/ioerror.h"
 #include "cp1251text.h"
 #include "questiontest.h"
 #include "reportlock.h"
-#include "toolkit/ioerror.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,10 +1,10 @@
 #include "reportfile.h"
 
 #include "base/filelookup.h"
+#include "base/ioerror.h"
 #include "cp1251text.h"
 #include "report.h"
 #include "reportlock.h"
-#include "toolkit/ioerror.h"
 
 #include <QDir>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toolkit/ioerror.h"
+#include "base/ioerror.h"
 
 #include <QElapsedTimer>
 #include <QLockFile>

@@ -1,7 +1,7 @@
 #include "summarytable.h"
 
+#include "base/ioerror.h"
 #include "coder/csvwriter.h"
-#include "toolkit/ioerror.h"
 
 #include <QCollator>
 #include <QDir>

@@ -9,8 +9,8 @@
 #include <stdexcept>
 
 // A file input/output failure: the file's path and the reason, in Russian (the reasons are those of
-// base/ioreasons.h, which the settings reader and the tools below the toolkit share). Whoever meets one does
-// not handle it; it travels to the edge of the event handler, where guarded() shows it in an
+// ioreasons.h, which the settings reader and the tools share). Whoever meets one does not handle
+// it; it travels to the edge of the event handler, where the toolkit's guarded() shows it in an
 // error box and the handler stops. Qt Core only and header-only, so that the widget-free engine
 // and the fuzz targets built from it throw the same type the windows catch.
 class IoError : public std::runtime_error
