@@ -190,25 +190,10 @@ QString completion()
 
 QStringList result(const QString &sampleText, const QString &codeWord, int segment)
 {
-    const bool positive = codeWord.startsWith(u'1');
-    QString w = positive ? QStringLiteral("положительный") : QStringLiteral("отрицательный");
-    const int level = codeWord.mid(4, 4).toInt(nullptr, 2);
-    QStringList lines;
-    lines << QStringLiteral("  В результате кодирования отсчета Uотсчета=") + sampleText +
-                 QStringLiteral(" получена кодовая комбинация ") + quoted(codeWord) + QStringLiteral(".");
-    lines << QStringLiteral("Где Р1=") + quoted(codeWord.left(1)) +
-                 QStringLiteral(" - определяет знак отсчета (отсчет ") + w + QStringLiteral("),");
-    // The segment line wants the adjective in the feminine prepositional case.
-    w[11] = u'о';
-    w = QStringLiteral(" в ") + w;
-    lines << QStringLiteral("Р2,Р3,Р4=") + quoted(codeWord.mid(1, 3)) +
-                 QStringLiteral(" - двоичный код сегмента (сегмент №") + integer(segment) + w +
-                 QStringLiteral(" части амплитудной характеристики кодера),");
-    lines << QStringLiteral("Р5,Р6,Р7,Р8=") + quoted(codeWord.mid(4, 4)) +
-                 QStringLiteral(" - двоичный код уровня квантования внутри сегмента (") + integer(level) +
-                 QStringLiteral(" уровень квантования ") + integer(segment) +
-                 QStringLiteral("-го сегмента).");
-    return lines;
+    std::array<std::uint8_t, 8> bits{};
+    for (int i = 0; i < 8 && i < codeWord.size(); ++i)
+        bits[static_cast<std::size_t>(i)] = codeWord[i] == u'1';
+    return narration::resultLines(sampleText, bits, segment);
 }
 
 } // namespace SchemeNarration

@@ -36,14 +36,4 @@ int trialReference(int prefix, int count)
     return mainReference(((prefix << 1) | 1) << (2 - count));
 }
 
-// The register and the expander weigh as the coder does: each bit from P2 on is tried as 1 and
-// kept only while the sample is not below the reference it switches on.
-std::array<int, 8> codeWord(double sample)
-{
-    const coder::CodedSample coded = coder::codeSample(sample);
-    std::array<int, 8> bits{};
-    std::copy(coded.bits.begin(), coded.bits.end(), bits.begin());
-    return bits;
-}
-
 } // namespace figuremodel

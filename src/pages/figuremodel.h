@@ -2,8 +2,8 @@
 
 #include <array>
 
-// What the theory figures read from the coder model: the reference signals the expander forms,
-// and the worked example's code word. Every number a figure prints comes through here.
+// What the theory figures read from the coder model: the reference signals the expander forms.
+// Every number a figure prints comes through here.
 namespace figuremodel
 {
 
@@ -16,7 +16,5 @@ int segmentStep(int segment);
 // Trial reference of the segment stage: the `count` segment bits decided so far (most
 // significant first, in `prefix`) followed by a trial 1.
 int trialReference(int prefix, int count);
-// The coder's weighing of a sample in у.е., cycle by cycle: P1 .. P8.
-std::array<int, 8> codeWord(double sample);
 
 } // namespace figuremodel
