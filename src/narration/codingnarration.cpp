@@ -110,11 +110,6 @@ QString lowerBoundaryText(int segment)
     return QString::number(coder::mainReference(segment));
 }
 
-int upperBoundary(int segment)
-{
-    return 16 << segment;
-}
-
 QStringList levelStageLines(int segment, int quantStep)
 {
     return {

@@ -101,8 +101,8 @@ QStringList reference(const std::array<std::uint8_t, 11> &h, int reference)
         "  ФЭС, по полученной от экспандера информации, вырабатывает следующие эталонные сигналы:")};
     for (int i = 1; i <= 11; ++i) {
         if (h[i - 1])
-            lines << QStringLiteral("ЭС") + integer(i) + QStringLiteral(" = ") + integer(1 << (11 - i)) +
-                         QStringLiteral("у.е.");
+            lines << QStringLiteral("ЭС") + integer(i) + QStringLiteral(" = ") +
+                         integer(coder::expanderWeight(i)) + QStringLiteral("у.е.");
     }
     lines << QStringLiteral("  На выходе ФЭС формируется суммарный эталонный сигнал Uэс=") +
                  integer(reference) + QStringLiteral("у.е.");
@@ -168,7 +168,8 @@ QStringList decision(int k, bool removed, const std::array<std::uint8_t, 8> &bit
                      integer(reference) + QStringLiteral("у.е.");
         QString list;
         for (int j = 0; j < 4; ++j)
-            list += QStringLiteral("; ") + integer((1 << j) * quantStep) + QStringLiteral("у.е.");
+            list += QStringLiteral("; ") + integer(quantStep * coder::levelWeight(8 - j)) +
+                    QStringLiteral("у.е.");
         list[0] = u' ';
         lines << QStringLiteral("  Шаг квантования в ") + integer(segment) +
                      QStringLiteral("-м сегменте равен ") + integer(quantStep) +

@@ -53,7 +53,10 @@ QString relationSign(coder::Weighing weighing)
 
 int levelInSegment(const std::array<std::uint8_t, 8> &bits)
 {
-    return 8 * bits[4] + 4 * bits[5] + 2 * bits[6] + bits[7];
+    int level = 0;
+    for (int bit = 5; bit <= 8; ++bit)
+        level += bits[static_cast<std::size_t>(bit - 1)] * coder::levelWeight(bit);
+    return level;
 }
 
 QString signWord(bool positive, bool agreesWithPart)

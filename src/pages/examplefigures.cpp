@@ -1,5 +1,6 @@
 // The worked example of the theory page, coded by the model: Image9 and Image10.
 
+#include "coder/codermodel.h"
 #include "coder/codingrun.h"
 #include "narration/sentences.h"
 #include "pages/figuremodel.h"
@@ -23,8 +24,8 @@ WorkedExample workedExample()
     std::copy(coded.bits.begin(), coded.bits.end(), ex.code.begin());
     const int segment = coded.segment;
     const int level = narration::levelInSegment(coded.bits);
-    ex.mainReference = figuremodel::mainReference(segment);
-    ex.step = figuremodel::segmentStep(segment);
+    ex.mainReference = coder::mainReference(segment);
+    ex.step = coder::quantStep(segment);
     ex.reference = figuremodel::referenceMagnitude(segment, level);
     ex.additional = ex.reference - ex.mainReference;
     return ex;

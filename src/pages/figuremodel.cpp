@@ -21,19 +21,9 @@ int referenceMagnitude(int segment, int level)
     return std::abs(m.ReferenceSignal);
 }
 
-int mainReference(int segment)
-{
-    return referenceMagnitude(segment, 0);
-}
-
-int segmentStep(int segment)
-{
-    return referenceMagnitude(segment, 1) - referenceMagnitude(segment, 0);
-}
-
 int trialReference(int prefix, int count)
 {
-    return mainReference(((prefix << 1) | 1) << (2 - count));
+    return coder::mainReference(((prefix << 1) | 1) << (2 - count));
 }
 
 } // namespace figuremodel

@@ -10,9 +10,6 @@ namespace figuremodel
 // Magnitude in у.е. of the reference signal that the expander forms for a positive code of the
 // given segment (0 .. 7) and quantisation level (0 .. 15).
 int referenceMagnitude(int segment, int level);
-// Lower boundary of the segment, and its quantisation step, in у.е.
-int mainReference(int segment);
-int segmentStep(int segment);
 // Trial reference of the segment stage: the `count` segment bits decided so far (most
 // significant first, in `prefix`) followed by a trial 1.
 int trialReference(int prefix, int count);
