@@ -1,7 +1,6 @@
 #include "pages/figuremodel.h"
 
 #include "coder/codermodel.h"
-#include "coder/codingrun.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <array>
-
-// What the theory figures read from the coder model: the reference signals the expander forms.
-// Every number a figure prints comes through here.
+// What the theory figures ask the coder's expander: the reference signals it forms for a code.
+// Segment boundaries, steps and weights come from coder/codermodel.h, the levels of figures 1 and 2
+// from the code book.
 namespace figuremodel
 {
 
