@@ -48,15 +48,26 @@ constexpr int mainReference(int segment)
 {
     return segment == 0 ? 0 : 8 << segment;
 }
+// Upper boundary of segment 0..7, where the next one begins: 16, 32, ..., 1024, and the limiting
+// threshold for segment 7.
+constexpr int upperBoundary(int segment)
+{
+    return segment == 7 ? kLimit : mainReference(segment + 1);
+}
 // Quantisation step of segment 0..7: 1, 1, 2, 4, ..., 64.
 constexpr int quantStep(int segment)
 {
     return segment == 0 ? 1 : 1 << (segment - 1);
 }
+// Weight in quantisation levels of bit P5..P8 (bit = 5..8): 8, 4, 2, 1.
+constexpr int levelWeight(int bit)
+{
+    return 1 << (8 - bit);
+}
 // Additional reference of bit P5..P8 (bit = 5..8) in a segment: 8, 4, 2, 1 times the step.
 constexpr int additionalReference(int segment, int bit)
 {
-    return quantStep(segment) << (8 - bit);
+    return quantStep(segment) * levelWeight(bit);
 }
 
 // The code word as eight characters "0"/"1" in the order P1..P8.

@@ -155,11 +155,11 @@ std::vector<ExplorerChartView::Mark> segmentMarks()
 {
     std::vector<ExplorerChartView::Mark> marks;
     for (int segment = 7; segment >= 0; --segment)
-        marks.push_back({-double(16 << segment), -double(coder::mainReference(segment)),
+        marks.push_back({-double(coder::upperBoundary(segment)), -double(coder::mainReference(segment)),
                          QStringLiteral("-") + QString::number(segment)});
     for (int segment = 0; segment <= 7; ++segment)
-        marks.push_back(
-            {double(coder::mainReference(segment)), double(16 << segment), QString::number(segment)});
+        marks.push_back({double(coder::mainReference(segment)), double(coder::upperBoundary(segment)),
+                         QString::number(segment)});
     return marks;
 }
 

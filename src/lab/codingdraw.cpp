@@ -1,10 +1,14 @@
 #include "lab/codingdraw.h"
 
 #include "narration/codingnarration.h"
+#include "narration/sentences.h"
 #include "toolkit/canvas.h"
 #include "toolkit/fonts.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 
 namespace coding
 {
@@ -56,10 +60,12 @@ int labelOffset(int offset)
 
 Bar weighingBar(int cycle, const CoderModel &model)
 {
-    int accepted = 0; // levels of P5..P(cycle), the bits decided before this trial
-    for (int bit = 5; bit <= cycle && bit <= 8; ++bit)
-        accepted += model.P(bit) << (8 - bit);
-    const int weight = 1 << (7 - cycle);
+    // The levels of P5..P(cycle), the bits decided before this trial, and the trial bit's weight.
+    std::array<std::uint8_t, 8> decided = model.RegisterBits;
+    for (int bit = std::max(cycle + 1, 5); bit <= 8; ++bit)
+        decided[static_cast<std::size_t>(bit - 1)] = 0;
+    const int accepted = narration::levelInSegment(decided);
+    const int weight = coder::levelWeight(cycle + 1);
     return {40 * (cycle - 4) + 41, kLevelBase - 1 - kLevelPixels * accepted, 200,
             kLevelBase - kLevelPixels * (accepted + weight)};
 }
@@ -113,7 +119,7 @@ void drawLevelPlot(Canvas &canvas, int segment, int offset, const QString &magni
     for (int k = 1; k <= 15; ++k)
         canvas.line(37, 60 + kLevelPixels * k, 43, 60 + kLevelPixels * k);
 
-    canvas.textOut(5, 55, QString::number(upperBoundary(segment)));
+    canvas.textOut(5, 55, QString::number(coder::upperBoundary(segment)));
     canvas.textOut(5, 295, lowerBoundaryText(segment));
 
     drawSampleLine(canvas, offset);

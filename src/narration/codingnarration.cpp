@@ -13,23 +13,12 @@ namespace
 using narration::digit;
 using narration::quoted;
 
-int levelBits(const CoderModel &model)
-{
-    return 8 * model.P(5) + 4 * model.P(6) + 2 * model.P(7) + model.P(8);
-}
-
 // The segment of the register's P2..P4, whether or not the model has derived it yet.
 int segmentOf(const CoderModel &model)
 {
     CoderModel derived = model;
     derived.deriveSegment();
     return derived.SegmentNumber;
-}
-
-// The sign word of the result: "положительный" or "отрицательный".
-QString signWord(int p1)
-{
-    return p1 ? QStringLiteral("положительный") : QStringLiteral("отрицательный");
 }
 
 } // namespace
@@ -121,11 +110,6 @@ QString lowerBoundaryText(int segment)
     return QString::number(coder::mainReference(segment));
 }
 
-int upperBoundary(int segment)
-{
-    return 16 << segment;
-}
-
 QStringList levelStageLines(int segment, int quantStep)
 {
     return {
@@ -145,7 +129,8 @@ namespace
 
 QString formulaWith(int segment, int quantStep, const CoderModel &model, const QString &middle)
 {
-    const int value = coder::mainReference(segment) + quantStep * levelBits(model);
+    const int value =
+        coder::mainReference(segment) + quantStep * narration::levelInSegment(model.RegisterBits);
     return QStringLiteral("Uэ.с. = ") + lowerBoundaryText(segment) + QStringLiteral(" + ") +
            QString::number(quantStep) + middle + QString::number(value) + QStringLiteral(" у.е.");
 }
@@ -192,26 +177,9 @@ QString levelOutcomeLine(int bit, bool accepted)
 
 QStringList resultLines(const QString &levelText, const CoderModel &model)
 {
-    const int p1 = model.P(1);
-    const int segment = segmentOf(model);
-    const QString code = coder::codeWordText(model.RegisterBits);
-    QString partWord = signWord(p1);
-    // "положительный" -> "положительной": the adjective agrees with "части".
-    partWord[partWord.size() - 2] = QChar(0x043E);
-    return {
-        QStringLiteral("  На этом заканчивается процесс кодирования отсчета."),
-        QStringLiteral("  В результате кодирования отсчета Uотсчета=") + levelText +
-            QStringLiteral("у.е. получена кодовая комбинация ") + quoted(code) + QLatin1Char('.'),
-        QStringLiteral("Где Р1=") + quoted(code.mid(0, 1)) +
-            QStringLiteral(" - определяет знак отсчета (отсчет ") + signWord(p1) + QStringLiteral("),"),
-        QStringLiteral("Р2,Р3,Р4=") + quoted(code.mid(1, 3)) +
-            QStringLiteral(" - двоичный код сегмента (сегмент №") + QString::number(segment) +
-            QStringLiteral(" в ") + partWord + QStringLiteral(" части амплитудной характеристики кодера),"),
-        QStringLiteral("Р5,Р6,Р7,Р8=") + quoted(code.mid(4, 4)) +
-            QStringLiteral(" - двоичный код уровня квантования внутри сегмента (") +
-            QString::number(levelBits(model)) + QStringLiteral(" уровень квантования ") +
-            QString::number(segment) + QStringLiteral("-го сегмента)."),
-    };
+    return QStringList{QStringLiteral("  На этом заканчивается процесс кодирования отсчета.")}
+           << narration::resultLines(levelText + QStringLiteral("у.е."), model.RegisterBits,
+                                     segmentOf(model));
 }
 
 } // namespace coding

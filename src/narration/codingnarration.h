@@ -31,9 +31,8 @@ QStringList segmentCycleLines(int cycle, const QString &levelText, double sample
 // Step 6, from the register once P1..P4 are decided.
 QStringList segmentSummaryLines(const CoderModel &model);
 
-// The segment's boundaries in у.е.: lower 0 or the main reference, upper 16 * 2^N.
+// The segment's lower boundary in у.е. as the plot and the formula write it: 0 or the main reference.
 QString lowerBoundaryText(int segment);
-int upperBoundary(int segment);
 
 // Step 7.
 QStringList levelStageLines(int segment, int quantStep);

@@ -101,8 +101,8 @@ QStringList reference(const std::array<std::uint8_t, 11> &h, int reference)
         "  ФЭС, по полученной от экспандера информации, вырабатывает следующие эталонные сигналы:")};
     for (int i = 1; i <= 11; ++i) {
         if (h[i - 1])
-            lines << QStringLiteral("ЭС") + integer(i) + QStringLiteral(" = ") + integer(1 << (11 - i)) +
-                         QStringLiteral("у.е.");
+            lines << QStringLiteral("ЭС") + integer(i) + QStringLiteral(" = ") +
+                         integer(coder::expanderWeight(i)) + QStringLiteral("у.е.");
     }
     lines << QStringLiteral("  На выходе ФЭС формируется суммарный эталонный сигнал Uэс=") +
                  integer(reference) + QStringLiteral("у.е.");
@@ -168,7 +168,8 @@ QStringList decision(int k, bool removed, const std::array<std::uint8_t, 8> &bit
                      integer(reference) + QStringLiteral("у.е.");
         QString list;
         for (int j = 0; j < 4; ++j)
-            list += QStringLiteral("; ") + integer((1 << j) * quantStep) + QStringLiteral("у.е.");
+            list += QStringLiteral("; ") + integer(quantStep * coder::levelWeight(8 - j)) +
+                    QStringLiteral("у.е.");
         list[0] = u' ';
         lines << QStringLiteral("  Шаг квантования в ") + integer(segment) +
                      QStringLiteral("-м сегменте равен ") + integer(quantStep) +
@@ -190,25 +191,10 @@ QString completion()
 
 QStringList result(const QString &sampleText, const QString &codeWord, int segment)
 {
-    const bool positive = codeWord.startsWith(u'1');
-    QString w = positive ? QStringLiteral("положительный") : QStringLiteral("отрицательный");
-    const int level = codeWord.mid(4, 4).toInt(nullptr, 2);
-    QStringList lines;
-    lines << QStringLiteral("  В результате кодирования отсчета Uотсчета=") + sampleText +
-                 QStringLiteral(" получена кодовая комбинация ") + quoted(codeWord) + QStringLiteral(".");
-    lines << QStringLiteral("Где Р1=") + quoted(codeWord.left(1)) +
-                 QStringLiteral(" - определяет знак отсчета (отсчет ") + w + QStringLiteral("),");
-    // The segment line wants the adjective in the feminine prepositional case.
-    w[11] = u'о';
-    w = QStringLiteral(" в ") + w;
-    lines << QStringLiteral("Р2,Р3,Р4=") + quoted(codeWord.mid(1, 3)) +
-                 QStringLiteral(" - двоичный код сегмента (сегмент №") + integer(segment) + w +
-                 QStringLiteral(" части амплитудной характеристики кодера),");
-    lines << QStringLiteral("Р5,Р6,Р7,Р8=") + quoted(codeWord.mid(4, 4)) +
-                 QStringLiteral(" - двоичный код уровня квантования внутри сегмента (") + integer(level) +
-                 QStringLiteral(" уровень квантования ") + integer(segment) +
-                 QStringLiteral("-го сегмента).");
-    return lines;
+    std::array<std::uint8_t, 8> bits{};
+    for (int i = 0; i < 8 && i < codeWord.size(); ++i)
+        bits[static_cast<std::size_t>(i)] = codeWord[i] == u'1';
+    return narration::resultLines(sampleText, bits, segment);
 }
 
 } // namespace SchemeNarration

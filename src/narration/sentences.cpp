@@ -51,4 +51,44 @@ QString relationSign(coder::Weighing weighing)
     return QStringLiteral("<");
 }
 
+int levelInSegment(const std::array<std::uint8_t, 8> &bits)
+{
+    int level = 0;
+    for (int bit = 5; bit <= 8; ++bit)
+        level += bits[static_cast<std::size_t>(bit - 1)] * coder::levelWeight(bit);
+    return level;
+}
+
+QString signWord(bool positive, bool agreesWithPart)
+{
+    if (agreesWithPart)
+        return positive ? QStringLiteral("положительной") : QStringLiteral("отрицательной");
+    return positive ? QStringLiteral("положительный") : QStringLiteral("отрицательный");
+}
+
+QString levelBitsSentence(const std::array<std::uint8_t, 8> &bits, int segment)
+{
+    return QStringLiteral("Р5,Р6,Р7,Р8=") + quoted(coder::codeWordText(bits).mid(4, 4)) +
+           QStringLiteral(" - двоичный код уровня квантования внутри сегмента (") +
+           QString::number(levelInSegment(bits)) + QStringLiteral(" уровень квантования ") +
+           QString::number(segment) + QStringLiteral("-го сегмента).");
+}
+
+QStringList resultLines(const QString &sampleText, const std::array<std::uint8_t, 8> &bits, int segment)
+{
+    const QString code = coder::codeWordText(bits);
+    const bool positive = bits[0] != 0;
+    return {
+        QStringLiteral("  В результате кодирования отсчета Uотсчета=") + sampleText +
+            QStringLiteral(" получена кодовая комбинация ") + quoted(code) + QLatin1Char('.'),
+        QStringLiteral("Где Р1=") + quoted(code.mid(0, 1)) +
+            QStringLiteral(" - определяет знак отсчета (отсчет ") + signWord(positive) + QStringLiteral("),"),
+        QStringLiteral("Р2,Р3,Р4=") + quoted(code.mid(1, 3)) +
+            QStringLiteral(" - двоичный код сегмента (сегмент №") + QString::number(segment) +
+            QStringLiteral(" в ") + signWord(positive, true) +
+            QStringLiteral(" части амплитудной характеристики кодера),"),
+        levelBitsSentence(bits, segment),
+    };
+}
+
 } // namespace narration

@@ -1,10 +1,13 @@
 #include "pages/characteristicaxes.h"
 
+#include "coder/quantisation.h"
 #include "pages/figurepaint.h"
 #include "pages/theoryfigures.h"
 #include "toolkit/palette.h"
 
 #include <QPainter>
+
+#include <algorithm>
 
 namespace characteristicaxes
 {
@@ -13,12 +16,10 @@ using namespace figurepaint;
 
 int levelReached(int u)
 {
-    int n = 0;
-    while (n < 128 && theoryfigures::levelBoundary(n + 1) <= u)
-        ++n;
-    if (u == 2048)
-        n = 128;
-    return n;
+    if (u >= coder::kLimit)
+        return 128;
+    // Below the threshold the level reached is the magnitude of the word the coder gives.
+    return std::max(0, quantisation::CodeBook::instance().code(u).code());
 }
 
 QString limitCoefficient(int sign, int u)

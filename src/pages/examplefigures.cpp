@@ -1,10 +1,15 @@
 // The worked example of the theory page, coded by the model: Image9 and Image10.
 
+#include "coder/codermodel.h"
+#include "coder/codingrun.h"
+#include "narration/sentences.h"
 #include "pages/figuremodel.h"
 #include "pages/figurepaint.h"
 #include "pages/formulaparts.h"
 #include "pages/mathlayout.h"
 #include "pages/theoryfigures.h"
+
+#include <algorithm>
 
 namespace theoryfigures
 {
@@ -15,11 +20,12 @@ using namespace formulaparts;
 WorkedExample workedExample()
 {
     WorkedExample ex;
-    ex.code = figuremodel::codeWord(kExampleSample);
-    const int segment = ex.code[1] * 4 + ex.code[2] * 2 + ex.code[3];
-    const int level = ex.code[4] * 8 + ex.code[5] * 4 + ex.code[6] * 2 + ex.code[7];
-    ex.mainReference = figuremodel::mainReference(segment);
-    ex.step = figuremodel::segmentStep(segment);
+    const coder::CodedSample coded = coder::codeSample(kExampleSample);
+    std::copy(coded.bits.begin(), coded.bits.end(), ex.code.begin());
+    const int segment = coded.segment;
+    const int level = narration::levelInSegment(coded.bits);
+    ex.mainReference = coder::mainReference(segment);
+    ex.step = coder::quantStep(segment);
     ex.reference = figuremodel::referenceMagnitude(segment, level);
     ex.additional = ex.reference - ex.mainReference;
     return ex;

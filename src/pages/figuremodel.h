@@ -1,22 +1,16 @@
 #pragma once
 
-#include <array>
-
-// What the theory figures read from the coder model: the reference signals the expander forms,
-// and the worked example's code word. Every number a figure prints comes through here.
+// What the theory figures ask the coder's expander: the reference signals it forms for a code.
+// Segment boundaries, steps and weights come from coder/codermodel.h, the levels of figures 1 and 2
+// from the code book.
 namespace figuremodel
 {
 
 // Magnitude in у.е. of the reference signal that the expander forms for a positive code of the
 // given segment (0 .. 7) and quantisation level (0 .. 15).
 int referenceMagnitude(int segment, int level);
-// Lower boundary of the segment, and its quantisation step, in у.е.
-int mainReference(int segment);
-int segmentStep(int segment);
 // Trial reference of the segment stage: the `count` segment bits decided so far (most
 // significant first, in `prefix`) followed by a trial 1.
 int trialReference(int prefix, int count);
-// The coder's weighing of a sample in у.е., cycle by cycle: P1 .. P8.
-std::array<int, 8> codeWord(double sample);
 
 } // namespace figuremodel

@@ -1,6 +1,6 @@
 // Image8: table 1, the reference signals of every segment, from the coder model.
 
-#include "pages/figuremodel.h"
+#include "coder/codermodel.h"
 #include "pages/figurepaint.h"
 #include "pages/theoryfigures.h"
 #include "toolkit/palette.h"
@@ -107,16 +107,15 @@ void drawRows(QPainter &p, const std::array<int, 9> &xs)
 
 std::vector<TableRow> referenceTableRows()
 {
-    using namespace figuremodel;
     std::vector<TableRow> rows;
     for (int seg = 7; seg >= 0; --seg) {
         TableRow row;
         row.segment = seg;
         row.code = QStringLiteral("%1%2%3").arg((seg >> 2) & 1).arg((seg >> 1) & 1).arg(seg & 1);
-        row.mainReference = mainReference(seg);
+        row.mainReference = coder::mainReference(seg);
         for (int b = 0; b < 4; ++b)
-            row.additional[static_cast<std::size_t>(b)] = referenceMagnitude(seg, 8 >> b) - row.mainReference;
-        row.step = segmentStep(seg);
+            row.additional[static_cast<std::size_t>(b)] = coder::additionalReference(seg, 5 + b);
+        row.step = coder::quantStep(seg);
         rows.push_back(row);
     }
     return rows;

@@ -1,6 +1,7 @@
 // Image6: the search tree of the main reference signal, drawn from the coder model's trial
 // references.
 
+#include "coder/codermodel.h"
 #include "pages/figuremodel.h"
 #include "pages/figurepaint.h"
 #include "pages/theoryfigures.h"
@@ -50,7 +51,7 @@ void drawScale(QPainter &p)
     arrowLine(p, QPointF(kTreeAxisX, treeRow(-2048) + 6), QPointF(kTreeAxisX, treeRow(2048) - 12), 7, 2.5);
     p.setFont(sansFont(11));
     for (int k = -8; k <= 8; ++k) {
-        const int r = k == 0 ? 0 : (k > 0 ? 1 : -1) * (8 << std::abs(k));
+        const int r = k == 0 ? 0 : (k > 0 ? 1 : -1) * coder::upperBoundary(std::abs(k) - 1);
         const qreal y = treeRow(r);
         p.drawLine(QPointF(kTreeAxisX - 3, y), QPointF(kTreeAxisX + 3, y));
         textAt(p, QPointF(kTreeAxisX - 6, y), r < 0 ? minus() + QString::number(-r) : QString::number(r),
@@ -116,7 +117,7 @@ void drawCodes(QPainter &p)
     const qreal codeX = treeColumn(4) + 30;
     for (int sgn : {1, -1}) {
         for (int seg = 0; seg < 8; ++seg) {
-            const qreal lower = treeRow(sgn * figuremodel::mainReference(seg));
+            const qreal lower = treeRow(sgn * coder::mainReference(seg));
             const qreal y = lower - sgn * kTreeRow / 2;
             QString code = QString::number(sgn > 0 ? 1 : 0);
             for (int b = 2; b >= 0; --b)
@@ -175,7 +176,7 @@ std::vector<TreeBranch> searchTreeBranches()
                 const int from = sgn * trialReference(prefix, c - 1);
                 for (int bit : {1, 0}) {
                     const int next = prefix << 1 | bit;
-                    const int value = c < 3 ? trialReference(next, c) : figuremodel::mainReference(next);
+                    const int value = c < 3 ? trialReference(next, c) : coder::mainReference(next);
                     branches.push_back({c, from, sgn * value, bit});
                 }
             }

@@ -4,7 +4,9 @@
 
 #include "pages/theoryfigures.h"
 
-#include "pages/figuremodel.h"
+#include "coder/quantisation.h"
+
+#include <algorithm>
 
 namespace theoryfigures
 {
@@ -41,15 +43,12 @@ QImage picture(int n, qreal ratio)
 
 int levelBoundary(int n)
 {
-    if (n >= 128)
-        return 2048;
-    return figuremodel::referenceMagnitude(n / 16, n % 16);
+    return quantisation::CodeBook::instance().threshold(std::min(n, 128));
 }
 
 double decodedLevel(int n)
 {
-    const int segment = n / 16;
-    return figuremodel::referenceMagnitude(segment, n % 16) + figuremodel::segmentStep(segment) / 2.0;
+    return quantisation::CodeBook::instance().word(1, n).decoded;
 }
 
 } // namespace theoryfigures

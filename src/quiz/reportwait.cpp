@@ -96,4 +96,5 @@ void ReportWait::finished()
         if (child)
             child->setEnabled(true);
     m_disabled.clear();
+    emit ended();
 }

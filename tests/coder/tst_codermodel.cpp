@@ -15,10 +15,11 @@ CoderModel withBits(const char *code)
 }
 
 // The A-87.6/13 segment table written out by hand, independent of the expander's equations.
+const int lower[8] = {0, 16, 32, 64, 128, 256, 512, 1024};
+const int step[8] = {1, 1, 2, 4, 8, 16, 32, 64};
+
 int tableReference(int code)
 {
-    static const int lower[8] = {0, 16, 32, 64, 128, 256, 512, 1024};
-    static const int step[8] = {1, 1, 2, 4, 8, 16, 32, 64};
     const int segment = (code >> 4) & 7;
     const int level = code & 15;
     const int magnitude = lower[segment] + step[segment] * level;
@@ -115,6 +116,23 @@ private slots:
         QCOMPARE(model.ReferenceSignal, 1984);
         model.ReadH();
         QCOMPARE(model.ReferenceSignal, 0);
+    }
+
+    // Every figure, narration and chart takes the segments' boundaries, steps and weights from
+    // these functions: each must agree with the table, the upper boundary being the next
+    // segment's lower one and the limit for the last.
+    void segmentFunctionsMatchTheSegmentTable()
+    {
+        const int levelWeights[4] = {8, 4, 2, 1}; // P5..P8
+        for (int segment = 0; segment < 8; ++segment) {
+            QCOMPARE(coder::mainReference(segment), lower[segment]);
+            QCOMPARE(coder::upperBoundary(segment), segment == 7 ? 2048 : lower[segment + 1]);
+            QCOMPARE(coder::quantStep(segment), step[segment]);
+            for (int bit = 5; bit <= 8; ++bit) {
+                QCOMPARE(coder::levelWeight(bit), levelWeights[bit - 5]);
+                QCOMPARE(coder::additionalReference(segment, bit), step[segment] * levelWeights[bit - 5]);
+            }
+        }
     }
 
     void segmentAndStep_data()

@@ -8,6 +8,7 @@
 #include "coder/numtext.h"
 #include "coder/quantisation.h"
 #include "common/console.h"
+#include "narration/sentences.h"
 
 #include <QStringList>
 
@@ -174,20 +175,16 @@ QStringList encodeLines(double level)
     const QString word = c.codeWord();
     const QString levelText = numtext::general(level, 15);
     const int p1 = c.bits[0];
-    const int levelBits = 8 * c.bits[4] + 4 * c.bits[5] + 2 * c.bits[6] + c.bits[7];
     const QString segment = QString::number(c.segment);
     QStringList lines{
         QStringLiteral("Uотсчета=") + levelText + QStringLiteral("у.е.: кодовая комбинация ") + Q + word + Q +
             QLatin1Char('.'),
         QStringLiteral("  Р1=") + Q + word.mid(0, 1) + Q + QStringLiteral(" - знак отсчета (отсчет ") +
-            (p1 ? QStringLiteral("положительный") : QStringLiteral("отрицательный")) + QStringLiteral(")."),
+            narration::signWord(p1) + QStringLiteral(")."),
         QStringLiteral("  Р2,Р3,Р4=") + Q + word.mid(1, 3) + Q +
             QStringLiteral(" - двоичный код сегмента (сегмент №") + segment +
             QStringLiteral(", шаг квантования ") + QString::number(c.quantStep) + QStringLiteral("у.е.)."),
-        QStringLiteral("  Р5,Р6,Р7,Р8=") + Q + word.mid(4, 4) + Q +
-            QStringLiteral(" - двоичный код уровня квантования внутри сегмента (") +
-            QString::number(levelBits) + QStringLiteral(" уровень квантования ") + segment +
-            QStringLiteral("-го сегмента)."),
+        QStringLiteral("  ") + narration::levelBitsSentence(c.bits, c.segment),
         QStringLiteral("  Кодовой комбинации соответствует эталонный сигнал Uэ.с.=") +
             QString::number(c.reference) +
             QStringLiteral("у.е.; при декодировании прибавление корректирующего эталона (") +
