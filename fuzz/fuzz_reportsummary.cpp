@@ -1,8 +1,9 @@
 // The teacher's summary of test reports, over a file that any student's copy, or anybody with
 // write access to the class folder, may have written. Any bytes must read to attempts and
-// problems that point into the file, and every row must make a line of comma-separated values.
+// problems that point into the file, and every attempt must make a row of the CSV file.
 #include "quiz/engine/cp1251text.h"
 #include "quiz/engine/reportsummary.h"
+#include "quiz/engine/summarytable.h"
 
 #include <QDir>
 #include <QFile>
@@ -45,9 +46,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         if (!dated && a.dateTime.isValid())
             std::abort();
         dated = a.dateTime.isValid();
-        const QString row = reportsummary::csvLine({a.when, a.group, a.name});
-        if (row.isEmpty() && !(a.when.isEmpty() && a.group.isEmpty() && a.name.isEmpty()))
-            std::abort();
     }
+    // The header and a row per attempt, each ending in CR LF (a quoted cell may hold more).
+    if (reportsummary::csv(summary.attempts).count("\r\n") < summary.attempts.size() + 1)
+        std::abort();
     return 0;
 }
