@@ -81,11 +81,6 @@ TForm3::TForm3(QWidget *parent)
     createTimers();
     Wait = new ReportWait(this);
     m_report.setLockWaiter(Wait);
-    // "&Ok" follows the edits as they change; a change made while a write waited for the report is
-    // caught up with once the wait gives the controls back.
-    connect(Edit1, &QLineEdit::textChanged, this, &TForm3::Timer2Timer);
-    connect(Edit2, &QLineEdit::textChanged, this, &TForm3::Timer2Timer);
-    connect(Wait, &ReportWait::ended, this, &TForm3::Timer2Timer);
 
     setTabOrder(Edit1, Edit2);
     setTabOrder(Edit2, Button2);
@@ -187,6 +182,11 @@ void TForm3::createTimers()
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(kTimerPeriodMs);
     connect(Timer1, &QTimer::timeout, this, &TForm3::Timer1Timer);
+    Timer2 = new QTimer(this);
+    Timer2->setObjectName(QStringLiteral("Timer2"));
+    Timer2->setInterval(kTimerPeriodMs);
+    connect(Timer2, &QTimer::timeout, this, &TForm3::Timer2Timer);
+    Timer2->start();
 }
 
 void TForm3::setClock(Clock clock)

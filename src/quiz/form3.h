@@ -47,10 +47,10 @@ public:
     QLabel *Label5 = nullptr;
     QPushButton *Button3 = nullptr; // never shown; its handler is the reset
     QTimer *Timer1 = nullptr;       // start delay
+    QTimer *Timer2 = nullptr;       // enables "&Ok" when both edits hold text
     ReportWait *Wait = nullptr;     // the wait for a report that another copy holds
 
     void ActivForm3();
-    // Enables "&Ok" when both edits hold text.
     void Timer2Timer();
     void Button2Click();
     void Timer1Timer();

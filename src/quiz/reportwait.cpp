@@ -96,5 +96,4 @@ void ReportWait::finished()
         if (child)
             child->setEnabled(true);
     m_disabled.clear();
-    emit ended();
 }

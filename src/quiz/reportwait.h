@@ -28,11 +28,6 @@ public:
     // Ends the wait in progress at its next pause, as the button does.
     void stop();
 
-signals:
-    // The wait is over and the window's controls are enabled again as they were before it.
-    void ended();
-
-public:
     QFrame *Panel = nullptr; // the line and the button, hidden but while a wait is shown
     QLabel *Label = nullptr;
     QPushButton *Button = nullptr;
