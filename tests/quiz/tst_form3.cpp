@@ -67,10 +67,15 @@ private slots:
         QCOMPARE(Form3->Label1->text(), kPrompt);
         QVERIFY(!Form3->Button2->isEnabled());
         QTest::keyClicks(Form3->Edit1, QStringLiteral(" "));
+        Form3->Timer2Timer();
         QVERIFY(!Form3->Button2->isEnabled());
         QTest::keyClicks(Form3->Edit2, QStringLiteral(" "));
+        // The edits are watched all along; a tick of the watch is its handler, without the wait.
+        QVERIFY(Form3->Timer2->isActive());
+        QVERIFY(QMetaObject::invokeMethod(Form3->Timer2, "timeout"));
         QVERIFY(Form3->Button2->isEnabled());
         Form3->Edit1->clear();
+        QVERIFY(QMetaObject::invokeMethod(Form3->Timer2, "timeout"));
         QVERIFY(!Form3->Button2->isEnabled());
     }
 
