@@ -101,4 +101,22 @@ CodedSample codeSample(double sample)
     return run.result();
 }
 
+SegmentSearchPath segmentSearchPath(int code)
+{
+    const int segment = code & 7;
+    // The middle of the segment's first level lies inside the segment for both signs; a sample of 0
+    // would be coded with P1 = 1 whatever its sign.
+    const double magnitude = mainReference(segment) + quantStep(segment) / 2.0;
+    CodingRun run;
+    run.start(code & 8 ? magnitude : -magnitude);
+    SegmentSearchPath path;
+    for (std::size_t i = 0; i < 4; ++i) {
+        const ClockCycle &cycle = run.step();
+        path.bits[i] = static_cast<std::uint8_t>(cycle.digit);
+        path.references[i] = cycle.trialReference;
+        path.references[4] = cycle.referenceAfter;
+    }
+    return path;
+}
+
 } // namespace coder

@@ -54,6 +54,18 @@ CodedSample codedSample(const CoderModel &finishedRegister);
 // word stays at the largest one. Pure: the same sample always gives the same result.
 CodedSample codeSample(double sample);
 
+// The segment stage of a run for one outcome of P1..P4: what the search tree of clock cycles 1 to 4
+// shows. The values come from the record of a run that codes a sample of that sign and segment.
+struct SegmentSearchPath {
+    std::array<std::uint8_t, 4> bits{}; // P1..P4 as decided
+    // Uэс, signed: the trial references of cycles 1 to 4, then the reference once P4 is decided
+    // (the segment's main reference).
+    std::array<int, 5> references{};
+};
+
+// `code` is P1 P2 P3 P4 read as a binary number, 0 .. 15.
+SegmentSearchPath segmentSearchPath(int code);
+
 class CodingRun
 {
 public:

@@ -1,6 +1,6 @@
 #include "lab/amplitudeplot.h"
 
-#include "coder/codermodel.h"
+#include "coder/codingrun.h"
 #include "coder/plotrows.h"
 #include "toolkit/canvas.h"
 #include "toolkit/fonts.h"
@@ -91,21 +91,16 @@ void drawTree(Canvas &canvas)
     canvas.pen = Canvas::Pen{treeColor(), 2};
     QVector<QPair<QPoint, QPoint>> drawn;
     for (int code = 0; code < 16; ++code) {
-        CoderModel model;
+        const coder::SegmentSearchPath path = coder::segmentSearchPath(code);
         QPoint from;
-        for (int bit = 1; bit <= 5; ++bit) {
-            if (bit <= 4)
-                model.P(bit) = 1; // the trial of this cycle
-            model.ReadH();
-            const QPoint node(40 * bit, plotrows::referenceRow(model.ReferenceSignal));
-            const QPair<QPoint, QPoint> branch{from, node};
-            if (bit > 1 && !drawn.contains(branch)) {
-                canvas.line(from.x(), from.y(), node.x(), node.y());
+        for (int node = 0; node < 5; ++node) {
+            const QPoint to(40 * (node + 1), plotrows::referenceRow(path.references[std::size_t(node)]));
+            const QPair<QPoint, QPoint> branch{from, to};
+            if (node > 0 && !drawn.contains(branch)) {
+                canvas.line(from.x(), from.y(), to.x(), to.y());
                 drawn << branch;
             }
-            from = node;
-            if (bit <= 4)
-                model.P(bit) = static_cast<std::uint8_t>((code >> (4 - bit)) & 1);
+            from = to;
         }
     }
 }

@@ -20,9 +20,4 @@ int referenceMagnitude(int segment, int level)
     return std::abs(m.ReferenceSignal);
 }
 
-int trialReference(int prefix, int count)
-{
-    return coder::mainReference(((prefix << 1) | 1) << (2 - count));
-}
-
 } // namespace figuremodel

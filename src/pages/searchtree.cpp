@@ -1,8 +1,8 @@
-// Image6: the search tree of the main reference signal, drawn from the coder model's trial
-// references.
+// Image6: the search tree of the main reference signal, drawn from the trial references that a
+// coding run records in each clock cycle.
 
 #include "coder/codermodel.h"
-#include "pages/figuremodel.h"
+#include "coder/codingrun.h"
 #include "pages/figurepaint.h"
 #include "pages/theoryfigures.h"
 #include "toolkit/palette.h"
@@ -166,18 +166,19 @@ QPointF searchTreeNode(int column, int reference)
 
 std::vector<TreeBranch> searchTreeBranches()
 {
-    using figuremodel::trialReference;
     std::vector<TreeBranch> branches;
-    for (int sgn : {1, -1}) {
+    for (int p1 : {1, 0}) {
         // The sign splits at the root; then each comparison decides the next segment bit.
-        branches.push_back({0, 0, sgn * trialReference(0, 0), sgn > 0 ? 1 : 0});
+        const coder::SegmentSearchPath sign = coder::segmentSearchPath(p1 << 3);
+        branches.push_back({0, sign.references[0], sign.references[1], sign.bits[0]});
         for (int c = 1; c <= 3; ++c) {
             for (int prefix = 0; prefix < (1 << (c - 1)); ++prefix) {
-                const int from = sgn * trialReference(prefix, c - 1);
                 for (int bit : {1, 0}) {
-                    const int next = prefix << 1 | bit;
-                    const int value = c < 3 ? trialReference(next, c) : coder::mainReference(next);
-                    branches.push_back({c, from, sgn * value, bit});
+                    const int decided = prefix << 1 | bit;
+                    const coder::SegmentSearchPath path =
+                        coder::segmentSearchPath(p1 << 3 | decided << (3 - c));
+                    const auto at = std::size_t(c);
+                    branches.push_back({c, path.references[at], path.references[at + 1], path.bits[at]});
                 }
             }
         }

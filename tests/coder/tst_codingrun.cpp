@@ -103,6 +103,31 @@ private slots:
         QCOMPARE(run.result().decoded, 172.0);
     }
 
+    // The search tree's path for an outcome of P1..P4: the four trials, then the segment's main
+    // reference, signed. Segment 0 of either sign ends on zero.
+    void segmentSearchPath_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QList<int>>("references");
+        QTest::newRow("1111") << 0b1111 << QList<int>{0, 128, 512, 1024, 1024};
+        QTest::newRow("1010") << 0b1010 << QList<int>{0, 128, 32, 64, 32};
+        QTest::newRow("1000") << 0b1000 << QList<int>{0, 128, 32, 16, 0};
+        QTest::newRow("0000") << 0b0000 << QList<int>{0, -128, -32, -16, 0};
+        QTest::newRow("0101") << 0b0101 << QList<int>{0, -128, -512, -256, -256};
+        QTest::newRow("0111") << 0b0111 << QList<int>{0, -128, -512, -1024, -1024};
+    }
+    void segmentSearchPath()
+    {
+        QFETCH(int, code);
+        QFETCH(QList<int>, references);
+        const coder::SegmentSearchPath path = coder::segmentSearchPath(code);
+        QString bits;
+        for (auto bit : path.bits)
+            bits += QString::number(bit);
+        QCOMPARE(bits, QString::fromLatin1(QTest::currentDataTag()));
+        QCOMPARE(QList<int>(path.references.begin(), path.references.end()), references);
+    }
+
     // The coded sample of a finished register: the register as it is, the expander's reference.
     void finishedRegister_data()
     {
