@@ -1,23 +1,8 @@
+#include "finishedregister.h"
 #include "lab/codingdraw.h"
 #include "testregistry.h"
 
 #include <QTest>
-
-namespace
-{
-
-// A finished register as the walkthrough leaves it, with the expander read and the segment derived.
-CoderModel finished(const QString &code)
-{
-    CoderModel model;
-    for (int i = 0; i < 8; ++i)
-        model.RegisterBits[static_cast<std::size_t>(i)] = code[i] == QLatin1Char('1') ? 1 : 0;
-    model.ReadH();
-    model.deriveSegment();
-    return model;
-}
-
-} // namespace
 
 // Where the weighing lands on the two plots.
 class TestCodingGeometry : public QObject
@@ -77,7 +62,7 @@ private slots:
 
     void weighingBarsStack()
     {
-        CoderModel model = finished(QStringLiteral("11000000"));
+        CoderModel model = finishedRegister(QStringLiteral("11000000"));
         const auto first = coding::weighingBar(4, model);
         QCOMPARE((QVector<int>{first.x1, first.y1, first.x2, first.y2}), (QVector<int>{41, 299, 200, 180}));
         model.P(5) = 0;

@@ -1,3 +1,4 @@
+#include "finishedregister.h"
 #include "narration/codingnarration.h"
 #include "narration/erroranalysis.h"
 #include "testregistry.h"
@@ -8,17 +9,6 @@ namespace
 {
 
 const QString Q = QStringLiteral("\"");
-
-// A finished register as the walkthrough leaves it, with the expander read and the segment derived.
-CoderModel finished(const QString &code)
-{
-    CoderModel model;
-    for (int i = 0; i < 8; ++i)
-        model.RegisterBits[static_cast<std::size_t>(i)] = code[i] == QLatin1Char('1') ? 1 : 0;
-    model.ReadH();
-    model.deriveSegment();
-    return model;
-}
 
 } // namespace
 
@@ -137,7 +127,7 @@ private slots:
 
     void segmentSummary()
     {
-        CoderModel model = finished(QStringLiteral("11000000"));
+        CoderModel model = finishedRegister(QStringLiteral("11000000"));
         QCOMPARE(coding::segmentSummaryLines(model),
                  (QStringList{
                      QStringLiteral("  На этом заканчивается второй этап кодирования отсчёта, определены "
@@ -145,7 +135,7 @@ private slots:
                      QStringLiteral("  Знаковый разряд Р1=\"1\" (кодируемый отсчет положительный)."),
                      QStringLiteral("  Номер сегмента, в котором находится уровень отсчета, закодирован "
                                     "в разрядах Р2-Р4=\"100\" (в десятичной системе счисления это 4).")}));
-        model = finished(QStringLiteral("00110000"));
+        model = finishedRegister(QStringLiteral("00110000"));
         QCOMPARE(coding::segmentSummaryLines(model)[1],
                  QStringLiteral("  Знаковый разряд Р1=\"0\" (кодируемый отсчет отрицательный)."));
         QVERIFY(coding::segmentSummaryLines(model)[2].endsWith(QStringLiteral("Р2-Р4=\"011\" (в десятичной "
@@ -188,7 +178,7 @@ private slots:
         QFETCH(QString, code);
         QFETCH(int, tried);
         QFETCH(QString, expected);
-        const CoderModel model = finished(code);
+        const CoderModel model = finishedRegister(code);
         const QString line =
             tried == 0 ? coding::formulaLine(model.SegmentNumber, model.QuantStep, model)
                        : coding::weighingFormulaLine(model.SegmentNumber, model.QuantStep, model, tried);
@@ -246,7 +236,7 @@ private slots:
         QFETCH(QString, levelText);
         QFETCH(QString, code);
         QFETCH(QStringList, expected);
-        QCOMPARE(coding::resultLines(levelText, finished(code)), expected);
+        QCOMPARE(coding::resultLines(levelText, finishedRegister(code)), expected);
     }
 };
 
@@ -260,7 +250,7 @@ private slots:
     void normalCaseInFull()
     {
         const QStringList lines = erroranalysis::lines(
-            coder::codedSample(finished(QStringLiteral("11000101"))), 171, QStringLiteral("171"));
+            coder::codedSample(finishedRegister(QStringLiteral("11000101"))), 171, QStringLiteral("171"));
         QCOMPARE(
             lines,
             (QStringList{
@@ -288,7 +278,7 @@ private slots:
     void overloadInFull()
     {
         const QStringList lines = erroranalysis::lines(
-            coder::codedSample(finished(QStringLiteral("01111111"))), -2099, QStringLiteral("-2099"));
+            coder::codedSample(finishedRegister(QStringLiteral("01111111"))), -2099, QStringLiteral("-2099"));
         QCOMPARE(lines.size(), 8);
         QCOMPARE(
             lines.mid(4),
@@ -351,8 +341,9 @@ private slots:
         QFETCH(double, sample);
         QFETCH(QString, code);
         QFETCH(QStringList, fragments);
-        const QString text = erroranalysis::lines(coder::codedSample(finished(code)), sample, levelText)
-                                 .join(QLatin1Char('\n'));
+        const QString text =
+            erroranalysis::lines(coder::codedSample(finishedRegister(code)), sample, levelText)
+                .join(QLatin1Char('\n'));
         for (const QString &fragment : fragments)
             QVERIFY2(text.contains(fragment), qPrintable(fragment + QStringLiteral("\n in \n") + text));
     }

@@ -56,6 +56,21 @@ class TestWindowTest : public QObject
     Q_OBJECT
     std::unique_ptr<TestWindowFixture> f;
 
+    // A test of six questions answered with `correct` right and not yet handed in; the file that
+    // a result kept aside at the fixture's clock goes to, not there yet.
+    QString readyToHandIn(int correct)
+    {
+        const QString kept =
+            QDir(datalocations::userDataDir()).filePath(QStringLiteral("test-20261215-102030.ikm"));
+        QFile::remove(kept);
+        f->writeDatabase(6);
+        f->openTest();
+        f->start();
+        f->passDelay();
+        TestWindowFixture::answerAll(correct);
+        return kept;
+    }
+
 private slots:
     void init() { f = std::make_unique<TestWindowFixture>(); }
     void cleanup() { f.reset(); }
@@ -531,14 +546,7 @@ private slots:
     void resultKeptAside()
     {
         QFETCH(bool, closing);
-        const QString folder = datalocations::userDataDir();
-        const QString kept = QDir(folder).filePath(QStringLiteral("test-20261215-102030.ikm"));
-        QFile::remove(kept);
-        f->writeDatabase(6);
-        f->openTest();
-        f->start();
-        f->passDelay();
-        TestWindowFixture::answerAll(4);
+        const QString kept = readyToHandIn(4);
         QLockFile other(f->path(QStringLiteral("test.ikm.lock")));
         QVERIFY(other.tryLock(0));
         QList<bool> graded;
@@ -596,14 +604,7 @@ private slots:
     void resultNotWritten()
     {
         QFETCH(QString, answer);
-        const QString folder = datalocations::userDataDir();
-        const QString kept = QDir(folder).filePath(QStringLiteral("test-20261215-102030.ikm"));
-        QFile::remove(kept);
-        f->writeDatabase(6);
-        f->openTest();
-        f->start();
-        f->passDelay();
-        TestWindowFixture::answerAll(2);
+        const QString kept = readyToHandIn(2);
         // The report is replaced by a folder between the start and the grading.
         QVERIFY(QFile::remove(f->path(QStringLiteral("test.ikm"))));
         QVERIFY(QDir(f->path(QString())).mkdir(QStringLiteral("test.ikm")));
