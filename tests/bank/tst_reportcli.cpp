@@ -1,6 +1,7 @@
 // "ikmdb report" as a teacher runs it at the end of a class: the table, the spreadsheet file,
 // broken reports, and the teacher's language.
 
+#include "reportopening.h"
 #include "testregistry.h"
 
 #include "quiz/engine/cp1251text.h"
@@ -42,17 +43,6 @@ Run ikmdb(const QStringList &args, const QString &language = QStringLiteral("C.U
     return r;
 }
 
-QStringList opening(const char *when, const char *group, const char *name)
-{
-    return {QString(),
-            QString(68, u'#'),
-            QString(),
-            QString::fromUtf8(when),
-            QString(),
-            QStringLiteral("Учебная группа: ") + QString::fromUtf8(group),
-            QStringLiteral("Фамилия, инициалы /или номер бригады/: ") + QString::fromUtf8(name)};
-}
-
 QStringList graded(const char *result)
 {
     return {QString::fromUtf8(result),   QString(),
@@ -82,15 +72,16 @@ private slots:
         QVERIFY(m_dir.isValid());
         QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("class")));
         write(m_dir.filePath("class/test_old.ikm"),
-              opening("15.12.2026 9:00:00", "ИКМ-21", "Иванов И.И.") +
+              reportOpening("15.12.2026 9:00:00", "ИКМ-21", "Иванов И.И.") +
                   graded("Тест успешно пройден с отметкой 1 балл из 1 возможных!"));
         write(m_dir.filePath("class/test.ikm"),
-              opening("15.12.2026 9:45:10", "ИКМ-22", "бригада \"7\"") +
-                  opening("15.12.2026 9:30:00", "ИКМ-21", "Петров, П.П.") +
+              reportOpening("15.12.2026 9:45:10", "ИКМ-22", "бригада \"7\"") +
+                  reportOpening("15.12.2026 9:30:00", "ИКМ-21", "Петров, П.П.") +
                   graded("Тест не пройден! Отметка 0 баллов из 1 возможного!"));
-        write(m_dir.filePath("broken.ikm"), QStringList{QStringLiteral("чужая строка")} +
-                                                opening("15.12.2026 10:00:00", "ИКМ-21", "Орлов О.О.") +
-                                                opening("15.12.2026 10:05:00", "ИКМ-21", "x").mid(0, 4));
+        write(m_dir.filePath("broken.ikm"),
+              QStringList{QStringLiteral("чужая строка")} +
+                  reportOpening("15.12.2026 10:00:00", "ИКМ-21", "Орлов О.О.") +
+                  reportOpening("15.12.2026 10:05:00", "ИКМ-21", "x").mid(0, 4));
     }
 
     void table()
@@ -134,7 +125,7 @@ private slots:
     {
         QTemporaryDir dir;
         write(dir.filePath("test.ikm"),
-              opening("15.12.2026 11:00:00", "@ИКМ", "=HYPERLINK(\"http://x\";\"y\")"));
+              reportOpening("15.12.2026 11:00:00", "@ИКМ", "=HYPERLINK(\"http://x\";\"y\")"));
         const Run r = ikmdb({QStringLiteral("report"), QStringLiteral("--csv"), dir.path()});
         QCOMPARE(r.status, 0);
         QVERIFY2(
@@ -152,7 +143,7 @@ private slots:
         QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("student/share")));
         ReportFile copy;
         copy.open(m_dir.filePath("student"));
-        copy.writeOpening(opening("15.12.2026 9:45:10", "ИКМ-22", "бригада \"7\""));
+        copy.writeOpening(reportOpening("15.12.2026 9:45:10", "ИКМ-22", "бригада \"7\""));
         const QString kept = copy.writeAside(m_dir.filePath("student/share"),
                                              graded("Тест успешно пройден с отметкой 1 балл из 1 возможных!"),
                                              QDateTime(QDate(2026, 12, 15), QTime(9, 50, 0)));
@@ -187,7 +178,7 @@ private slots:
     {
         QTemporaryDir lab;
         QVERIFY(lab.isValid());
-        write(lab.filePath("test.ikm"), opening("16.12.2026 8:30:00", "ИКМ-23", "Сидоров С.С.") +
+        write(lab.filePath("test.ikm"), reportOpening("16.12.2026 8:30:00", "ИКМ-23", "Сидоров С.С.") +
                                             graded("Тест успешно пройден с отметкой 1 балл из 1 возможных!"));
         write(lab.filePath("Fat.IKM"), {});
         const Run r = ikmdb({QStringLiteral("report")}, QStringLiteral("C.UTF-8"), lab.path());

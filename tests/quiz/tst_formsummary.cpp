@@ -1,6 +1,7 @@
 // The class summary as a teacher opens it from the results window at the end of a class: two days,
 // two groups, an unfinished attempt and a damaged report, sorted, filtered, counted and saved.
 
+#include "reportopening.h"
 #include "testregistry.h"
 #include "testwindow.h"
 
@@ -15,17 +16,6 @@
 
 namespace
 {
-
-QStringList opening(const char *when, const char *group, const char *name)
-{
-    return {QString(),
-            QString(68, u'#'),
-            QString(),
-            QString::fromUtf8(when),
-            QString(),
-            QStringLiteral("Учебная группа: ") + QString::fromUtf8(group),
-            QStringLiteral("Фамилия, инициалы /или номер бригады/: ") + QString::fromUtf8(name)};
-}
 
 // A grading of five questions: 21 lines.
 QStringList graded(bool passed, int score)
@@ -60,17 +50,17 @@ private slots:
     {
         f = std::make_unique<TestWindowFixture>();
         f->writeFile(QStringLiteral("test_old.ikm"),
-                     TestWindowFixture::lines(opening("14.12.2026 10:00:00", "ИКМ-21", "Яковлев Я.Я.") +
+                     TestWindowFixture::lines(reportOpening("14.12.2026 10:00:00", "ИКМ-21", "Яковлев Я.Я.") +
                                               graded(true, 4)));
         // Lines 1-28 and 29-56 graded attempts, 57-63 an unfinished one, 64 a foreign line, 66 the
         // separator of an opening cut short.
         f->writeFile(QStringLiteral("test.ikm"),
                      TestWindowFixture::lines(
-                         opening("14.12.2026 11:30:00", "ИКМ-9", "бригада 2") + graded(false, 2) +
-                         opening("15.12.2026 9:00:00", "ИКМ-21", "Иванов И.И.") + graded(true, 5) +
-                         opening("15.12.2026 9:10:00", "ИКМ-21", "Петров П.П.") +
+                         reportOpening("14.12.2026 11:30:00", "ИКМ-9", "бригада 2") + graded(false, 2) +
+                         reportOpening("15.12.2026 9:00:00", "ИКМ-21", "Иванов И.И.") + graded(true, 5) +
+                         reportOpening("15.12.2026 9:10:00", "ИКМ-21", "Петров П.П.") +
                          QStringList{QStringLiteral("мусор")} +
-                         opening("15.12.2026 9:20:00", "ИКМ-21", "x").mid(0, 4)));
+                         reportOpening("15.12.2026 9:20:00", "ИКМ-21", "x").mid(0, 4)));
     }
     void cleanup() { f.reset(); }
 
@@ -140,7 +130,8 @@ private slots:
         // Read again, the new attempt joins; the group, the days and the order chosen stay.
         QFile report(f->path(QStringLiteral("test.ikm")));
         QVERIFY(report.open(QIODevice::Append));
-        report.write(TestWindowFixture::lines(opening("15.12.2026 10:00:00", "ИКМ-21", "Сидоров С.С.")));
+        report.write(
+            TestWindowFixture::lines(reportOpening("15.12.2026 10:00:00", "ИКМ-21", "Сидоров С.С.")));
         report.close();
         QTest::mouseClick(summary->RefreshButton, Qt::LeftButton);
         QCOMPARE(summary->GroupCombo->currentText(), QStringLiteral("ИКМ-21"));
