@@ -7,6 +7,7 @@
 #include "coder/codermodel.h"
 #include "coder/numtext.h"
 #include "coder/quantisation.h"
+#include "common/alignedtable.h"
 #include "common/console.h"
 #include "narration/sentences.h"
 
@@ -116,8 +117,10 @@ void printTable(const quantisation::Table &table, bool csv)
 {
     if (csv)
         console::printBytes(stdout, quantisation::csv(table));
-    else
-        print(stdout, quantisation::aligned(table));
+    else // every cell is a number or a code word: right-aligned, so the digits stand in columns
+        print(stdout,
+              console::alignedTable(table.header, QList<QStringList>(table.rows.begin(), table.rows.end()),
+                                    QList<console::Align>(table.header.size(), console::Align::Right)));
 }
 
 struct Option {

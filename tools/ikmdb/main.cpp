@@ -10,6 +10,7 @@
 
 #include "base/datalocations.h"
 #include "base/ioreasons.h"
+#include "common/alignedtable.h"
 #include "common/console.h"
 #include "quiz/engine/questionbank.h"
 #include "quiz/engine/questiondbcheck.h"
@@ -423,25 +424,10 @@ int reportCommand(const QStringList &args)
             rows.append({a.when, a.group, a.name, graded ? QString::number(a.score) : QString(),
                          graded ? QString::number(a.asked) : QString(), outcomeText(a.outcome)});
         }
-        QList<qsizetype> widths;
-        for (const QString &title : header)
-            widths << title.size();
-        for (const QStringList &row : std::as_const(rows))
-            for (int c = 0; c < row.size(); ++c)
-                widths[c] = std::max(widths[c], row[c].size());
-        auto line = [&widths](const QStringList &fields) {
-            QString l;
-            for (int c = 0; c < fields.size(); ++c)
-                l += (c ? QStringLiteral("  ") : QString()) + (c == 3 || c == 4
-                                                                   ? fields[c].rightJustified(widths[c])
-                                                                   : fields[c].leftJustified(widths[c]));
-            while (l.endsWith(QLatin1Char(' ')))
-                l.chop(1);
-            return l + QLatin1Char('\n');
-        };
-        QString text = line(header);
-        for (const QStringList &row : std::as_const(rows))
-            text += line(row);
+        // The numbers stand right-aligned under their titles; the texts read from the left.
+        using console::Align;
+        QString text = console::alignedTable(
+            header, rows, {Align::Left, Align::Left, Align::Left, Align::Right, Align::Right, Align::Left});
         text += Ikmdb::tr("%n attempt(s)", nullptr, int(rows.size())) + QLatin1Char('\n');
         print(stdout, text);
     }
