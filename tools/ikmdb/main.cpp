@@ -11,6 +11,7 @@
 #include "base/datalocations.h"
 #include "base/ioreasons.h"
 #include "common/alignedtable.h"
+#include "common/commandline.h"
 #include "common/console.h"
 #include "quiz/engine/questionbank.h"
 #include "quiz/engine/questiondbcheck.h"
@@ -160,9 +161,11 @@ QString help(const char *text)
     return QCoreApplication::translate("Ikmdb", text);
 }
 
-bool wantsHelp(const QStringList &args)
+// The words of build, dump and check: file and folder names as they stand, even "--" or one
+// that begins with a dash; only --help (or -h) is an option.
+commandline::Reading readNames(const QStringList &words)
 {
-    return args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"));
+    return commandline::read(words, {});
 }
 
 QString locate(const bank::Problem &p, const QString &file, bool errorAsWarning = false)
@@ -185,12 +188,14 @@ QString joinPath(const QString &dir, const QString &name)
     return QDir::toNativeSeparators(QDir(dir).filePath(name));
 }
 
-int build(const QStringList &args)
+int build(const QStringList &words)
 {
-    if (wantsHelp(args)) {
+    const commandline::Reading line = readNames(words);
+    if (line.help) {
         out(help(kBuildHelp));
         return Ok;
     }
+    const QStringList &args = line.data;
     if (args.size() != 2) {
         err(Ikmdb::tr("ikmdb build: expected SOURCE and DIR (see \"ikmdb build --help\")"));
         return Usage;
@@ -260,12 +265,14 @@ QString fileFor(const bank::Problem &p, const QString &dir, const bank::RawDatab
     return joinPath(dir, db.index.name);
 }
 
-int dump(const QStringList &args)
+int dump(const QStringList &words)
 {
-    if (wantsHelp(args)) {
+    const commandline::Reading line = readNames(words);
+    if (line.help) {
         out(help(kDumpHelp));
         return Ok;
     }
+    const QStringList &args = line.data;
     if (args.size() < 1 || args.size() > 2) {
         err(Ikmdb::tr("ikmdb dump: expected DIR and optionally SOURCE (see \"ikmdb dump --help\")"));
         return Usage;
@@ -306,12 +313,14 @@ int dump(const QStringList &args)
     return Ok;
 }
 
-int check(const QStringList &args)
+int check(const QStringList &words)
 {
-    if (wantsHelp(args)) {
+    const commandline::Reading line = readNames(words);
+    if (line.help) {
         out(help(kCheckHelp));
         return Ok;
     }
+    const QStringList &args = line.data;
     if (args.size() != 1) {
         err(Ikmdb::tr("ikmdb check: expected DIR (see \"ikmdb check --help\")"));
         return Usage;
@@ -390,20 +399,22 @@ QString problemText(const reportsummary::Problem &p)
     return where + QStringLiteral(": ") + what;
 }
 
-int reportCommand(const QStringList &args)
+int reportCommand(const QStringList &words)
 {
-    if (wantsHelp(args)) {
+    const QString csvFlag = QStringLiteral("csv");
+    const commandline::Reading line =
+        commandline::read(words, {{csvFlag}, {}, commandline::OtherWords::AreDataUnlessDashed});
+    if (line.help) {
         out(help(kReportHelp));
         return Ok;
     }
-    QStringList paths = args;
-    const bool csv = paths.removeAll(QStringLiteral("--csv")) > 0;
-    const auto option = std::find_if(paths.begin(), paths.end(),
-                                     [](const QString &a) { return a.startsWith(QLatin1Char('-')); });
-    if (option != paths.end()) {
-        err(Ikmdb::tr("ikmdb report: unknown option \"%1\" (see \"ikmdb report --help\")").arg(*option));
+    if (line.fault != commandline::Reading::Fault::None) {
+        err(Ikmdb::tr("ikmdb report: unknown option \"%1\" (see \"ikmdb report --help\")")
+                .arg(line.faultyWord));
         return Usage;
     }
+    const bool csv = line.flags.contains(csvFlag);
+    QStringList paths = line.data;
     if (paths.isEmpty())
         paths << datalocations::current().report;
     reportsummary::Summary summary;
