@@ -49,7 +49,6 @@ private slots:
         QTRY_COMPARE(Form3->workDir(), datalocations::installedBankDir());
         QTest::keyClicks(Form3->Edit1, QStringLiteral("IKM-21"));
         QTest::keyClicks(Form3->Edit2, QStringLiteral("Petrov P.P."));
-        Form3->Timer2Timer();
         QTest::mouseClick(Form3->Button2, Qt::LeftButton);
         // The questions appear a second or so after the start, once they were read.
         QTRY_VERIFY_WITH_TIMEOUT(Form3->ScrollBox1->isVisible() || !boxes.texts().isEmpty(), 10000);

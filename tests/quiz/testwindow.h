@@ -127,7 +127,6 @@ public:
     {
         type(Form3->Edit1, group);
         type(Form3->Edit2, name);
-        Form3->Timer2Timer();
         QTest::mouseClick(Form3->Button2, Qt::LeftButton);
     }
 

@@ -30,23 +30,25 @@ QStringList openingLines(const QString &dateTime)
 
 bool inDataEntry()
 {
-    return Form3->Edit1->isVisible() && Form3->Edit2->isVisible() && Form3->Label2->isVisible() &&
-           Form3->Label1->text() == kPrompt && !Form3->Label1->font().bold() &&
-           Form3->ScrollBox1->isHidden() && Form3->SpinEdit1->isHidden() &&
+    return Form3->stage() == TForm3::Stage::DataEntry && Form3->Edit1->isVisible() &&
+           Form3->Edit2->isVisible() && Form3->Label2->isVisible() && Form3->Label1->text() == kPrompt &&
+           !Form3->Label1->font().bold() && Form3->ScrollBox1->isHidden() && Form3->SpinEdit1->isHidden() &&
            Form3->Button2->geometry() == QRect(440, 104, 81, 49) && !Form3->Timer1->isActive();
 }
 
 bool answering()
 {
-    return Form3->ScrollBox1->isVisible() && Form3->Label4->isVisible() && Form3->SpinEdit1->isVisible() &&
-           Form3->Label1->isHidden() && Form3->Edit1->isHidden() && Form3->Button2->isVisible() &&
+    return Form3->stage() == TForm3::Stage::Answering && Form3->ScrollBox1->isVisible() &&
+           Form3->Label4->isVisible() && Form3->SpinEdit1->isVisible() && Form3->Label1->isHidden() &&
+           Form3->Edit1->isHidden() && Form3->Button2->isVisible() &&
            Form3->Button2->geometry() == QRect(388, 312, 65, 33);
 }
 
 bool starting()
 {
-    return Form3->Label1->isVisible() && Form3->Label1->text() == kThanks && Form3->Label1->font().bold() &&
-           Form3->Button2->isHidden() && Form3->Edit1->isHidden() && Form3->ScrollBox1->isHidden();
+    return Form3->stage() == TForm3::Stage::Starting && Form3->Label1->isVisible() &&
+           Form3->Label1->text() == kThanks && Form3->Label1->font().bold() && Form3->Button2->isHidden() &&
+           Form3->Edit1->isHidden() && Form3->ScrollBox1->isHidden();
 }
 
 } // namespace
@@ -75,23 +77,51 @@ private slots:
     void init() { f = std::make_unique<TestWindowFixture>(); }
     void cleanup() { f.reset(); }
 
+    // "&Ok" is enabled exactly when both edits hold text, in every stage and while the window is
+    // hidden, and at once: no event is handled between a change and the check.
+    void okFollowsTheEdits_data()
+    {
+        QTest::addColumn<QString>("stage");
+        QTest::newRow("data entry") << "data entry";
+        QTest::newRow("starting") << "starting";
+        QTest::newRow("answering") << "answering";
+        QTest::newRow("hidden while answering") << "hidden";
+    }
     void okFollowsTheEdits()
     {
+        QFETCH(QString, stage);
+        TForm3 *window = Form3;
         f->writeDatabase(6);
         f->openTest();
-        QCOMPARE(Form3->Label1->text(), kPrompt);
-        QVERIFY(!Form3->Button2->isEnabled());
-        QTest::keyClicks(Form3->Edit1, QStringLiteral(" "));
-        Form3->Timer2Timer();
-        QVERIFY(!Form3->Button2->isEnabled());
-        QTest::keyClicks(Form3->Edit2, QStringLiteral(" "));
-        // The edits are watched all along; a tick of the watch is its handler, without the wait.
-        QVERIFY(Form3->Timer2->isActive());
-        QVERIFY(QMetaObject::invokeMethod(Form3->Timer2, "timeout"));
-        QVERIFY(Form3->Button2->isEnabled());
-        Form3->Edit1->clear();
-        QVERIFY(QMetaObject::invokeMethod(Form3->Timer2, "timeout"));
-        QVERIFY(!Form3->Button2->isEnabled());
+        QCOMPARE(window->Label1->text(), kPrompt);
+        QVERIFY(!window->Button2->isEnabled());
+        if (stage == QLatin1String("data entry")) {
+            QTest::keyClicks(window->Edit1, QStringLiteral(" "));
+            QVERIFY(!window->Button2->isEnabled());
+            QTest::keyClicks(window->Edit2, QStringLiteral(" "));
+            QVERIFY(window->Button2->isEnabled());
+            QTest::keyClick(window->Edit1, Qt::Key_Backspace);
+            QVERIFY(!window->Button2->isEnabled());
+        } else {
+            f->start();
+            if (stage != QLatin1String("starting"))
+                f->passDelay();
+            QVERIFY(stage == QLatin1String("starting") ? starting() : answering());
+            if (stage == QLatin1String("hidden")) {
+                window->Button1->click();
+                QVERIFY(!window->isVisible());
+            }
+        }
+        const struct {
+            const char *group;
+            const char *name;
+            bool ok;
+        } edits[] = {{"", "", false}, {"x", "", false}, {"", "x", false}, {"x", "x", true}, {"", "", false}};
+        for (const auto &e : edits) {
+            window->Edit1->setText(QString::fromLatin1(e.group));
+            window->Edit2->setText(QString::fromLatin1(e.name));
+            QCOMPARE(window->Button2->isEnabled(), e.ok);
+        }
     }
 
     void editsTakeOnlyWhatTheReportStores()
@@ -284,6 +314,8 @@ private slots:
         Form1->Label1DblClick();
         QVERIFY(!Form1->Button4->isEnabled());
         QVERIFY(inDataEntry());
+        QVERIFY(Form3->Edit1->text().isEmpty());
+        QVERIFY(!Form3->Button2->isEnabled());
         QCOMPARE(Form3->Label1->font().pixelSize(), 13);
         // A second reset of a window already in data entry changes nothing.
         Form3->Button3Click();
@@ -465,7 +497,6 @@ private slots:
         QVERIFY(inDataEntry());
 
         QVERIFY(QDir(f->path(QString())).rmdir(folder));
-        Form3->Timer2Timer();
         QTest::mouseClick(Form3->Button2, Qt::LeftButton);
         QCOMPARE(f->boxes().size(), 2);
         QVERIFY(starting());
