@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <optional>
 
-// One drawing call as a finer rendering repeats it, in the canvas's own (logical) pixels.
+// One drawing call, in the canvas's own (logical) pixels, as every rendering replays it.
 struct Canvas::Step {
     enum Kind {
         Line,        // a one-pixel pen: from a to b, b excluded
@@ -113,6 +113,35 @@ void drawFineLine(QPainter &painter, const QPoint &a, const QPoint &b, const QCo
     painter.drawLine(start, last);
 }
 
+// The classic one-pixel line on the canvas's own pixels: Bresenham from the start point up to, not
+// including, the end point. The pixels are written straight into the rows of the RGB32 bitmap: a
+// per-pixel setPixel() was most of a long wire's cost.
+void plotFineLine(QImage &image, const QPoint &a, const QPoint &b, const QColor &color)
+{
+    const QRgb ink = color.rgb() | 0xff000000u;
+    uchar *const bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    const int width = image.width(), height = image.height();
+    const int x2 = b.x(), y2 = b.y();
+    const int dx = std::abs(x2 - a.x()), sx = a.x() < x2 ? 1 : -1;
+    const int dy = -std::abs(y2 - a.y()), sy = a.y() < y2 ? 1 : -1;
+    int err = dx + dy;
+    int x = a.x(), y = a.y();
+    while (!(x == x2 && y == y2)) {
+        if (x >= 0 && x < width && y >= 0 && y < height)
+            reinterpret_cast<QRgb *>(bits + y * stride)[x] = ink;
+        const int e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y += sy;
+        }
+    }
+}
+
 } // namespace
 
 Canvas::Canvas(int width, int height, QColor fill)
@@ -143,30 +172,24 @@ void Canvas::record(Step step)
     m_steps.push_back(std::make_shared<const Step>(std::move(step)));
 }
 
-// The bitmap is made at the first drawing or reading, not at the resize: a window that is built
-// but never shown holds no bitmaps for its pictures.
+// The bitmap is made at its first reading, not at the resize: a window that is built but never
+// shown holds no bitmaps for its pictures.
 void Canvas::resize(int width, int height, QColor fill)
 {
-    m_image = QImage();
-    m_unmade = QSize(width, height);
+    m_bitmap = {};
+    m_size = QSize(width, height);
     restart(fill);
 }
 
 void Canvas::clear(QColor fill)
 {
-    if (!m_image.isNull())
-        m_image.fill(fill);
     restart(fill);
 }
 
-QImage &Canvas::bitmap() const
+const QImage &Canvas::bitmap() const
 {
-    if (m_image.isNull() && !m_unmade.isEmpty()) {
-        m_image = QImage(m_unmade, QImage::Format_RGB32);
-        m_image.fill(m_ground);
-        m_unmade = {};
-    }
-    return m_image;
+    render(m_bitmap, 1.0);
+    return m_bitmap.image;
 }
 
 void Canvas::moveTo(int x, int y)
@@ -197,53 +220,15 @@ void Canvas::polyline(const QVector<QPoint> &points)
 
 void Canvas::plotLine(int x1, int y1, int x2, int y2)
 {
-    if (pen.clear || bitmap().isNull())
+    if (pen.clear || m_size.isEmpty())
         return;
-    if (pen.width <= 1) {
-        Step step;
-        step.kind = Step::Line;
-        step.a = QPoint(x1, y1);
-        step.b = QPoint(x2, y2);
-        step.color = pen.color;
-        record(std::move(step));
-        // Bresenham from the start point up to, not including, the end point. The pixels are
-        // written straight into the rows of the RGB32 bitmap: a per-pixel setPixel() was most of a
-        // long wire's cost.
-        const QRgb ink = pen.color.rgb() | 0xff000000u;
-        uchar *const bits = m_image.bits();
-        const qsizetype stride = m_image.bytesPerLine();
-        const int width = m_image.width(), height = m_image.height();
-        const int dx = std::abs(x2 - x1), sx = x1 < x2 ? 1 : -1;
-        const int dy = -std::abs(y2 - y1), sy = y1 < y2 ? 1 : -1;
-        int err = dx + dy;
-        int x = x1, y = y1;
-        while (!(x == x2 && y == y2)) {
-            if (x >= 0 && x < width && y >= 0 && y < height)
-                reinterpret_cast<QRgb *>(bits + y * stride)[x] = ink;
-            const int e2 = 2 * err;
-            if (e2 >= dy) {
-                err += dy;
-                x += sx;
-            }
-            if (e2 <= dx) {
-                err += dx;
-                y += sy;
-            }
-        }
-        return;
-    }
     Step step;
-    step.kind = Step::WideLine;
+    step.kind = pen.width <= 1 ? Step::Line : Step::WideLine;
     step.a = QPoint(x1, y1);
     step.b = QPoint(x2, y2);
     step.color = pen.color;
     step.width = pen.width;
     record(std::move(step));
-    // A wide pen is a geometric pen with round ends, centred on the line.
-    QPainter painter(&bitmap());
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(QPen(pen.color, pen.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.drawLine(QPointF(x1, y1), QPointF(x2, y2));
 }
 
 void Canvas::fillRect(int x1, int y1, int x2, int y2)
@@ -255,12 +240,10 @@ void Canvas::fillRect(int x1, int y1, int x2, int y2)
     step.rect = QRect(x1, y1, x2 - x1, y2 - y1);
     step.color = brush.color;
     // Covering the whole bitmap forgets everything drawn before.
-    if (step.rect.contains(bitmap().rect()))
+    if (!m_size.isEmpty() && step.rect.contains(QRect(QPoint(0, 0), m_size)))
         restart(brush.color);
     else
-        record(step);
-    QPainter painter(&bitmap());
-    painter.fillRect(step.rect, brush.color);
+        record(std::move(step));
 }
 
 void Canvas::rectangle(int x1, int y1, int x2, int y2)
@@ -273,18 +256,17 @@ void Canvas::rectangle(int x1, int y1, int x2, int y2)
     if (pen.clear || x2 - x1 < 1 || y2 - y1 < 1)
         return;
     if (pen.width <= 1) {
+        // A one-pixel outline is its four sides, each a fill one pixel across.
         const QRect r(x1, y1, x2 - x1, y2 - y1);
         const QRect sides[] = {
             QRect(r.left(), r.top(), r.width(), 1), QRect(r.left(), r.bottom(), r.width(), 1),
             QRect(r.left(), r.top(), 1, r.height()), QRect(r.right(), r.top(), 1, r.height())};
-        QPainter painter(&bitmap());
         for (const QRect &side : sides) {
             Step step;
             step.kind = Step::Fill;
             step.rect = side;
             step.color = pen.color;
-            record(step);
-            painter.fillRect(side, pen.color);
+            record(std::move(step));
         }
         return;
     }
@@ -293,12 +275,7 @@ void Canvas::rectangle(int x1, int y1, int x2, int y2)
     step.rect = QRect(x1, y1, x2 - x1, y2 - y1);
     step.color = pen.color;
     step.width = pen.width;
-    record(step);
-    QPainter painter(&bitmap());
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(QPen(pen.color, pen.width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(QRectF(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
+    record(std::move(step));
 }
 
 void Canvas::ellipse(int x1, int y1, int x2, int y2)
@@ -313,12 +290,7 @@ void Canvas::ellipse(int x1, int y1, int x2, int y2)
     step.penClear = pen.clear;
     step.fill = brush.color;
     step.brushClear = brush.clear;
-    record(step);
-    QPainter painter(&bitmap());
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(pen.clear ? QPen(Qt::NoPen) : QPen(pen.color, pen.width <= 1 ? 0 : pen.width));
-    painter.setBrush(brush.clear ? QBrush(Qt::NoBrush) : QBrush(brush.color));
-    painter.drawEllipse(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
+    record(std::move(step));
 }
 
 void Canvas::polygon(const QVector<QPoint> &points)
@@ -331,11 +303,6 @@ void Canvas::polygon(const QVector<QPoint> &points)
         step.points = points;
         step.color = brush.color;
         record(std::move(step));
-        QPainter painter(&bitmap());
-        painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(brush.color);
-        painter.drawPolygon(points.constData(), static_cast<int>(points.size()), Qt::OddEvenFill);
     }
     // The outline follows the line rule, closing back to the first point.
     for (int i = 0; i < points.size(); ++i) {
@@ -359,13 +326,6 @@ void Canvas::textOut(int x, int y, const QString &text)
     step.brushClear = brush.clear;
     step.text = text;
     step.font = f;
-    QPainter painter(&bitmap());
-    painter.setRenderHint(QPainter::TextAntialiasing, false);
-    painter.setFont(f);
-    if (!brush.clear)
-        painter.fillRect(step.rect, brush.color);
-    painter.setPen(fontColor);
-    painter.drawText(step.a, text);
     m_penPos = QPoint(x + advance, y);
     record(std::move(step));
 }
@@ -378,11 +338,10 @@ QSize Canvas::textExtent(const QString &text) const
 
 void Canvas::floodFill(int x, int y, QColor surface)
 {
-    QImage &image = bitmap();
-    if (!image.rect().contains(x, y) || brush.clear)
+    if (brush.clear || !QRect(QPoint(0, 0), m_size).contains(x, y))
         return;
-    // A fill that changes nothing here changes nothing in a finer rendering either.
-    if ((image.pixel(x, y) | 0xff000000u) != (surface.rgb() | 0xff000000u) ||
+    // A fill that changes nothing on the bitmap changes nothing in a finer rendering either.
+    if ((bitmap().pixel(x, y) | 0xff000000u) != (surface.rgb() | 0xff000000u) ||
         (surface.rgb() | 0xff000000u) == (brush.color.rgb() | 0xff000000u))
         return;
     Step step;
@@ -390,8 +349,7 @@ void Canvas::floodFill(int x, int y, QColor surface)
     step.a = QPoint(x, y);
     step.color = brush.color;
     step.color2 = surface;
-    record(step);
-    fillSurface(image, x, y, surface.rgb(), brush.color.rgb());
+    record(std::move(step));
 }
 
 QColor Canvas::pixel(int x, int y) const
@@ -404,30 +362,18 @@ QColor Canvas::pixel(int x, int y) const
 
 void Canvas::setPixel(int x, int y, QColor color)
 {
-    QImage &image = bitmap();
-    if (!image.rect().contains(x, y))
+    if (!QRect(QPoint(0, 0), m_size).contains(x, y))
         return;
     Step step;
     step.kind = Step::Pixel;
     step.a = QPoint(x, y);
     step.color = color;
-    record(step);
-    image.setPixel(x, y, color.rgb());
+    record(std::move(step));
 }
 
 void Canvas::setPicture(const QImage &image, PictureSource source)
 {
-    if (image.format() == QImage::Format_RGB32 && image.devicePixelRatio() == 1.0) {
-        // An opaque bitmap of our own format is what drawing it would give: share it, so a
-        // picture is held once (the bitmap is copied only when drawn over).
-        m_image = image;
-        m_unmade = {};
-        restart(Qt::white);
-    } else {
-        resize(image.width(), image.height());
-        QPainter painter(&bitmap());
-        painter.drawImage(0, 0, image);
-    }
+    resize(image.width(), image.height());
     Step step;
     step.kind = Step::Picture;
     step.picture = image;
@@ -441,13 +387,13 @@ void Canvas::render(Rendering &target, qreal devicePixelRatio) const
     if (target.image.isNull())
         return;
     // The painter works in the canvas's pixels; the image's ratio scales them to device pixels.
-    // A flood fill reads the image, so the painter ends before it and starts again after it.
+    // A step on the image's own pixels ends the painter, and the next painted step begins another.
     std::optional<QPainter> painter;
     for (; target.steps < m_steps.size(); ++target.steps) {
         const Step &s = *m_steps[target.steps];
-        if (s.kind == Step::FloodFill) {
+        if (!paintsWithPainter(s, devicePixelRatio)) {
             painter.reset();
-            replayFloodFill(target.image, s, devicePixelRatio);
+            replayOnPixels(target.image, s, devicePixelRatio);
             continue;
         }
         if (!painter) {
@@ -462,14 +408,64 @@ void Canvas::render(Rendering &target, qreal devicePixelRatio) const
 void Canvas::restartRendering(Rendering &target, qreal devicePixelRatio) const
 {
     const QSize size(int(std::ceil(width() * devicePixelRatio)), int(std::ceil(height() * devicePixelRatio)));
-    if (target.generation != m_generation || target.image.size() != size ||
-        target.image.devicePixelRatio() != devicePixelRatio || target.steps > m_steps.size()) {
+    if (target.generation == m_generation && target.image.size() == size &&
+        target.image.devicePixelRatio() == devicePixelRatio && target.steps <= m_steps.size())
+        return;
+    target.generation = m_generation;
+    target.steps = 0;
+    if (size.isEmpty()) {
+        target.image = QImage();
+        return;
+    }
+    // A drawing that starts with a picture of its own size and format at one device pixel per
+    // pixel is that picture: it is shared, not copied, so a picture is held once (and copied only
+    // when drawn over).
+    if (!m_steps.empty() && devicePixelRatio == 1.0) {
+        const Step &first = *m_steps.front();
+        if (first.kind == Step::Picture && first.picture.format() == QImage::Format_RGB32 &&
+            first.picture.devicePixelRatio() == 1.0 && first.picture.size() == size) {
+            target.image = first.picture;
+            target.steps = 1;
+            return;
+        }
+    }
+    // The image already there is used again, as a clear at every tick of an animation would
+    // otherwise allocate one each time.
+    if (target.image.size() != size || target.image.devicePixelRatio() != devicePixelRatio ||
+        target.image.format() != QImage::Format_RGB32) {
         target.image = QImage(size, QImage::Format_RGB32);
         target.image.setDevicePixelRatio(devicePixelRatio);
-        target.image.fill(m_ground);
-        target.generation = m_generation;
-        target.steps = 0;
     }
+    target.image.fill(m_ground);
+}
+
+bool Canvas::paintsWithPainter(const Step &step, qreal devicePixelRatio)
+{
+    // At one device pixel per pixel a one-pixel line is the classic rule's own pixels, which
+    // Qt's band does not always choose where the exact line passes halfway between two.
+    return !(step.kind == Step::FloodFill || (step.kind == Step::Line && devicePixelRatio == 1.0));
+}
+
+void Canvas::replayOnPixels(QImage &image, const Step &step, qreal devicePixelRatio)
+{
+    if (step.kind == Step::Line) {
+        plotFineLine(image, step.a, step.b, step.color);
+        return;
+    }
+    // The device pixel at the centre of the canvas pixel; where a finer line happens to
+    // pass through that centre, any device pixel of the canvas pixel with the surface colour.
+    const QRect cell(
+        int(std::floor(step.a.x() * devicePixelRatio)), int(std::floor(step.a.y() * devicePixelRatio)),
+        std::max(1, int(std::ceil(devicePixelRatio))), std::max(1, int(std::ceil(devicePixelRatio))));
+    QPoint seed(int((step.a.x() + 0.5) * devicePixelRatio), int((step.a.y() + 0.5) * devicePixelRatio));
+    const QRgb surface = step.color2.rgb() | 0xff000000u;
+    if ((image.pixel(seed) | 0xff000000u) != surface) {
+        for (int y = cell.top(); y <= cell.bottom(); ++y)
+            for (int x = cell.left(); x <= cell.right(); ++x)
+                if (image.rect().contains(x, y) && (image.pixel(x, y) | 0xff000000u) == surface)
+                    seed = QPoint(x, y);
+    }
+    fillSurface(image, seed.x(), seed.y(), surface, step.color.rgb());
 }
 
 void Canvas::replay(QPainter &painter, const Step &s, qreal devicePixelRatio) const
@@ -479,6 +475,7 @@ void Canvas::replay(QPainter &painter, const Step &s, qreal devicePixelRatio) co
         drawFineLine(painter, s.a, s.b, s.color);
         break;
     case Step::WideLine:
+        // A wide pen is a geometric pen with round ends, centred on the line.
         painter.setPen(QPen(s.color, s.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter.drawLine(QPointF(s.a), QPointF(s.b));
         break;
@@ -494,11 +491,18 @@ void Canvas::replay(QPainter &painter, const Step &s, qreal devicePixelRatio) co
         painter.drawRect(QRectF(s.rect.x(), s.rect.y(), s.rect.width() - 1, s.rect.height() - 1));
         break;
     case Step::Ellipse: {
+        painter.setBrush(s.brushClear ? QBrush(Qt::NoBrush) : QBrush(s.fill));
+        if (devicePixelRatio == 1.0) {
+            // The classic pixels: the box's own rectangle, a one-pixel pen as Qt's cosmetic pen.
+            // The band below lands elsewhere on nearly every ellipse at this ratio.
+            painter.setPen(s.penClear ? QPen(Qt::NoPen) : QPen(s.color, s.width <= 1 ? 0 : s.width));
+            painter.drawEllipse(QRect(s.rect.x(), s.rect.y(), s.rect.width() - 1, s.rect.height() - 1));
+            break;
+        }
         // At one device pixel per pixel the outline's pixels are centred half a pixel inside
         // the box; a band of the pen's width through those centres lands on the same pixels.
         const QRectF through(s.rect.x() + 0.5, s.rect.y() + 0.5, s.rect.width() - 1, s.rect.height() - 1);
         painter.setPen(s.penClear ? QPen(Qt::NoPen) : QPen(s.color, std::max(1, s.width)));
-        painter.setBrush(s.brushClear ? QBrush(Qt::NoBrush) : QBrush(s.fill));
         painter.drawEllipse(through);
         break;
     }
@@ -515,29 +519,14 @@ void Canvas::replay(QPainter &painter, const Step &s, qreal devicePixelRatio) co
         painter.drawText(s.a, s.text);
         break;
     case Step::Picture:
-        if (s.source) {
+        // The picture is the drawing at one device pixel per pixel, put down at its own size; at
+        // any other ratio a source draws it afresh, and without one it is enlarged.
+        if (devicePixelRatio == 1.0)
+            painter.drawImage(0, 0, s.picture);
+        else if (s.source)
             painter.drawImage(QRectF(0, 0, width(), height()), s.source(devicePixelRatio));
-        } else {
+        else
             painter.drawImage(QRectF(0, 0, width(), height()), s.picture);
-        }
         break;
     }
-}
-
-void Canvas::replayFloodFill(QImage &image, const Step &step, qreal devicePixelRatio)
-{
-    // The device pixel at the centre of the canvas pixel; where a finer line happens to
-    // pass through that centre, any device pixel of the canvas pixel with the surface colour.
-    const QRect cell(
-        int(std::floor(step.a.x() * devicePixelRatio)), int(std::floor(step.a.y() * devicePixelRatio)),
-        std::max(1, int(std::ceil(devicePixelRatio))), std::max(1, int(std::ceil(devicePixelRatio))));
-    QPoint seed(int((step.a.x() + 0.5) * devicePixelRatio), int((step.a.y() + 0.5) * devicePixelRatio));
-    const QRgb surface = step.color2.rgb() | 0xff000000u;
-    if ((image.pixel(seed) | 0xff000000u) != surface) {
-        for (int y = cell.top(); y <= cell.bottom(); ++y)
-            for (int x = cell.left(); x <= cell.right(); ++x)
-                if (image.rect().contains(x, y) && (image.pixel(x, y) | 0xff000000u) == surface)
-                    seed = QPoint(x, y);
-    }
-    fillSurface(image, seed.x(), seed.y(), surface, step.color.rgb());
 }

@@ -19,10 +19,12 @@
 //  - textOut writes at the text cell's top left, on the brush colour unless the brush is clear;
 //  - floodFill in surface mode repaints the 4-connected area of one colour with the brush;
 //  - nothing is antialiased.
-// The bitmap (always RGB32) is the drawing at one device pixel per pixel, and every reading (pixel, image) is
-// of it. The canvas also keeps its drawing steps since the last clear, so that a screen with more device
-// pixels per pixel can have the same drawing finer (render()): the same lines, fills and text in the same
-// places, only with more device pixels in each. The bitmap is made when it is first drawn on or read.
+// Every drawing call is kept as a step (since the last clear), and a bitmap is the steps replayed at a
+// number of device pixels per pixel: the canvas's own bitmap (always RGB32), which every reading (pixel,
+// image) is of, at one; a screen with more (render()) gets the same drawing finer: the same lines, fills
+// and text in the same places, only with more device pixels in each. Replaying is carried on from the
+// steps a bitmap already holds, and the canvas's own is brought up to date when it is read, so it is
+// made at its first reading.
 class Canvas
 {
 public:
@@ -46,9 +48,8 @@ public:
     QFont font;
     QColor fontColor = Qt::black;
 
-    int width() const { return m_image.isNull() ? m_unmade.width() : m_image.width(); }
-    int height() const { return m_image.isNull() ? m_unmade.height() : m_image.height(); }
-    QImage &image() { return bitmap(); }
+    int width() const { return m_size.width(); }
+    int height() const { return m_size.height(); }
     const QImage &image() const { return bitmap(); }
 
     // A blank bitmap of the given size (or the present one) in the given colour.
@@ -93,15 +94,17 @@ private:
     void record(Step step);
     void restart(QColor fill);
     void plotLine(int x1, int y1, int x2, int y2); // pen, end point excluded
-    // A finer rendering starts over when the canvas was cleared, its size or ratio changed, or
-    // steps it had drawn were forgotten.
+    // A rendering starts over when the canvas was cleared, its size or ratio changed, or steps it
+    // had drawn were forgotten.
     void restartRendering(Rendering &target, qreal devicePixelRatio) const;
+    // The one drawing of each step, at any ratio: most steps through a painter, those that read or
+    // write the image's pixels themselves on the image, with no painter open on it.
+    static bool paintsWithPainter(const Step &step, qreal devicePixelRatio);
     void replay(QPainter &painter, const Step &step, qreal devicePixelRatio) const;
-    static void replayFloodFill(QImage &image, const Step &step, qreal devicePixelRatio);
-    void drawPen(int x1, int y1, int x2, int y2); // the line, and its step for finer renderings
-    QImage &bitmap() const;                       // made, filled with the ground, when first needed
-    mutable QImage m_image;
-    mutable QSize m_unmade; // the size of a bitmap not made yet
+    static void replayOnPixels(QImage &image, const Step &step, qreal devicePixelRatio);
+    const QImage &bitmap() const; // the steps replayed at one device pixel per pixel
+    mutable Rendering m_bitmap;
+    QSize m_size;
     QPoint m_penPos;
     QColor m_ground = Qt::white;
     std::vector<std::shared_ptr<const Step>> m_steps;

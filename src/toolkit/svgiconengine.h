@@ -10,6 +10,7 @@
 // An icon drawn from its SVG at whatever size a title bar, a task bar or a button asks for, when it
 // asks: hidden windows cost nothing at start-up. Each size is drawn once; a screen with more
 // device pixels per pixel asks for as many more, so the icon is drawn for it, not enlarged.
+// Not Qt's SVG icon engine: same pixels, but it names no sizes, so X11 gets 16/32/64/128 px window icons.
 class SvgIconEngine : public QIconEngine
 {
 public:

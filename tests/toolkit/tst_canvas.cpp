@@ -5,6 +5,7 @@
 #include <QtMath>
 
 #include <algorithm>
+#include <functional>
 
 namespace
 {
@@ -301,6 +302,75 @@ private slots:
                          qPrintable(QStringLiteral("pixel %1, %2").arg(x).arg(y)));
             }
         QCOMPARE(countColour(c, kRed), 16 * 10);
+    }
+
+    // The outline's pixels of small ellipses, named: at one device pixel per pixel the outline is
+    // the classic one, not the band a finer screen gets.
+    void ellipseOutlinePixels_data()
+    {
+        QTest::addColumn<QRect>("box"); // left, top, right, bottom as passed to ellipse()
+        QTest::addColumn<QVector<QPoint>>("pixels");
+        QTest::newRow("7 x 5") << QRect(QPoint(1, 1), QPoint(8, 6))
+                               << QVector<QPoint>{{3, 1}, {4, 1}, {5, 1}, {2, 2}, {6, 2}, {1, 3},
+                                                  {7, 3}, {2, 4}, {6, 4}, {3, 5}, {4, 5}, {5, 5}};
+        QTest::newRow("4 x 9") << QRect(QPoint(2, 0), QPoint(6, 9))
+                               << QVector<QPoint>{{3, 0}, {4, 0}, {2, 1}, {5, 1}, {2, 2}, {5, 2},
+                                                  {2, 3}, {5, 3}, {2, 4}, {5, 4}, {2, 5}, {5, 5},
+                                                  {2, 6}, {5, 6}, {2, 7}, {5, 7}, {3, 8}, {4, 8}};
+    }
+    void ellipseOutlinePixels()
+    {
+        QFETCH(QRect, box);
+        QFETCH(QVector<QPoint>, pixels);
+        Canvas c(12, 12);
+        c.pen.color = kBlack;
+        c.brush.clear = true;
+        c.ellipse(box.left(), box.top(), box.right(), box.bottom());
+        QCOMPARE(pixelsOf(c, kBlack), rowByRow(pixels));
+    }
+
+    // Reading the bitmap between drawing calls, as the flood fill and the windows do, leaves the
+    // same picture as reading it once at the end, on the bitmap and on a finer rendering carried on
+    // between the readings.
+    void readingBetweenStepsChangesNothing()
+    {
+        const auto draw = [](Canvas &c, const std::function<void()> &between) {
+            c.pen.color = kBlack;
+            c.brush.clear = true;
+            c.rectangle(1, 1, 30, 20);
+            between();
+            c.line(1, 10, 30, 10);
+            between();
+            c.brush = {kRed, false};
+            c.floodFill(5, 5, kWhite);
+            between();
+            c.ellipse(8, 12, 20, 19);
+            between();
+            c.brush = {kBlue, false};
+            c.floodFill(25, 15, kWhite);
+            c.setPixel(0, 0, kRed);
+            between();
+            c.font.setPixelSize(11);
+            c.textOut(3, 2, QStringLiteral("P5"));
+            c.pen.width = 2;
+            c.line(31, 0, 39, 20);
+        };
+        Canvas once(40, 24);
+        draw(once, [] {});
+        Canvas::Rendering fresh;
+        once.render(fresh, 1.5);
+
+        Canvas read(40, 24);
+        Canvas::Rendering carried;
+        draw(read, [&] {
+            QVERIFY(read.pixel(2, 2).isValid());
+            read.render(carried, 1.5);
+        });
+        read.render(carried, 1.5);
+        QCOMPARE(read.image(), once.image());
+        QCOMPARE(carried.image, fresh.image);
+        QCOMPARE(read.pixel(24, 5), kRed);
+        QCOMPARE(read.pixel(25, 15), kBlue);
     }
 
     // A line one pixel wide is one pixel wide on the finer screen too, not a blurred band.
