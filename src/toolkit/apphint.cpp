@@ -48,12 +48,20 @@ void AppHint::setCurrentHint(const QString &hint)
     if (hint == m_hint)
         return;
     m_hint = hint;
-    if (m_handler)
-        m_handler();
+    if (!m_handler)
+        return;
+    // What the handler shows or hides under the pointer makes Qt send enter and leave events at
+    // once; they tell of the program's own doing, not of the pointer, and answering them would
+    // undo the handler's work from inside it, over and over until the stack ran out.
+    m_inHandler = true;
+    m_handler();
+    m_inHandler = false;
 }
 
 bool AppHint::eventFilter(QObject *watched, QEvent *event)
 {
+    if (m_inHandler)
+        return false;
     switch (event->type()) {
     case QEvent::Enter:
     case QEvent::MouseMove:

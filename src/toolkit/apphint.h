@@ -34,4 +34,5 @@ private:
     void setCurrentHint(const QString &hint);
     std::function<void()> m_handler;
     QString m_hint;
+    bool m_inHandler = false;
 };
