@@ -119,15 +119,14 @@ class TestSchemeSteps : public QObject
         return ticks;
     }
 
-    // The state a run reset leaves for the scheme tab, without the level's input box.
+    // The state a run reset leaves for the scheme tab, without the level's input box; what the last
+    // case left moving runs to its end first.
     void startRun(const QString &text, double value)
     {
-        for (int n = 0; n < 6; ++n)
-            timer(n)->stop();
-        FormLB->Timer3->setInterval(kAnimationPeriodMs);
-        FormLB->Edit1->setText(text);
-        FormLB->Run.start(value);
-        FormLB->Edit2->setText(QStringLiteral("XXXXXXXX"));
+        finishAnimations();
+        FormLB->Session.setSampleText(text);
+        FormLB->Session.run().start(value);
+        FormLB->Session.resetCodeWord();
         FormLB->Coding->reset();
         FormLB->Scheme->newRun();
         FormTab->unmark();
@@ -355,7 +354,7 @@ void TestSchemeSteps::registerLabelsFollowDecisions()
         }
     }
     QCOMPARE(label("Label47")->text(), QStringLiteral("1"));
-    QCOMPARE(FormLB->Run.model().P(2), std::uint8_t(0));
+    QCOMPARE(FormLB->Session.run().model().P(2), std::uint8_t(0));
 
     clickAtStudentPace(1); // P3 on trial
     QCOMPARE(label("Label47")->text(), QStringLiteral("0"));
@@ -468,11 +467,14 @@ void TestSchemeSteps::controlWiresTurnRedAndBack()
     QCOMPARE(pixel(90, 180), kBlue); // H3's
     QCOMPARE(blockColor(Block::Ekspander), kBlue);
 
+    QCOMPARE(FormLB->Timer3->interval(), kAnimationPeriodMs);
     animations()->Timer3Timer();
     QCOMPARE(blockColor(Block::LogikaVybora), kYellow);
     QVERIFY(FormLB->Timer3->isActive());
+    QCOMPARE(FormLB->Timer3->interval(), kAnimationPeriodMs + 2); // the logic stays lit a little longer
     animations()->Timer3Timer();
     QVERIFY(!FormLB->Timer3->isActive());
+    QCOMPARE(FormLB->Timer3->interval(), kAnimationPeriodMs);
     QCOMPARE(blockColor(Block::LogikaVybora), kBlue);
     QCOMPARE(pixel(140, 120), kRed); // input 4 of ФЭС 2, x = 125 + 5 * 3
     QCOMPARE(pixel(50, 120), kBlue); // the same input of ФЭС 1 stays idle
@@ -555,7 +557,7 @@ void TestSchemeSteps::restartStartsNewRun()
 
     QCOMPARE(FormLB->Memo1->width(), 225);
     QCOMPARE(FormLB->Scheme->steps().step(), 0);
-    QCOMPARE(FormLB->Run.model().RegisterBits, (std::array<std::uint8_t, 8>{}));
+    QCOMPARE(FormLB->Session.run().model().RegisterBits, (std::array<std::uint8_t, 8>{}));
 }
 
 IKM_TEST(TestSchemeSteps)
