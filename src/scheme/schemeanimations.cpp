@@ -93,9 +93,9 @@ void SchemeAnimations::Timer1Timer()
     }
     for (int k = 1; k <= 8; ++k) {
         const auto i = static_cast<std::size_t>(k - 1);
-        const QPoint up = m_scene.columns[i];
-        if (up.y() >= (k == 1 ? kColumnStopP1 : kColumnStopOthers))
-            m_view.moveColumn(k, up + QPoint(0, -kMove));
+        if (m_scene.columns[i].y() >= (k == 1 ? kColumnStopP1 : kColumnStopOthers))
+            m_view.moveColumn(k, m_scene.columns[i] + QPoint(0, -kMove));
+        // The column label's place after this tick's move decides.
         const QPoint right = m_scene.branches[i];
         if (m_scene.columns[i].y() < kBranchThreshold + 10 * (k - 1) && right.x() < kBranchStopLeft) {
             m_view.branch(k)->show();

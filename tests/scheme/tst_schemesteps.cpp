@@ -219,8 +219,10 @@ void TestSchemeSteps::codesEverySample()
         QCOMPARE(FormLB->Scheme->steps().step(), 6 * k - 1);
         clickAtStudentPace(3);
         QCOMPARE(FormLB->Edit2->text().left(k), expected.left(k));
-        for (int b = 0; b < Diagram::BlockCount; ++b)
+        for (int b = 0; b < Diagram::BlockCount; ++b) {
             QCOMPARE(blockColor(Block(b)), kBlue);
+            QVERIFY(!FormLB->Scheme->scene().isLit(Block(b)));
+        }
     }
     QCOMPARE(FormLB->Scheme->steps().step(), 51);
     QCOMPARE(FormLB->Edit2->text(), expected);
@@ -470,6 +472,7 @@ void TestSchemeSteps::controlWiresTurnRedAndBack()
     QCOMPARE(FormLB->Timer3->interval(), kAnimationPeriodMs);
     animations()->Timer3Timer();
     QCOMPARE(blockColor(Block::LogikaVybora), kYellow);
+    QVERIFY(FormLB->Scheme->scene().isLit(Block::LogikaVybora));
     QVERIFY(FormLB->Timer3->isActive());
     QCOMPARE(FormLB->Timer3->interval(), kAnimationPeriodMs + 2); // the logic stays lit a little longer
     animations()->Timer3Timer();
