@@ -108,22 +108,25 @@ int probe(int argc, char **argv, bool labAndExplorer)
     QApplication app(argc, argv);
     ShownProbe probe;
     createForms();
-    QList<QWidget *> windows{Form2, Form3, Form4, Form_O_IKM, FormTab, FormKakPolz, Form1};
+    QList<QWidget *> windows{
+        windows::resultsWindow(), windows::testWindow(),           windows::goalWindow(),
+        windows::theoryWindow(),  windows::referenceTableWindow(), windows::howToWindow(),
+        windows::mainMenu()};
     if (labAndExplorer) {
         autoAnswer(QStringLiteral("171"));
-        windows.prepend(FormExplorer);
-        windows.prepend(FormLB);
+        windows.prepend(windows::explorerWindow());
+        windows.prepend(windows::labWindow());
     }
     for (QWidget *w : windows) {
         w->show();
         QApplication::processEvents();
-        if (w == FormLB) {
+        if (w == windows::labWindow()) {
             showTab(1);
             QApplication::processEvents();
         }
     }
-    Form1->installEventFilter(&probe);
-    Form1->update();
+    windows::mainMenu()->installEventFilter(&probe);
+    windows::mainMenu()->update();
     return QApplication::exec();
 }
 
@@ -316,7 +319,8 @@ void settle(int ms)
 // The timers of the scheme's signal animations.
 std::array<QTimer *, 6> animationTimers()
 {
-    return {FormLB->Timer0, FormLB->Timer1, FormLB->Timer2, FormLB->Timer3, FormLB->Timer4, FormLB->Timer5};
+    return {windows::labWindow()->Timer0, windows::labWindow()->Timer1, windows::labWindow()->Timer2,
+            windows::labWindow()->Timer3, windows::labWindow()->Timer4, windows::labWindow()->Timer5};
 }
 
 bool animating()
@@ -349,10 +353,10 @@ Q_NEVER_INLINE void waitForAnimations()
 // The chosen tab of the lab window, as its tab bar would show it.
 void showTab(int tab)
 {
-    if (FormLB->TabControl1->tabIndex() == tab)
+    if (windows::labWindow()->TabControl1->tabIndex() == tab)
         return;
-    FormLB->TabControl1->setTabIndex(tab);
-    FormLB->TabControl1Change();
+    windows::labWindow()->TabControl1->setTabIndex(tab);
+    windows::labWindow()->TabControl1Change();
 }
 
 // The lab window open on its own, every box answered with `sample`.
@@ -360,8 +364,8 @@ void openLab(const QString &sample)
 {
     createForms();
     autoAnswer(sample);
-    Form1->hide();
-    FormLB->showForm();
+    windows::mainMenu()->hide();
+    windows::labWindow()->showForm();
     settle(50);
 }
 
@@ -374,30 +378,32 @@ struct ClickTimes {
 // One whole walkthrough on the chosen tab; adds every click's times.
 void walk(int tab, const QString &sample, ClickTimes &times, double *animationCpuMs, double *animationWallMs)
 {
-    FormLB->Edit1->setText(sample);
-    FormLB->LabNew();
+    windows::labWindow()->Edit1->setText(sample);
+    windows::labWindow()->LabNew();
     showTab(tab);
     // The pointer rests on the button, as it does when a student clicks it: a box that opens and
     // closes then uncovers the button, not a block of the diagram whose hint it would raise.
-    QCursor::setPos(FormLB->BitBtn1->mapToGlobal(FormLB->BitBtn1->rect().center()));
+    QCursor::setPos(
+        windows::labWindow()->BitBtn1->mapToGlobal(windows::labWindow()->BitBtn1->rect().center()));
     settle(20);
     // A run ends when its counter falls back to zero after the last step.
     for (int click = 0; click < 120; ++click) {
         QElapsedTimer clock;
         clock.start();
         g_waitingNs = 0;
-        FormLB->BitBtn1->click();
+        windows::labWindow()->BitBtn1->click();
         const qint64 handled = clock.nsecsElapsed() - g_waitingNs;
         // What the click changed is painted when its update request is delivered, as the event
         // loop would do next; the whole window's repaint afterwards is what an exposure costs.
         QCoreApplication::sendPostedEvents();
         const qint64 painted = clock.nsecsElapsed() - g_waitingNs;
         const qint64 wholeFrom = clock.nsecsElapsed();
-        FormLB->repaint();
+        windows::labWindow()->repaint();
         const qint64 whole = clock.nsecsElapsed() - wholeFrom;
         times.own.push_back(static_cast<double>(painted) / 1e6);
         times.whole.push_back(static_cast<double>(handled + whole) / 1e6);
-        const int step = tab == 0 ? FormLB->Coding->step() : FormLB->Scheme->steps().step();
+        const int step =
+            tab == 0 ? windows::labWindow()->Coding->step() : windows::labWindow()->Scheme->steps().step();
         if (step != 0)
             times.steps.push_back(times.own.back());
         if (qEnvironmentVariableIsSet("IKM_BENCH_VERBOSE"))
@@ -517,14 +523,14 @@ void animationTicks(const QStringList &samples)
         qApp->installEventFilter(&paints);
     for (const QString &sample : samples) {
         autoAnswer(sample);
-        FormLB->Edit1->setText(sample);
-        FormLB->LabNew();
+        windows::labWindow()->Edit1->setText(sample);
+        windows::labWindow()->LabNew();
         showTab(1);
         settle(20);
         for (int click = 0; click < 120; ++click) {
-            FormLB->BitBtn1->click();
-            FormLB->repaint();
-            const int step = FormLB->Scheme->steps().step();
+            windows::labWindow()->BitBtn1->click();
+            windows::labWindow()->repaint();
+            const int step = windows::labWindow()->Scheme->steps().step();
             if (animating()) {
                 const double cpu0 = cputime::totalMs(), sys0 = cputime::systemMs();
                 QElapsedTimer wall;
@@ -570,7 +576,7 @@ void restart()
             settle(5);
             const qint64 start = g_clock.nsecsElapsed();
             g_inputShownAt = -1;
-            FormLB->BitBtn2->click();
+            windows::labWindow()->BitBtn2->click();
             QCoreApplication::sendPostedEvents();
             const qint64 end = g_clock.nsecsElapsed();
             if (g_inputShownAt >= 0) {
@@ -597,7 +603,7 @@ int probeExplorer(int argc, char **argv)
 {
     QApplication app(argc, argv);
     createForms();
-    Form1->showForm();
+    windows::mainMenu()->showForm();
     settle(200);
     std::printf("tabs");
     for (int tab = 0; tab < 4; ++tab) {
@@ -606,15 +612,15 @@ int probeExplorer(int argc, char **argv)
         clock.start();
         if (tab == 0) {
             // The window makes its first chart when it is activated, right after the click.
-            Form1->Button9->click();
-            while (!FormExplorer->Charts[0] && clock.elapsed() < 10000)
+            windows::mainMenu()->Button9->click();
+            while (!windows::explorerWindow()->Charts[0] && clock.elapsed() < 10000)
                 QApplication::processEvents(QEventLoop::AllEvents, 1);
         } else {
-            FormExplorer->TabControl1->setTabIndex(tab);
-            FormExplorer->TabControl1Change();
+            windows::explorerWindow()->TabControl1->setTabIndex(tab);
+            windows::explorerWindow()->TabControl1Change();
         }
         QCoreApplication::sendPostedEvents();
-        FormExplorer->repaint();
+        windows::explorerWindow()->repaint();
         std::printf(" %.2f %.2f", static_cast<double>(clock.nsecsElapsed()) / 1e6, cputime::totalMs() - cpu0);
         settle(50);
     }
@@ -700,19 +706,23 @@ int startupDetail(int argc, char **argv)
     const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
     timed("title page, rendered unless kept", [&] { artwork::storedTitlePicture(cache); });
     timed("title page, kept", [&] { artwork::storedTitlePicture(cache); });
-    timed("TForm1", [] { Form1 = new TForm1; });
-    timed("show menu", [] {
-        Form1->showForm();
+    // Each window on its own, outside the registry: none of them reaches another while it is made,
+    // and the process ends without destroying them.
+    TForm1 *menu = nullptr;
+    timed("TForm1", [&] { menu = new TForm1; });
+    timed("show menu", [&] {
+        menu->showForm();
         QApplication::processEvents();
     });
-    timed("TForm2", [] { Form2 = new TForm2; });
-    timed("TForm3", [] { Form3 = new TForm3; });
-    timed("TForm4", [] { Form4 = new TForm4; });
-    timed("TForm_O_IKM", [] { Form_O_IKM = new TForm_O_IKM; });
-    timed("TFormTab", [] { FormTab = new TFormTab; });
-    timed("TFormLB", [] { FormLB = new TFormLB; });
-    timed("TFormKakPolz", [] { FormKakPolz = new TFormKakPolz; });
-    timed("TFormExplorer", [] { FormExplorer = new TFormExplorer; });
+    QList<QWidget *> made;
+    timed("TForm2", [&] { made << new TForm2; });
+    timed("TForm3", [&] { made << new TForm3; });
+    timed("TForm4", [&] { made << new TForm4; });
+    timed("TForm_O_IKM", [&] { made << new TForm_O_IKM; });
+    timed("TFormTab", [&] { made << new TFormTab; });
+    timed("TFormLB", [&] { made << new TFormLB; });
+    timed("TFormKakPolz", [&] { made << new TFormKakPolz; });
+    timed("TFormExplorer", [&] { made << new TFormExplorer; });
     std::fflush(stdout);
     std::_Exit(0);
 }

@@ -1,5 +1,6 @@
 #include "app/forms.h"
 
+#include "app/labaccess.h"
 #include "app/mainmenu.h"
 #include "app/navigation.h"
 #include "explorer/formexplorer.h"
@@ -16,39 +17,81 @@
 #include "base/labsettings.h"
 
 #include <QApplication>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
 
-TForm1 *Form1 = nullptr;
-TForm2 *Form2 = nullptr;
-TForm3 *Form3 = nullptr;
-TForm4 *Form4 = nullptr;
-TForm_O_IKM *Form_O_IKM = nullptr;
-TFormTab *FormTab = nullptr;
-TFormLB *FormLB = nullptr;
-TFormKakPolz *FormKakPolz = nullptr;
-TFormExplorer *FormExplorer = nullptr;
+#include <utility>
 
 namespace
 {
 
-// The windows after the menu, in their order (later ones reach earlier ones while they are being
-// created), wired to one another; then the settings' problems, told once over the menu.
+// The one owner of the windows. Plain pointers: a process that ends without destroyForms() (the
+// benchmark's probes) leaves them to the system instead of destroying widgets after the
+// application object.
+struct Windows {
+    LabAccess *labAccess = nullptr;
+    TForm1 *mainMenu = nullptr;
+    TForm2 *resultsWindow = nullptr;
+    TForm3 *testWindow = nullptr;
+    TForm4 *goalWindow = nullptr;
+    TForm_O_IKM *theoryWindow = nullptr;
+    TFormTab *referenceTableWindow = nullptr;
+    TFormLB *labWindow = nullptr;
+    TFormKakPolz *howToWindow = nullptr;
+    TFormExplorer *explorerWindow = nullptr;
+};
+
+Windows held;
+
+// The menu and the value its "&Выполнение работы" follows, which exist before any other window.
+void createMenu()
+{
+    held.labAccess = new LabAccess;
+    held.mainMenu = new TForm1;
+    QObject::connect(held.labAccess, &LabAccess::unlockedChanged, held.mainMenu->Button4,
+                     &QWidget::setEnabled);
+}
+
+// Every window but the menu goes back to it by its own button, and its close box ends the
+// program; the table window stands beside the lab work and goes back to it instead. A graded test
+// opens or locks the lab work and shows its questions in the results window; the menu's hidden
+// toggle, locking the lab work, readies the test for the next student.
+void connectForms()
+{
+    TForm1 *menu = held.mainMenu;
+    const QList<Form *> reading = {held.resultsWindow, held.testWindow, held.goalWindow,
+                                   held.theoryWindow,  held.labWindow,  held.howToWindow,
+                                   held.explorerWindow};
+    for (Form *window : reading) {
+        QObject::connect(window, &Form::menuRequested, menu,
+                         [window](QPoint offset) { nav::returnToMenu(window, offset.x(), offset.y()); });
+        QObject::connect(window, &Form::quitRequested, menu, &QWidget::close);
+    }
+    held.labWindow->setTable(held.referenceTableWindow);
+    QObject::connect(held.testWindow, &TForm3::testGraded, held.labAccess, &LabAccess::setUnlocked);
+    QObject::connect(held.testWindow, &TForm3::reportWritten, held.resultsWindow, &TForm2::showReport);
+    QObject::connect(menu, &TForm1::testResetRequested, held.testWindow, &TForm3::resetToDataEntry);
+    QObject::connect(held.explorerWindow, &TFormExplorer::labRequested, menu, &TForm1::ExplorerLabRequest);
+}
+
+// The windows after the menu, in their order, wired to one another; then the settings' problems,
+// told once over the menu.
 void createOtherForms(const LabSettings &settings)
 {
-    Form2 = new TForm2;
-    Form3 = new TForm3;
-    Form4 = new TForm4;
-    Form_O_IKM = new TForm_O_IKM;
-    FormTab = new TFormTab;
-    FormLB = new TFormLB;
-    FormKakPolz = new TFormKakPolz;
-    FormExplorer = new TFormExplorer;
+    held.resultsWindow = new TForm2;
+    held.testWindow = new TForm3;
+    held.goalWindow = new TForm4;
+    held.theoryWindow = new TForm_O_IKM;
+    held.referenceTableWindow = new TFormTab;
+    held.labWindow = new TFormLB;
+    held.howToWindow = new TFormKakPolz;
+    held.explorerWindow = new TFormExplorer;
     connectForms();
     const QString problems = labsettings::problemsMessage(settings);
-    if (!problems.isEmpty())
-        QTimer::singleShot(0, Form1, [problems] { msgbox::information(problems, Form1); });
+    if (!problems.isEmpty()) {
+        TForm1 *menu = held.mainMenu;
+        QTimer::singleShot(0, menu, [problems, menu] { msgbox::information(problems, menu); });
+    }
 }
 
 // Holds back the other windows until the menu has been painted once, so the student sees the
@@ -57,7 +100,7 @@ void createOtherForms(const LabSettings &settings)
 class MenuFirst : public QObject
 {
 public:
-    MenuFirst() : QObject(Form1)
+    MenuFirst() : QObject(held.mainMenu)
     {
         qApp->installEventFilter(this);
         // A menu that is never exposed (covered, on another desktop) still gets its windows.
@@ -68,7 +111,7 @@ public:
     {
         switch (event->type()) {
         case QEvent::Paint:
-            if (watched == Form1 && !m_posted) {
+            if (watched == held.mainMenu && !m_posted) {
                 // After this paint has reached the screen, not inside it.
                 m_posted = true;
                 QTimer::singleShot(0, this, &MenuFirst::createOthers);
@@ -106,14 +149,60 @@ private:
 
 } // namespace
 
+namespace windows
+{
+
+TForm1 *mainMenu()
+{
+    return held.mainMenu;
+}
+TForm2 *resultsWindow()
+{
+    return held.resultsWindow;
+}
+TForm3 *testWindow()
+{
+    return held.testWindow;
+}
+TForm4 *goalWindow()
+{
+    return held.goalWindow;
+}
+TForm_O_IKM *theoryWindow()
+{
+    return held.theoryWindow;
+}
+TFormTab *referenceTableWindow()
+{
+    return held.referenceTableWindow;
+}
+TFormLB *labWindow()
+{
+    return held.labWindow;
+}
+TFormKakPolz *howToWindow()
+{
+    return held.howToWindow;
+}
+TFormExplorer *explorerWindow()
+{
+    return held.explorerWindow;
+}
+LabAccess *labAccess()
+{
+    return held.labAccess;
+}
+
+} // namespace windows
+
 void createForms()
 {
     // Read here, once, before the title page's thread and the windows ask for the names.
     const LabSettings &settings = labsettings::current();
     // The menu's title page and the font database come on the menu's own thread meanwhile.
-    Form1 = new TForm1;
+    createMenu();
     createOtherForms(settings);
-    Form1->showForm();
+    held.mainMenu->showForm();
 }
 
 void startForms()
@@ -122,47 +211,23 @@ void startForms()
     installQtTranslation();
     // Read before the title page's thread asks for the names.
     labsettings::current();
-    Form1 = new TForm1;
+    createMenu();
     new MenuFirst;
-    Form1->showForm();
-}
-
-void connectForms()
-{
-    // Every window but the menu goes back to it by its own button, and its close box ends the
-    // program; the table window stands beside the lab work and goes back to it instead.
-    const QList<Form *> reading = {Form2, Form3, Form4, Form_O_IKM, FormLB, FormKakPolz, FormExplorer};
-    for (Form *window : reading) {
-        QObject::connect(window, &Form::menuRequested, Form1,
-                         [window](QPoint offset) { nav::returnToMenu(window, offset.x(), offset.y()); });
-        QObject::connect(window, &Form::quitRequested, Form1, &QWidget::close);
-    }
-    FormLB->setTable(FormTab);
-    QObject::connect(Form3, &TForm3::testGraded, Form1->Button4, &QWidget::setEnabled);
-    QObject::connect(Form3, &TForm3::reportWritten, Form2->Memo1, &QPlainTextEdit::setPlainText);
-    QObject::connect(FormExplorer, &TFormExplorer::labRequested, Form1, &TForm1::ExplorerLabRequest);
+    held.mainMenu->showForm();
 }
 
 void destroyForms()
 {
-    // Reverse order, and every pointer cleared before the next window goes, so no destructor
-    // reaches a window that is already gone.
-    delete FormExplorer;
-    FormExplorer = nullptr;
-    delete FormKakPolz;
-    FormKakPolz = nullptr;
-    delete FormLB;
-    FormLB = nullptr;
-    delete FormTab;
-    FormTab = nullptr;
-    delete Form_O_IKM;
-    Form_O_IKM = nullptr;
-    delete Form4;
-    Form4 = nullptr;
-    delete Form3;
-    Form3 = nullptr;
-    delete Form2;
-    Form2 = nullptr;
-    delete Form1;
-    Form1 = nullptr;
+    // Reverse order, and each window gone from the registry before it is destroyed, so no
+    // destructor reaches a window that is already going.
+    delete std::exchange(held.explorerWindow, nullptr);
+    delete std::exchange(held.howToWindow, nullptr);
+    delete std::exchange(held.labWindow, nullptr);
+    delete std::exchange(held.referenceTableWindow, nullptr);
+    delete std::exchange(held.theoryWindow, nullptr);
+    delete std::exchange(held.goalWindow, nullptr);
+    delete std::exchange(held.testWindow, nullptr);
+    delete std::exchange(held.resultsWindow, nullptr);
+    delete std::exchange(held.mainMenu, nullptr);
+    delete std::exchange(held.labAccess, nullptr);
 }

@@ -2,6 +2,7 @@
 
 #include "app/about.h"
 #include "app/forms.h"
+#include "app/labaccess.h"
 #include "app/navigation.h"
 #include "explorer/formexplorer.h"
 #include "lab/formlb.h"
@@ -78,46 +79,46 @@ void TForm1::showEvent(QShowEvent *event)
 
 void TForm1::Button1Click()
 {
-    nav::openFromMenu(FormKakPolz);
+    nav::openFromMenu(windows::howToWindow());
 }
 void TForm1::Button8Click()
 {
-    nav::openFromMenu(Form4);
+    nav::openFromMenu(windows::goalWindow());
 }
 void TForm1::Button2Click()
 {
-    nav::openFromMenu(Form_O_IKM);
+    nav::openFromMenu(windows::theoryWindow());
 }
 void TForm1::Button3Click()
 {
-    nav::openFromMenu(Form3, 10, 32);
+    nav::openFromMenu(windows::testWindow(), 10, 32);
 }
 void TForm1::Button4Click()
 {
-    nav::openFromMenu(FormLB);
+    nav::openFromMenu(windows::labWindow());
 }
 void TForm1::Button5Click()
 {
-    nav::openFromMenu(Form2);
+    nav::openFromMenu(windows::resultsWindow());
 }
 
 void TForm1::Button9Click()
 {
-    nav::openFromMenu(FormExplorer);
+    nav::openFromMenu(windows::explorerWindow());
 }
 
 void TForm1::ExplorerLabRequest(double level)
 {
-    if (!Button4->isEnabled()) {
+    if (!windows::labAccess()->isUnlocked()) {
         msgbox::information(QStringLiteral("Закодировать отсчёт в окне выполнения работы можно, когда работа "
                                            "открыта:\n\rсначала пройдите тестирование."),
-                            FormExplorer);
+                            windows::explorerWindow());
         return;
     }
     // The lab starts its run by asking for the level; it offers the explorer's one.
-    FormLB->offerLevel(level);
-    FormExplorer->hide();
-    nav::openFromMenu(FormLB);
+    windows::labWindow()->offerLevel(level);
+    windows::explorerWindow()->hide();
+    nav::openFromMenu(windows::labWindow());
 }
 
 void TForm1::Button6Click()
@@ -132,12 +133,13 @@ void TForm1::Button7Click()
 
 void TForm1::Label1DblClick()
 {
-    if (Button4->isEnabled()) {
+    LabAccess *lab = windows::labAccess();
+    if (lab->isUnlocked()) {
         // Locking the lab work again leaves the test ready for the next student.
-        Form3->Button3Click();
-        Button4->setEnabled(false);
+        emit testResetRequested();
+        lab->setUnlocked(false);
     } else {
-        Button4->setEnabled(true);
+        lab->setUnlocked(true);
     }
 }
 

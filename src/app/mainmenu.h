@@ -21,7 +21,7 @@ public:
     QPushButton *Button8 = nullptr; // "&Цель работы"
     QPushButton *Button2 = nullptr; // "&Общие сведения об ИКМ-30"
     QPushButton *Button3 = nullptr; // "&Тестирование"
-    QPushButton *Button4 = nullptr; // "&Выполнение работы", unlocked by a passed test
+    QPushButton *Button4 = nullptr; // "&Выполнение работы", enabled while the lab work is open
     QPushButton *Button5 = nullptr; // "&Результат тестирования"
     QPushButton *Button6 = nullptr; // "Об &авторах"
     QPushButton *Button7 = nullptr; // "В&ыход"
@@ -40,9 +40,14 @@ public:
     void Button9Click();
     // The explorer asks to code `level` in the lab window, which opens only once the lab is unlocked.
     void ExplorerLabRequest(double level);
+    // The hidden toggle: opens the lab work, or locks it again.
     void Label1DblClick();
 
     void FormClose() override;
+
+signals:
+    // The lab work is being locked by hand: the test is to stand ready for the next student.
+    void testResetRequested();
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -12,8 +12,9 @@ namespace nav
 
 void openFromMenu(Form *window, int dx, int dy)
 {
-    window->move(Form1->pos() + QPoint(dx, dy));
-    Form1->hide();
+    TForm1 *menu = windows::mainMenu();
+    window->move(menu->pos() + QPoint(dx, dy));
+    menu->hide();
     window->showForm();
     // Activation is a separate event: it runs after the click that opened the window returns.
     QPointer<Form> target(window);
@@ -25,10 +26,11 @@ void openFromMenu(Form *window, int dx, int dy)
 
 void returnToMenu(Form *window, int dx, int dy)
 {
+    TForm1 *menu = windows::mainMenu();
     const QPoint at = window->pos();
-    Form1->move(at.x() < dx ? 0 : at.x() - dx, at.y() < dy ? 0 : at.y() - dy);
+    menu->move(at.x() < dx ? 0 : at.x() - dx, at.y() < dy ? 0 : at.y() - dy);
     window->hide();
-    Form1->showForm();
+    menu->showForm();
 }
 
 } // namespace nav

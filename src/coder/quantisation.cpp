@@ -449,31 +449,4 @@ QByteArray csv(const Table &table)
     return csv::document(table.header, rows);
 }
 
-QString aligned(const Table &table)
-{
-    std::vector<int> widths(static_cast<std::size_t>(table.header.size()), 0);
-    auto measure = [&widths](const QStringList &row) {
-        for (int c = 0; c < row.size() && c < static_cast<int>(widths.size()); ++c)
-            widths[static_cast<std::size_t>(c)] =
-                std::max(widths[static_cast<std::size_t>(c)], static_cast<int>(row[c].size()));
-    };
-    measure(table.header);
-    for (const QStringList &row : table.rows)
-        measure(row);
-    auto line = [&widths](const QStringList &row) {
-        QString out;
-        for (int c = 0; c < row.size(); ++c) {
-            if (c > 0)
-                out += QStringLiteral("  ");
-            out += row[c].rightJustified(
-                c < static_cast<int>(widths.size()) ? widths[static_cast<std::size_t>(c)] : 0);
-        }
-        return out + QLatin1Char('\n');
-    };
-    QString out = line(table.header);
-    for (const QStringList &row : table.rows)
-        out += line(row);
-    return out;
-}
-
 } // namespace quantisation

@@ -174,8 +174,6 @@ Table encodeTable(const std::vector<double> &levels);
 
 // The table as a CSV file in the program's one dialect (csvwriter.h).
 QByteArray csv(const Table &table);
-// Columns padded with blanks for reading on a terminal.
-QString aligned(const Table &table);
 
 // A number as the tables write it: general format, 10 significant digits.
 QString number(double value);

@@ -51,12 +51,17 @@ void TForm2::mouseDoubleClickEvent(QMouseEvent *event)
     Form::mouseDoubleClickEvent(event);
 }
 
+void TForm2::showReport(const QString &text)
+{
+    Memo1->setPlainText(text);
+}
+
 void TForm2::ActivForm2()
 {
     guarded([this] {
         try {
             const std::optional<QStringList> whole = report::readWhole(datalocations::reportDir(), Wait);
-            Memo1->setPlainText(whole ? whole->join(QLatin1Char('\n')) : reportDeletedNotice());
+            showReport(whole ? whole->join(QLatin1Char('\n')) : reportDeletedNotice());
         } catch (const LockWaitStopped &) {
             // The reader chose not to wait; the text shown stays.
         }

@@ -22,6 +22,9 @@ public:
     // Made when it is first asked for; it stands beside this window and goes when it goes.
     TFormSummary *FormSummary = nullptr;
 
+    // Shows `text` (the graded questions of a test just handed in, or the whole report) from its top.
+    void showReport(const QString &text);
+
     void ActivForm2();
     void Button1Click();
     void Button2Click();

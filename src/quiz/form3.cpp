@@ -112,6 +112,8 @@ void TForm3::createDataEntry()
     Button2->setFont(fonts::sans(16, true));
     Button2->setEnabled(false);
     connect(Button2, &QPushButton::clicked, this, &TForm3::Button2Click);
+    connect(Edit1, &QLineEdit::textChanged, this, &TForm3::updateOkButton);
+    connect(Edit2, &QLineEdit::textChanged, this, &TForm3::updateOkButton);
 
     Button1 = makeControl<QPushButton>(this, "Button1", 456, 312, 73, 33);
     Button1->setText(QStringLiteral("&Завершить"));
@@ -182,11 +184,6 @@ void TForm3::createTimers()
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(kTimerPeriodMs);
     connect(Timer1, &QTimer::timeout, this, &TForm3::Timer1Timer);
-    Timer2 = new QTimer(this);
-    Timer2->setObjectName(QStringLiteral("Timer2"));
-    Timer2->setInterval(kTimerPeriodMs);
-    connect(Timer2, &QTimer::timeout, this, &TForm3::Timer2Timer);
-    Timer2->start();
 }
 
 void TForm3::setClock(Clock clock)
@@ -229,9 +226,16 @@ void TForm3::ActivForm3()
     });
 }
 
-void TForm3::Timer2Timer()
+void TForm3::setStage(Stage stage)
 {
-    // While a write waits for the report, "&Ok" must not start another one.
+    m_stage = stage;
+    updateOkButton();
+}
+
+void TForm3::updateOkButton()
+{
+    // While a write waits for the report, "&Ok" must not start another one; the wait gives the
+    // button back as it found it, and the edits cannot change meanwhile.
     if (Wait->isWaiting())
         return;
     Button2->setEnabled(!Edit1->text().isEmpty() && !Edit2->text().isEmpty());
@@ -240,10 +244,10 @@ void TForm3::Timer2Timer()
 void TForm3::Button2Click()
 {
     guarded([this] {
-        if (ScrollBox1->isHidden())
-            startTest();
-        else
+        if (m_stage == Stage::Answering)
             gradeTest();
+        else
+            startTest();
     });
 }
 
@@ -273,6 +277,7 @@ void TForm3::startTest()
     Label1->setText(thanksText());
     Label1->setFont(fonts::sans(kLabel1ThanksFontPx, true));
     Label1->adjustSize();
+    setStage(Stage::Starting);
 
     using Status = QuestionTest::ReadOutcome::Status;
     const QuestionTest::ReadOutcome outcome = readQuestions();
@@ -332,6 +337,7 @@ void TForm3::Timer1Timer()
     Button2->show();
     Label4->show();
     SpinEdit1->show();
+    setStage(Stage::Answering);
     NachatTest();
 }
 
@@ -404,7 +410,7 @@ void TForm3::gradeTest()
     emit testGraded(grade.passed);
     msgbox::plain(m_resultLine, this);
     if (!grade.passed)
-        Button3Click();
+        resetToDataEntry();
     emit reportWritten(report::body(m_test).join(QLatin1Char('\n')));
     msgbox::plain(reportClosingMessage(), this);
 }
@@ -474,9 +480,15 @@ void TForm3::showDataEntry(bool keepEdits)
     Button2->show();
     Timer1->stop();
     m_startAborted = false;
+    setStage(Stage::DataEntry);
 }
 
 void TForm3::Button3Click()
+{
+    resetToDataEntry();
+}
+
+void TForm3::resetToDataEntry()
 {
     showDataEntry(false);
 }

@@ -33,7 +33,7 @@ public:
     QLabel *Label3 = nullptr;
     QLineEdit *Edit1 = nullptr;        // study group
     QLineEdit *Edit2 = nullptr;        // surname and initials, or team number
-    QPushButton *Button2 = nullptr;    // "&Ok": starts, later grades
+    QPushButton *Button2 = nullptr;    // "&Ok": starts, later grades; enabled when both edits hold text
     QPushButton *Button1 = nullptr;    // "&Завершить"
     QScrollArea *ScrollBox1 = nullptr; // the question area
     QPlainTextEdit *Memo1 = nullptr;
@@ -47,17 +47,22 @@ public:
     QLabel *Label5 = nullptr;
     QPushButton *Button3 = nullptr; // never shown; its handler is the reset
     QTimer *Timer1 = nullptr;       // start delay
-    QTimer *Timer2 = nullptr;       // enables "&Ok" when both edits hold text
     ReportWait *Wait = nullptr;     // the wait for a report that another copy holds
 
+    // Where the test stands: the student's data being entered, the thanks shown while the
+    // questions are drawn and the start delay runs, or the questions being answered.
+    enum class Stage { DataEntry, Starting, Answering };
+    Stage stage() const { return m_stage; }
+
     void ActivForm3();
-    void Timer2Timer();
     void Button2Click();
     void Timer1Timer();
     void NachatTest();
     void SpinEdit1Change();
     void RadioButtonClick();
     void Button3Click();
+    // Back to the data entry with both edits emptied, as the next student finds the window.
+    void resetToDataEntry();
     void Button1Click();
     void ClosForm3();
     // Writes the result line and the graded questions to the report. When the report does not
@@ -95,9 +100,12 @@ private:
     QuestionTest::ReadOutcome readQuestions();
     void gradeTest();
     void showDataEntry(bool keepEdits);
+    void setStage(Stage stage);
+    void updateOkButton();
     void keepAside(const QStringList &lines);
     QRadioButton *answerButton(int i) const;
 
+    Stage m_stage = Stage::DataEntry;
     QuestionTest m_test;
     ReportFile m_report;
     // The result message of the grading in progress, written to the report with its body.

@@ -1,4 +1,5 @@
 #include "app/forms.h"
+#include "app/labaccess.h"
 #include "app/mainmenu.h"
 #include "lab/formlb.h"
 #include "lab/formtab.h"
@@ -14,6 +15,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -26,7 +28,10 @@ private slots:
 
     void windowsInCreationOrder()
     {
-        const QList<QWidget *> windows{Form1, Form2, Form3, Form4, Form_O_IKM, FormTab, FormLB, FormKakPolz};
+        const QList<QWidget *> windows{windows::mainMenu(),     windows::resultsWindow(),
+                                       windows::testWindow(),   windows::goalWindow(),
+                                       windows::theoryWindow(), windows::referenceTableWindow(),
+                                       windows::labWindow(),    windows::howToWindow()};
         const QStringList names{"Form1",      "Form2",   "Form3",  "Form4",
                                 "Form_O_IKM", "FormTab", "FormLB", "FormKakPolz"};
         const QList<QSize> sizes{{576, 416}, {576, 416}, {536, 351}, {576, 416},
@@ -37,33 +42,36 @@ private slots:
             QVERIFY(!(windows[i]->windowFlags() & Qt::WindowMinimizeButtonHint));
             QVERIFY(!(windows[i]->windowFlags() & Qt::WindowMaximizeButtonHint));
         }
-        QCOMPARE(Form1->windowTitle(), QStringLiteral("Лабораторная работа \"Кодер ЦСП ИКМ-30\""));
-        QVERIFY(Form1->isVisible());
-        QVERIFY(!Form1->Button4->isEnabled());
+        QCOMPARE(windows::mainMenu()->windowTitle(),
+                 QStringLiteral("Лабораторная работа \"Кодер ЦСП ИКМ-30\""));
+        QVERIFY(windows::mainMenu()->isVisible());
+        QVERIFY(!windows::mainMenu()->Button4->isEnabled());
     }
 
     void menuButtonsInKeyboardOrder()
     {
-        QList<QPushButton *> order{Form1->Button1, Form1->Button8, Form1->Button2, Form1->Button3,
-                                   Form1->Button4, Form1->Button5, Form1->Button6, Form1->Button7};
-        Form1->Button4->setEnabled(true);
+        QList<QPushButton *> order{windows::mainMenu()->Button1, windows::mainMenu()->Button8,
+                                   windows::mainMenu()->Button2, windows::mainMenu()->Button3,
+                                   windows::mainMenu()->Button4, windows::mainMenu()->Button5,
+                                   windows::mainMenu()->Button6, windows::mainMenu()->Button7};
+        windows::labAccess()->setUnlocked(true);
         for (int i = 0; i + 1 < order.size(); ++i)
             QCOMPARE(order[i]->nextInFocusChain(), order[i + 1]);
     }
 
     void firstShowingCentredThenAtTheMenu()
     {
-        Form1->move(5, 7);
-        Form1->Button8Click();
-        QVERIFY(Form4->isVisible());
-        QVERIFY(!Form1->isVisible());
-        QVERIFY(Form4->pos() != QPoint(5, 7)); // centred the first time
-        Form4->move(40, 50);
-        Form4->Button1->click();
-        QVERIFY(Form1->isVisible());
-        QCOMPARE(Form1->pos(), QPoint(40, 50));
-        Form1->Button8Click();
-        QCOMPARE(Form4->pos(), QPoint(40, 50));
+        windows::mainMenu()->move(5, 7);
+        windows::mainMenu()->Button8Click();
+        QVERIFY(windows::goalWindow()->isVisible());
+        QVERIFY(!windows::mainMenu()->isVisible());
+        QVERIFY(windows::goalWindow()->pos() != QPoint(5, 7)); // centred the first time
+        windows::goalWindow()->move(40, 50);
+        windows::goalWindow()->Button1->click();
+        QVERIFY(windows::mainMenu()->isVisible());
+        QCOMPARE(windows::mainMenu()->pos(), QPoint(40, 50));
+        windows::mainMenu()->Button8Click();
+        QCOMPARE(windows::goalWindow()->pos(), QPoint(40, 50));
     }
 
     void testWindowOffsetAndClamp_data()
@@ -79,28 +87,35 @@ private slots:
     {
         QFETCH(QPoint, windowAt);
         QFETCH(QPoint, menuAt);
-        Form1->Button3Click(); // first showing: centred
-        Form3->move(windowAt);
-        Form3->Button1->click();
-        QCOMPARE(Form1->pos(), menuAt);
-        Form1->move(200, 150);
-        Form1->Button3Click();
-        QCOMPARE(Form3->pos(), QPoint(210, 182));
+        windows::mainMenu()->Button3Click(); // first showing: centred
+        windows::testWindow()->move(windowAt);
+        windows::testWindow()->Button1->click();
+        QCOMPARE(windows::mainMenu()->pos(), menuAt);
+        windows::mainMenu()->move(200, 150);
+        windows::mainMenu()->Button3Click();
+        QCOMPARE(windows::testWindow()->pos(), QPoint(210, 182));
     }
 
+    // Opening the lab work by hand leaves the test alone; locking it again readies the test for
+    // the next student.
     void hiddenToggle()
     {
-        Form1->Label1DblClick();
-        QVERIFY(Form1->Button4->isEnabled());
-        Form1->Label1DblClick();
-        QVERIFY(!Form1->Button4->isEnabled());
+        QSignalSpy resets(windows::mainMenu(), &TForm1::testResetRequested);
+        windows::mainMenu()->Label1DblClick();
+        QVERIFY(windows::labAccess()->isUnlocked());
+        QVERIFY(windows::mainMenu()->Button4->isEnabled());
+        QCOMPARE(resets.count(), 0);
+        windows::mainMenu()->Label1DblClick();
+        QVERIFY(!windows::labAccess()->isUnlocked());
+        QVERIFY(!windows::mainMenu()->Button4->isEnabled());
+        QCOMPARE(resets.count(), 1);
     }
 
     void aboutBoxHasTwoLines()
     {
         ModalScript script;
         script.press(QStringLiteral("OK"));
-        Form1->Button6->click();
+        windows::mainMenu()->Button6->click();
         QCOMPARE(script.unexpected(), 0);
         const QString text = script.seen().value(0).text;
         // No settings file where the tests run: the box names no person and no institution.
@@ -111,18 +126,18 @@ private slots:
 
     void closeBoxEndsTheProgram()
     {
-        Form1->Button8Click();
-        Form4->close();
-        QVERIFY(!Form4->isVisible());
-        QVERIFY(!Form1->isVisible());
+        windows::mainMenu()->Button8Click();
+        windows::goalWindow()->close();
+        QVERIFY(!windows::goalWindow()->isVisible());
+        QVERIFY(!windows::mainMenu()->isVisible());
     }
 
     void tableWindowCloseReturnsOnlyItself()
     {
-        FormTab->showForm();
-        FormTab->close();
-        QVERIFY(!FormTab->isVisible());
-        QVERIFY(Form1->isVisible());
+        windows::referenceTableWindow()->showForm();
+        windows::referenceTableWindow()->close();
+        QVERIFY(!windows::referenceTableWindow()->isVisible());
+        QVERIFY(windows::mainMenu()->isVisible());
     }
 };
 

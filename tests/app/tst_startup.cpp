@@ -4,6 +4,7 @@
 #include "testregistry.h"
 
 #include "app/forms.h"
+#include "app/labaccess.h"
 #include "app/mainmenu.h"
 #include "explorer/formexplorer.h"
 #include "lab/formlb.h"
@@ -15,6 +16,7 @@
 #include "quiz/form3.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -28,11 +30,13 @@ private slots:
     void windowsFollowTheMenusFirstPaint()
     {
         startForms();
-        QVERIFY(Form1->isVisible());
-        QVERIFY(Form2 == nullptr);
-        QTRY_VERIFY(FormExplorer != nullptr);
-        const QList<QWidget *> windows{Form2,   Form3,  Form4,       Form_O_IKM,
-                                       FormTab, FormLB, FormKakPolz, FormExplorer};
+        QVERIFY(windows::mainMenu()->isVisible());
+        QVERIFY(windows::resultsWindow() == nullptr);
+        QTRY_VERIFY(windows::explorerWindow() != nullptr);
+        const QList<QWidget *> windows{windows::resultsWindow(),        windows::testWindow(),
+                                       windows::goalWindow(),           windows::theoryWindow(),
+                                       windows::referenceTableWindow(), windows::labWindow(),
+                                       windows::howToWindow(),          windows::explorerWindow()};
         const QStringList names{"Form2",   "Form3",  "Form4",       "Form_O_IKM",
                                 "FormTab", "FormLB", "FormKakPolz", "FormExplorer"};
         for (int i = 0; i < windows.size(); ++i) {
@@ -40,19 +44,25 @@ private slots:
             QCOMPARE(windows[i]->objectName(), names[i]);
             QVERIFY(!windows[i]->isVisible());
         }
-        QVERIFY(Form1->isVisible());
-        // Wired as at a synchronous start: a passed test unlocks the lab work, the report reaches
-        // the results window, and a window's own button goes back to the menu.
-        QVERIFY(!Form1->Button4->isEnabled());
-        emit Form3->testGraded(true);
-        QVERIFY(Form1->Button4->isEnabled());
-        emit Form3->reportWritten(QStringLiteral("Оценка: 5"));
-        QCOMPARE(Form2->Memo1->toPlainText(), QStringLiteral("Оценка: 5"));
-        Form1->Button8Click();
-        QVERIFY(Form4->isVisible());
-        Form4->Button1->click();
-        QVERIFY(Form1->isVisible());
-        QVERIFY(!Form4->isVisible());
+        QVERIFY(windows::mainMenu()->isVisible());
+        // Wired as at a synchronous start: a passed test unlocks the lab work, locking it by hand
+        // empties the test's edits, the report reaches the results window, and a window's own
+        // button goes back to the menu.
+        QVERIFY(!windows::mainMenu()->Button4->isEnabled());
+        emit windows::testWindow()->testGraded(true);
+        QVERIFY(windows::labAccess()->isUnlocked());
+        QVERIFY(windows::mainMenu()->Button4->isEnabled());
+        windows::testWindow()->Edit1->setText(QStringLiteral("ИКМ-21"));
+        windows::mainMenu()->Label1DblClick();
+        QVERIFY(!windows::mainMenu()->Button4->isEnabled());
+        QVERIFY(windows::testWindow()->Edit1->text().isEmpty());
+        emit windows::testWindow()->reportWritten(QStringLiteral("Оценка: 5"));
+        QCOMPARE(windows::resultsWindow()->Memo1->toPlainText(), QStringLiteral("Оценка: 5"));
+        windows::mainMenu()->Button8Click();
+        QVERIFY(windows::goalWindow()->isVisible());
+        windows::goalWindow()->Button1->click();
+        QVERIFY(windows::mainMenu()->isVisible());
+        QVERIFY(!windows::goalWindow()->isVisible());
     }
 
     void clickBeforeThePaintOpensItsWindow_data()
@@ -72,16 +82,16 @@ private slots:
         QFETCH(QString, window);
         startForms();
         // No event has been handled yet: the menu has not been painted, the others do not exist.
-        QVERIFY(Form2 == nullptr);
-        QTest::mouseClick(Form1->findChild<QPushButton *>(button), Qt::LeftButton);
+        QVERIFY(windows::resultsWindow() == nullptr);
+        QTest::mouseClick(windows::mainMenu()->findChild<QPushButton *>(button), Qt::LeftButton);
         QWidget *opened = nullptr;
         for (QWidget *w : QApplication::topLevelWidgets())
             if (w->objectName() == window)
                 opened = w;
         QVERIFY(opened);
         QVERIFY(opened->isVisible());
-        QVERIFY(!Form1->isVisible());
-        QVERIFY(FormExplorer != nullptr);
+        QVERIFY(!windows::mainMenu()->isVisible());
+        QVERIFY(windows::explorerWindow() != nullptr);
     }
 };
 

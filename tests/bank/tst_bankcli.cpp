@@ -110,6 +110,17 @@ private slots:
         QTest::newRow("dump with a third argument")
             << QStringList{"dump", "db", "dumped.txt", "more"} << 2 << "expected DIR and optionally SOURCE";
         QTest::newRow("dump to the screen") << QStringList{"dump", "db"} << 0 << "+ Да\n- Нет\n";
+        // Besides --help and -h every word is a file or folder name as it stands.
+        QTest::newRow("check of a name with a dash")
+            << QStringList{"check", "-x"} << 1
+            << "ikmdb check: cannot read the database: -x: no such directory";
+        QTest::newRow("check of a name like an option")
+            << QStringList{"check", "--h"} << 1
+            << "ikmdb check: cannot read the database: --h: no such directory";
+        QTest::newRow("build counts \"--\"")
+            << QStringList{"build", "--", "good.txt", "out"} << 2 << "expected SOURCE and DIR";
+        QTest::newRow("dump with help after the folder")
+            << QStringList{"dump", "db", "-h"} << 0 << "byte for byte";
     }
 
     void commands()

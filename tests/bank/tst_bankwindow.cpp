@@ -50,9 +50,9 @@ private slots:
     {
         TestWindowFixture f;
         f.openTest();
-        Form3->ScrollBox1->show();
+        windows::testWindow()->ScrollBox1->show();
         QCoreApplication::processEvents();
-        QPlainTextEdit *memo = Form3->Memo1;
+        QPlainTextEdit *memo = windows::testWindow()->Memo1;
         const int usable = memo->viewport()->width() - 2 * int(memo->document()->documentMargin());
         QVERIFY2(questionAreaWidth() <= usable,
                  qPrintable(QStringLiteral("%1 allowed, %2 shown").arg(questionAreaWidth()).arg(usable)));
@@ -86,12 +86,12 @@ private slots:
             f.start();
             f.passDelay();
             QVERIFY2(f.boxes().isEmpty(), qPrintable(f.boxes().join(u'\n')));
-            QCOMPARE(Form3->SpinEdit1->maximum(), part.questions.size() + 1);
+            QCOMPARE(windows::testWindow()->SpinEdit1->maximum(), part.questions.size() + 1);
 
             for (int k = 1; k <= part.questions.size(); ++k) {
                 TestWindowFixture::goTo(k);
                 QCoreApplication::processEvents();
-                QPlainTextEdit *memo = Form3->Memo1;
+                QPlainTextEdit *memo = windows::testWindow()->Memo1;
                 const QStringList lines = memo->toPlainText().split(u'\n');
 
                 // Which question this is, and its lines as the window must show them.
@@ -117,7 +117,8 @@ private slots:
                 QVERIFY2(c != 0, qPrintable(lines.join(u'\n')));
 
                 for (int i = 1; i <= 5; ++i)
-                    QCOMPARE(TestWindowFixture::radio(i)->isVisibleTo(Form3), i <= q->answers.size());
+                    QCOMPARE(TestWindowFixture::radio(i)->isVisibleTo(windows::testWindow()),
+                             i <= q->answers.size());
                 for (QTextBlock b = memo->document()->begin(); b.isValid(); b = b.next())
                     QVERIFY2(b.layout()->lineCount() == 1, qPrintable("wraps: " + b.text()));
                 QVERIFY2(memo->verticalScrollBar()->maximum() == 0, qPrintable("scrolls: " + lines.first()));
@@ -125,7 +126,7 @@ private slots:
                 ++shown;
             }
             // Every answer read off the screen as right is graded right: full marks.
-            QTest::mouseClick(Form3->Button2, Qt::LeftButton);
+            QTest::mouseClick(windows::testWindow()->Button2, Qt::LeftButton);
             const QString verdict = f.boxes().value(0);
             const qsizetype n = part.questions.size();
             QVERIFY2(verdict.startsWith(QStringLiteral("Тест успешно пройден с отметкой %1 ").arg(n)) &&

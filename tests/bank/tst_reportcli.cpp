@@ -204,6 +204,17 @@ private slots:
                                                  << "ikmdb report [--csv] [PATH...]  попытки тестирования";
         QTest::newRow("error in Russian")
             << QStringList{"check"} << "ru_RU.UTF-8" << 2 << "ikmdb check: нужна DIR";
+        // Every word with a leading dash but --csv, --help and -h is an unknown option, named whole.
+        QTest::newRow("lone dash") << QStringList{"report", "x", "-"} << "C.UTF-8" << 2
+                                   << "unknown option \"-\"";
+        QTest::newRow("end of options")
+            << QStringList{"report", "--", "x"} << "C.UTF-8" << 2 << "unknown option \"--\"";
+        QTest::newRow("option with a value")
+            << QStringList{"report", "x", "--xls=1"} << "C.UTF-8" << 2 << "unknown option \"--xls=1\"";
+        QTest::newRow("help spelled otherwise")
+            << QStringList{"report", "-help"} << "C.UTF-8" << 2 << "unknown option \"-help\"";
+        QTest::newRow("unknown option in Russian")
+            << QStringList{"report", "-x"} << "ru_RU.UTF-8" << 2 << "ikmdb report: неизвестный ключ \"-x\"";
     }
     void usageAndHelp()
     {

@@ -254,6 +254,29 @@ private slots:
         QTest::newRow("option without value") << QStringList{"signal", "--amplitude"} << 2 << "needs a value";
         QTest::newRow("unknown option") << QStringList{"characteristic", "--fast"} << 2 << "unknown option";
         QTest::newRow("nan") << QStringList{"signal", "--phase", "nan"} << 2 << "is not a number";
+        // The first wrong word is the one named, whatever follows it.
+        QTest::newRow("unknown option before a bad number")
+            << QStringList{"snr", "--bogus", "1", "--from", "x"} << 2 << "unknown option \"--bogus\"";
+        QTest::newRow("bad number before an unknown option")
+            << QStringList{"snr", "--from", "x", "--bogus"} << 2 << "--from: \"x\" is not a number";
+        QTest::newRow("bad numbers in the order typed")
+            << QStringList{"snr", "--to", "x", "--from", "y"} << 2 << "--to: \"x\" is not a number";
+        QTest::newRow("stray word after an option")
+            << QStringList{"snr", "--from", "1", "7", "--to", "2"} << 2 << "unknown option \"7\"";
+        QTest::newRow("option where a value belongs")
+            << QStringList{"snr", "--from", "--to", "5"} << 2 << "--from: \"--to\" is not a number";
+        QTest::newRow("end of options as a value")
+            << QStringList{"snr", "--from", "--"} << 2 << "--from: \"--\" is not a number";
+        QTest::newRow("end of options")
+            << QStringList{"snr", "--from", "1", "--"} << 2 << "unknown option \"--\"";
+        QTest::newRow("long option after one dash")
+            << QStringList{"snr", "-from", "5"} << 2 << "unknown option \"-from\"";
+        QTest::newRow("unknown option with a value")
+            << QStringList{"signal", "--volume=3"} << 2 << "unknown option \"--volume\"";
+        QTest::newRow("flag with a value")
+            << QStringList{"characteristic", "--csv=1"} << 2 << "unknown option \"--csv\"";
+        QTest::newRow("help spelled otherwise")
+            << QStringList{"error", "--h"} << 2 << "unknown option \"--h\"";
     }
     void badInputIsRefused()
     {
@@ -266,6 +289,45 @@ private slots:
         QVERIFY(r.out.isEmpty());
     }
 
+    // Every way of writing the options gives the same one-row table: "=" or a blank before the
+    // value, --csv anywhere (even between an option and its value), the last of a repeated option.
+    void optionFormsAreTaken_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("blank") << QStringList{"snr", "--from", "-10", "--to", "-10", "--csv"};
+        QTest::newRow("equals") << QStringList{"snr", "--from=-10", "--to=-10", "--csv"};
+        QTest::newRow("csv first") << QStringList{"snr", "--csv", "--to", "-10", "--from", "-10"};
+        QTest::newRow("csv before a value") << QStringList{"snr", "--from", "--csv", "-10", "--to", "-10"};
+        QTest::newRow("repeated") << QStringList{"snr", "--from", "5", "--to=-10", "--from", "-10", "--csv"};
+    }
+    void optionFormsAreTaken()
+    {
+        QFETCH(QStringList, args);
+        const Run r = ikmcoder(args);
+        QCOMPARE(r.err, QString());
+        QCOMPARE(r.status, 0);
+        const QList<QStringList> rows = csvRows(r.bytes);
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows[0].value(0), QStringLiteral("-10"));
+    }
+
+    // Without --csv the table is lined up for a terminal: every column right-aligned to its widest
+    // cell, two blanks apart. A sine of 2000 у.е. at 2000 Hz peaks at the second sample.
+    void alignedTable()
+    {
+        const Run r =
+            ikmcoder({"signal", "--duration", "0.25", "--amplitude", "2000", "--frequency", "2000"});
+        QCOMPARE(r.status, 0);
+        QCOMPARE(r.out,
+                 QStringLiteral(
+                     "№  t, мс  Uотсчета, у.е.  Кодовая комбинация  Код  Сегмент  Uэ.с., у.е.  Uдек, у.е.  "
+                     "Ошибка, у.е.\n"
+                     "0      0               0            10000000    0        0            0         0,5  "
+                     "         0,5\n"
+                     "1  0,125            2000            11111111  127        7         1984        2016  "
+                     "          16\n"));
+    }
+
     void helpForEveryCommand()
     {
         for (const char *command : {"encode", "characteristic", "error", "snr", "signal"}) {
@@ -274,6 +336,10 @@ private slots:
             QVERIFY(r.out.startsWith(QStringLiteral("Usage: ikmcoder ") + QLatin1String(command)));
         }
         QVERIFY(ikmcoder({"--help"}).out.contains(QStringLiteral("ikmcoder encode [--csv] LEVEL...")));
+        // -h counts even where a value is expected, and wins over a wrong word.
+        const Run inPlaceOfAValue = ikmcoder({"signal", "--amplitude", "-h", "--bogus"});
+        QCOMPARE(inPlaceOfAValue.status, 0);
+        QVERIFY(inPlaceOfAValue.out.startsWith(QStringLiteral("Usage: ikmcoder signal")));
     }
 };
 

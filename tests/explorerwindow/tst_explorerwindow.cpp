@@ -4,6 +4,7 @@
 #include "modalscript.h"
 
 #include "app/forms.h"
+#include "app/labaccess.h"
 #include "app/mainmenu.h"
 #include "coder/codingrun.h"
 #include "explorer/chartview.h"
@@ -96,7 +97,7 @@ QStringList seriesNames(ExplorerChartView *view)
 
 void pickTab(int tab)
 {
-    FormExplorer->TabControl1->tabBar()->setCurrentIndex(tab);
+    windows::explorerWindow()->TabControl1->tabBar()->setCurrentIndex(tab);
 }
 
 QByteArray readFile(const QString &path)
@@ -117,8 +118,10 @@ private slots:
     // The eight designed buttons keep their places, captions and order; the ninth stands below.
     void menuButtonBelowTheEight()
     {
-        const QList<QPushButton *> buttons{Form1->Button1, Form1->Button8, Form1->Button2, Form1->Button3,
-                                           Form1->Button4, Form1->Button5, Form1->Button6, Form1->Button7};
+        const QList<QPushButton *> buttons{windows::mainMenu()->Button1, windows::mainMenu()->Button8,
+                                           windows::mainMenu()->Button2, windows::mainMenu()->Button3,
+                                           windows::mainMenu()->Button4, windows::mainMenu()->Button5,
+                                           windows::mainMenu()->Button6, windows::mainMenu()->Button7};
         const QStringList captions{"&Как пользоваться программой",
                                    "&Цель работы",
                                    "&Общие сведения об ИКМ-30",
@@ -131,11 +134,11 @@ private slots:
             QCOMPARE(buttons[i]->geometry(), QRect(8, 8 + 40 * i, 217, 33));
             QCOMPARE(buttons[i]->text(), captions[i]);
         }
-        QCOMPARE(Form1->size(), QSize(576, 416));
-        QCOMPARE(Form1->Button9->objectName(), QStringLiteral("Button9"));
-        QCOMPARE(Form1->Button9->text(), QStringLiteral("&Исследование квантования"));
-        QCOMPARE(Form1->Button9->geometry(), QRect(8, 328, 217, 33));
-        QCOMPARE(Form1->Button7->nextInFocusChain(), Form1->Button9);
+        QCOMPARE(windows::mainMenu()->size(), QSize(576, 416));
+        QCOMPARE(windows::mainMenu()->Button9->objectName(), QStringLiteral("Button9"));
+        QCOMPARE(windows::mainMenu()->Button9->text(), QStringLiteral("&Исследование квантования"));
+        QCOMPARE(windows::mainMenu()->Button9->geometry(), QRect(8, 328, 217, 33));
+        QCOMPARE(windows::mainMenu()->Button7->nextInFocusChain(), windows::mainMenu()->Button9);
         // Its Alt letter is nobody else's.
         for (QPushButton *b : buttons)
             QVERIFY(b->text().at(b->text().indexOf(QLatin1Char('&')) + 1).toLower() != QChar(0x0438));
@@ -143,15 +146,15 @@ private slots:
 
     void opensFromTheMenuAndReturns()
     {
-        QCOMPARE(FormExplorer->objectName(), QStringLiteral("FormExplorer"));
-        QCOMPARE(FormExplorer->windowTitle(), QStringLiteral("Исследование квантования"));
-        Form1->Button9->click();
-        QVERIFY(FormExplorer->isVisible());
-        QVERIFY(!Form1->isVisible());
-        QTRY_VERIFY(FormExplorer->Charts[TFormExplorer::Characteristic]);
-        FormExplorer->ExitButton->click();
-        QVERIFY(!FormExplorer->isVisible());
-        QVERIFY(Form1->isVisible());
+        QCOMPARE(windows::explorerWindow()->objectName(), QStringLiteral("FormExplorer"));
+        QCOMPARE(windows::explorerWindow()->windowTitle(), QStringLiteral("Исследование квантования"));
+        windows::mainMenu()->Button9->click();
+        QVERIFY(windows::explorerWindow()->isVisible());
+        QVERIFY(!windows::mainMenu()->isVisible());
+        QTRY_VERIFY(windows::explorerWindow()->Charts[TFormExplorer::Characteristic]);
+        windows::explorerWindow()->ExitButton->click();
+        QVERIFY(!windows::explorerWindow()->isVisible());
+        QVERIFY(windows::mainMenu()->isVisible());
     }
 
     void everyTabShowsItsChart_data()
@@ -187,12 +190,12 @@ private slots:
         QFETCH(QStringList, series);
         QFETCH(QString, xTitle);
         QFETCH(QString, yTitle);
-        Form1->Button9->click();
+        windows::mainMenu()->Button9->click();
         pickTab(tab);
-        QTRY_VERIFY(FormExplorer->Charts[tab]);
+        QTRY_VERIFY(windows::explorerWindow()->Charts[tab]);
         for (int k = 0; k < 4; ++k)
-            QCOMPARE(FormExplorer->Pages[k]->isVisible(), k == tab);
-        ExplorerChartView *view = FormExplorer->Charts[tab];
+            QCOMPARE(windows::explorerWindow()->Pages[k]->isVisible(), k == tab);
+        ExplorerChartView *view = windows::explorerWindow()->Charts[tab];
         QVERIFY(view && view->isVisible());
         QCOMPARE(seriesNames(view), series);
         QCOMPARE(axis(view, Qt::Horizontal)->titleText(), xTitle);
@@ -202,9 +205,9 @@ private slots:
 
     void protectionRangesUnderTheChart()
     {
-        Form1->Button9->click();
+        windows::mainMenu()->Button9->click();
         pickTab(TFormExplorer::Protection);
-        const QString text = FormExplorer->RangeLabel->text();
+        const QString text = windows::explorerWindow()->RangeLabel->text();
         const QStringList lines = text.split(QLatin1Char('\n'));
         QCOMPARE(lines.size(), 4);
         QCOMPARE(lines[0], QStringLiteral("Защищённость не ниже 26 дБ обеспечивает:"));
@@ -239,9 +242,9 @@ private slots:
     // where their segments become wide enough.
     void zoomAndReset()
     {
-        Form1->Button9->click();
-        QTRY_VERIFY(FormExplorer->Charts[TFormExplorer::Characteristic]);
-        ExplorerChartView *view = FormExplorer->Charts[TFormExplorer::Characteristic];
+        windows::mainMenu()->Button9->click();
+        QTRY_VERIFY(windows::explorerWindow()->Charts[TFormExplorer::Characteristic]);
+        ExplorerChartView *view = windows::explorerWindow()->Charts[TFormExplorer::Characteristic];
         QValueAxis *x = axis(view, Qt::Horizontal);
         QCOMPARE(x->min(), -2048.0);
         QVERIFY(!view->visibleMarks().contains(QStringLiteral("1")));
@@ -264,7 +267,7 @@ private slots:
                      QStringList({"0", "1"}).contains(marks.last()),
                  qPrintable(marks.join(' ') + QLatin1Char(' ') + range));
 
-        FormExplorer->ResetButton->click();
+        windows::explorerWindow()->ResetButton->click();
         QCOMPARE(x->min(), -2048.0);
         QCOMPARE(x->max(), 2048.0);
 
@@ -278,15 +281,15 @@ private slots:
         QTest::mouseRelease(view->viewport(), Qt::LeftButton, Qt::NoModifier, to);
         QVERIFY2(x->min() > 0 && x->max() < 2048,
                  qPrintable(QStringLiteral("%1..%2").arg(x->min()).arg(x->max())));
-        FormExplorer->ResetButton->click();
+        windows::explorerWindow()->ResetButton->click();
         QCOMPARE(x->min(), -2048.0);
     }
 
     void crosshairReadsTheAxes()
     {
-        Form1->Button9->click();
-        QTRY_VERIFY(FormExplorer->Charts[TFormExplorer::Characteristic]);
-        ExplorerChartView *view = FormExplorer->Charts[TFormExplorer::Characteristic];
+        windows::mainMenu()->Button9->click();
+        QTRY_VERIFY(windows::explorerWindow()->Charts[TFormExplorer::Characteristic]);
+        ExplorerChartView *view = windows::explorerWindow()->Charts[TFormExplorer::Characteristic];
         const QPointF origin =
             view->chart()->mapToPosition(QPointF(1024, 64), view->chart()->series().first());
         const QPoint at = view->mapFromScene(view->chart()->mapToScene(origin));
@@ -331,19 +334,19 @@ private slots:
         QFETCH(int, rows);
         QFETCH(QStringList, first);
         QTemporaryDir dir;
-        Form1->Button9->click();
+        windows::mainMenu()->Button9->click();
         pickTab(tab);
         if (tab == TFormExplorer::Signal) {
-            FormExplorer->AmplitudeEdit->setValue(2500);
-            FormExplorer->FrequencyEdit->setValue(1500.5);
+            windows::explorerWindow()->AmplitudeEdit->setValue(2500);
+            windows::explorerWindow()->FrequencyEdit->setValue(1500.5);
         }
-        FormExplorer->saveTab(tab, dir.filePath(QStringLiteral("chart.png")));
+        windows::explorerWindow()->saveTab(tab, dir.filePath(QStringLiteral("chart.png")));
         const QImage png(dir.filePath(QStringLiteral("chart.png")));
-        QCOMPARE(png.size(), FormExplorer->Charts[tab]->size());
-        FormExplorer->saveTab(tab, dir.filePath(QStringLiteral("chart.svg")));
+        QCOMPARE(png.size(), windows::explorerWindow()->Charts[tab]->size());
+        windows::explorerWindow()->saveTab(tab, dir.filePath(QStringLiteral("chart.svg")));
         const QByteArray svg = readFile(dir.filePath(QStringLiteral("chart.svg")));
         QVERIFY(svg.contains("<svg") && svg.contains("</svg>"));
-        FormExplorer->saveTab(tab, dir.filePath(QStringLiteral("chart.csv")));
+        windows::explorerWindow()->saveTab(tab, dir.filePath(QStringLiteral("chart.csv")));
         const QByteArray csv = readFile(dir.filePath(QStringLiteral("chart.csv")));
         QVERIFY(csv.startsWith("\xEF\xBB\xBF"));
         QCOMPARE(csv.count("\r\n"), csv.count('\n'));
@@ -379,10 +382,10 @@ private slots:
         if (target.startsWith(QLatin1String("/sys/")) && !QFileInfo(QStringLiteral("/sys")).isDir())
             QSKIP("no /sys on this system");
         const QString fileName = QString(target).replace(QLatin1Char('@'), dir.path());
-        Form1->Button9->click();
+        windows::mainMenu()->Button9->click();
         ModalScript script;
         script.press(QStringLiteral("OK"));
-        QVERIFY(!guarded([&] { FormExplorer->saveTab(TFormExplorer::Error, fileName); }));
+        QVERIFY(!guarded([&] { windows::explorerWindow()->saveTab(TFormExplorer::Error, fileName); }));
         QTRY_VERIFY(script.done());
         QCOMPARE(script.unexpected(), 0);
         QCOMPARE(script.seen().first().title, QStringLiteral("Error"));
@@ -392,9 +395,9 @@ private slots:
 
     void signalTableAndTheLab()
     {
-        Form1->Button9->click();
+        windows::mainMenu()->Button9->click();
         pickTab(TFormExplorer::Signal);
-        QTableWidget *table = FormExplorer->Table1;
+        QTableWidget *table = windows::explorerWindow()->Table1;
         QCOMPARE(table->rowCount(), 16); // 2 ms at 8 kHz
         QCOMPARE(table->item(1, 2)->text(), QStringLiteral("707,11"));
         QCOMPARE(table->item(1, 8)->text(), QStringLiteral("12,89"));
@@ -409,48 +412,48 @@ private slots:
         for (int c = 0; c < table->columnCount(); ++c)
             width += table->columnWidth(c);
         QCOMPARE(width, table->viewport()->width());
-        FormExplorer->DurationEdit->setValue(1);
+        windows::explorerWindow()->DurationEdit->setValue(1);
         QCOMPARE(table->rowCount(), 8);
 
         // Locked: the program says why and stays.
         {
             ModalScript script;
             script.press(QStringLiteral("OK"));
-            FormExplorer->Table1DblClick(2);
+            windows::explorerWindow()->Table1DblClick(2);
             QTRY_VERIFY(script.done());
             QCOMPARE(script.unexpected(), 0);
             QVERIFY(script.seen().first().text.contains(QStringLiteral("пройдите тестирование")));
-            QVERIFY(FormExplorer->isVisible());
-            QVERIFY(!FormLB->isVisible());
+            QVERIFY(windows::explorerWindow()->isVisible());
+            QVERIFY(!windows::labWindow()->isVisible());
         }
         // Unlocked: the lab opens and offers the sample's level for its run.
-        Form1->Button4->setEnabled(true);
+        windows::labAccess()->setUnlocked(true);
         ModalScript script;
         script.type(QStringLiteral("1000"));
         emit table->cellDoubleClicked(2, 0);
-        QVERIFY(FormLB->isVisible());
-        QVERIFY(!FormExplorer->isVisible());
+        QVERIFY(windows::labWindow()->isVisible());
+        QVERIFY(!windows::explorerWindow()->isVisible());
         QTRY_VERIFY(script.done());
         QCOMPARE(script.unexpected(), 0);
         QVERIFY(script.seen().first().input);
         QCOMPARE(script.seen().first().defaultText, QStringLiteral("1000"));
-        QCOMPARE(FormLB->Session.run().sample(), 1000.0);
+        QCOMPARE(windows::labWindow()->Session.run().sample(), 1000.0);
     }
 
     // A sample that is zero is offered to the lab as 0, which the lab codes as the table does.
     void aZeroSampleIsCodedInTheLabAsInTheTable()
     {
-        Form1->Button4->setEnabled(true);
-        Form1->Button9->click();
+        windows::labAccess()->setUnlocked(true);
+        windows::mainMenu()->Button9->click();
         pickTab(TFormExplorer::Signal);
-        QCOMPARE(FormExplorer->Table1->item(4, 3)->text(), QStringLiteral("10000000"));
+        QCOMPARE(windows::explorerWindow()->Table1->item(4, 3)->text(), QStringLiteral("10000000"));
         ModalScript script;
         script.accept();
-        FormExplorer->Table1DblClick(4);
+        windows::explorerWindow()->Table1DblClick(4);
         QTRY_VERIFY(script.done());
         QCOMPARE(script.unexpected(), 0);
         QCOMPARE(script.seen().first().defaultText, QStringLiteral("0"));
-        coder::CodingRun run = FormLB->Session.run();
+        coder::CodingRun run = windows::labWindow()->Session.run();
         QCOMPARE(run.sample(), 0.0);
         while (!run.finished())
             run.step();
@@ -475,11 +478,11 @@ private slots:
         QFETCH(double, amplitude);
         QFETCH(double, frequency);
         QFETCH(QStringList, labels);
-        Form1->Button9->click();
+        windows::mainMenu()->Button9->click();
         pickTab(TFormExplorer::Signal);
-        FormExplorer->AmplitudeEdit->setValue(amplitude);
-        FormExplorer->FrequencyEdit->setValue(frequency);
-        ExplorerChartView *view = FormExplorer->Charts[TFormExplorer::Signal];
+        windows::explorerWindow()->AmplitudeEdit->setValue(amplitude);
+        windows::explorerWindow()->FrequencyEdit->setValue(frequency);
+        ExplorerChartView *view = windows::explorerWindow()->Charts[TFormExplorer::Signal];
         QCOMPARE(axisLabels(view, Qt::Vertical).join(QLatin1Char(' ')), labels.join(QLatin1Char(' ')));
     }
 
@@ -503,9 +506,9 @@ private slots:
         QFETCH(double, from);
         QFETCH(double, to);
         QFETCH(QStringList, labels);
-        Form1->Button9->click();
-        QTRY_VERIFY(FormExplorer->Charts[TFormExplorer::Characteristic]);
-        ExplorerChartView *view = FormExplorer->Charts[TFormExplorer::Characteristic];
+        windows::mainMenu()->Button9->click();
+        QTRY_VERIFY(windows::explorerWindow()->Charts[TFormExplorer::Characteristic]);
+        ExplorerChartView *view = windows::explorerWindow()->Charts[TFormExplorer::Characteristic];
         axis(view, Qt::Horizontal)->setRange(from, to);
         QTRY_COMPARE(axisLabels(view, Qt::Horizontal).join(QLatin1Char(' ')), labels.join(QLatin1Char(' ')));
     }
@@ -513,11 +516,11 @@ private slots:
     // The segment numbers stand on both sides of zero or on neither.
     void segmentNumbersInPairs()
     {
-        Form1->Button9->click();
+        windows::mainMenu()->Button9->click();
         for (int tab : {TFormExplorer::Characteristic, TFormExplorer::Error}) {
             pickTab(tab);
-            QTRY_VERIFY(FormExplorer->Charts[tab]);
-            const QStringList marks = FormExplorer->Charts[tab]->visibleMarks();
+            QTRY_VERIFY(windows::explorerWindow()->Charts[tab]);
+            const QStringList marks = windows::explorerWindow()->Charts[tab]->visibleMarks();
             QVERIFY2(marks.contains(QStringLiteral("7")), qPrintable(marks.join(' ')));
             for (const QString &mark : marks) {
                 const QString mirror =

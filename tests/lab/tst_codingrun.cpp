@@ -73,7 +73,7 @@ private slots:
     void init()
     {
         createForms();
-        f = FormLB;
+        f = windows::labWindow();
     }
     void cleanup() { destroyForms(); }
 
@@ -161,9 +161,10 @@ private slots:
         click(); // 6
         QCOMPARE(int(f->Session.run().model().SegmentNumber), coded.segment);
         QCOMPARE(f->Session.run().model().ReferenceSignal, sign * alaworacle::segmentStart(coded.segment));
-        QCOMPARE(FormTab->Panel1->y(), 198 - 20 * coded.segment);
-        QCOMPARE(FormTab->Panel2->y(), 218 - 20 * coded.segment);
-        QVERIFY(!FormTab->Panel1->isHidden() && !FormTab->Panel2->isHidden());
+        QCOMPARE(windows::referenceTableWindow()->Panel1->y(), 198 - 20 * coded.segment);
+        QCOMPARE(windows::referenceTableWindow()->Panel2->y(), 218 - 20 * coded.segment);
+        QVERIFY(!windows::referenceTableWindow()->Panel1->isHidden() &&
+                !windows::referenceTableWindow()->Panel2->isHidden());
 
         click(); // 7
         QVERIFY(f->Panel1->isHidden());

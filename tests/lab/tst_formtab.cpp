@@ -49,7 +49,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QRect, geometry);
         QFETCH(QString, text);
-        auto *box = FormTab->findChild<QTextEdit *>(name);
+        auto *box = windows::referenceTableWindow()->findChild<QTextEdit *>(name);
         QVERIFY(box);
         QCOMPARE(box->geometry(), geometry);
         QCOMPARE(box->toPlainText(), text);
@@ -63,7 +63,7 @@ private slots:
         const QStringList order{"Memo1", "Memo9", "Memo10", "Memo11", "Memo3", "Memo2",
                                 "Memo4", "Memo5", "Memo6",  "Memo7",  "Memo8"};
         QStringList stacked;
-        for (QObject *child : FormTab->children())
+        for (QObject *child : windows::referenceTableWindow()->children())
             if (qobject_cast<QTextEdit *>(child))
                 stacked << child->objectName();
         QCOMPARE(stacked, order);
@@ -83,71 +83,73 @@ private slots:
     {
         QFETCH(int, segment);
         QFETCH(int, top);
-        QVERIFY(FormTab->Panel1->isHidden());
-        QVERIFY(FormTab->Panel2->isHidden());
-        FormTab->markSegment(segment);
-        QCOMPARE(FormTab->Panel1->geometry(), QRect(1, top, 573, 1));
-        QCOMPARE(FormTab->Panel2->geometry(), QRect(1, top + 20, 573, 1));
-        QVERIFY(!FormTab->Panel1->isHidden());
-        QVERIFY(!FormTab->Panel2->isHidden());
-        FormTab->show();
-        const QImage face = FormTab->grab().toImage();
+        QVERIFY(windows::referenceTableWindow()->Panel1->isHidden());
+        QVERIFY(windows::referenceTableWindow()->Panel2->isHidden());
+        windows::referenceTableWindow()->markSegment(segment);
+        QCOMPARE(windows::referenceTableWindow()->Panel1->geometry(), QRect(1, top, 573, 1));
+        QCOMPARE(windows::referenceTableWindow()->Panel2->geometry(), QRect(1, top + 20, 573, 1));
+        QVERIFY(!windows::referenceTableWindow()->Panel1->isHidden());
+        QVERIFY(!windows::referenceTableWindow()->Panel2->isHidden());
+        windows::referenceTableWindow()->show();
+        const QImage face = windows::referenceTableWindow()->grab().toImage();
         QCOMPARE(face.pixelColor(300, top), QColor(255, 0, 0));
         QCOMPARE(face.pixelColor(300, top + 20), QColor(255, 0, 0));
-        FormTab->unmark();
-        QVERIFY(FormTab->Panel1->isHidden());
-        QVERIFY(FormTab->Panel2->isHidden());
+        windows::referenceTableWindow()->unmark();
+        QVERIFY(windows::referenceTableWindow()->Panel1->isHidden());
+        QVERIFY(windows::referenceTableWindow()->Panel2->isHidden());
     }
 
     void shownCentredFirstThenWhereLeft()
     {
-        QCOMPARE(FormTab->size(), QSize(576, 294));
-        QCOMPARE(FormTab->windowTitle(), QStringLiteral("Таблица эталонных сигналов"));
-        FormTab->move(3, 4);
-        FormLB->show();
-        FormLB->TablicaClick();
+        QCOMPARE(windows::referenceTableWindow()->size(), QSize(576, 294));
+        QCOMPARE(windows::referenceTableWindow()->windowTitle(),
+                 QStringLiteral("Таблица эталонных сигналов"));
+        windows::referenceTableWindow()->move(3, 4);
+        windows::labWindow()->show();
+        windows::labWindow()->TablicaClick();
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-        QVERIFY(qAbs(FormTab->geometry().center().x() - screen.center().x()) <= 1);
-        QVERIFY(qAbs(FormTab->geometry().center().y() - screen.center().y()) <= 1);
-        const QPoint left = FormTab->pos() + QPoint(-40, 25);
-        FormTab->move(left);
-        QTest::mouseClick(FormTab->Button1, Qt::LeftButton);
-        QVERIFY(!FormTab->isVisible());
-        FormLB->TablicaClick();
-        QCOMPARE(FormTab->pos(), left);
-        QCOMPARE(FormTab->Button1->text(), QStringLiteral("&Выход"));
-        QCOMPARE(FormTab->Button1->geometry(), QRect(448, 256, 121, 33));
+        QVERIFY(qAbs(windows::referenceTableWindow()->geometry().center().x() - screen.center().x()) <= 1);
+        QVERIFY(qAbs(windows::referenceTableWindow()->geometry().center().y() - screen.center().y()) <= 1);
+        const QPoint left = windows::referenceTableWindow()->pos() + QPoint(-40, 25);
+        windows::referenceTableWindow()->move(left);
+        QTest::mouseClick(windows::referenceTableWindow()->Button1, Qt::LeftButton);
+        QVERIFY(!windows::referenceTableWindow()->isVisible());
+        windows::labWindow()->TablicaClick();
+        QCOMPARE(windows::referenceTableWindow()->pos(), left);
+        QCOMPARE(windows::referenceTableWindow()->Button1->text(), QStringLiteral("&Выход"));
+        QCOMPARE(windows::referenceTableWindow()->Button1->geometry(), QRect(448, 256, 121, 33));
     }
 
     // A dialog border: a title bar with the close box only, a fixed size, and an owner window,
     // which keeps the table off the taskbar and above the lab work.
     void dialogBorderOwnedByTheLab()
     {
-        const Qt::WindowFlags flags = FormTab->windowFlags();
-        QCOMPARE(FormTab->windowType(), Qt::Dialog);
+        const Qt::WindowFlags flags = windows::referenceTableWindow()->windowFlags();
+        QCOMPARE(windows::referenceTableWindow()->windowType(), Qt::Dialog);
         QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
         QVERIFY(flags.testFlag(Qt::WindowTitleHint));
         QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
         QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
         QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
         QVERIFY(!flags.testFlag(Qt::WindowContextHelpButtonHint));
-        QCOMPARE(FormTab->minimumSize(), QSize(576, 294));
-        QCOMPARE(FormTab->maximumSize(), QSize(576, 294));
+        QCOMPARE(windows::referenceTableWindow()->minimumSize(), QSize(576, 294));
+        QCOMPARE(windows::referenceTableWindow()->maximumSize(), QSize(576, 294));
         // Still its own window with its own lifetime, not a child of the lab window (which is
         // disabled while the table is shown).
-        QVERIFY(FormTab->isWindow());
-        QCOMPARE(FormTab->parentWidget(), nullptr);
+        QVERIFY(windows::referenceTableWindow()->isWindow());
+        QCOMPARE(windows::referenceTableWindow()->parentWidget(), nullptr);
 
-        FormLB->show();
-        FormLB->TablicaClick();
-        QVERIFY(FormTab->isVisible());
-        QVERIFY(FormTab->isEnabled());
-        QVERIFY(FormTab->windowHandle());
-        QCOMPARE(FormTab->windowHandle()->transientParent(), FormLB->windowHandle());
+        windows::labWindow()->show();
+        windows::labWindow()->TablicaClick();
+        QVERIFY(windows::referenceTableWindow()->isVisible());
+        QVERIFY(windows::referenceTableWindow()->isEnabled());
+        QVERIFY(windows::referenceTableWindow()->windowHandle());
+        QCOMPARE(windows::referenceTableWindow()->windowHandle()->transientParent(),
+                 windows::labWindow()->windowHandle());
         // Its close box still leads back to the lab work.
-        FormTab->close();
-        QVERIFY(!FormTab->isVisible());
-        QVERIFY(FormLB->isEnabled());
+        windows::referenceTableWindow()->close();
+        QVERIFY(!windows::referenceTableWindow()->isVisible());
+        QVERIFY(windows::labWindow()->isEnabled());
     }
 };
 

@@ -80,7 +80,7 @@ class TestLabWindow : public QObject
     {
         ModalScript script;
         script.type(level);
-        nav::openFromMenu(FormLB);
+        nav::openFromMenu(windows::labWindow());
         QTRY_VERIFY(script.done());
         QCOMPARE(script.unexpected(), 0);
     }
@@ -95,7 +95,7 @@ private slots:
     void init()
     {
         createForms();
-        f = FormLB;
+        f = windows::labWindow();
     }
     void cleanup() { destroyForms(); }
 
@@ -246,7 +246,7 @@ private slots:
         step(7); // into the level stage: the zoomed plot replaces the amplitude plot
         QVERIFY(!f->Panel3->isHidden());
         QVERIFY(f->Panel1->isHidden());
-        QVERIFY(!FormTab->Panel1->isHidden());
+        QVERIFY(!windows::referenceTableWindow()->Panel1->isHidden());
 
         ModalScript script;
         script.type(QStringLiteral("-64"));
@@ -262,8 +262,8 @@ private slots:
         QCOMPARE(f->Edit2->text(), QStringLiteral("XXXXXXXX"));
         QCOMPARE(f->Coding->step(), 0);
         QCOMPARE(f->Session.run().cycle(), 0);
-        QVERIFY(FormTab->Panel1->isHidden());
-        QVERIFY(FormTab->Panel2->isHidden());
+        QVERIFY(windows::referenceTableWindow()->Panel1->isHidden());
+        QVERIFY(windows::referenceTableWindow()->Panel2->isHidden());
         QCOMPARE(f->Session.run().sample(), -64.0);
         // The zoomed plot is blank again, the amplitude plot redrawn for the new level only.
         QCOMPARE(f->Image4->canvas().pixel(40, 100), QColor(Qt::white));
@@ -426,17 +426,17 @@ private slots:
         step(6);
         ModalScript script;
         QTest::mouseClick(f->Tablica, Qt::LeftButton);
-        QVERIFY(FormTab->isVisible());
+        QVERIFY(windows::referenceTableWindow()->isVisible());
         QVERIFY(!f->isEnabled());
-        QVERIFY(!FormTab->Panel1->isHidden());
-        QCOMPARE(FormTab->Panel1->y(), 118);
-        QCOMPARE(FormTab->Panel2->y(), 138);
+        QVERIFY(!windows::referenceTableWindow()->Panel1->isHidden());
+        QCOMPARE(windows::referenceTableWindow()->Panel1->y(), 118);
+        QCOMPARE(windows::referenceTableWindow()->Panel2->y(), 138);
         if (closeBox)
-            FormTab->close();
+            windows::referenceTableWindow()->close();
         else
-            QTest::mouseClick(FormTab->Button1, Qt::LeftButton);
+            QTest::mouseClick(windows::referenceTableWindow()->Button1, Qt::LeftButton);
         QCoreApplication::processEvents();
-        QVERIFY(!FormTab->isVisible());
+        QVERIFY(!windows::referenceTableWindow()->isVisible());
         QVERIFY(f->isEnabled());
         QVERIFY(f->isVisible());
         QVERIFY(script.seen().isEmpty());
@@ -444,13 +444,13 @@ private slots:
         step(1);
         QCOMPARE(f->Coding->step(), 7);
         // The next visit again keeps the run, and the window stands where it was left.
-        const QPoint moved = FormTab->pos() + QPoint(30, 20);
+        const QPoint moved = windows::referenceTableWindow()->pos() + QPoint(30, 20);
         f->TablicaClick();
-        FormTab->move(moved);
-        FormTab->Button1Click();
+        windows::referenceTableWindow()->move(moved);
+        windows::referenceTableWindow()->Button1Click();
         f->TablicaClick();
-        QCOMPARE(FormTab->pos(), moved);
-        FormTab->Button1Click();
+        QCOMPARE(windows::referenceTableWindow()->pos(), moved);
+        windows::referenceTableWindow()->Button1Click();
         QCoreApplication::processEvents();
         QVERIFY(script.seen().isEmpty());
         QCOMPARE(f->Coding->step(), 7);
@@ -462,8 +462,8 @@ private slots:
         step(2);
         QTest::mouseClick(f->BitBtn3, Qt::LeftButton);
         QVERIFY(!f->isVisible());
-        QVERIFY(Form1->isVisible());
-        QCOMPARE(Form1->pos(), f->pos());
+        QVERIFY(windows::mainMenu()->isVisible());
+        QCOMPARE(windows::mainMenu()->pos(), f->pos());
         open(QStringLiteral("32"));
         QCOMPARE(f->Coding->step(), 0);
         QCOMPARE(f->Edit1->text(), QStringLiteral("32"));
@@ -486,7 +486,7 @@ private slots:
         else
             QTest::mouseClick(f->BitBtn4, Qt::LeftButton);
         QVERIFY(!f->isVisible());
-        QVERIFY(!Form1->isVisible());
+        QVERIFY(!windows::mainMenu()->isVisible());
     }
 
     void plotLabels_data()

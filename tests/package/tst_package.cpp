@@ -43,27 +43,27 @@ private slots:
     {
         ModalScript boxes;
         createForms();
-        QVERIFY(Form1->isVisible());
-        QTest::mouseClick(Form1->Button3, Qt::LeftButton);
+        QVERIFY(windows::mainMenu()->isVisible());
+        QTest::mouseClick(windows::mainMenu()->Button3, Qt::LeftButton);
         // The window looks for the bank when it is activated, right after it is shown.
-        QTRY_COMPARE(Form3->workDir(), datalocations::installedBankDir());
-        QTest::keyClicks(Form3->Edit1, QStringLiteral("IKM-21"));
-        QTest::keyClicks(Form3->Edit2, QStringLiteral("Petrov P.P."));
-        Form3->Timer2Timer();
-        QTest::mouseClick(Form3->Button2, Qt::LeftButton);
+        QTRY_COMPARE(windows::testWindow()->workDir(), datalocations::installedBankDir());
+        QTest::keyClicks(windows::testWindow()->Edit1, QStringLiteral("IKM-21"));
+        QTest::keyClicks(windows::testWindow()->Edit2, QStringLiteral("Petrov P.P."));
+        QTest::mouseClick(windows::testWindow()->Button2, Qt::LeftButton);
         // The questions appear a second or so after the start, once they were read.
-        QTRY_VERIFY_WITH_TIMEOUT(Form3->ScrollBox1->isVisible() || !boxes.texts().isEmpty(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(windows::testWindow()->ScrollBox1->isVisible() || !boxes.texts().isEmpty(),
+                                 10000);
         QVERIFY2(boxes.texts().isEmpty(), qPrintable(boxes.texts().join(QLatin1Char('\n'))));
-        QVERIFY(Form3->ScrollBox1->isVisible());
+        QVERIFY(windows::testWindow()->ScrollBox1->isVisible());
 
         QFile report(QDir(datalocations::userDataDir()).filePath(QStringLiteral("test.ikm")));
         QVERIFY2(report.open(QIODevice::ReadOnly), qPrintable(report.fileName()));
         QVERIFY(report.readAll().contains("Petrov P.P."));
         // The results window shows the whole report at a double click on its face.
-        Form1->Button5Click();
-        QTest::mouseDClick(Form2, Qt::LeftButton, {}, QPoint(20, 390));
-        QVERIFY2(Form2->Memo1->toPlainText().contains(QStringLiteral("Petrov P.P.")),
-                 qPrintable(Form2->Memo1->toPlainText()));
+        windows::mainMenu()->Button5Click();
+        QTest::mouseDClick(windows::resultsWindow(), Qt::LeftButton, {}, QPoint(20, 390));
+        QVERIFY2(windows::resultsWindow()->Memo1->toPlainText().contains(QStringLiteral("Petrov P.P.")),
+                 qPrintable(windows::resultsWindow()->Memo1->toPlainText()));
         QVERIFY(QDir::current().isEmpty());
         destroyForms();
     }

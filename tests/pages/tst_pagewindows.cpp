@@ -31,19 +31,19 @@ void clickTab(RowTabControl *tabs, int index)
 Form *window(const QString &name)
 {
     if (name == QLatin1String("Form4"))
-        return Form4;
+        return windows::goalWindow();
     if (name == QLatin1String("Form_O_IKM"))
-        return Form_O_IKM;
-    return FormKakPolz;
+        return windows::theoryWindow();
+    return windows::howToWindow();
 }
 
 QPushButton *menuButton(const QString &name)
 {
     if (name == QLatin1String("Form4"))
-        return Form1->Button8;
+        return windows::mainMenu()->Button8;
     if (name == QLatin1String("Form_O_IKM"))
-        return Form1->Button2;
-    return Form1->Button1;
+        return windows::mainMenu()->Button2;
+    return windows::mainMenu()->Button1;
 }
 
 } // namespace
@@ -71,27 +71,27 @@ private slots:
         Form *form = window(name);
         menuButton(name)->click();
         QVERIFY(form->isVisible());
-        QVERIFY(!Form1->isVisible());
+        QVERIFY(!windows::mainMenu()->isVisible());
         form->move(33, 44);
         form->findChild<QPushButton *>(QStringLiteral("Button1"))->click();
         QVERIFY(!form->isVisible());
-        QVERIFY(Form1->isVisible());
-        QCOMPARE(Form1->pos(), QPoint(33, 44));
+        QVERIFY(windows::mainMenu()->isVisible());
+        QCOMPARE(windows::mainMenu()->pos(), QPoint(33, 44));
 
         menuButton(name)->click();
         QCOMPARE(form->pos(), QPoint(33, 44));
         form->close();
         QVERIFY(!form->isVisible());
-        QVERIFY(!Form1->isVisible()); // the menu closed: the program ends
+        QVERIFY(!windows::mainMenu()->isVisible()); // the menu closed: the program ends
     }
 
     void goalOpensOnStoredGoal()
     {
-        Form1->Button8->click();
-        QCOMPARE(Form4->windowTitle(), QStringLiteral("Цель работы"));
-        QCOMPARE(Form4->TabControl1->tabIndex(), 0);
-        QCOMPARE(Form4->Memo1->lines(), pagetexts::goalStartLines());
-        QCOMPARE(Form4->Memo1->lines().size(), 2);
+        windows::mainMenu()->Button8->click();
+        QCOMPARE(windows::goalWindow()->windowTitle(), QStringLiteral("Цель работы"));
+        QCOMPARE(windows::goalWindow()->TabControl1->tabIndex(), 0);
+        QCOMPARE(windows::goalWindow()->Memo1->lines(), pagetexts::goalStartLines());
+        QCOMPARE(windows::goalWindow()->Memo1->lines().size(), 2);
     }
 
     void goalTab_data()
@@ -107,32 +107,32 @@ private slots:
     {
         QFETCH(int, tab);
         QFETCH(QString, caption);
-        Form1->Button8->click();
-        clickTab(Form4->TabControl1, tab);
-        QCOMPARE(Form4->TabControl1->tabIndex(), tab);
-        QCOMPARE(Form4->windowTitle(), caption);
-        QCOMPARE(Form4->Memo1->lines(), pagetexts::goalPage(tab));
+        windows::mainMenu()->Button8->click();
+        clickTab(windows::goalWindow()->TabControl1, tab);
+        QCOMPARE(windows::goalWindow()->TabControl1->tabIndex(), tab);
+        QCOMPARE(windows::goalWindow()->windowTitle(), caption);
+        QCOMPARE(windows::goalWindow()->Memo1->lines(), pagetexts::goalPage(tab));
 
         // Back on the first tab the goal is one paragraph, wrapped by the box, not the stored two lines.
-        clickTab(Form4->TabControl1, 0);
-        QCOMPARE(Form4->windowTitle(), QStringLiteral("Цель работы"));
-        QCOMPARE(Form4->Memo1->lines(), pagetexts::goalPage(0));
-        QCOMPARE(Form4->Memo1->shownLineCount(), 2);
+        clickTab(windows::goalWindow()->TabControl1, 0);
+        QCOMPARE(windows::goalWindow()->windowTitle(), QStringLiteral("Цель работы"));
+        QCOMPARE(windows::goalWindow()->Memo1->lines(), pagetexts::goalPage(0));
+        QCOMPARE(windows::goalWindow()->Memo1->shownLineCount(), 2);
 
         // The window reopens on the page where it was left.
-        clickTab(Form4->TabControl1, tab);
-        Form4->Button1->click();
-        Form1->Button8->click();
-        QCOMPARE(Form4->windowTitle(), caption);
-        QCOMPARE(Form4->Memo1->lines(), pagetexts::goalPage(tab));
+        clickTab(windows::goalWindow()->TabControl1, tab);
+        windows::goalWindow()->Button1->click();
+        windows::mainMenu()->Button8->click();
+        QCOMPARE(windows::goalWindow()->windowTitle(), caption);
+        QCOMPARE(windows::goalWindow()->Memo1->lines(), pagetexts::goalPage(tab));
     }
 
     // Five tabs do not fit one row of the control: they take rows, each caption whole, none
     // overlapping another, all above the text box; the selected tab's row moves next to the page.
     void goalTabsInRows()
     {
-        Form1->Button8->click();
-        RowTabControl *tabs = Form4->TabControl1;
+        windows::mainMenu()->Button8->click();
+        RowTabControl *tabs = windows::goalWindow()->TabControl1;
         QCOMPARE(tabs->count(), 5);
         QVERIFY(tabs->rowCount() >= 2);
         for (int index : {0, 4}) {
@@ -142,7 +142,7 @@ private slots:
                 const QRect r = tabs->tabRect(i);
                 QVERIFY(tabs->rect().contains(r));
                 QVERIFY(r.width() >= tabs->fontMetrics().horizontalAdvance(tabs->tabText(i)));
-                QVERIFY(r.bottom() < Form4->Memo1->y());
+                QVERIFY(r.bottom() < windows::goalWindow()->Memo1->y());
                 for (int j = i + 1; j < tabs->count(); ++j)
                     QVERIFY(!r.intersects(tabs->tabRect(j)));
             }
@@ -162,10 +162,11 @@ private slots:
     void theoryTabShowsItsPage()
     {
         QFETCH(int, tab);
-        Form1->Button2->click();
-        QScrollArea *areas[3] = {Form_O_IKM->ScrollBox1, Form_O_IKM->ScrollBox2, Form_O_IKM->ScrollBox3};
+        windows::mainMenu()->Button2->click();
+        QScrollArea *areas[3] = {windows::theoryWindow()->ScrollBox1, windows::theoryWindow()->ScrollBox2,
+                                 windows::theoryWindow()->ScrollBox3};
         QVERIFY(areas[0]->isVisible() && !areas[1]->isVisible() && !areas[2]->isVisible());
-        clickTab(Form_O_IKM->TabControl1, tab);
+        clickTab(windows::theoryWindow()->TabControl1, tab);
         for (int page = 0; page < 3; ++page)
             QCOMPARE(areas[page]->isVisible(), page == tab);
     }
@@ -183,9 +184,10 @@ private slots:
     void theoryLinesStayPut()
     {
         QFETCH(int, page);
-        Form1->Button2->click();
-        clickTab(Form_O_IKM->TabControl1, page);
-        PageMemo *memos[3] = {Form_O_IKM->Memo1, Form_O_IKM->Memo2, Form_O_IKM->Memo3};
+        windows::mainMenu()->Button2->click();
+        clickTab(windows::theoryWindow()->TabControl1, page);
+        PageMemo *memos[3] = {windows::theoryWindow()->Memo1, windows::theoryWindow()->Memo2,
+                              windows::theoryWindow()->Memo3};
         PageMemo *memo = memos[page];
         const QStringList lines = pagetexts::theoryPage(page);
         QCOMPARE(memo->lines(), lines);
@@ -222,9 +224,11 @@ private slots:
         QFETCH(QRect, rect);
         QFETCH(QString, panel);
         // The pictures are drawn when the window is first shown, as a student opens it.
-        Form1->Button2Click();
-        QScrollArea *areas[3] = {Form_O_IKM->ScrollBox1, Form_O_IKM->ScrollBox2, Form_O_IKM->ScrollBox3};
-        PageMemo *memos[3] = {Form_O_IKM->Memo1, Form_O_IKM->Memo2, Form_O_IKM->Memo3};
+        windows::mainMenu()->Button2Click();
+        QScrollArea *areas[3] = {windows::theoryWindow()->ScrollBox1, windows::theoryWindow()->ScrollBox2,
+                                 windows::theoryWindow()->ScrollBox3};
+        PageMemo *memos[3] = {windows::theoryWindow()->Memo1, windows::theoryWindow()->Memo2,
+                              windows::theoryWindow()->Memo3};
         QWidget *sheet = areas[page]->widget();
         auto *picture = sheet->findChild<PictureBox *>(image);
         QVERIFY(picture);
@@ -254,18 +258,18 @@ private slots:
 
     void theoryScrollKeptPerPage()
     {
-        Form1->Button2->click();
-        clickTab(Form_O_IKM->TabControl1, 1);
-        QScrollBar *bar = Form_O_IKM->ScrollBox2->verticalScrollBar();
+        windows::mainMenu()->Button2->click();
+        clickTab(windows::theoryWindow()->TabControl1, 1);
+        QScrollBar *bar = windows::theoryWindow()->ScrollBox2->verticalScrollBar();
         bar->setValue(300);
-        clickTab(Form_O_IKM->TabControl1, 0);
-        QCOMPARE(Form_O_IKM->ScrollBox1->verticalScrollBar()->value(), 0);
-        clickTab(Form_O_IKM->TabControl1, 1);
+        clickTab(windows::theoryWindow()->TabControl1, 0);
+        QCOMPARE(windows::theoryWindow()->ScrollBox1->verticalScrollBar()->value(), 0);
+        clickTab(windows::theoryWindow()->TabControl1, 1);
         QCOMPARE(bar->value(), 300);
-        Form_O_IKM->Button1->click();
-        Form1->Button2->click();
-        QCOMPARE(Form_O_IKM->TabControl1->tabIndex(), 1);
-        QVERIFY(Form_O_IKM->ScrollBox2->isVisible());
+        windows::theoryWindow()->Button1->click();
+        windows::mainMenu()->Button2->click();
+        QCOMPARE(windows::theoryWindow()->TabControl1->tabIndex(), 1);
+        QVERIFY(windows::theoryWindow()->ScrollBox2->isVisible());
         QCOMPARE(bar->value(), 300);
     }
 
@@ -273,8 +277,8 @@ private slots:
     // it on.
     void theoryWheelOverTextScrolls()
     {
-        Form1->Button2->click();
-        QWidget *target = Form_O_IKM->Memo1->viewport();
+        windows::mainMenu()->Button2->click();
+        QWidget *target = windows::theoryWindow()->Memo1->viewport();
         const QPointF at(200, 100);
         QWheelEvent wheel(at, target->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
                           Qt::NoModifier, Qt::NoScrollPhase, false);
@@ -282,21 +286,21 @@ private slots:
         // itself scrolls on the same event.
         QApplication::sendEvent(target, &wheel);
         QVERIFY(!wheel.isAccepted());
-        QWidget *page = Form_O_IKM->ScrollBox1->viewport();
+        QWidget *page = windows::theoryWindow()->ScrollBox1->viewport();
         QWheelEvent onPage(at, page->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
                            Qt::NoScrollPhase, false);
         QApplication::sendEvent(page, &onPage);
-        QVERIFY(Form_O_IKM->ScrollBox1->verticalScrollBar()->value() > 0);
+        QVERIFY(windows::theoryWindow()->ScrollBox1->verticalScrollBar()->value() > 0);
     }
 
     // At the end of its scroll range a page shows the end of its last picture, or its last line.
     void theoryScrollsToTheEnd()
     {
-        Form1->Button2->click();
-        QScrollArea *area = Form_O_IKM->ScrollBox1;
+        windows::mainMenu()->Button2->click();
+        QScrollArea *area = windows::theoryWindow()->ScrollBox1;
         area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
-        const QRect figure2(Form_O_IKM->Image5->mapTo(area->viewport(), QPoint(0, 0)),
-                            Form_O_IKM->Image5->size());
+        const QRect figure2(windows::theoryWindow()->Image5->mapTo(area->viewport(), QPoint(0, 0)),
+                            windows::theoryWindow()->Image5->size());
         // Figure 2 is taller than the view: its lower part, down to its last row, is in sight.
         QVERIFY2(area->viewport()->rect().contains(
                      QRect(figure2.left(), 0, figure2.width(), figure2.bottom() + 1)),
@@ -308,10 +312,10 @@ private slots:
                                 .arg(area->viewport()->width())
                                 .arg(area->viewport()->height())));
 
-        clickTab(Form_O_IKM->TabControl1, 2);
-        area = Form_O_IKM->ScrollBox3;
+        clickTab(windows::theoryWindow()->TabControl1, 2);
+        area = windows::theoryWindow()->ScrollBox3;
         area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
-        PageMemo *memo = Form_O_IKM->Memo3;
+        PageMemo *memo = windows::theoryWindow()->Memo3;
         const QRectF last =
             memo->document()->documentLayout()->blockBoundingRect(memo->document()->lastBlock());
         QCOMPARE(memo->document()->lastBlock().text(), QStringLiteral("наоборот)."));
@@ -321,22 +325,22 @@ private slots:
 
     void howToText()
     {
-        QCOMPARE(FormKakPolz->Memo1->lines(), pagetexts::howTo());
-        Form1->Button1->click();
-        QCOMPARE(FormKakPolz->Memo1->shownLineCount(), 17);
+        QCOMPARE(windows::howToWindow()->Memo1->lines(), pagetexts::howTo());
+        windows::mainMenu()->Button1->click();
+        QCOMPARE(windows::howToWindow()->Memo1->shownLineCount(), 17);
     }
 
     // A click on the text hands the focus back to "&Выход", so Enter then returns to the menu.
     void howToClickKeepsFocusOnExit()
     {
-        Form1->Button1->click();
-        FormKakPolz->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(FormKakPolz));
-        QTest::mouseClick(FormKakPolz->Memo1->viewport(), Qt::LeftButton, {}, QPoint(100, 40));
-        QCOMPARE(QApplication::focusWidget(), FormKakPolz->Button1);
+        windows::mainMenu()->Button1->click();
+        windows::howToWindow()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(windows::howToWindow()));
+        QTest::mouseClick(windows::howToWindow()->Memo1->viewport(), Qt::LeftButton, {}, QPoint(100, 40));
+        QCOMPARE(QApplication::focusWidget(), windows::howToWindow()->Button1);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QVERIFY(!FormKakPolz->isVisible());
-        QVERIFY(Form1->isVisible());
+        QVERIFY(!windows::howToWindow()->isVisible());
+        QVERIFY(windows::mainMenu()->isVisible());
     }
 
     void howToIconFollowsSeconds_data()
@@ -354,14 +358,15 @@ private slots:
     {
         QFETCH(int, second);
         QFETCH(int, bright);
-        FormKakPolz->setClock([second] { return QTime(10, 20, second); });
-        FormKakPolz->Timer3Timer();
-        QCOMPARE(FormKakPolz->windowIcon().cacheKey(), FormKakPolz->stateIcon(bright).cacheKey());
-        PictureBox *images[4] = {FormKakPolz->Image1, FormKakPolz->Image2, FormKakPolz->Image3,
-                                 FormKakPolz->Image4};
+        windows::howToWindow()->setClock([second] { return QTime(10, 20, second); });
+        windows::howToWindow()->Timer3Timer();
+        QCOMPARE(windows::howToWindow()->windowIcon().cacheKey(),
+                 windows::howToWindow()->stateIcon(bright).cacheKey());
+        PictureBox *images[4] = {windows::howToWindow()->Image1, windows::howToWindow()->Image2,
+                                 windows::howToWindow()->Image3, windows::howToWindow()->Image4};
         // The hidden picture of that state holds the same icon.
         PictureBox expected;
-        expected.setPicture(FormKakPolz->windowIcon().pixmap(32, 32).toImage());
+        expected.setPicture(windows::howToWindow()->windowIcon().pixmap(32, 32).toImage());
         QCOMPARE(images[bright]->canvas().image(), expected.canvas().image());
     }
 
@@ -369,26 +374,28 @@ private slots:
     void howToIconStatesDiffer()
     {
         for (int a = 0; a < 4; ++a) {
-            const QImage ia = FormKakPolz->stateIcon(a).pixmap(32, 32).toImage();
+            const QImage ia = windows::howToWindow()->stateIcon(a).pixmap(32, 32).toImage();
             QVERIFY(!ia.isNull());
             for (int b = a + 1; b < 4; ++b)
-                QVERIFY(ia != FormKakPolz->stateIcon(b).pixmap(32, 32).toImage());
+                QVERIFY(ia != windows::howToWindow()->stateIcon(b).pixmap(32, 32).toImage());
         }
     }
 
     void howToTimerRunsWhileHidden()
     {
-        QVERIFY(!FormKakPolz->isVisible());
-        QVERIFY(FormKakPolz->Timer3->isActive());
-        QCOMPARE(FormKakPolz->Timer3->interval(), 1000);
+        QVERIFY(!windows::howToWindow()->isVisible());
+        QVERIFY(windows::howToWindow()->Timer3->isActive());
+        QCOMPARE(windows::howToWindow()->Timer3->interval(), 1000);
         int second = 13;
-        FormKakPolz->setClock([&second] { return QTime(9, 0, second); });
+        windows::howToWindow()->setClock([&second] { return QTime(9, 0, second); });
         // A tick of the running timer, sent without waiting a second for it.
-        QVERIFY(QMetaObject::invokeMethod(FormKakPolz->Timer3, "timeout"));
-        QCOMPARE(FormKakPolz->windowIcon().cacheKey(), FormKakPolz->stateIcon(1).cacheKey());
+        QVERIFY(QMetaObject::invokeMethod(windows::howToWindow()->Timer3, "timeout"));
+        QCOMPARE(windows::howToWindow()->windowIcon().cacheKey(),
+                 windows::howToWindow()->stateIcon(1).cacheKey());
         second = 14;
-        QVERIFY(QMetaObject::invokeMethod(FormKakPolz->Timer3, "timeout"));
-        QCOMPARE(FormKakPolz->windowIcon().cacheKey(), FormKakPolz->stateIcon(2).cacheKey());
+        QVERIFY(QMetaObject::invokeMethod(windows::howToWindow()->Timer3, "timeout"));
+        QCOMPARE(windows::howToWindow()->windowIcon().cacheKey(),
+                 windows::howToWindow()->stateIcon(2).cacheKey());
     }
 };
 

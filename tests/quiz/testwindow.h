@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/forms.h"
+#include "app/labaccess.h"
 #include "app/mainmenu.h"
 #include "modalscript.h"
 #include "quiz/form2.h"
@@ -32,7 +33,7 @@ public:
         m_oldDir = QDir::currentPath();
         QDir::setCurrent(m_dir.path());
         createForms();
-        Form3->setClock({[this] { return now; }, [this] { return monotonicMs; }});
+        windows::testWindow()->setClock({[this] { return now; }, [this] { return monotonicMs; }});
         m_boxes.pressAlways(QStringLiteral("OK"));
     }
     ~TestWindowFixture()
@@ -106,7 +107,7 @@ public:
     // Opens the test window from the menu and lets its activation run.
     void openTest() const
     {
-        Form1->Button3Click();
+        windows::mainMenu()->Button3Click();
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
     }
@@ -125,30 +126,29 @@ public:
     void start(const QString &group = QStringLiteral("ИКМ-21"),
                const QString &name = QStringLiteral("Петров П.П."))
     {
-        type(Form3->Edit1, group);
-        type(Form3->Edit2, name);
-        Form3->Timer2Timer();
-        QTest::mouseClick(Form3->Button2, Qt::LeftButton);
+        type(windows::testWindow()->Edit1, group);
+        type(windows::testWindow()->Edit2, name);
+        QTest::mouseClick(windows::testWindow()->Button2, Qt::LeftButton);
     }
 
     // Lets the start delay pass; the start's timer, if it still runs, ticks once.
     void passDelay()
     {
         monotonicMs += 1100;
-        if (Form3->Timer1->isActive())
-            Form3->Timer1Timer();
+        if (windows::testWindow()->Timer1->isActive())
+            windows::testWindow()->Timer1Timer();
     }
 
     // Steps the selector to question k with its arrows.
     static void goTo(int k)
     {
-        for (int guard = 0; guard < 30 && Form3->SpinEdit1->value() != k; ++guard)
-            Form3->SpinEdit1->stepUp();
+        for (int guard = 0; guard < 30 && windows::testWindow()->SpinEdit1->value() != k; ++guard)
+            windows::testWindow()->SpinEdit1->stepUp();
     }
 
     static QRadioButton *radio(int i)
     {
-        return Form3->findChild<QRadioButton *>(QStringLiteral("RadioButton%1").arg(i));
+        return windows::testWindow()->findChild<QRadioButton *>(QStringLiteral("RadioButton%1").arg(i));
     }
 
     // A question of writeDatabase() as the question area shows it: "Вопрос q", then its answers
@@ -186,10 +186,10 @@ public:
     static QList<int> answerAll(int correct, int answers = 3)
     {
         QList<int> given;
-        const int n = Form3->SpinEdit1->maximum() - 1;
+        const int n = windows::testWindow()->SpinEdit1->maximum() - 1;
         for (int k = 1; k <= n; ++k) {
             goTo(k);
-            const int c = shownQuestion(Form3->Memo1->toPlainText(), answers).correct;
+            const int c = shownQuestion(windows::testWindow()->Memo1->toPlainText(), answers).correct;
             const int answer = k <= correct ? c : c % answers + 1;
             if (c == 0) // not a question of writeDatabase(): the test's comparisons will tell
                 continue;

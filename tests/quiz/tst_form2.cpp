@@ -17,22 +17,22 @@ private slots:
 
     void doubleClickShowsTheWholeReport()
     {
-        Form1->Button5Click();
-        QVERIFY(Form2->isVisible());
-        Form2->Memo1->setPlainText(QStringLiteral("last test"));
+        windows::mainMenu()->Button5Click();
+        QVERIFY(windows::resultsWindow()->isVisible());
+        windows::resultsWindow()->Memo1->setPlainText(QStringLiteral("last test"));
         // A double click on the button is not one on the window's face.
-        QTest::mouseDClick(Form2->Button1, Qt::LeftButton);
-        QCOMPARE(Form2->Memo1->toPlainText(), QStringLiteral("last test"));
+        QTest::mouseDClick(windows::resultsWindow()->Button1, Qt::LeftButton);
+        QCOMPARE(windows::resultsWindow()->Memo1->toPlainText(), QStringLiteral("last test"));
 
-        QTest::mouseDClick(Form2, Qt::LeftButton, {}, QPoint(20, 390));
-        QCOMPARE(Form2->Memo1->toPlainText(),
+        QTest::mouseDClick(windows::resultsWindow(), Qt::LeftButton, {}, QPoint(20, 390));
+        QCOMPARE(windows::resultsWindow()->Memo1->toPlainText(),
                  QStringLiteral("Общий отчет по прохождению теста студентами удален!"));
         QVERIFY(f->boxes().isEmpty());
 
         f->writeFile(QStringLiteral("Test.IKM"),
                      TestWindowFixture::cp1251("Учебная группа: 1\r\n\r\nend\r\n"));
-        QTest::mouseDClick(Form2, Qt::LeftButton, {}, QPoint(20, 390));
-        QCOMPARE(Form2->Memo1->toPlainText(), QStringLiteral("Учебная группа: 1\n\nend"));
+        QTest::mouseDClick(windows::resultsWindow(), Qt::LeftButton, {}, QPoint(20, 390));
+        QCOMPARE(windows::resultsWindow()->Memo1->toPlainText(), QStringLiteral("Учебная группа: 1\n\nend"));
     }
 
     // A copy writing the report holds it: the window keeps handling events while it waits, and
@@ -40,32 +40,33 @@ private slots:
     // double click reads it.
     void waitsForTheReportWithoutFreezing()
     {
-        Form1->Button5Click();
-        Form2->Memo1->setPlainText(QStringLiteral("last test"));
+        windows::mainMenu()->Button5Click();
+        windows::resultsWindow()->Memo1->setPlainText(QStringLiteral("last test"));
         f->writeFile(QStringLiteral("test.ikm"), TestWindowFixture::cp1251("Учебная группа: 1\r\n"));
         QLockFile other(f->path(QStringLiteral("test.ikm.lock")));
         QVERIFY(other.tryLock(0));
         bool waitShown = false;
         QTimer watch;
         connect(&watch, &QTimer::timeout, this, [&] {
-            auto *panel = Form2->findChild<QWidget *>(QStringLiteral("PanelReportWait"));
+            auto *panel = windows::resultsWindow()->findChild<QWidget *>(QStringLiteral("PanelReportWait"));
             if (!panel || !panel->isVisible())
                 return;
             watch.stop();
-            waitShown = Form2->cursor().shape() == Qt::WaitCursor && !Form2->Button1->isEnabled();
+            waitShown = windows::resultsWindow()->cursor().shape() == Qt::WaitCursor &&
+                        !windows::resultsWindow()->Button1->isEnabled();
             QTest::mouseClick(panel->findChild<QPushButton *>(QStringLiteral("ButtonReportWait")),
                               Qt::LeftButton);
         });
         watch.start(10);
-        QTest::mouseDClick(Form2, Qt::LeftButton, {}, QPoint(20, 390));
+        QTest::mouseDClick(windows::resultsWindow(), Qt::LeftButton, {}, QPoint(20, 390));
         QVERIFY(waitShown);
-        QCOMPARE(Form2->Memo1->toPlainText(), QStringLiteral("last test"));
+        QCOMPARE(windows::resultsWindow()->Memo1->toPlainText(), QStringLiteral("last test"));
         QVERIFY(f->boxes().isEmpty());
-        QVERIFY(Form2->Button1->isEnabled());
+        QVERIFY(windows::resultsWindow()->Button1->isEnabled());
 
         other.unlock();
-        QTest::mouseDClick(Form2, Qt::LeftButton, {}, QPoint(20, 390));
-        QCOMPARE(Form2->Memo1->toPlainText(), QStringLiteral("Учебная группа: 1"));
+        QTest::mouseDClick(windows::resultsWindow(), Qt::LeftButton, {}, QPoint(20, 390));
+        QCOMPARE(windows::resultsWindow()->Memo1->toPlainText(), QStringLiteral("Учебная группа: 1"));
     }
 
     void unreadableReportKeepsTheText()
@@ -73,21 +74,21 @@ private slots:
         // A report whose reading fails part-way: a link to memory that cannot be read at 0.
         if (!QFile::link(QStringLiteral("/proc/self/mem"), f->path(QStringLiteral("test.ikm"))))
             QSKIP("no such link on this system");
-        Form2->Memo1->setPlainText(QStringLiteral("kept"));
-        Form2->ActivForm2();
+        windows::resultsWindow()->Memo1->setPlainText(QStringLiteral("kept"));
+        windows::resultsWindow()->ActivForm2();
         QCOMPARE(f->boxTitles(), QStringList{QStringLiteral("Error")});
         QVERIFY(f->boxes().first().contains(QStringLiteral("test.ikm")));
-        QCOMPARE(Form2->Memo1->toPlainText(), QStringLiteral("kept"));
+        QCOMPARE(windows::resultsWindow()->Memo1->toPlainText(), QStringLiteral("kept"));
     }
 
     void exitReturnsToTheMenu()
     {
-        Form1->Button5Click();
-        Form2->move(60, 70);
-        QTest::mouseClick(Form2->Button1, Qt::LeftButton);
-        QVERIFY(Form2->isHidden());
-        QVERIFY(Form1->isVisible());
-        QCOMPARE(Form1->pos(), QPoint(60, 70));
+        windows::mainMenu()->Button5Click();
+        windows::resultsWindow()->move(60, 70);
+        QTest::mouseClick(windows::resultsWindow()->Button1, Qt::LeftButton);
+        QVERIFY(windows::resultsWindow()->isHidden());
+        QVERIFY(windows::mainMenu()->isVisible());
+        QCOMPARE(windows::mainMenu()->pos(), QPoint(60, 70));
     }
 };
 

@@ -30,23 +30,30 @@ QStringList openingLines(const QString &dateTime)
 
 bool inDataEntry()
 {
-    return Form3->Edit1->isVisible() && Form3->Edit2->isVisible() && Form3->Label2->isVisible() &&
-           Form3->Label1->text() == kPrompt && !Form3->Label1->font().bold() &&
-           Form3->ScrollBox1->isHidden() && Form3->SpinEdit1->isHidden() &&
-           Form3->Button2->geometry() == QRect(440, 104, 81, 49) && !Form3->Timer1->isActive();
+    return windows::testWindow()->stage() == TForm3::Stage::DataEntry &&
+           windows::testWindow()->Edit1->isVisible() && windows::testWindow()->Edit2->isVisible() &&
+           windows::testWindow()->Label2->isVisible() && windows::testWindow()->Label1->text() == kPrompt &&
+           !windows::testWindow()->Label1->font().bold() && windows::testWindow()->ScrollBox1->isHidden() &&
+           windows::testWindow()->SpinEdit1->isHidden() &&
+           windows::testWindow()->Button2->geometry() == QRect(440, 104, 81, 49) &&
+           !windows::testWindow()->Timer1->isActive();
 }
 
 bool answering()
 {
-    return Form3->ScrollBox1->isVisible() && Form3->Label4->isVisible() && Form3->SpinEdit1->isVisible() &&
-           Form3->Label1->isHidden() && Form3->Edit1->isHidden() && Form3->Button2->isVisible() &&
-           Form3->Button2->geometry() == QRect(388, 312, 65, 33);
+    return windows::testWindow()->stage() == TForm3::Stage::Answering &&
+           windows::testWindow()->ScrollBox1->isVisible() && windows::testWindow()->Label4->isVisible() &&
+           windows::testWindow()->SpinEdit1->isVisible() && windows::testWindow()->Label1->isHidden() &&
+           windows::testWindow()->Edit1->isHidden() && windows::testWindow()->Button2->isVisible() &&
+           windows::testWindow()->Button2->geometry() == QRect(388, 312, 65, 33);
 }
 
 bool starting()
 {
-    return Form3->Label1->isVisible() && Form3->Label1->text() == kThanks && Form3->Label1->font().bold() &&
-           Form3->Button2->isHidden() && Form3->Edit1->isHidden() && Form3->ScrollBox1->isHidden();
+    return windows::testWindow()->stage() == TForm3::Stage::Starting &&
+           windows::testWindow()->Label1->isVisible() && windows::testWindow()->Label1->text() == kThanks &&
+           windows::testWindow()->Label1->font().bold() && windows::testWindow()->Button2->isHidden() &&
+           windows::testWindow()->Edit1->isHidden() && windows::testWindow()->ScrollBox1->isHidden();
 }
 
 } // namespace
@@ -75,34 +82,62 @@ private slots:
     void init() { f = std::make_unique<TestWindowFixture>(); }
     void cleanup() { f.reset(); }
 
+    // "&Ok" is enabled exactly when both edits hold text, in every stage and while the window is
+    // hidden, and at once: no event is handled between a change and the check.
+    void okFollowsTheEdits_data()
+    {
+        QTest::addColumn<QString>("stage");
+        QTest::newRow("data entry") << "data entry";
+        QTest::newRow("starting") << "starting";
+        QTest::newRow("answering") << "answering";
+        QTest::newRow("hidden while answering") << "hidden";
+    }
     void okFollowsTheEdits()
     {
+        QFETCH(QString, stage);
+        TForm3 *window = windows::testWindow();
         f->writeDatabase(6);
         f->openTest();
-        QCOMPARE(Form3->Label1->text(), kPrompt);
-        QVERIFY(!Form3->Button2->isEnabled());
-        QTest::keyClicks(Form3->Edit1, QStringLiteral(" "));
-        Form3->Timer2Timer();
-        QVERIFY(!Form3->Button2->isEnabled());
-        QTest::keyClicks(Form3->Edit2, QStringLiteral(" "));
-        // The edits are watched all along; a tick of the watch is its handler, without the wait.
-        QVERIFY(Form3->Timer2->isActive());
-        QVERIFY(QMetaObject::invokeMethod(Form3->Timer2, "timeout"));
-        QVERIFY(Form3->Button2->isEnabled());
-        Form3->Edit1->clear();
-        QVERIFY(QMetaObject::invokeMethod(Form3->Timer2, "timeout"));
-        QVERIFY(!Form3->Button2->isEnabled());
+        QCOMPARE(window->Label1->text(), kPrompt);
+        QVERIFY(!window->Button2->isEnabled());
+        if (stage == QLatin1String("data entry")) {
+            QTest::keyClicks(window->Edit1, QStringLiteral(" "));
+            QVERIFY(!window->Button2->isEnabled());
+            QTest::keyClicks(window->Edit2, QStringLiteral(" "));
+            QVERIFY(window->Button2->isEnabled());
+            QTest::keyClick(window->Edit1, Qt::Key_Backspace);
+            QVERIFY(!window->Button2->isEnabled());
+        } else {
+            f->start();
+            if (stage != QLatin1String("starting"))
+                f->passDelay();
+            QVERIFY(stage == QLatin1String("starting") ? starting() : answering());
+            if (stage == QLatin1String("hidden")) {
+                window->Button1->click();
+                QVERIFY(!window->isVisible());
+            }
+        }
+        const struct {
+            const char *group;
+            const char *name;
+            bool ok;
+        } edits[] = {{"", "", false}, {"x", "", false}, {"", "x", false}, {"x", "x", true}, {"", "", false}};
+        for (const auto &e : edits) {
+            window->Edit1->setText(QString::fromLatin1(e.group));
+            window->Edit2->setText(QString::fromLatin1(e.name));
+            QCOMPARE(window->Button2->isEnabled(), e.ok);
+        }
     }
 
     void editsTakeOnlyWhatTheReportStores()
     {
         f->openTest();
-        TestWindowFixture::type(Form3->Edit1, QStringLiteral("Гр. №5 «A»"));
-        QCOMPARE(Form3->Edit1->text(), QStringLiteral("Гр. №5 «A»"));
-        TestWindowFixture::type(Form3->Edit2, QStringLiteral("Ωmega 😀x"));
-        QCOMPARE(Form3->Edit2->text(), QStringLiteral("mega x"));
-        QTest::keyClick(Form3->Edit2, Qt::Key_Tab); // moves focus, never typed
-        QCOMPARE(Form3->Edit2->text(), QStringLiteral("mega x"));
+        TestWindowFixture::type(windows::testWindow()->Edit1, QStringLiteral("Гр. №5 «A»"));
+        QCOMPARE(windows::testWindow()->Edit1->text(), QStringLiteral("Гр. №5 «A»"));
+        TestWindowFixture::type(windows::testWindow()->Edit2, QStringLiteral("Ωmega 😀x"));
+        QCOMPARE(windows::testWindow()->Edit2->text(), QStringLiteral("mega x"));
+        QTest::keyClick(windows::testWindow()->Edit2, Qt::Key_Tab); // moves focus, never typed
+        QCOMPARE(windows::testWindow()->Edit2->text(), QStringLiteral("mega x"));
     }
 
     void startDelay_data()
@@ -122,21 +157,22 @@ private slots:
         f->now = QDateTime(QDate(2026, 12, 15), startAt);
         f->start();
         QVERIFY(starting());
-        QVERIFY(Form3->Timer1->isActive());
-        QCOMPARE(Form3->startTime(), startAt.toString(QStringLiteral("H:mm:ss")));
+        QVERIFY(windows::testWindow()->Timer1->isActive());
+        QCOMPARE(windows::testWindow()->startTime(), startAt.toString(QStringLiteral("H:mm:ss")));
         // After midnight the wall clock reads less than the start: it must not matter.
         f->now = f->now.addMSecs(waitingMs);
         f->monotonicMs += waitingMs;
-        Form3->Timer1Timer();
+        windows::testWindow()->Timer1Timer();
         QVERIFY(starting());
         f->monotonicMs += 1;
-        Form3->Timer1Timer();
+        windows::testWindow()->Timer1Timer();
         QVERIFY(answering());
-        QVERIFY(!Form3->Timer1->isActive());
-        QCOMPARE(Form3->SpinEdit1->value(), 1);
+        QVERIFY(!windows::testWindow()->Timer1->isActive());
+        QCOMPARE(windows::testWindow()->SpinEdit1->value(), 1);
         const TestWindowFixture::Shown shown =
-            TestWindowFixture::shownQuestion(Form3->Memo1->toPlainText(), 3);
-        QVERIFY2(shown.question >= 1 && shown.question <= 6, qPrintable(Form3->Memo1->toPlainText()));
+            TestWindowFixture::shownQuestion(windows::testWindow()->Memo1->toPlainText(), 3);
+        QVERIFY2(shown.question >= 1 && shown.question <= 6,
+                 qPrintable(windows::testWindow()->Memo1->toPlainText()));
         const QByteArray report = f->readFile(QStringLiteral("test.ikm"));
         QCOMPARE(report, TestWindowFixture::lines(openingLines(QStringLiteral("15.12.2026 ") +
                                                                startAt.toString(QStringLiteral("H:mm:ss")))));
@@ -149,29 +185,29 @@ private slots:
         f->start();
         f->passDelay();
         QVERIFY(answering());
-        QCOMPARE(Form3->SpinEdit1->maximum(), 5);
-        QVERIFY(Form3->findChild<QRadioButton *>("RadioButton3")->isVisible());
-        QVERIFY(Form3->findChild<QRadioButton *>("RadioButton4")->isHidden());
-        QVERIFY(Form3->findChild<QRadioButton *>("RadioButton5")->isHidden());
+        QCOMPARE(windows::testWindow()->SpinEdit1->maximum(), 5);
+        QVERIFY(windows::testWindow()->findChild<QRadioButton *>("RadioButton3")->isVisible());
+        QVERIFY(windows::testWindow()->findChild<QRadioButton *>("RadioButton4")->isHidden());
+        QVERIFY(windows::testWindow()->findChild<QRadioButton *>("RadioButton5")->isHidden());
 
-        const QString first = Form3->Memo1->toPlainText();
-        Form3->SpinEdit1->stepDown();
-        QCOMPARE(Form3->SpinEdit1->value(), 4);
-        QCOMPARE(TestWindowFixture::shownQuestion(Form3->Memo1->toPlainText(), 3).question,
-                 Form3->test().SlotQuestion[4]);
-        QVERIFY(Form3->Memo1->toPlainText() != first);
+        const QString first = windows::testWindow()->Memo1->toPlainText();
+        windows::testWindow()->SpinEdit1->stepDown();
+        QCOMPARE(windows::testWindow()->SpinEdit1->value(), 4);
+        QCOMPARE(TestWindowFixture::shownQuestion(windows::testWindow()->Memo1->toPlainText(), 3).question,
+                 windows::testWindow()->test().SlotQuestion[4]);
+        QVERIFY(windows::testWindow()->Memo1->toPlainText() != first);
         QTest::mouseClick(TestWindowFixture::radio(2), Qt::LeftButton);
-        QCOMPARE(Form3->test().SlotAnswer[4], 2);
-        Form3->SpinEdit1->stepUp();
-        QCOMPARE(Form3->SpinEdit1->value(), 1);
+        QCOMPARE(windows::testWindow()->test().SlotAnswer[4], 2);
+        windows::testWindow()->SpinEdit1->stepUp();
+        QCOMPARE(windows::testWindow()->SpinEdit1->value(), 1);
         for (int i = 1; i <= 5; ++i)
             QVERIFY(!TestWindowFixture::radio(i)->isChecked());
-        Form3->SpinEdit1->stepDown();
-        QCOMPARE(Form3->SpinEdit1->value(), 4);
+        windows::testWindow()->SpinEdit1->stepDown();
+        QCOMPARE(windows::testWindow()->SpinEdit1->value(), 4);
         QVERIFY(TestWindowFixture::radio(2)->isChecked());
-        QCOMPARE(Form3->test().SlotAnswer[4], 2);
+        QCOMPARE(windows::testWindow()->test().SlotAnswer[4], 2);
         QTest::mouseClick(TestWindowFixture::radio(3), Qt::LeftButton);
-        QCOMPARE(Form3->test().SlotAnswer[4], 3);
+        QCOMPARE(windows::testWindow()->test().SlotAnswer[4], 3);
     }
 
     // The largest database the test takes, read through the whole start.
@@ -183,12 +219,13 @@ private slots:
         f->passDelay();
         QVERIFY(f->boxes().isEmpty());
         QVERIFY(answering());
-        QCOMPARE(Form3->SpinEdit1->maximum(), 25);
+        QCOMPARE(windows::testWindow()->SpinEdit1->maximum(), 25);
         QSet<int> questions;
         for (int k = 1; k <= 24; ++k) {
             TestWindowFixture::goTo(k);
-            const int q = TestWindowFixture::shownQuestion(Form3->Memo1->toPlainText(), 3).question;
-            QVERIFY2(q >= 1 && q <= 255, qPrintable(Form3->Memo1->toPlainText()));
+            const int q =
+                TestWindowFixture::shownQuestion(windows::testWindow()->Memo1->toPlainText(), 3).question;
+            QVERIFY2(q >= 1 && q <= 255, qPrintable(windows::testWindow()->Memo1->toPlainText()));
             questions.insert(q);
         }
         QCOMPARE(questions.size(), 24);
@@ -202,13 +239,13 @@ private slots:
         f->passDelay();
         const QList<int> given = TestWindowFixture::answerAll(5);
         TestWindowFixture::goTo(2);
-        Form3->test().SlotAnswer[2] = 0;
+        windows::testWindow()->test().SlotAnswer[2] = 0;
         const QByteArray before = f->readFile(QStringLiteral("test.ikm"));
-        QTest::mouseClick(Form3->Button2, Qt::LeftButton);
+        QTest::mouseClick(windows::testWindow()->Button2, Qt::LeftButton);
         QCOMPARE(f->boxes(), QStringList{QStringLiteral("Вы ответили не на все вопросы!")});
         QCOMPARE(f->readFile(QStringLiteral("test.ikm")), before);
         QVERIFY(answering());
-        QCOMPARE(Form3->test().SlotAnswer[1], given.at(0));
+        QCOMPARE(windows::testWindow()->test().SlotAnswer[1], given.at(0));
     }
 
     void grading_data()
@@ -229,7 +266,7 @@ private slots:
         QFETCH(bool, passed);
         QFETCH(QString, message);
         f->writeDatabase(9, 4);
-        Form1->Button4->setEnabled(!passed);
+        windows::labAccess()->setUnlocked(!passed);
         f->openTest();
         f->start();
         f->passDelay();
@@ -238,19 +275,20 @@ private slots:
         const QList<int> given = TestWindowFixture::answerAll(correct, 4);
         for (int k = 1; k <= 5; ++k) {
             TestWindowFixture::goTo(k);
-            shown << Form3->Memo1->toPlainText();
+            shown << windows::testWindow()->Memo1->toPlainText();
             right << TestWindowFixture::shownQuestion(shown.last(), 4).correct;
         }
-        QTest::mouseClick(Form3->Button2, Qt::LeftButton);
+        QTest::mouseClick(windows::testWindow()->Button2, Qt::LeftButton);
 
         QCOMPARE(f->boxes(), (QStringList{message, kClosing}));
-        QCOMPARE(Form1->Button4->isEnabled(), passed);
+        QCOMPARE(windows::labAccess()->isUnlocked(), passed);
+        QCOMPARE(windows::mainMenu()->Button4->isEnabled(), passed);
         if (passed) {
             QVERIFY(answering());
         } else {
             QVERIFY(inDataEntry());
-            QVERIFY(Form3->Edit1->text().isEmpty());
-            QVERIFY(Form3->Edit2->text().isEmpty());
+            QVERIFY(windows::testWindow()->Edit1->text().isEmpty());
+            QVERIFY(windows::testWindow()->Edit2->text().isEmpty());
         }
 
         QStringList body;
@@ -263,11 +301,11 @@ private slots:
         QStringList entry = openingLines(QStringLiteral("15.12.2026 10:20:30"));
         entry << message << body;
         QCOMPARE(f->readFile(QStringLiteral("test.ikm")), TestWindowFixture::lines(entry));
-        QCOMPARE(Form2->Memo1->toPlainText(), body.join(QLatin1Char('\n')));
+        QCOMPARE(windows::resultsWindow()->Memo1->toPlainText(), body.join(QLatin1Char('\n')));
 
         if (passed) {
             // Handing in again grades the same answers and appends another result.
-            QTest::mouseClick(Form3->Button2, Qt::LeftButton);
+            QTest::mouseClick(windows::testWindow()->Button2, Qt::LeftButton);
             entry << message << body;
             QCOMPARE(f->readFile(QStringLiteral("test.ikm")), TestWindowFixture::lines(entry));
         }
@@ -280,15 +318,18 @@ private slots:
         f->start();
         f->passDelay();
         QVERIFY(answering());
-        Form1->Label1DblClick();
-        Form1->Label1DblClick();
-        QVERIFY(!Form1->Button4->isEnabled());
+        windows::mainMenu()->Label1DblClick();
+        windows::mainMenu()->Label1DblClick();
+        QVERIFY(!windows::labAccess()->isUnlocked());
+        QVERIFY(!windows::mainMenu()->Button4->isEnabled());
         QVERIFY(inDataEntry());
-        QCOMPARE(Form3->Label1->font().pixelSize(), 13);
+        QVERIFY(windows::testWindow()->Edit1->text().isEmpty());
+        QVERIFY(!windows::testWindow()->Button2->isEnabled());
+        QCOMPARE(windows::testWindow()->Label1->font().pixelSize(), 13);
         // A second reset of a window already in data entry changes nothing.
-        Form3->Button3Click();
+        windows::testWindow()->Button3Click();
         QVERIFY(inDataEntry());
-        QCOMPARE(Form3->Label1->font().pixelSize(), 13);
+        QCOMPARE(windows::testWindow()->Label1->font().pixelSize(), 13);
     }
 
     void missingDatabaseEndsTheProgram_data()
@@ -308,8 +349,8 @@ private slots:
                  QStringList{QStringLiteral("Внимание! Отсутствует база данных, содержащая вопросы для "
                                             "теста. Приложение будет выключено.")});
         QCOMPARE(f->boxTitles(), QStringList{QStringLiteral("Information")});
-        QVERIFY(Form3->isHidden());
-        QVERIFY(Form1->isHidden());
+        QVERIFY(windows::testWindow()->isHidden());
+        QVERIFY(windows::mainMenu()->isHidden());
     }
 
     void refusedDatabase_data()
@@ -346,10 +387,10 @@ private slots:
         QVERIFY2(f->boxes().first().contains(QLatin1Char('"') + file + QLatin1Char('"')),
                  qPrintable(f->boxes().first()));
         QCOMPARE(f->boxTitles(), QStringList{QStringLiteral("Information")});
-        QVERIFY(Form1->isHidden());
-        QVERIFY(Form3->isVisible());
+        QVERIFY(windows::mainMenu()->isHidden());
+        QVERIFY(windows::testWindow()->isVisible());
         QVERIFY(inDataEntry());
-        QCOMPARE(Form3->Edit1->text(), QStringLiteral("ИКМ-21"));
+        QCOMPARE(windows::testWindow()->Edit1->text(), QStringLiteral("ИКМ-21"));
         f->passDelay();
         QVERIFY(inDataEntry());
         QCOMPARE(f->readFile(QStringLiteral("test.ikm")),
@@ -380,12 +421,12 @@ private slots:
         QVERIFY(starting());
         f->passDelay();
         QVERIFY(starting());
-        QVERIFY(!Form3->Timer1->isActive());
+        QVERIFY(!windows::testWindow()->Timer1->isActive());
         // Back from the menu, the student may try again with his data kept.
-        Form3->Button1->click();
+        windows::testWindow()->Button1->click();
         f->openTest();
         QVERIFY(inDataEntry());
-        QCOMPARE(Form3->Edit2->text(), QStringLiteral("Петров П.П."));
+        QCOMPARE(windows::testWindow()->Edit2->text(), QStringLiteral("Петров П.П."));
     }
 
     void leavingKeepsTheEntry()
@@ -394,11 +435,11 @@ private slots:
         f->openTest();
         f->start();
         f->passDelay();
-        Form3->move(4, 20);
-        QTest::mouseClick(Form3->Button1, Qt::LeftButton);
-        QCOMPARE(Form1->pos(), QPoint(0, 0));
-        QVERIFY(Form1->isVisible());
-        QVERIFY(Form3->isHidden());
+        windows::testWindow()->move(4, 20);
+        QTest::mouseClick(windows::testWindow()->Button1, Qt::LeftButton);
+        QCOMPARE(windows::mainMenu()->pos(), QPoint(0, 0));
+        QVERIFY(windows::mainMenu()->isVisible());
+        QVERIFY(windows::testWindow()->isHidden());
         const QByteArray entry =
             TestWindowFixture::lines(openingLines(QStringLiteral("15.12.2026 10:20:30")));
         QCOMPARE(f->readFile(QStringLiteral("test.ikm")), entry);
@@ -406,13 +447,13 @@ private slots:
         f->openTest();
         QVERIFY(answering());
         TestWindowFixture::answerAll(5);
-        QTest::mouseClick(Form3->Button2, Qt::LeftButton);
+        QTest::mouseClick(windows::testWindow()->Button2, Qt::LeftButton);
         QVERIFY(f->readFile(QStringLiteral("test.ikm"))
                     .startsWith(entry + TestWindowFixture::cp1251("Тест успешно")));
         // The close box ends the program with everything written.
         const QByteArray written = f->readFile(QStringLiteral("test.ikm"));
-        Form3->close();
-        QVERIFY(Form3->isHidden());
+        windows::testWindow()->close();
+        QVERIFY(windows::testWindow()->isHidden());
         QCOMPARE(f->readFile(QStringLiteral("test.ikm")), written);
     }
 
@@ -460,13 +501,12 @@ private slots:
         QCOMPARE(f->boxTitles(), (QStringList{QStringLiteral("Error"), QStringLiteral("Error")}));
         QVERIFY2(f->boxes().last().startsWith(fault), qPrintable(f->boxes().last()));
         QVERIFY(inDataEntry());
-        QCOMPARE(Form3->Edit2->text(), QStringLiteral("Петров П.П."));
+        QCOMPARE(windows::testWindow()->Edit2->text(), QStringLiteral("Петров П.П."));
         f->passDelay();
         QVERIFY(inDataEntry());
 
         QVERIFY(QDir(f->path(QString())).rmdir(folder));
-        Form3->Timer2Timer();
-        QTest::mouseClick(Form3->Button2, Qt::LeftButton);
+        QTest::mouseClick(windows::testWindow()->Button2, Qt::LeftButton);
         QCOMPARE(f->boxes().size(), 2);
         QVERIFY(starting());
         f->passDelay();
@@ -491,10 +531,10 @@ private slots:
         const QByteArray result =
             TestWindowFixture::cp1251(QStringLiteral("Тест не пройден! Отметка 1 балл из 5 возможных!\r\n"));
         QList<bool> writtenAtSignal;
-        connect(Form3, &TForm3::testGraded, this, [&] {
+        connect(windows::testWindow(), &TForm3::testGraded, this, [&] {
             writtenAtSignal << f->readFile(QStringLiteral("test.ikm")).startsWith(entry + result);
         });
-        connect(Form3, &TForm3::reportWritten, this, [&] {
+        connect(windows::testWindow(), &TForm3::reportWritten, this, [&] {
             writtenAtSignal << f->readFile(QStringLiteral("test.ikm")).startsWith(entry + result);
         });
 
@@ -506,20 +546,20 @@ private slots:
         connect(&watch, &QTimer::timeout, this, [&] {
             if (!waitShown) {
                 waitShown = true;
-                QCOMPARE(Form3->cursor().shape(), Qt::WaitCursor);
-                QVERIFY(!Form3->Button1->isEnabled());
+                QCOMPARE(windows::testWindow()->cursor().shape(), Qt::WaitCursor);
+                QVERIFY(!windows::testWindow()->Button1->isEnabled());
                 QVERIFY(f->boxes().isEmpty());
                 QCOMPARE(f->readFile(QStringLiteral("test.ikm")), entry);
             }
-            auto *panel = Form3->findChild<QWidget *>(QStringLiteral("PanelReportWait"));
+            auto *panel = windows::testWindow()->findChild<QWidget *>(QStringLiteral("PanelReportWait"));
             if (panel && panel->isVisible()) {
-                line = Form3->findChild<QLabel *>(QStringLiteral("LabelReportWait"))->text();
+                line = windows::testWindow()->findChild<QLabel *>(QStringLiteral("LabelReportWait"))->text();
                 other.unlock();
                 watch.stop();
             }
         });
         watch.start(10);
-        QTest::mouseClick(Form3->Button2, Qt::LeftButton);
+        QTest::mouseClick(windows::testWindow()->Button2, Qt::LeftButton);
 
         QVERIFY(waitShown);
         QVERIFY2(line.startsWith(QStringLiteral("Отчет занят другой копией программы; ожидание его "
@@ -530,9 +570,9 @@ private slots:
         QCOMPARE(f->boxes(),
                  (QStringList{QStringLiteral("Тест не пройден! Отметка 1 балл из 5 возможных!"), kClosing}));
         QVERIFY(inDataEntry());
-        QVERIFY(Form3->Button1->isEnabled());
-        QCOMPARE(Form3->cursor().shape(), Qt::ArrowCursor);
-        QVERIFY(Form3->findChild<QWidget *>(QStringLiteral("PanelReportWait"))->isHidden());
+        QVERIFY(windows::testWindow()->Button1->isEnabled());
+        QCOMPARE(windows::testWindow()->cursor().shape(), Qt::ArrowCursor);
+        QVERIFY(windows::testWindow()->findChild<QWidget *>(QStringLiteral("PanelReportWait"))->isHidden());
     }
 
     // The report stays busy and the student stops waiting, or closes the window: the result goes,
@@ -550,21 +590,22 @@ private slots:
         QLockFile other(f->path(QStringLiteral("test.ikm.lock")));
         QVERIFY(other.tryLock(0));
         QList<bool> graded;
-        connect(Form3, &TForm3::testGraded, this, [&](bool passed) { graded << passed; });
+        connect(windows::testWindow(), &TForm3::testGraded, this, [&](bool passed) { graded << passed; });
         QTimer watch;
         connect(&watch, &QTimer::timeout, this, [&] {
-            auto *panel = Form3->findChild<QWidget *>(QStringLiteral("PanelReportWait"));
+            auto *panel = windows::testWindow()->findChild<QWidget *>(QStringLiteral("PanelReportWait"));
             if (!panel || !panel->isVisible())
                 return;
             watch.stop();
             if (closing)
-                Form3->close();
+                windows::testWindow()->close();
             else
-                QTest::mouseClick(Form3->findChild<QPushButton *>(QStringLiteral("ButtonReportWait")),
-                                  Qt::LeftButton);
+                QTest::mouseClick(
+                    windows::testWindow()->findChild<QPushButton *>(QStringLiteral("ButtonReportWait")),
+                    Qt::LeftButton);
         });
         watch.start(10);
-        QTest::mouseClick(Form3->Button2, Qt::LeftButton);
+        QTest::mouseClick(windows::testWindow()->Button2, Qt::LeftButton);
 
         const QString message = QStringLiteral("Тест успешно пройден с отметкой 4 балла из 5 возможных!");
         const QString keptBox =
@@ -581,13 +622,14 @@ private slots:
         QCOMPARE(f->readFile(QStringLiteral("test.ikm")), entry);
         if (closing) {
             QCOMPARE(f->boxes(), QStringList{keptBox});
-            QVERIFY(Form3->isHidden());
-            QVERIFY(Form1->isHidden());
+            QVERIFY(windows::testWindow()->isHidden());
+            QVERIFY(windows::mainMenu()->isHidden());
         } else {
             QCOMPARE(f->boxes(), (QStringList{keptBox, message, kClosing}));
             QCOMPARE(graded, QList<bool>{true});
             QVERIFY(answering());
-            QVERIFY(Form2->Memo1->toPlainText().startsWith(QStringLiteral("\nВопрос №1\n")));
+            QVERIFY(
+                windows::resultsWindow()->Memo1->toPlainText().startsWith(QStringLiteral("\nВопрос №1\n")));
         }
         QFile::remove(kept);
     }
@@ -609,12 +651,13 @@ private slots:
         QVERIFY(QFile::remove(f->path(QStringLiteral("test.ikm"))));
         QVERIFY(QDir(f->path(QString())).mkdir(QStringLiteral("test.ikm")));
         bool gradedBeforeTheBox = false;
-        connect(Form3, &TForm3::testGraded, this, [&] { gradedBeforeTheBox = f->boxes().isEmpty(); });
+        connect(windows::testWindow(), &TForm3::testGraded, this,
+                [&] { gradedBeforeTheBox = f->boxes().isEmpty(); });
         f->script().press(answer, [&] {
             QVERIFY(answering());
             QVERIFY(QDir(f->path(QString())).rmdir(QStringLiteral("test.ikm")));
         });
-        QTest::mouseClick(Form3->Button2, Qt::LeftButton);
+        QTest::mouseClick(windows::testWindow()->Button2, Qt::LeftButton);
 
         const QString message = QStringLiteral("Тест не пройден! Отметка 2 балла из 5 возможных!");
         const QString notWritten =

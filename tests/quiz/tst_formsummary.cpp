@@ -32,7 +32,7 @@ QStringList graded(bool passed, int score)
 QStringList shownNames()
 {
     QStringList names;
-    const QAbstractItemModel *model = Form2->FormSummary->Table1->model();
+    const QAbstractItemModel *model = windows::resultsWindow()->FormSummary->Table1->model();
     for (int row = 0; row < model->rowCount(); ++row)
         names << model->index(row, reportsummary::NameColumn).data().toString();
     return names;
@@ -67,19 +67,20 @@ private slots:
     // The new button sits beside "Выход" and leaves the designed controls and the face as they were.
     void buttonBesideTheDesignedOnes()
     {
-        QCOMPARE(Form2->Memo1->geometry(), QRect(8, 8, 561, 353));
-        QCOMPARE(Form2->Button1->geometry(), QRect(440, 368, 129, 41));
-        QCOMPARE(Form2->Button2->geometry(), QRect(304, 368, 129, 41));
-        QCOMPARE(Form2->Button2->text(), QStringLiteral("&Сводка..."));
-        QVERIFY(!Form2->Button2->geometry().intersects(Form2->Button1->geometry()));
-        QCOMPARE(Form2->childAt(20, 390), nullptr);
+        QCOMPARE(windows::resultsWindow()->Memo1->geometry(), QRect(8, 8, 561, 353));
+        QCOMPARE(windows::resultsWindow()->Button1->geometry(), QRect(440, 368, 129, 41));
+        QCOMPARE(windows::resultsWindow()->Button2->geometry(), QRect(304, 368, 129, 41));
+        QCOMPARE(windows::resultsWindow()->Button2->text(), QStringLiteral("&Сводка..."));
+        QVERIFY(!windows::resultsWindow()->Button2->geometry().intersects(
+            windows::resultsWindow()->Button1->geometry()));
+        QCOMPARE(windows::resultsWindow()->childAt(20, 390), nullptr);
     }
 
     void readSortFilterCountSave()
     {
-        Form1->Button5Click();
-        QTest::mouseClick(Form2->Button2, Qt::LeftButton);
-        TFormSummary *summary = Form2->FormSummary;
+        windows::mainMenu()->Button5Click();
+        QTest::mouseClick(windows::resultsWindow()->Button2, Qt::LeftButton);
+        TFormSummary *summary = windows::resultsWindow()->FormSummary;
         QVERIFY(summary && summary->isVisible());
         QCOMPARE(summary->objectName(), QStringLiteral("FormSummary"));
         QCOMPARE(shownNames(), (QStringList{"Яковлев Я.Я.", "бригада 2", "Иванов И.И.", "Петров П.П."}));
@@ -143,17 +144,17 @@ private slots:
     // Closing the summary leaves the results window; leaving the results window takes the summary.
     void closesWithTheResultsWindow()
     {
-        Form1->Button5Click();
-        Form2->Button2Click();
-        QTest::mouseClick(Form2->FormSummary->ExitButton, Qt::LeftButton);
-        QVERIFY(Form2->FormSummary->isHidden());
-        QVERIFY(Form2->isVisible());
-        QVERIFY(Form1->isHidden());
-        Form2->Button2Click();
-        QVERIFY(Form2->FormSummary->isVisible());
-        QTest::mouseClick(Form2->Button1, Qt::LeftButton);
-        QVERIFY(Form2->FormSummary->isHidden());
-        QVERIFY(Form1->isVisible());
+        windows::mainMenu()->Button5Click();
+        windows::resultsWindow()->Button2Click();
+        QTest::mouseClick(windows::resultsWindow()->FormSummary->ExitButton, Qt::LeftButton);
+        QVERIFY(windows::resultsWindow()->FormSummary->isHidden());
+        QVERIFY(windows::resultsWindow()->isVisible());
+        QVERIFY(windows::mainMenu()->isHidden());
+        windows::resultsWindow()->Button2Click();
+        QVERIFY(windows::resultsWindow()->FormSummary->isVisible());
+        QTest::mouseClick(windows::resultsWindow()->Button1, Qt::LeftButton);
+        QVERIFY(windows::resultsWindow()->FormSummary->isHidden());
+        QVERIFY(windows::mainMenu()->isVisible());
     }
 
     // A folder without a report says so under an empty table.
@@ -161,11 +162,11 @@ private slots:
     {
         QFile::remove(f->path(QStringLiteral("test.ikm")));
         QFile::remove(f->path(QStringLiteral("test_old.ikm")));
-        Form2->Button2Click();
+        windows::resultsWindow()->Button2Click();
         QCOMPARE(shownNames(), QStringList());
-        QCOMPARE(Form2->FormSummary->CountsLabel->text(),
+        QCOMPARE(windows::resultsWindow()->FormSummary->CountsLabel->text(),
                  QStringLiteral("Показано попыток: 0; сдали: 0, не сдали: 0, не завершили: 0"));
-        QCOMPARE(Form2->FormSummary->ProblemsMemo->toPlainText(),
+        QCOMPARE(windows::resultsWindow()->FormSummary->ProblemsMemo->toPlainText(),
                  QDir::toNativeSeparators(QDir::currentPath()) +
                      QStringLiteral(": в папке нет отчета о тестировании (test.ikm или test_old.ikm)"));
     }

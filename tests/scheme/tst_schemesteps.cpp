@@ -46,14 +46,21 @@ class TestSchemeSteps : public QObject
 {
     Q_OBJECT
 
-    SchemeView *scheme() const { return &FormLB->Scheme->view(); }
-    SchemeAnimations *animations() const { return &FormLB->Scheme->animations(); }
-    QLabel *label(const char *name) const { return FormLB->findChild<QLabel *>(QLatin1String(name)); }
-    PictureBox *image(const char *name) const { return FormLB->findChild<PictureBox *>(QLatin1String(name)); }
+    SchemeView *scheme() const { return &windows::labWindow()->Scheme->view(); }
+    SchemeAnimations *animations() const { return &windows::labWindow()->Scheme->animations(); }
+    QLabel *label(const char *name) const
+    {
+        return windows::labWindow()->findChild<QLabel *>(QLatin1String(name));
+    }
+    PictureBox *image(const char *name) const
+    {
+        return windows::labWindow()->findChild<PictureBox *>(QLatin1String(name));
+    }
     QTimer *timer(int n) const
     {
-        QTimer *timers[] = {FormLB->Timer0, FormLB->Timer1, FormLB->Timer2,
-                            FormLB->Timer3, FormLB->Timer4, FormLB->Timer5};
+        QTimer *timers[] = {windows::labWindow()->Timer0, windows::labWindow()->Timer1,
+                            windows::labWindow()->Timer2, windows::labWindow()->Timer3,
+                            windows::labWindow()->Timer4, windows::labWindow()->Timer5};
         return timers[n];
     }
     QColor blockColor(Block b) const
@@ -62,7 +69,7 @@ class TestSchemeSteps : public QObject
         return std::as_const(*image("Image2")).canvas().pixel(p.x(), p.y());
     }
     QColor pixel(int x, int y) const { return std::as_const(*image("Image2")).canvas().pixel(x, y); }
-    QString memo() const { return FormLB->Memo1->toPlainText(); }
+    QString memo() const { return windows::labWindow()->Memo1->toPlainText(); }
 
     // Ticks every running animation, in timer order, until all have stopped.
     void finishAnimations()
@@ -124,14 +131,14 @@ class TestSchemeSteps : public QObject
     void startRun(const QString &text, double value)
     {
         finishAnimations();
-        FormLB->Session.setSampleText(text);
-        FormLB->Session.run().start(value);
-        FormLB->Session.resetCodeWord();
-        FormLB->Coding->reset();
-        FormLB->Scheme->newRun();
-        FormTab->unmark();
+        windows::labWindow()->Session.setSampleText(text);
+        windows::labWindow()->Session.run().start(value);
+        windows::labWindow()->Session.resetCodeWord();
+        windows::labWindow()->Coding->reset();
+        windows::labWindow()->Scheme->newRun();
+        windows::referenceTableWindow()->unmark();
     }
-    void click() { QTest::mouseClick(FormLB->BitBtn1, Qt::LeftButton); }
+    void click() { QTest::mouseClick(windows::labWindow()->BitBtn1, Qt::LeftButton); }
     void clickAtStudentPace(int times)
     {
         for (int i = 0; i < times; ++i) {
@@ -144,17 +151,18 @@ private slots:
     void initTestCase()
     {
         createForms();
-        Form1->hide();
-        FormLB->move(0, 0);
-        FormLB->show();
-        QVERIFY(QTest::qWaitForWindowExposed(FormLB));
+        windows::mainMenu()->hide();
+        windows::labWindow()->move(0, 0);
+        windows::labWindow()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(windows::labWindow()));
         // The scheme tab is shown, so "&Дальше" runs the scheme narration.
-        FormLB->TabControl1->setTabIndex(1);
-        FormLB->Panel1->hide();
-        FormLB->Panel3->hide();
-        FormLB->Panel2->show();
-        disconnect(FormLB->BitBtn1, &QPushButton::clicked, nullptr, nullptr);
-        connect(FormLB->BitBtn1, &QPushButton::clicked, FormLB, &TFormLB::BitBtn1Click);
+        windows::labWindow()->TabControl1->setTabIndex(1);
+        windows::labWindow()->Panel1->hide();
+        windows::labWindow()->Panel3->hide();
+        windows::labWindow()->Panel2->show();
+        disconnect(windows::labWindow()->BitBtn1, &QPushButton::clicked, nullptr, nullptr);
+        connect(windows::labWindow()->BitBtn1, &QPushButton::clicked, windows::labWindow(),
+                &TFormLB::BitBtn1Click);
     }
     void cleanupTestCase() { destroyForms(); }
 
@@ -207,30 +215,30 @@ void TestSchemeSteps::codesEverySample()
     for (int s : sequence) {
         click();
         finishAnimations();
-        QCOMPARE(FormLB->Scheme->steps().step(), s);
+        QCOMPARE(windows::labWindow()->Scheme->steps().step(), s);
     }
-    QCOMPARE(FormLB->Edit2->text(), expected.left(1) + "XXXXXXX");
+    QCOMPARE(windows::labWindow()->Edit2->text(), expected.left(1) + "XXXXXXX");
     for (int k = 2; k <= 8; ++k) {
         click();
         finishAnimations();
-        QCOMPARE(FormLB->Edit2->text().left(k), expected.left(k - 1) + "1");
+        QCOMPARE(windows::labWindow()->Edit2->text().left(k), expected.left(k - 1) + "1");
         click(); // expander, selection logic at once
         finishAnimations();
-        QCOMPARE(FormLB->Scheme->steps().step(), 6 * k - 1);
+        QCOMPARE(windows::labWindow()->Scheme->steps().step(), 6 * k - 1);
         clickAtStudentPace(3);
-        QCOMPARE(FormLB->Edit2->text().left(k), expected.left(k));
+        QCOMPARE(windows::labWindow()->Edit2->text().left(k), expected.left(k));
         for (int b = 0; b < Diagram::BlockCount; ++b) {
             QCOMPARE(blockColor(Block(b)), kBlue);
-            QVERIFY(!FormLB->Scheme->scene().isLit(Block(b)));
+            QVERIFY(!windows::labWindow()->Scheme->scene().isLit(Block(b)));
         }
     }
-    QCOMPARE(FormLB->Scheme->steps().step(), 51);
-    QCOMPARE(FormLB->Edit2->text(), expected);
+    QCOMPARE(windows::labWindow()->Scheme->steps().step(), 51);
+    QCOMPARE(windows::labWindow()->Edit2->text(), expected);
 
     clickAtStudentPace(1);
     QCOMPARE(label("Label61")->text(), expected);
     QCOMPARE(label("Label61")->pos(), QPoint(260, 265));
-    QVERIFY(label("Label61")->isVisibleTo(FormLB->Panel2));
+    QVERIFY(label("Label61")->isVisibleTo(windows::labWindow()->Panel2));
     QCOMPARE(blockColor(Block::Formirovatel), kBlue);
     for (int k = 1; k <= 8; ++k)
         QCOMPARE(scheme()->column(k)->text(), expected.mid(k - 1, 1));
@@ -250,9 +258,9 @@ void TestSchemeSteps::fastClicksCodeTheSame()
     startRun(text, value);
     for (int i = 0; i < kClicksToCompletion + 1; ++i)
         click();
-    QCOMPARE(FormLB->Edit2->text(), expected);
+    QCOMPARE(windows::labWindow()->Edit2->text(), expected);
     QCOMPARE(label("Label61")->text(), expected);
-    QVERIFY(!FormLB->Timer5->isActive());
+    QVERIFY(!windows::labWindow()->Timer5->isActive());
     finishAnimations();
     QCOMPARE(label("Label61")->pos(), QPoint(260, 265));
 }
@@ -356,7 +364,7 @@ void TestSchemeSteps::registerLabelsFollowDecisions()
         }
     }
     QCOMPARE(label("Label47")->text(), QStringLiteral("1"));
-    QCOMPARE(FormLB->Session.run().model().P(2), std::uint8_t(0));
+    QCOMPARE(windows::labWindow()->Session.run().model().P(2), std::uint8_t(0));
 
     clickAtStudentPace(1); // P3 on trial
     QCOMPARE(label("Label47")->text(), QStringLiteral("0"));
@@ -388,12 +396,12 @@ void TestSchemeSteps::segmentMarkedOnTable()
     QFETCH(int, top1);
     startRun(text, value);
     clickAtStudentPace(20); // up to the comparator of P4
-    QVERIFY(!FormTab->Panel1->isVisibleTo(FormTab));
+    QVERIFY(!windows::referenceTableWindow()->Panel1->isVisibleTo(windows::referenceTableWindow()));
     clickAtStudentPace(1);
-    QCOMPARE(FormTab->Panel1->y(), top1);
-    QCOMPARE(FormTab->Panel2->y(), top1 + 20);
-    QVERIFY(FormTab->Panel1->isVisibleTo(FormTab));
-    QVERIFY(FormTab->Panel2->isVisibleTo(FormTab));
+    QCOMPARE(windows::referenceTableWindow()->Panel1->y(), top1);
+    QCOMPARE(windows::referenceTableWindow()->Panel2->y(), top1 + 20);
+    QVERIFY(windows::referenceTableWindow()->Panel1->isVisibleTo(windows::referenceTableWindow()));
+    QVERIFY(windows::referenceTableWindow()->Panel2->isVisibleTo(windows::referenceTableWindow()));
 }
 
 void TestSchemeSteps::animationsStopInPlace_data()
@@ -442,14 +450,14 @@ void TestSchemeSteps::animationsStopInPlace()
     clickAtStudentPace(clicks - 1);
     click();
     QVERIFY(timer(timerNo)->isActive());
-    auto *label = FormLB->Panel2->findChild<QLabel *>(labelName);
+    auto *label = windows::labWindow()->Panel2->findChild<QLabel *>(labelName);
     QVERIFY(label);
     tick(timerNo);
     QCOMPARE(label->pos(), start);
     QCOMPARE(label->text(), caption);
     QCOMPARE(runAnimation(timerNo), ticks);
     QCOMPARE(label->pos(), end);
-    QVERIFY(label->isVisibleTo(FormLB->Panel2));
+    QVERIFY(label->isVisibleTo(windows::labWindow()->Panel2));
     for (int b = 0; b < Diagram::BlockCount; ++b)
         QCOMPARE(blockColor(Block(b)), kBlue);
 }
@@ -461,23 +469,24 @@ void TestSchemeSteps::controlWiresTurnRedAndBack()
     startRun(QStringLiteral("-100"), -100);
     clickAtStudentPace(7); // up to the next-bit step of P2
     click();               // expander and selection logic: 0 100 0000, H4 = 128
-    QVERIFY(FormLB->Timer2->isActive());
-    QVERIFY(FormLB->Timer3->isActive());
+    QVERIFY(windows::labWindow()->Timer2->isActive());
+    QVERIFY(windows::labWindow()->Timer3->isActive());
     animations()->Timer2Timer();
-    QVERIFY(!FormLB->Timer2->isActive());
+    QVERIFY(!windows::labWindow()->Timer2->isActive());
     QCOMPARE(pixel(100, 180), kRed); // H4's wire
     QCOMPARE(pixel(90, 180), kBlue); // H3's
     QCOMPARE(blockColor(Block::Ekspander), kBlue);
 
-    QCOMPARE(FormLB->Timer3->interval(), kAnimationPeriodMs);
+    QCOMPARE(windows::labWindow()->Timer3->interval(), kAnimationPeriodMs);
     animations()->Timer3Timer();
     QCOMPARE(blockColor(Block::LogikaVybora), kYellow);
-    QVERIFY(FormLB->Scheme->scene().isLit(Block::LogikaVybora));
-    QVERIFY(FormLB->Timer3->isActive());
-    QCOMPARE(FormLB->Timer3->interval(), kAnimationPeriodMs + 2); // the logic stays lit a little longer
+    QVERIFY(windows::labWindow()->Scheme->scene().isLit(Block::LogikaVybora));
+    QVERIFY(windows::labWindow()->Timer3->isActive());
+    QCOMPARE(windows::labWindow()->Timer3->interval(),
+             kAnimationPeriodMs + 2); // the logic stays lit a little longer
     animations()->Timer3Timer();
-    QVERIFY(!FormLB->Timer3->isActive());
-    QCOMPARE(FormLB->Timer3->interval(), kAnimationPeriodMs);
+    QVERIFY(!windows::labWindow()->Timer3->isActive());
+    QCOMPARE(windows::labWindow()->Timer3->interval(), kAnimationPeriodMs);
     QCOMPARE(blockColor(Block::LogikaVybora), kBlue);
     QCOMPARE(pixel(140, 120), kRed); // input 4 of ФЭС 2, x = 125 + 5 * 3
     QCOMPARE(pixel(50, 120), kBlue); // the same input of ФЭС 1 stays idle
@@ -490,7 +499,7 @@ void TestSchemeSteps::controlWiresTurnRedAndBack()
     // The next selection-logic step starts with the first phase again.
     clickAtStudentPace(1);
     click();
-    QVERIFY(FormLB->Timer3->isActive());
+    QVERIFY(windows::labWindow()->Timer3->isActive());
     animations()->Timer3Timer();
     QCOMPARE(blockColor(Block::LogikaVybora), kYellow);
     finishAnimations();
@@ -503,16 +512,16 @@ void TestSchemeSteps::timersDriveTheTravel()
     startRun(QStringLiteral("171"), 171);
     clickAtStudentPace(1);
     click();
-    QCOMPARE(FormLB->Timer0->interval(), kAnimationPeriodMs);
-    QVERIFY(FormLB->Timer0->isActive());
+    QCOMPARE(windows::labWindow()->Timer0->interval(), kAnimationPeriodMs);
+    QVERIFY(windows::labWindow()->Timer0->isActive());
     int timeouts = 0;
-    while (FormLB->Timer0->isActive() && timeouts < 200) {
-        QVERIFY(QMetaObject::invokeMethod(FormLB->Timer0, "timeout"));
+    while (windows::labWindow()->Timer0->isActive() && timeouts < 200) {
+        QVERIFY(QMetaObject::invokeMethod(windows::labWindow()->Timer0, "timeout"));
         ++timeouts;
     }
     QCOMPARE(timeouts, 21); // the first shows the sample, 19 moves of 5 pixels, the last stops
     QCOMPARE(label("Label43")->pos(), QPoint(152, 20));
-    QVERIFY(label("Label43")->isVisibleTo(FormLB->Panel2));
+    QVERIFY(label("Label43")->isVisibleTo(windows::labWindow()->Panel2));
     QCOMPARE(blockColor(Block::ZU), kBlue);
 }
 
@@ -527,20 +536,20 @@ void TestSchemeSteps::resetDoesNotStopTravel()
         animations()->Timer0Timer();
     QCOMPARE(label("Label43")->x(), 77);
 
-    FormLB->Scheme->steps().reset();
+    windows::labWindow()->Scheme->steps().reset();
     scheme()->PimplClick();
     scheme()->resetRegisterDisplay();
-    QVERIFY(FormLB->Timer0->isActive());
-    QVERIFY(!label("Label43")->isVisibleTo(FormLB->Panel2));
+    QVERIFY(windows::labWindow()->Timer0->isActive());
+    QVERIFY(!label("Label43")->isVisibleTo(windows::labWindow()->Panel2));
     runAnimation(0);
     QCOMPARE(label("Label43")->x(), 152);
-    QVERIFY(!label("Label43")->isVisibleTo(FormLB->Panel2));
+    QVERIFY(!label("Label43")->isVisibleTo(windows::labWindow()->Panel2));
 
     clickAtStudentPace(1);
     click();
     animations()->Timer0Timer();
     QCOMPARE(label("Label43")->x(), 152);
-    QVERIFY(label("Label43")->isVisibleTo(FormLB->Panel2));
+    QVERIFY(label("Label43")->isVisibleTo(windows::labWindow()->Panel2));
     QCOMPARE(runAnimation(0), 1);
 }
 
@@ -549,8 +558,8 @@ void TestSchemeSteps::restartStartsNewRun()
 {
     startRun(QStringLiteral("171"), 171);
     clickAtStudentPace(kClicksToCompletion + 2); // through the error analysis
-    FormLB->Memo1->resize(562, FormLB->Memo1->height());
-    QCOMPARE(FormLB->Scheme->steps().step(), 53);
+    windows::labWindow()->Memo1->resize(562, windows::labWindow()->Memo1->height());
+    QCOMPARE(windows::labWindow()->Scheme->steps().step(), 53);
 
     // A new run asks for the level: take the default.
     ModalScript script;
@@ -558,9 +567,9 @@ void TestSchemeSteps::restartStartsNewRun()
     click();
     QVERIFY(script.done());
 
-    QCOMPARE(FormLB->Memo1->width(), 225);
-    QCOMPARE(FormLB->Scheme->steps().step(), 0);
-    QCOMPARE(FormLB->Session.run().model().RegisterBits, (std::array<std::uint8_t, 8>{}));
+    QCOMPARE(windows::labWindow()->Memo1->width(), 225);
+    QCOMPARE(windows::labWindow()->Scheme->steps().step(), 0);
+    QCOMPARE(windows::labWindow()->Session.run().model().RegisterBits, (std::array<std::uint8_t, 8>{}));
 }
 
 IKM_TEST(TestSchemeSteps)

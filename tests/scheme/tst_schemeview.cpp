@@ -49,8 +49,8 @@ QPoint faceWedgePoint(QPoint target)
 QColor shownPixel(QPoint p)
 {
     QCoreApplication::processEvents(); // the repaints the last action posted
-    const QPoint g = FormLB->mapToGlobal(p);
-    return FormLB->screen()->grabWindow(0, g.x(), g.y(), 1, 1).toImage().pixelColor(0, 0);
+    const QPoint g = windows::labWindow()->mapToGlobal(p);
+    return windows::labWindow()->screen()->grabWindow(0, g.x(), g.y(), 1, 1).toImage().pixelColor(0, 0);
 }
 
 } // namespace
@@ -58,9 +58,15 @@ QColor shownPixel(QPoint p)
 class TestSchemeView : public QObject
 {
     Q_OBJECT
-    SchemeView *scheme() const { return &FormLB->Scheme->view(); }
-    PictureBox *image(const char *name) const { return FormLB->findChild<PictureBox *>(QLatin1String(name)); }
-    QLabel *label(const char *name) const { return FormLB->Panel2->findChild<QLabel *>(QLatin1String(name)); }
+    SchemeView *scheme() const { return &windows::labWindow()->Scheme->view(); }
+    PictureBox *image(const char *name) const
+    {
+        return windows::labWindow()->findChild<PictureBox *>(QLatin1String(name));
+    }
+    QLabel *label(const char *name) const
+    {
+        return windows::labWindow()->Panel2->findChild<QLabel *>(QLatin1String(name));
+    }
 
     // Moves the pointer and lets the window system deliver the move (asynchronous on a real X
     // server) until the application's hint is the expected one.
@@ -78,16 +84,16 @@ private slots:
     void initTestCase()
     {
         createForms();
-        Form1->hide();
+        windows::mainMenu()->hide();
         AppHint::instance().setHandler([this] {
             ++m_hintEvents;
             scheme()->ShowBlockHint();
         });
-        FormLB->move(0, 0);
-        FormLB->show();
-        QVERIFY(QTest::qWaitForWindowExposed(FormLB));
-        FormLB->Panel1->hide();
-        FormLB->Panel2->show();
+        windows::labWindow()->move(0, 0);
+        windows::labWindow()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(windows::labWindow()));
+        windows::labWindow()->Panel1->hide();
+        windows::labWindow()->Panel2->show();
         scheme()->PimplClick();
     }
     void cleanupTestCase()
@@ -95,7 +101,7 @@ private slots:
         AppHint::instance().setHandler({});
         destroyForms();
     }
-    void init() { QVERIFY(pointAt(FormLB->Panel2, kBackground, QString())); }
+    void init() { QVERIFY(pointAt(windows::labWindow()->Panel2, kBackground, QString())); }
 
     void hintAreas_data()
     {
@@ -190,16 +196,16 @@ private slots:
         QFETCH(QPoint, target);
         QFETCH(QString, text);
         QFETCH(QString, marker);
-        QLabel *spot = FormLB->Panel2->findChild<QLabel *>(area);
+        QLabel *spot = windows::labWindow()->Panel2->findChild<QLabel *>(area);
         QVERIFY(spot);
         QVERIFY(spot->toolTip().isEmpty());
         QVERIFY(spot->text().isEmpty());
 
         QVERIFY(pointAt(spot, spot->rect().center(), hint));
-        QVERIFY(FormLB->Oblachko->isVisible());
-        QVERIFY(FormLB->Memo2->isVisible());
-        QVERIFY(!FormLB->Memo1->isVisible());
-        QCOMPARE(FormLB->Memo2->toPlainText(), text);
+        QVERIFY(windows::labWindow()->Oblachko->isVisible());
+        QVERIFY(windows::labWindow()->Memo2->isVisible());
+        QVERIFY(!windows::labWindow()->Memo1->isVisible());
+        QCOMPARE(windows::labWindow()->Memo2->toPlainText(), text);
 
         const Canvas &overlay = image("Image3")->canvas();
         QCOMPARE(overlay.pixel(target.x(), target.y()), kBlack); // the tip, on the outline
@@ -211,10 +217,10 @@ private slots:
         QCOMPARE(overlay.pixel(170, 328) != kWhite, marker == "5");
         QCOMPARE(shownPixel(faceWedgePoint(target)), kBalloon);
 
-        QVERIFY(pointAt(FormLB->Panel2, kBackground, QString()));
-        QVERIFY(!FormLB->Oblachko->isVisible());
-        QVERIFY(!FormLB->Memo2->isVisible());
-        QVERIFY(FormLB->Memo1->isVisible());
+        QVERIFY(pointAt(windows::labWindow()->Panel2, kBackground, QString()));
+        QVERIFY(!windows::labWindow()->Oblachko->isVisible());
+        QVERIFY(!windows::labWindow()->Memo2->isVisible());
+        QVERIFY(windows::labWindow()->Memo1->isVisible());
         QCOMPARE(nonWhite(overlay), 0);
         QVERIFY(shownPixel(faceWedgePoint(target)) != kBalloon);
     }
@@ -226,9 +232,9 @@ private slots:
         QVERIFY(pointAt(label("Label34"), QPoint(5, 5), QStringLiteral("ZU")));
         const QPoint wedge = faceWedgePoint(QPoint(30, 30));
         QCOMPARE(shownPixel(wedge), kBalloon);
-        FormLB->repaint();
+        windows::labWindow()->repaint();
         QVERIFY(shownPixel(wedge) != kBalloon);
-        QVERIFY(FormLB->Oblachko->isVisible());
+        QVERIFY(windows::labWindow()->Oblachko->isVisible());
         QCOMPARE(image("Image3")->canvas().pixel(30, 30), kBlack);
     }
 
@@ -238,12 +244,14 @@ private slots:
     {
         QVERIFY(pointAt(label("Label66"), QPoint(5, 250), QStringLiteral("OS")));
         const int events = m_hintEvents;
-        const QString text = FormLB->Memo2->toPlainText();
-        QVERIFY(pointAt(FormLB->Panel2, QPoint(205, 350), QStringLiteral("OS"))); // where they overlap
-        QVERIFY(pointAt(FormLB->Panel2, QPoint(190, 350), QStringLiteral("OS"))); // the horizontal one alone
+        const QString text = windows::labWindow()->Memo2->toPlainText();
+        QVERIFY(pointAt(windows::labWindow()->Panel2, QPoint(205, 350),
+                        QStringLiteral("OS"))); // where they overlap
+        QVERIFY(pointAt(windows::labWindow()->Panel2, QPoint(190, 350),
+                        QStringLiteral("OS"))); // the horizontal one alone
         QCOMPARE(m_hintEvents, events);
-        QCOMPARE(FormLB->Memo2->toPlainText(), text);
-        QVERIFY(FormLB->Oblachko->isVisible());
+        QCOMPARE(windows::labWindow()->Memo2->toPlainText(), text);
+        QVERIFY(windows::labWindow()->Oblachko->isVisible());
     }
 
     // A bit digit standing on the wire of P1 still yields the wire's balloon.
@@ -251,8 +259,9 @@ private slots:
     {
         label("Label45")->move(37, 250);
         label("Label45")->show();
-        QVERIFY(pointAt(FormLB->Panel2, QPoint(40, 256), QStringLiteral("1P")));
-        QVERIFY(FormLB->Memo2->toPlainText().startsWith(QStringLiteral("  Разряд Р1 - знаковый разряд.")));
+        QVERIFY(pointAt(windows::labWindow()->Panel2, QPoint(40, 256), QStringLiteral("1P")));
+        QVERIFY(windows::labWindow()->Memo2->toPlainText().startsWith(
+            QStringLiteral("  Разряд Р1 - знаковый разряд.")));
         scheme()->Pos();
     }
 
@@ -261,15 +270,15 @@ private slots:
     void anotherWindowClearsTheBalloon()
     {
         QVERIFY(pointAt(label("Label34"), QPoint(10, 10), QStringLiteral("ZU")));
-        QVERIFY(FormLB->Oblachko->isVisible());
-        Form1->move(600, 0);
-        Form1->show();
-        QVERIFY(QTest::qWaitForWindowExposed(Form1));
-        QVERIFY(pointAt(Form1, QPoint(20, 20), QString()));
-        Form1->hide();
-        QVERIFY(FormLB->Oblachko->isHidden());
-        QVERIFY(FormLB->Memo2->isHidden());
-        QVERIFY(!FormLB->Memo1->isHidden());
+        QVERIFY(windows::labWindow()->Oblachko->isVisible());
+        windows::mainMenu()->move(600, 0);
+        windows::mainMenu()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(windows::mainMenu()));
+        QVERIFY(pointAt(windows::mainMenu(), QPoint(20, 20), QString()));
+        windows::mainMenu()->hide();
+        QVERIFY(windows::labWindow()->Oblachko->isHidden());
+        QVERIFY(windows::labWindow()->Memo2->isHidden());
+        QVERIFY(!windows::labWindow()->Memo1->isHidden());
         QCOMPARE(nonWhite(image("Image3")->canvas()), 0);
     }
 
@@ -295,7 +304,7 @@ private slots:
             QCOMPARE(br->y(), branchTop[k - 1]);
         }
         // The hint areas lie above the digits; the overlay above the diagram.
-        const QObjectList children = FormLB->Panel2->children();
+        const QObjectList children = windows::labWindow()->Panel2->children();
         QVERIFY(children.indexOf(label("Label63")) > children.indexOf(label("Label45")));
         QVERIFY(children.indexOf(label("Label67")) > children.indexOf(label("Label60")));
         QVERIFY(children.indexOf(image("Image3")) > children.indexOf(image("Image2")));

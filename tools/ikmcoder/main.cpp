@@ -7,16 +7,19 @@
 #include "coder/codermodel.h"
 #include "coder/numtext.h"
 #include "coder/quantisation.h"
+#include "common/alignedtable.h"
+#include "common/commandline.h"
 #include "common/console.h"
 #include "narration/sentences.h"
 
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>
-#include <map>
 #include <optional>
+#include <vector>
 
 namespace
 {
@@ -101,70 +104,70 @@ std::optional<double> readNumber(const QString &text)
     return std::nullopt;
 }
 
-bool wantsHelp(const QStringList &args)
-{
-    return args.contains(QLatin1String("--help")) || args.contains(QLatin1String("-h"));
-}
-
-// Removes "--csv" from args and tells whether it was there.
-bool takeCsv(QStringList &args)
-{
-    return args.removeAll(QStringLiteral("--csv")) > 0;
-}
+const QString kCsv = QStringLiteral("csv");
 
 void printTable(const quantisation::Table &table, bool csv)
 {
     if (csv)
         console::printBytes(stdout, quantisation::csv(table));
-    else
-        print(stdout, quantisation::aligned(table));
+    else // every cell is a number or a code word: right-aligned, so the digits stand in columns
+        print(stdout,
+              console::alignedTable(table.header, QList<QStringList>(table.rows.begin(), table.rows.end()),
+                                    QList<console::Align>(table.header.size(), console::Align::Right)));
 }
 
+// A number option of a table command, and the range it takes.
 struct Option {
+    QString name; // without its dashes: "from" for --from
     double *value;
     double lowest;
     double highest;
     bool lowestIncluded;
 };
 
-// Reads "--name VALUE" (or "--name=VALUE") pairs into the options; any other word is an error.
-bool readOptions(const QString &command, const QStringList &args, const std::map<QString, Option> &options)
+// Reads a table command's options into their values. A wrong line is told by its first wrong
+// word: an unknown option, a missing value, or a value that is no number or out of its range.
+bool readOptions(const QString &command, const QStringList &args, const std::vector<Option> &options,
+                 bool &csv)
 {
-    for (int i = 0; i < args.size(); ++i) {
-        QString name = args[i];
-        QString text;
-        const int eq = name.indexOf(QLatin1Char('='));
-        if (name.startsWith(QLatin1String("--")) && eq > 0) {
-            text = name.mid(eq + 1);
-            name = name.left(eq);
-        } else if (i + 1 < args.size()) {
-            text = args[++i];
-        } else if (options.count(name)) {
-            err(QStringLiteral("ikmcoder %1: %2 needs a value").arg(command, name));
-            return false;
-        }
-        const auto found = options.find(name);
-        if (found == options.end()) {
-            err(QStringLiteral("ikmcoder %1: unknown option \"%2\" (see \"ikmcoder %1 --help\")")
-                    .arg(command, name));
-            return false;
-        }
+    commandline::Grammar grammar{{kCsv}, {}, commandline::OtherWords::AreRefused};
+    for (const Option &o : options)
+        grammar.valueOptions << o.name;
+    const commandline::Reading line = commandline::read(args, grammar);
+    csv = line.flags.contains(kCsv);
+    for (const auto &[name, text] : line.values) {
+        const Option &o = *std::find_if(options.begin(), options.end(),
+                                        [&name = name](const Option &option) { return option.name == name; });
+        const QString spelled = QStringLiteral("--") + name;
         const std::optional<double> value = readNumber(text);
-        const Option &o = found->second;
         if (!value) {
-            err(QStringLiteral("ikmcoder %1: %2: \"%3\" is not a number").arg(command, name, text));
+            err(QStringLiteral("ikmcoder %1: %2: \"%3\" is not a number").arg(command, spelled, text));
             return false;
         }
         if (*value > o.highest || *value < o.lowest || (!o.lowestIncluded && *value == o.lowest)) {
             err(QStringLiteral("ikmcoder %1: %2 must be %3 %4 and at most %5, not %6")
-                    .arg(command, name,
+                    .arg(command, spelled,
                          o.lowestIncluded ? QStringLiteral("at least") : QStringLiteral("above"),
                          numtext::general(o.lowest, 15), numtext::general(o.highest, 15), text));
             return false;
         }
         *o.value = *value;
     }
-    return true;
+    switch (line.fault) {
+    case commandline::Reading::Fault::None:
+        return true;
+    case commandline::Reading::Fault::MissingValue:
+        err(QStringLiteral("ikmcoder %1: %2 needs a value").arg(command, line.faultyWord));
+        return false;
+    case commandline::Reading::Fault::Refused:
+        break;
+    }
+    // An option given as "--name=VALUE" is named without its value.
+    QString word = line.faultyWord;
+    if (word.startsWith(QLatin1String("--")))
+        word = word.section(QLatin1Char('='), 0, 0);
+    err(QStringLiteral("ikmcoder %1: unknown option \"%2\" (see \"ikmcoder %1 --help\")").arg(command, word));
+    return false;
 }
 
 // The narration of one coded level, in the words of the lab's result and error analysis.
@@ -199,14 +202,16 @@ QStringList encodeLines(double level)
     return lines;
 }
 
-int encode(QStringList args)
+int encode(const QStringList &words)
 {
-    args.removeAll(QStringLiteral("--")); // numbers only after it; a negative level reads as a number anyway
-    if (wantsHelp(args)) {
+    commandline::Reading line = commandline::read(words, {{kCsv}, {}, commandline::OtherWords::AreData});
+    if (line.help) {
         out(QString::fromUtf8(kEncodeHelp));
         return Ok;
     }
-    const bool csv = takeCsv(args);
+    const bool csv = line.flags.contains(kCsv);
+    QStringList &args = line.data;
+    args.removeAll(QStringLiteral("--")); // numbers only after it; a negative level reads as a number anyway
     if (args.isEmpty()) {
         err(QStringLiteral("ikmcoder encode: expected at least one LEVEL (see \"ikmcoder encode --help\")"));
         return Usage;
@@ -234,15 +239,22 @@ int encode(QStringList args)
     return Ok;
 }
 
-int tableCommand(const QString &command, QStringList args, const char *help,
-                 const std::map<QString, Option> &options, const std::function<quantisation::Table()> &make)
+// Whether the words ask for the command's help; then the help is shown.
+bool showsHelp(const QStringList &args, const char *help)
 {
-    if (wantsHelp(args)) {
-        out(QString::fromUtf8(help));
+    if (!commandline::read(args, {}).help)
+        return false;
+    out(QString::fromUtf8(help));
+    return true;
+}
+
+int tableCommand(const QString &command, const QStringList &args, const char *help,
+                 const std::vector<Option> &options, const std::function<quantisation::Table()> &make)
+{
+    if (showsHelp(args, help))
         return Ok;
-    }
-    const bool csv = takeCsv(args);
-    if (!readOptions(command, args, options))
+    bool csv = false;
+    if (!readOptions(command, args, options, csv))
         return Usage;
     printTable(make(), csv);
     return Ok;
@@ -268,15 +280,15 @@ int main(int argc, char **argv)
         return tableCommand(command, args, kErrorHelp, {}, [] { return quantisation::errorTable(); });
     if (command == QLatin1String("snr")) {
         double from = -70, to = 6, step = 1;
-        const std::map<QString, Option> options{
-            {QStringLiteral("--from"), {&from, -200, 20, true}},
-            {QStringLiteral("--to"), {&to, -200, 20, true}},
-            {QStringLiteral("--step"), {&step, 0.01, 50, true}},
+        const std::vector<Option> options{
+            {QStringLiteral("from"), &from, -200, 20, true},
+            {QStringLiteral("to"), &to, -200, 20, true},
+            {QStringLiteral("step"), &step, 0.01, 50, true},
         };
-        if (wantsHelp(args))
-            return tableCommand(command, args, kSnrHelp, options, {});
-        const bool csv = takeCsv(args);
-        if (!readOptions(command, args, options))
+        if (showsHelp(args, kSnrHelp))
+            return Ok;
+        bool csv = false;
+        if (!readOptions(command, args, options, csv))
             return Usage;
         if (to < from) {
             err(QStringLiteral("ikmcoder snr: --to (%1) is below --from (%2)")
@@ -288,11 +300,11 @@ int main(int argc, char **argv)
     }
     if (command == QLatin1String("signal")) {
         quantisation::SignalParameters p;
-        const std::map<QString, Option> options{
-            {QStringLiteral("--amplitude"), {&p.amplitude, 0, 9999, true}},
-            {QStringLiteral("--frequency"), {&p.frequency, 0, 4000, false}},
-            {QStringLiteral("--duration"), {&p.milliseconds, 0, 100, false}},
-            {QStringLiteral("--phase"), {&p.phase, -100, 100, true}},
+        const std::vector<Option> options{
+            {QStringLiteral("amplitude"), &p.amplitude, 0, 9999, true},
+            {QStringLiteral("frequency"), &p.frequency, 0, 4000, false},
+            {QStringLiteral("duration"), &p.milliseconds, 0, 100, false},
+            {QStringLiteral("phase"), &p.phase, -100, 100, true},
         };
         return tableCommand(command, args, kSignalHelp, options,
                             [&p] { return quantisation::signalTable(quantisation::signalSamples(p)); });

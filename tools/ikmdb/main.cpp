@@ -10,6 +10,8 @@
 
 #include "base/datalocations.h"
 #include "base/ioreasons.h"
+#include "common/alignedtable.h"
+#include "common/commandline.h"
 #include "common/console.h"
 #include "quiz/engine/questionbank.h"
 #include "quiz/engine/questiondbcheck.h"
@@ -159,9 +161,11 @@ QString help(const char *text)
     return QCoreApplication::translate("Ikmdb", text);
 }
 
-bool wantsHelp(const QStringList &args)
+// The words of build, dump and check: file and folder names as they stand, even "--" or one
+// that begins with a dash; only --help (or -h) is an option.
+commandline::Reading readNames(const QStringList &words)
 {
-    return args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"));
+    return commandline::read(words, {});
 }
 
 QString locate(const bank::Problem &p, const QString &file, bool errorAsWarning = false)
@@ -184,12 +188,14 @@ QString joinPath(const QString &dir, const QString &name)
     return QDir::toNativeSeparators(QDir(dir).filePath(name));
 }
 
-int build(const QStringList &args)
+int build(const QStringList &words)
 {
-    if (wantsHelp(args)) {
+    const commandline::Reading line = readNames(words);
+    if (line.help) {
         out(help(kBuildHelp));
         return Ok;
     }
+    const QStringList &args = line.data;
     if (args.size() != 2) {
         err(Ikmdb::tr("ikmdb build: expected SOURCE and DIR (see \"ikmdb build --help\")"));
         return Usage;
@@ -259,12 +265,14 @@ QString fileFor(const bank::Problem &p, const QString &dir, const bank::RawDatab
     return joinPath(dir, db.index.name);
 }
 
-int dump(const QStringList &args)
+int dump(const QStringList &words)
 {
-    if (wantsHelp(args)) {
+    const commandline::Reading line = readNames(words);
+    if (line.help) {
         out(help(kDumpHelp));
         return Ok;
     }
+    const QStringList &args = line.data;
     if (args.size() < 1 || args.size() > 2) {
         err(Ikmdb::tr("ikmdb dump: expected DIR and optionally SOURCE (see \"ikmdb dump --help\")"));
         return Usage;
@@ -305,12 +313,14 @@ int dump(const QStringList &args)
     return Ok;
 }
 
-int check(const QStringList &args)
+int check(const QStringList &words)
 {
-    if (wantsHelp(args)) {
+    const commandline::Reading line = readNames(words);
+    if (line.help) {
         out(help(kCheckHelp));
         return Ok;
     }
+    const QStringList &args = line.data;
     if (args.size() != 1) {
         err(Ikmdb::tr("ikmdb check: expected DIR (see \"ikmdb check --help\")"));
         return Usage;
@@ -389,20 +399,22 @@ QString problemText(const reportsummary::Problem &p)
     return where + QStringLiteral(": ") + what;
 }
 
-int reportCommand(const QStringList &args)
+int reportCommand(const QStringList &words)
 {
-    if (wantsHelp(args)) {
+    const QString csvFlag = QStringLiteral("csv");
+    const commandline::Reading line =
+        commandline::read(words, {{csvFlag}, {}, commandline::OtherWords::AreDataUnlessDashed});
+    if (line.help) {
         out(help(kReportHelp));
         return Ok;
     }
-    QStringList paths = args;
-    const bool csv = paths.removeAll(QStringLiteral("--csv")) > 0;
-    const auto option = std::find_if(paths.begin(), paths.end(),
-                                     [](const QString &a) { return a.startsWith(QLatin1Char('-')); });
-    if (option != paths.end()) {
-        err(Ikmdb::tr("ikmdb report: unknown option \"%1\" (see \"ikmdb report --help\")").arg(*option));
+    if (line.fault != commandline::Reading::Fault::None) {
+        err(Ikmdb::tr("ikmdb report: unknown option \"%1\" (see \"ikmdb report --help\")")
+                .arg(line.faultyWord));
         return Usage;
     }
+    const bool csv = line.flags.contains(csvFlag);
+    QStringList paths = line.data;
     if (paths.isEmpty())
         paths << datalocations::current().report;
     reportsummary::Summary summary;
@@ -423,25 +435,10 @@ int reportCommand(const QStringList &args)
             rows.append({a.when, a.group, a.name, graded ? QString::number(a.score) : QString(),
                          graded ? QString::number(a.asked) : QString(), outcomeText(a.outcome)});
         }
-        QList<qsizetype> widths;
-        for (const QString &title : header)
-            widths << title.size();
-        for (const QStringList &row : std::as_const(rows))
-            for (int c = 0; c < row.size(); ++c)
-                widths[c] = std::max(widths[c], row[c].size());
-        auto line = [&widths](const QStringList &fields) {
-            QString l;
-            for (int c = 0; c < fields.size(); ++c)
-                l += (c ? QStringLiteral("  ") : QString()) + (c == 3 || c == 4
-                                                                   ? fields[c].rightJustified(widths[c])
-                                                                   : fields[c].leftJustified(widths[c]));
-            while (l.endsWith(QLatin1Char(' ')))
-                l.chop(1);
-            return l + QLatin1Char('\n');
-        };
-        QString text = line(header);
-        for (const QStringList &row : std::as_const(rows))
-            text += line(row);
+        // The numbers stand right-aligned under their titles; the texts read from the left.
+        using console::Align;
+        QString text = console::alignedTable(
+            header, rows, {Align::Left, Align::Left, Align::Left, Align::Right, Align::Right, Align::Left});
         text += Ikmdb::tr("%n attempt(s)", nullptr, int(rows.size())) + QLatin1Char('\n');
         print(stdout, text);
     }
