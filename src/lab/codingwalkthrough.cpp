@@ -1,6 +1,7 @@
 #include "lab/codingwalkthrough.h"
 
 #include "coder/codingrun.h"
+#include "coder/labsession.h"
 #include "coder/plotrows.h"
 #include "lab/codingdraw.h"
 #include "narration/codingnarration.h"
@@ -10,21 +11,10 @@
 #include "toolkit/picturebox.h"
 
 #include <QFrame>
-#include <QLineEdit>
 #include <QPlainTextEdit>
 
 namespace
 {
-
-// Puts a decided digit into the code word field at `position` (1 = P1).
-void setCodeDigit(QLineEdit *edit, int position, int digit)
-{
-    QString text = edit->text();
-    while (text.size() < 8)
-        text += QLatin1Char('X');
-    text[position - 1] = digit ? QLatin1Char('1') : QLatin1Char('0');
-    edit->setText(text);
-}
 
 // The plot's column of the node where clock cycle 1..5 starts: one column of 40 pixels per cycle.
 constexpr int nodeColumn(int cycle)
@@ -34,15 +24,26 @@ constexpr int nodeColumn(int cycle)
 
 } // namespace
 
-CodingWalkthrough::CodingWalkthrough(coder::CodingRun &run, const Controls &controls, QObject *parent)
-    : QObject(parent), m_run(run), m_c(controls)
+CodingWalkthrough::CodingWalkthrough(coder::LabSession &session, const Controls &controls, QObject *parent)
+    : QObject(parent), m_session(session), m_run(session.run()), m_c(controls)
 {
+}
+
+int CodingWalkthrough::step() const
+{
+    return m_session.codingStep();
+}
+
+void CodingWalkthrough::reset()
+{
+    m_session.setCodingStep(0);
 }
 
 void CodingWalkthrough::BitBtn1_1Click()
 {
-    ++m_step;
-    switch (m_step) {
+    const int step = m_session.codingStep() + 1;
+    m_session.setCodingStep(step);
+    switch (step) {
     case 1:
         introduce();
         break;
@@ -96,7 +97,7 @@ void CodingWalkthrough::introduce()
 void CodingWalkthrough::decideSign()
 {
     const int p1 = m_run.step().digit;
-    narrationbox::setLines(m_c.narration, coding::signLines(m_c.levelField->text(), m_run.sample()));
+    narrationbox::setLines(m_c.narration, coding::signLines(m_session.sampleText(), m_run.sample()));
 
     Canvas &canvas = m_c.plot->canvas();
     coding::setTextStyle(canvas, coding::kRed);
@@ -106,7 +107,7 @@ void CodingWalkthrough::decideSign()
         canvas.textOut(50, 215, QStringLiteral("0"));
     canvas.moveTo(nodeColumn(1), plotrows::kZeroRow);
 
-    m_c.codeField->setText(narration::digit(p1) + QStringLiteral("XXXXXXX"));
+    m_session.startCodeWord(p1);
 }
 
 // Steps 3..5, clock cycles 2..4: one segment bit P2, P3 or P4 by weighing.
@@ -123,14 +124,14 @@ void CodingWalkthrough::decideSegmentBit()
     canvas.lineTo(nodeColumn(bit), row);
 
     narrationbox::setLines(m_c.narration,
-                           coding::segmentCycleLines(bit - 1, m_c.levelField->text(), m_run.sample(), trial));
+                           coding::segmentCycleLines(bit - 1, m_session.sampleText(), m_run.sample(), trial));
     const int d = m_run.decide().digit;
 
     coding::setTextStyle(canvas, coding::kRed);
     const QPoint at = coding::segmentDigitPos(bit - 1, row, m_run.bit(1), d);
     canvas.textOut(at.x(), at.y(), narration::digit(d));
 
-    setCodeDigit(m_c.codeField, bit, d);
+    m_session.setCodeDigit(bit, d);
 }
 
 // Step 6: the segment is known.
@@ -159,12 +160,13 @@ void CodingWalkthrough::startLevelStage()
     const int quantStep = m_run.quantStep();
     narrationbox::setLines(m_c.narration, coding::levelStageLines(segment, quantStep));
 
+    m_session.setLevelStageShown(true);
     m_c.plotPanel->hide();
     m_c.levelPanel->show();
 
     const int offset = coding::sampleOffset(m_run.sample(), segment, quantStep);
     coding::drawLevelPlot(m_c.levelPlot->canvas(), segment, offset,
-                          narration::magnitudeText(m_c.levelField->text()),
+                          narration::magnitudeText(m_session.sampleText()),
                           coding::formulaLine(segment, quantStep, m_run.model()));
 }
 
@@ -182,8 +184,8 @@ void CodingWalkthrough::tryLevelBit()
     const int bit = m_run.cycle();
 
     narrationbox::setLines(m_c.narration,
-                           coding::levelTrialLines(cycle, m_c.levelField->text(), m_run.sample(), trial));
-    setCodeDigit(m_c.codeField, bit, 1);
+                           coding::levelTrialLines(cycle, m_session.sampleText(), m_run.sample(), trial));
+    m_session.setCodeDigit(bit, 1);
     coding::writeFormula(canvas, coding::weighingFormulaLine(segment, quantStep, m_run.model(), bit - 4),
                          true);
     m_run.decide();
@@ -196,7 +198,7 @@ void CodingWalkthrough::settleLevelBit()
     const int bit = m_run.cycle();
     const bool accepted = m_run.lastCycle().digit != 0;
     if (!accepted) {
-        setCodeDigit(m_c.codeField, bit, 0);
+        m_session.setCodeDigit(bit, 0);
         coding::drawBar(canvas, coding::weighingBar(bit - 1, m_run.model()), Qt::white);
         coding::drawSampleLine(canvas,
                                coding::sampleOffset(m_run.sample(), m_run.segment(), m_run.quantStep()));
@@ -210,12 +212,13 @@ void CodingWalkthrough::settleLevelBit()
 // Step 16.
 void CodingWalkthrough::tellResult()
 {
-    narrationbox::setLines(m_c.narration, coding::resultLines(m_c.levelField->text(), m_run.model()));
+    narrationbox::setLines(m_c.narration, coding::resultLines(m_session.sampleText(), m_run.model()));
 }
 
 // Step 18: back to the amplitude plot for the next run.
 void CodingWalkthrough::finish()
 {
+    m_session.setLevelStageShown(false);
     m_c.levelPanel->hide();
     m_c.plotPanel->show();
     emit restartRequested();

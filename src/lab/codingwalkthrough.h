@@ -4,18 +4,18 @@
 
 class PictureBox;
 class QFrame;
-class QLineEdit;
 class QPlainTextEdit;
 
 namespace coder
 {
 class CodingRun;
-}
+class LabSession;
+} // namespace coder
 
 // The coding tab's walkthrough of a run: the red path over the amplitude plot's search tree for
 // the sign and the segment, then the zoomed plot of the segment for the level bits. One click of
 // "&Дальше" is one step; the run's clock cycles are performed here, the sentences come from the
-// narration.
+// narration. The sample, the code word and the step are the session's.
 class CodingWalkthrough : public QObject
 {
     Q_OBJECT
@@ -23,19 +23,17 @@ public:
     // The lab window's controls the walkthrough writes.
     struct Controls {
         QPlainTextEdit *narration = nullptr; // Memo1
-        QLineEdit *levelField = nullptr;     // Edit1, read for the sample's text
-        QLineEdit *codeField = nullptr;      // Edit2
         PictureBox *plot = nullptr;          // Image1, the amplitude plot
         PictureBox *levelPlot = nullptr;     // Image4, the zoomed plot of the segment
         QFrame *plotPanel = nullptr;         // Panel1
         QFrame *levelPanel = nullptr;        // Panel3
     };
 
-    CodingWalkthrough(coder::CodingRun &run, const Controls &controls, QObject *parent = nullptr);
+    CodingWalkthrough(coder::LabSession &session, const Controls &controls, QObject *parent = nullptr);
 
     // Steps taken in this run: 0 before the first click, 18 at the end.
-    int step() const { return m_step; }
-    void reset() { m_step = 0; }
+    int step() const;
+    void reset();
     // "&Дальше".
     void BitBtn1_1Click();
 
@@ -57,7 +55,7 @@ private:
     void tellResult();
     void finish();
 
+    coder::LabSession &m_session;
     coder::CodingRun &m_run;
     Controls m_c;
-    int m_step = 0;
 };

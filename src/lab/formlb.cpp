@@ -88,11 +88,13 @@ TFormLB::TFormLB(QWidget *parent)
 void TFormLB::createSampleFields()
 {
     Label68 = makeLabel(this, "Label68", QStringLiteral("Заданный отсчет:"), 8, 10, fonts::sans(13));
-    Edit1 = makeField(this, "Edit1", QStringLiteral("0"), 152, 8);
+    Edit1 = makeField(this, "Edit1", Session.sampleText(), 152, 8);
     Edit1->installEventFilter(this);
     Label62 = makeLabel(this, "Label62", QStringLiteral("у.е."), 224, 10, fonts::sans(13));
     Label69 = makeLabel(this, "Label69", QStringLiteral("Сформированный код:"), 0, 32, fonts::sans(13));
-    Edit2 = makeField(this, "Edit2", QStringLiteral("XXXXXXXX"), 152, 32);
+    Edit2 = makeField(this, "Edit2", Session.codeWord(), 152, 32);
+    connect(&Session, &coder::LabSession::sampleTextChanged, Edit1, &QLineEdit::setText);
+    connect(&Session, &coder::LabSession::codeWordChanged, Edit2, &QLineEdit::setText);
 }
 
 void TFormLB::createNarrationBox()
@@ -122,7 +124,12 @@ void TFormLB::createButtons()
                          artwork::returnArrowGlyph(), {20, 20});
     BitBtn4 = makeButton(this, "BitBtn4", QStringLiteral("&Выход"), 128, 368, 105, 41, artwork::abortGlyph(),
                          {18, 18});
-    connect(BitBtn1, &QPushButton::clicked, this, [this] { (this->*m_stepHandler)(); });
+    connect(BitBtn1, &QPushButton::clicked, this, [this] {
+        if (Session.tab() == coder::LabSession::Tab::Coding)
+            BitBtn1_1Click();
+        else
+            BitBtn1Click();
+    });
     connect(BitBtn2, &QPushButton::clicked, this, &TFormLB::LabNew);
     connect(BitBtn3, &QPushButton::clicked, this, &TFormLB::BitBtn3Click);
     connect(BitBtn4, &QPushButton::clicked, this, &TFormLB::BitBtn4Click);
@@ -216,7 +223,7 @@ void TFormLB::createTimers()
 
 void TFormLB::createWalkthroughs()
 {
-    Coding = new CodingWalkthrough(Run, {Memo1, Edit1, Edit2, Image1, Image4, Panel1, Panel3}, this);
+    Coding = new CodingWalkthrough(Session, {Memo1, Image1, Image4, Panel1, Panel3}, this);
     connect(Coding, &CodingWalkthrough::segmentFound, this,
             [this](int segment) { Table->markSegment(segment); });
     connect(Coding, &CodingWalkthrough::errorAnalysisRequested, this, &TFormLB::ErrorAnalysis);
@@ -226,13 +233,10 @@ void TFormLB::createWalkthroughs()
     controls.window = this;
     controls.panel = Panel2;
     controls.narration = Memo1;
-    controls.levelField = Edit1;
-    controls.codeField = Edit2;
-    controls.stepButton = BitBtn1;
     controls.balloon = Oblachko;
     controls.balloonText = Memo2;
     controls.timers = {Timer0, Timer1, Timer2, Timer3, Timer4, Timer5};
-    Scheme = new SchemeTab(Run, controls, this);
+    Scheme = new SchemeTab(Session, controls, this);
     connect(Scheme, &SchemeTab::segmentFound, this, [this](int segment) { Table->markSegment(segment); });
     connect(Scheme, &SchemeTab::errorAnalysisRequested, this, &TFormLB::ErrorAnalysis);
     connect(Scheme, &SchemeTab::restartRequested, this, &TFormLB::LabNew);
@@ -314,48 +318,49 @@ void TFormLB::LabNew()
                        "щелкнуть мышкой по окошку, где отображается уровень отсчета."));
     narrationbox::addLines(Memo1, {QStringLiteral("  Для того, чтобы начать процесс кодирования, нажмите "
                                                   "кнопку со стрелкой.")});
-    Edit2->setText(QStringLiteral("XXXXXXXX"));
+    Session.resetCodeWord();
     Image1->canvas().clear();
     Image4->canvas().clear();
     TabControl1->show();
-    if (!Panel3->isHidden()) {
-        Panel3->hide();
-        Panel1->show();
-    }
+    leaveLevelStage();
     Button1Click(); // starts the run with the level typed
     Coding->reset();
     Scheme->newRun();
     Table->unmark();
 }
 
-bool TFormLB::runInProgress() const
+void TFormLB::leaveLevelStage()
 {
-    return Scheme->steps().step() > 0 || Coding->step() > 0;
+    if (!Session.levelStageShown())
+        return;
+    Session.setLevelStageShown(false);
+    Panel3->hide();
+    Panel1->show();
 }
 
+// The tab bar has already switched to the tab the student picked; the session still holds the one
+// shown before.
 void TFormLB::TabControl1Change()
 {
-    if (runInProgress()) {
+    using Tab = coder::LabSession::Tab;
+    if (Session.walkthroughUnderWay()) {
         const auto answer =
             msgbox::show(QStringLiteral("При переходе к другой панели все данные будут утеряны и кодирование "
                                         "начнется заново!\n\rПерейти к другой панели?"),
                          msgbox::Type::Warning, msgbox::Buttons::YesNo, this);
         if (answer != msgbox::Answer::Yes) {
-            TabControl1->setTabIndex(1 - TabControl1->tabIndex());
+            TabControl1->setTabIndex(Session.tab() == Tab::Coding ? 0 : 1);
             return;
         }
         LabNew();
     }
-    if (!Panel3->isHidden()) {
-        Panel3->hide();
-        Panel1->show();
-    }
-    // The panels follow the selected tab rather than being flipped, so they can never drift
-    // apart from it.
+    leaveLevelStage();
+    // The panels follow the picked tab rather than being flipped, so they can never drift apart
+    // from it.
     const bool coding = TabControl1->tabIndex() == 0;
+    Session.setTab(coding ? Tab::Coding : Tab::Scheme);
     Panel1->setVisible(coding);
     Panel2->setVisible(!coding);
-    m_stepHandler = coding ? &TFormLB::BitBtn1_1Click : &TFormLB::BitBtn1Click;
 }
 
 void TFormLB::TablicaClick()
@@ -406,11 +411,12 @@ void TFormLB::InpUroven()
     // Asked again after every format error until a number comes back; Cancel returns the
     // default, which after an error is "0", so the loop always ends with a level.
     for (;;) {
-        Edit1->setText(m_levelBox.ask(Edit1->text()));
-        std::optional<double> typed = sampleentry::readLevel(Edit1->text());
+        // The field shows what was typed while it is checked.
+        Session.setSampleText(m_levelBox.ask(Session.sampleText()));
+        std::optional<double> typed = sampleentry::readLevel(Session.sampleText());
         if (!typed) {
             msgbox::error(sampleentry::formatErrorText(), this);
-            Edit1->setText(QStringLiteral("0"));
+            Session.setSampleText(QStringLiteral("0"));
             continue;
         }
         double level = *typed;
@@ -419,10 +425,11 @@ void TFormLB::InpUroven()
                          this);
             level = sampleentry::randomLevel();
         }
-        Edit1->setText(sampleentry::normalisedText(level));
-        const double u = sampleentry::readLevel(Edit1->text()).value_or(0.0);
+        // The run codes the level the field shows, not the one typed: the narrations quote the field.
+        Session.setSampleText(sampleentry::normalisedText(level));
+        const double u = sampleentry::readLevel(Session.sampleText()).value_or(0.0);
         Uroven(u);
-        Run.start(u);
+        Session.run().start(u);
         return;
     }
 }
@@ -437,7 +444,7 @@ void TFormLB::Button1Click()
 
 void TFormLB::offerLevel(double level)
 {
-    Edit1->setText(sampleentry::normalisedText(level));
+    Session.setSampleText(sampleentry::normalisedText(level));
 }
 
 void TFormLB::Uroven(double u)
@@ -461,5 +468,6 @@ void TFormLB::ErrorAnalysis()
     TabControl1->hide();
     narrationbox::setTextAtWidth(
         Memo1, kWideMemoWidth,
-        erroranalysis::lines(Run.result(), Run.sample(), Edit1->text()).join(QLatin1Char('\n')));
+        erroranalysis::lines(Session.run().result(), Session.run().sample(), Session.sampleText())
+            .join(QLatin1Char('\n')));
 }

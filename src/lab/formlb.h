@@ -1,6 +1,6 @@
 #pragma once
 
-#include "coder/codingrun.h"
+#include "coder/labsession.h"
 #include "toolkit/form.h"
 #include "toolkit/msgbox.h"
 
@@ -29,10 +29,10 @@ public:
 
     // Controls.
     QLabel *Label68 = nullptr;         // "Заданный отсчет:"
-    QLineEdit *Edit1 = nullptr;        // the sample level as text
+    QLineEdit *Edit1 = nullptr;        // shows the session's sample text
     QLabel *Label62 = nullptr;         // "у.е."
     QLabel *Label69 = nullptr;         // "Сформированный код:"
-    QLineEdit *Edit2 = nullptr;        // the code word so far, "X" for undecided bits
+    QLineEdit *Edit2 = nullptr;        // shows the session's code word, "X" for undecided bits
     QPlainTextEdit *Memo1 = nullptr;   // narration box
     Shape *Oblachko = nullptr;         // hint balloon
     QPlainTextEdit *Memo2 = nullptr;   // hint balloon text
@@ -60,8 +60,9 @@ public:
     static constexpr int kNarrowMemoWidth = 225;
     static constexpr int kWideMemoWidth = 562;
 
-    // The coding run, shared by both tabs.
-    coder::CodingRun Run;
+    // The sample, the coding run both tabs tell, the code word so far, the walkthroughs' steps and
+    // the tab shown: the controls show it and both walkthroughs write it.
+    coder::LabSession Session;
     // The coding tab's walkthrough.
     CodingWalkthrough *Coding = nullptr;
     // The scheme tab's diagram, register display, walkthrough and animations.
@@ -84,7 +85,7 @@ public:
     void Uroven(double u);
     // The level the next run's input box offers, as the level field shows it.
     void offerLevel(double level);
-    // "&Дальше" on the coding tab and on the scheme tab; BitBtn1 runs the one of the visible tab.
+    // "&Дальше" on the coding tab and on the scheme tab; BitBtn1 runs the one of the session's tab.
     void BitBtn1_1Click();
     void BitBtn1Click();
     // The result's error analysis, shared by both narrations.
@@ -107,10 +108,9 @@ private:
     void setKeyboardOrder();
     void createTimers();
     void createWalkthroughs();
-    bool runInProgress() const;
+    // The coding tab's amplitude plot back in place of the level stage's plot.
+    void leaveLevelStage();
 
     bool m_tableOpen = false;      // activation runs TablicaClose instead of LabNew
     msgbox::ReadyInput m_levelBox; // asks for the sample's level
-    // BitBtn1's click handler: the walkthrough of the visible tab.
-    void (TFormLB::*m_stepHandler)() = &TFormLB::BitBtn1_1Click;
 };

@@ -11,6 +11,8 @@ namespace
 {
 
 using narration::quoted;
+using narration::signWord;
+using narration::signWordOfSignals;
 
 QString integer(int v)
 {
@@ -147,16 +149,14 @@ QStringList decision(int k, bool removed, const std::array<std::uint8_t, 8> &bit
     QStringList lines{QStringLiteral("  По решению компаратора цифровой регистр ") + action +
                       QStringLiteral("разряде Р") + integer(k)};
     if (k == 1) {
-        QString w = bits[0] ? QStringLiteral("положительный") : QStringLiteral("отрицательный");
         lines << QStringLiteral(
                      "  На этом заканчивается первый этап кодирования - определение знака отсчета. "
                      "Отсчет ") +
-                     w + QStringLiteral(", знаковый разряд Р1=") + quoted(integer(bits[0])) +
-                     QStringLiteral(".");
-        w[w.size() - 1] = u'х';
+                     signWord(bits[0] != 0) + QStringLiteral(", знаковый разряд Р1=") +
+                     quoted(integer(bits[0])) + QStringLiteral(".");
         lines << QStringLiteral("  Логика выбора ФЭС по Р1 определяет, что должен быть задействован "
                                 "формирователь ") +
-                     w +
+                     signWordOfSignals(bits[0] != 0) +
                      QStringLiteral(" эталонных сигналов, именно он будет участвовать в дальнейшей "
                                     "работе кодера.");
     } else if (k == 4) {

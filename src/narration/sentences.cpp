@@ -66,6 +66,11 @@ QString signWord(bool positive, bool agreesWithPart)
     return positive ? QStringLiteral("положительный") : QStringLiteral("отрицательный");
 }
 
+QString signWordOfSignals(bool positive)
+{
+    return positive ? QStringLiteral("положительных") : QStringLiteral("отрицательных");
+}
+
 QString levelBitsSentence(const std::array<std::uint8_t, 8> &bits, int segment)
 {
     return QStringLiteral("Р5,Р6,Р7,Р8=") + quoted(coder::codeWordText(bits).mid(4, 4)) +

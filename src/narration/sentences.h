@@ -30,6 +30,8 @@ int levelInSegment(const std::array<std::uint8_t, 8> &bits);
 // The sign of the sample as the result names it: "положительный" or "отрицательный"; with
 // `agreesWithPart` the form that goes with "части": "положительной" or "отрицательной".
 QString signWord(bool positive, bool agreesWithPart = false);
+// The sign as it goes with "эталонных сигналов": "положительных" or "отрицательных".
+QString signWordOfSignals(bool positive);
 // "Р5,Р6,Р7,Р8="0101" - двоичный код уровня квантования внутри сегмента (5 уровень квантования 3-го
 // сегмента)." for the bits P1..P8 and their segment.
 QString levelBitsSentence(const std::array<std::uint8_t, 8> &bits, int segment);

@@ -15,8 +15,8 @@ using Diagram::Block;
 
 constexpr int kMove = 5;
 
-// Timer3 has two ticks; its interval says which one comes next. The second phase is a little
-// longer, and that is how long the selection logic stays lit.
+// Timer3 has two ticks; the second comes a little later, and that is how long the selection logic
+// stays lit.
 constexpr int kSelectionFirstPhase = kAnimationPeriodMs;
 constexpr int kSelectionSecondPhase = kAnimationPeriodMs + 2;
 
@@ -32,16 +32,11 @@ constexpr int kReferenceStopLeft = 149; // Label44 ends at 152
 constexpr int kOutputStopTop = 343;     // Label61 ends at 345
 constexpr int kOutputStopLeft = 195;    // and 193
 
-void moveBy(QLabel *label, int dx, int dy)
-{
-    label->move(label->x() + dx, label->y() + dy);
-}
-
 } // namespace
 
-SchemeAnimations::SchemeAnimations(SchemeView &view, const coder::CodingRun &run,
+SchemeAnimations::SchemeAnimations(SchemeView &view, const SchemeScene &scene, const coder::CodingRun &run,
                                    const SchemeControls &controls, QObject *parent)
-    : QObject(parent), m_view(view), m_run(run), m_timers(controls.timers)
+    : QObject(parent), m_view(view), m_scene(scene), m_run(run), m_timers(controls.timers)
 {
     for (QTimer *timer : m_timers)
         timer->setInterval(kAnimationPeriodMs);
@@ -75,14 +70,13 @@ void SchemeAnimations::stop(int n)
 // The sample from ЗУ to the comparator.
 void SchemeAnimations::Timer0Timer()
 {
-    QLabel *sample = m_view.sampleValue();
-    if (m_view.isHighlighted(Block::ZU)) {
-        sample->show();
+    if (m_scene.isLit(Block::ZU)) {
+        m_view.sampleValue()->show();
         m_view.ReleaseBlock(Block::ZU);
         return;
     }
-    if (sample->x() < kSampleStopLeft)
-        moveBy(sample, kMove, 0);
+    if (m_scene.sample.x() < kSampleStopLeft)
+        m_view.moveSample(m_scene.sample + QPoint(kMove, 0));
     else
         stop(0);
 }
@@ -91,24 +85,25 @@ void SchemeAnimations::Timer0Timer()
 // line to Ф once its column label has passed the tap.
 void SchemeAnimations::Timer1Timer()
 {
-    if (m_view.isHighlighted(Block::Registr)) {
+    if (m_scene.isLit(Block::Registr)) {
         for (int k = 1; k <= 8; ++k)
             m_view.column(k)->show();
         m_view.ReleaseBlock(Block::Registr);
         return;
     }
     for (int k = 1; k <= 8; ++k) {
-        QLabel *up = m_view.column(k);
-        QLabel *right = m_view.branch(k);
-        if (up->y() >= (k == 1 ? kColumnStopP1 : kColumnStopOthers))
-            moveBy(up, 0, -kMove);
-        if (up->y() < kBranchThreshold + 10 * (k - 1) && right->x() < kBranchStopLeft) {
-            right->show();
-            moveBy(right, kMove, 0);
+        const auto i = static_cast<std::size_t>(k - 1);
+        if (m_scene.columns[i].y() >= (k == 1 ? kColumnStopP1 : kColumnStopOthers))
+            m_view.moveColumn(k, m_scene.columns[i] + QPoint(0, -kMove));
+        // The column label's place after this tick's move decides.
+        const QPoint right = m_scene.branches[i];
+        if (m_scene.columns[i].y() < kBranchThreshold + 10 * (k - 1) && right.x() < kBranchStopLeft) {
+            m_view.branch(k)->show();
+            m_view.moveBranch(k, right + QPoint(kMove, 0));
         }
     }
     // P1's branch label starts last, so it arrives last.
-    if (m_view.branch(1)->x() >= kBranchStopLeft)
+    if (m_scene.branches[0].x() >= kBranchStopLeft)
         stop(1);
 }
 
@@ -129,8 +124,9 @@ void SchemeAnimations::Timer2Timer()
 void SchemeAnimations::Timer3Timer()
 {
     QTimer *timer = m_timers[3];
-    if (timer->interval() == kSelectionFirstPhase) {
+    if (!m_selectionSecondTick) {
         m_view.HighlightBlock(Block::LogikaVybora);
+        m_selectionSecondTick = true;
         timer->setInterval(kSelectionSecondPhase);
         return;
     }
@@ -142,6 +138,7 @@ void SchemeAnimations::Timer3Timer()
             m_view.PimplsV(Diagram::fesInputArrow(i, p1));
     }
     m_view.ReleaseBlock(Block::LogikaVybora);
+    m_selectionSecondTick = false;
     timer->setInterval(kSelectionFirstPhase);
     timer->stop();
 }
@@ -149,19 +146,19 @@ void SchemeAnimations::Timer3Timer()
 // The reference signal from the selected ФЭС up and along to the comparator.
 void SchemeAnimations::Timer4Timer()
 {
-    QLabel *reference = m_view.referenceValue();
     const Block fes = Diagram::selectedFes(m_referenceP1);
-    if (m_view.isHighlighted(fes)) {
-        reference->move(Diagram::referenceStart(m_referenceP1));
+    if (m_scene.isLit(fes)) {
+        QLabel *reference = m_view.referenceValue();
+        m_view.moveReference(Diagram::referenceStart(m_referenceP1));
         reference->setText(QString::number(m_run.reference()));
         reference->show();
         m_view.ReleaseBlock(fes);
         return;
     }
-    if (reference->y() > kReferenceStopTop)
-        moveBy(reference, 0, -kMove);
-    else if (reference->x() < kReferenceStopLeft)
-        moveBy(reference, kMove, 0);
+    if (m_scene.reference.y() > kReferenceStopTop)
+        m_view.moveReference(m_scene.reference + QPoint(0, -kMove));
+    else if (m_scene.reference.x() < kReferenceStopLeft)
+        m_view.moveReference(m_scene.reference + QPoint(kMove, 0));
     else
         stop(4);
 }
@@ -169,17 +166,16 @@ void SchemeAnimations::Timer4Timer()
 // The comparator's output down the feedback wire into the register.
 void SchemeAnimations::Timer5Timer()
 {
-    QLabel *output = m_view.comparatorOutput();
-    if (m_view.isHighlighted(Block::Komparator)) {
-        output->move(Diagram::ComparatorOutputStart);
-        output->show();
+    if (m_scene.isLit(Block::Komparator)) {
+        m_view.moveOutput(Diagram::ComparatorOutputStart);
+        m_view.comparatorOutput()->show();
         m_view.ReleaseBlock(Block::Komparator);
         return;
     }
-    if (output->y() < kOutputStopTop)
-        moveBy(output, 0, kMove);
-    else if (output->x() > kOutputStopLeft)
-        moveBy(output, -kMove, 0);
+    if (m_scene.output.y() < kOutputStopTop)
+        m_view.moveOutput(m_scene.output + QPoint(0, kMove));
+    else if (m_scene.output.x() > kOutputStopLeft)
+        m_view.moveOutput(m_scene.output + QPoint(-kMove, 0));
     else
         stop(5);
 }

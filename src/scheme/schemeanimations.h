@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scheme/schemecontrols.h"
+#include "scheme/schemescene.h"
 
 #include <QObject>
 
@@ -16,16 +17,17 @@ class CodingRun;
 // (Timer3), the reference signal to the comparator (Timer4) and the comparator's output back to the
 // register (Timer5).
 //
-// Each animation starts when its first tick finds the source block yellow (the narration step that
-// enabled it highlighted the block): the tick shows the travelling value and gives the block its
-// blue back. Later ticks move the value 5 pixels until it reaches its stop place, and the timer
-// then disables itself. Everything moves and stops by position, whatever the real tick rate.
+// Each animation starts when its first tick finds the source block lit in the scene (the narration
+// step that enabled it highlighted the block): the tick shows the travelling value and gives the
+// block its blue back. Later ticks move the value 5 pixels until it reaches its stop place, and the
+// timer then disables itself. Everything moves and stops by the scene's places, whatever the real
+// tick rate.
 class SchemeAnimations : public QObject
 {
     Q_OBJECT
 public:
-    SchemeAnimations(SchemeView &view, const coder::CodingRun &run, const SchemeControls &controls,
-                     QObject *parent = nullptr);
+    SchemeAnimations(SchemeView &view, const SchemeScene &scene, const coder::CodingRun &run,
+                     const SchemeControls &controls, QObject *parent = nullptr);
 
     // Starts animation n = 0..5; one that already runs keeps its rhythm.
     void enable(int n);
@@ -42,7 +44,10 @@ public:
 
 private:
     SchemeView &m_view;
+    const SchemeScene &m_scene;
     const coder::CodingRun &m_run;
     std::array<QTimer *, 6> m_timers;
     int m_referenceP1 = 1; // the sign bit whose shaper sends the reference (Timer4)
+    // Timer3's second tick comes next: the selection logic is lit.
+    bool m_selectionSecondTick = false;
 };

@@ -1,6 +1,7 @@
 #include "scheme/schemesteps.h"
 
 #include "coder/codingrun.h"
+#include "coder/labsession.h"
 #include "narration/schemenarration.h"
 #include "scheme/schemeanimations.h"
 #include "scheme/schemeview.h"
@@ -8,9 +9,7 @@
 #include "toolkit/narrationbox.h"
 
 #include <QLabel>
-#include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPushButton>
 
 namespace
 {
@@ -46,15 +45,27 @@ constexpr int kRestartStep = 54;
 
 } // namespace
 
-SchemeSteps::SchemeSteps(coder::CodingRun &run, SchemeView &view, SchemeAnimations &animations,
+SchemeSteps::SchemeSteps(coder::LabSession &session, SchemeView &view, SchemeAnimations &animations,
                          const SchemeControls &controls, QObject *parent)
-    : QObject(parent), m_run(run), m_view(view), m_animations(animations), m_c(controls)
+    : QObject(parent), m_session(session), m_run(session.run()), m_view(view), m_animations(animations),
+      m_c(controls)
 {
+}
+
+int SchemeSteps::step() const
+{
+    return m_session.schemeStep();
+}
+
+void SchemeSteps::reset()
+{
+    m_session.setSchemeStep(0);
 }
 
 void SchemeSteps::BitBtn1Click()
 {
-    const int step = ++m_step;
+    const int step = m_session.schemeStep() + 1;
+    m_session.setSchemeStep(step);
     if (step == 1)
         introductionStep();
     else if (step == 2)
@@ -98,18 +109,12 @@ void SchemeSteps::cycleStep(int phase)
     }
 }
 
-void SchemeSteps::automaticClick()
+// "&Дальше" runs this walkthrough only while its tab is shown, and the window is disabled only
+// while the table of reference signals stands over it, when no step can run; so the next step is
+// what a click would have done.
+void SchemeSteps::takeNextStepToo()
 {
-    m_c.stepButton->click();
-}
-
-void SchemeSteps::setCodeDigit(int k, QChar digit)
-{
-    QString code = m_c.codeField->text();
-    if (k >= 1 && k <= code.size()) {
-        code[k - 1] = digit;
-        m_c.codeField->setText(code);
-    }
+    BitBtn1Click();
 }
 
 void SchemeSteps::setComparatorOutput(const QString &caption)
@@ -133,7 +138,7 @@ void SchemeSteps::introductionStep()
 
 void SchemeSteps::storageStep()
 {
-    m_view.sampleValue()->setText(m_c.levelField->text());
+    m_view.sampleValue()->setText(m_session.sampleText());
     m_view.pamCaption()->show();
     m_view.HighlightBlock(Block::ZU);
     m_c.narration->show();
@@ -146,8 +151,8 @@ void SchemeSteps::signTrialStep()
     m_view.HighlightBlock(Block::Registr);
     m_run.beginCycle();
     narrationbox::setLines(m_c.narration, SchemeNarration::signTrial());
-    m_step = 5;
-    setCodeDigit(1, u'1');
+    m_session.setSchemeStep(5);
+    m_session.setCodeDigit(1, 1);
     m_animations.enable(RegisterTravel);
 }
 
@@ -156,7 +161,7 @@ void SchemeSteps::nextBitStep()
     m_view.HighlightBlock(Block::Registr);
     // The trial bit shows in the register now; the expander reads it in the next step.
     const int k = m_run.cycle() + 1;
-    setCodeDigit(k, u'1');
+    m_session.setCodeDigit(k, 1);
     m_view.comparatorOutput()->hide();
     narrationbox::setLines(m_c.narration, SchemeNarration::nextBit(k));
     for (int bit = 1; bit <= 7; ++bit) {
@@ -178,7 +183,7 @@ void SchemeSteps::expanderStep()
     narrationbox::setLines(m_c.narration,
                            {SchemeNarration::expander(m_run.cycle(), m_run.segment(), m_run.reference())});
     m_animations.enable(ExpanderOutputs);
-    automaticClick();
+    takeNextStepToo();
 }
 
 void SchemeSteps::selectionLogicStep()
@@ -191,7 +196,7 @@ void SchemeSteps::referenceStep()
     // The sign bit as the register holds it chooses the shaper; in the sign cycle that is the trial 1.
     const int p1 = m_run.bit(1);
     m_view.HighlightBlock(Diagram::selectedFes(p1));
-    if (m_step != kFirstCycleStep)
+    if (m_session.schemeStep() != kFirstCycleStep)
         narrationbox::setLines(m_c.narration,
                                SchemeNarration::reference(m_run.model().ExpanderCode, m_run.reference()));
     m_animations.sendReference(p1);
@@ -205,7 +210,7 @@ void SchemeSteps::comparatorStep()
     setComparatorOutput(coder::decidedDigit(outcome) ? QStringLiteral("0") : QStringLiteral("1"));
     const bool magnitudeWording = !signCycle && m_run.bit(1) != 1;
     narrationbox::setLines(m_c.narration,
-                           SchemeNarration::comparator(m_run.cycle(), m_c.levelField->text(),
+                           SchemeNarration::comparator(m_run.cycle(), m_session.sampleText(),
                                                        m_run.reference(), outcome, magnitudeWording));
     m_animations.enable(OutputTravel);
 }
@@ -220,14 +225,14 @@ void SchemeSteps::decisionStep()
     narrationbox::setLines(m_c.narration,
                            SchemeNarration::decision(k, removed, m_run.model().RegisterBits, m_run.segment(),
                                                      m_run.reference(), m_run.quantStep()));
-    setCodeDigit(k, removed ? u'0' : u'1');
+    m_session.setCodeDigit(k, removed ? 0 : 1);
     if (k == 4)
         emit segmentFound(m_run.segment());
     m_view.referenceValue()->hide();
     redrawControlWires();
     m_view.ReleaseBlock(Block::Registr);
     if (k == 8)
-        automaticClick();
+        takeNextStepToo();
 }
 
 // Wires that the animations turned red go back to blue; the brush is still the highlight's yellow,
@@ -255,9 +260,9 @@ void SchemeSteps::resultStep()
     m_view.HighlightBlock(Block::Formirovatel);
     const QString code = m_run.result().codeWord();
     narrationbox::setLines(m_c.narration,
-                           SchemeNarration::result(m_c.levelField->text(), code, m_run.segment()));
+                           SchemeNarration::result(m_session.sampleText(), code, m_run.segment()));
     m_animations.stop(OutputTravel);
-    m_view.comparatorOutput()->move(Diagram::CodeWordPlace);
+    m_view.moveOutput(Diagram::CodeWordPlace);
     setComparatorOutput(code);
     m_view.ReleaseBlock(Block::Formirovatel);
 }

@@ -4,7 +4,6 @@
 
 #include <QObject>
 
-class QChar;
 class QString;
 class SchemeAnimations;
 class SchemeView;
@@ -12,24 +11,25 @@ class SchemeView;
 namespace coder
 {
 class CodingRun;
-}
+class LabSession;
+} // namespace coder
 
 // The scheme tab's walkthrough of a run: one click of "&Дальше" is one step of the eight clock
 // cycles as the coder's blocks perform them. Each clock cycle repeats six steps: the register sets
 // the trial bit, the expander reads it, the selection logic passes it to the shaper, the shaper
 // sends the reference, the comparator weighs, the register decides. The run performs the cycle;
-// this tells and shows it.
+// this tells and shows it. The sample, the code word and the step are the session's.
 class SchemeSteps : public QObject
 {
     Q_OBJECT
 public:
-    SchemeSteps(coder::CodingRun &run, SchemeView &view, SchemeAnimations &animations,
+    SchemeSteps(coder::LabSession &session, SchemeView &view, SchemeAnimations &animations,
                 const SchemeControls &controls, QObject *parent = nullptr);
 
     // Steps taken in this run: 0 before the first click, up to 54 at the end. The sign cycle has no
     // trial-bit, expander and selection-logic steps, so 4 and 5 are skipped.
-    int step() const { return m_step; }
-    void reset() { m_step = 0; }
+    int step() const;
+    void reset();
     // "&Дальше".
     void BitBtn1Click();
 
@@ -53,16 +53,15 @@ private:
     void completionStep();
     void resultStep();
     void cycleStep(int phase);
-    // Presses "&Дальше" again from inside a step, so the student sees two steps as one.
-    void automaticClick();
-    void setCodeDigit(int k, QChar digit);
+    // Takes the next step at once from inside a step, so the student sees two steps as one.
+    void takeNextStepToo();
     void setComparatorOutput(const QString &caption);
     void setRegisterDigit(int k, const QString &digit);
     void redrawControlWires();
 
+    coder::LabSession &m_session;
     coder::CodingRun &m_run;
     SchemeView &m_view;
     SchemeAnimations &m_animations;
     SchemeControls m_c;
-    int m_step = 0;
 };

@@ -1,14 +1,16 @@
 #include "scheme/schemetab.h"
 
+#include "coder/labsession.h"
 #include "scheme/schemeanimations.h"
 #include "scheme/schemesteps.h"
 #include "scheme/schemeview.h"
 
-SchemeTab::SchemeTab(coder::CodingRun &run, const SchemeControls &controls, QObject *parent) : QObject(parent)
+SchemeTab::SchemeTab(coder::LabSession &session, const SchemeControls &controls, QObject *parent)
+    : QObject(parent)
 {
-    m_view = new SchemeView(controls, this);
-    m_animations = new SchemeAnimations(*m_view, run, controls, this);
-    m_steps = new SchemeSteps(run, *m_view, *m_animations, controls, this);
+    m_view = new SchemeView(m_scene, controls, this);
+    m_animations = new SchemeAnimations(*m_view, m_scene, session.run(), controls, this);
+    m_steps = new SchemeSteps(session, *m_view, *m_animations, controls, this);
     connect(m_steps, &SchemeSteps::segmentFound, this, &SchemeTab::segmentFound);
     connect(m_steps, &SchemeSteps::errorAnalysisRequested, this, &SchemeTab::errorAnalysisRequested);
     connect(m_steps, &SchemeSteps::restartRequested, this, &SchemeTab::restartRequested);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scheme/schemecontrols.h"
+#include "scheme/schemescene.h"
 
 #include <QObject>
 
@@ -10,20 +11,21 @@ class SchemeView;
 
 namespace coder
 {
-class CodingRun;
+class LabSession;
 }
 
 // The scheme tab of the lab-work window: its picture, its walkthrough and its animations over the
-// run the window lends it. It asks the window, by signals, for what only the window can do.
+// session the window lends it. It asks the window, by signals, for what only the window can do.
 class SchemeTab : public QObject
 {
     Q_OBJECT
 public:
-    SchemeTab(coder::CodingRun &run, const SchemeControls &controls, QObject *parent = nullptr);
+    SchemeTab(coder::LabSession &session, const SchemeControls &controls, QObject *parent = nullptr);
 
     SchemeView &view() { return *m_view; }
     SchemeSteps &steps() { return *m_steps; }
     SchemeAnimations &animations() { return *m_animations; }
+    const SchemeScene &scene() const { return m_scene; }
 
     // A new run: the diagram painted over, the register display back at its start, step 0.
     void newRun();
@@ -34,6 +36,7 @@ signals:
     void restartRequested();
 
 private:
+    SchemeScene m_scene;
     SchemeView *m_view = nullptr;
     SchemeAnimations *m_animations = nullptr;
     SchemeSteps *m_steps = nullptr;

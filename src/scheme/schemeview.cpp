@@ -13,8 +13,6 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 
-#include <utility>
-
 namespace
 {
 
@@ -49,7 +47,8 @@ QLabel *makeOpaqueLabel(QWidget *parent, const char *name, const QString &captio
 
 } // namespace
 
-SchemeView::SchemeView(const SchemeControls &controls, QObject *parent) : QObject(parent), m_c(controls)
+SchemeView::SchemeView(SchemeScene &scene, const SchemeControls &controls, QObject *parent)
+    : QObject(parent), m_scene(scene), m_c(controls)
 {
     QWidget *panel = m_c.panel;
     {
@@ -88,12 +87,15 @@ void SchemeView::createValueLabels(QWidget *panel)
     m_pam->adjustSize();
     m_sample = makeOpaqueLabel(panel, "Label43", QStringLiteral("2000"), fonts::sans(10, true));
     m_sample->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    m_sample->setGeometry(Diagram::SampleStartLeft, 20, 27, 13);
+    m_scene.sample = {Diagram::SampleStartLeft, 20};
+    m_sample->setGeometry(QRect(m_scene.sample, QSize(27, 13)));
     m_reference = makeOpaqueLabel(panel, "Label44", QStringLiteral("-2000"), fonts::sans(10, true));
     m_reference->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    m_reference->setGeometry(24, 80, 27, 13);
+    m_scene.reference = {24, 80};
+    m_reference->setGeometry(QRect(m_scene.reference, QSize(27, 13)));
     m_output = makeOpaqueLabel(panel, "Label61", QString(), fonts::sans(10));
-    m_output->move(96, 152);
+    m_scene.output = {96, 152};
+    m_output->move(m_scene.output);
     m_output->adjustSize();
 }
 
@@ -102,12 +104,13 @@ void SchemeView::createRegisterLabels(QWidget *panel)
     for (std::size_t i = 0; i < Diagram::RegisterLabels.size(); ++i) {
         const Diagram::RegisterLabelPlace &place = Diagram::RegisterLabels[i];
         const QString digit = i == 0 ? QStringLiteral("1") : QStringLiteral("0");
+        const QSize size(Diagram::RegisterLabelWidth, Diagram::RegisterLabelHeight);
+        m_scene.columns[i] = {place.columnLeft, Diagram::ColumnDesignTop};
         m_columns[i] = makeLabel(panel, place.columnName, digit, fonts::sans(11, true));
-        m_columns[i]->setGeometry(place.columnLeft, Diagram::ColumnDesignTop, Diagram::RegisterLabelWidth,
-                                  Diagram::RegisterLabelHeight);
+        m_columns[i]->setGeometry(QRect(m_scene.columns[i], size));
+        m_scene.branches[i] = {place.columnLeft, place.branchTop};
         m_branches[i] = makeLabel(panel, place.branchName, digit, fonts::sans(11, true));
-        m_branches[i]->setGeometry(place.columnLeft, place.branchTop, Diagram::RegisterLabelWidth,
-                                   Diagram::RegisterLabelHeight);
+        m_branches[i]->setGeometry(QRect(m_scene.branches[i], size));
     }
 }
 
@@ -156,6 +159,7 @@ Canvas &SchemeView::diagram()
 void SchemeView::PimplClick()
 {
     Diagram::drawDiagram(m_image->canvas());
+    m_scene.lit.reset();
 }
 
 void SchemeView::PimplsV(const Diagram::ArrowsV &arrows)
@@ -169,6 +173,7 @@ void SchemeView::HighlightBlock(Diagram::Block block)
     canvas.brush = {Diagram::HighlightColor, false};
     const QPoint p = Diagram::fillPoint(block);
     canvas.floodFill(p.x(), p.y(), Diagram::SchemeColor);
+    m_scene.setLit(block, true);
 }
 
 void SchemeView::ReleaseBlock(Diagram::Block block)
@@ -177,12 +182,39 @@ void SchemeView::ReleaseBlock(Diagram::Block block)
     canvas.brush = {Diagram::SchemeColor, false};
     const QPoint p = Diagram::fillPoint(block);
     canvas.floodFill(p.x(), p.y(), Diagram::HighlightColor);
+    m_scene.setLit(block, false);
 }
 
-bool SchemeView::isHighlighted(Diagram::Block block) const
+void SchemeView::moveSample(QPoint to)
 {
-    const QPoint p = Diagram::fillPoint(block);
-    return std::as_const(*m_image).canvas().pixel(p.x(), p.y()) == Diagram::HighlightColor;
+    m_scene.sample = to;
+    m_sample->move(to);
+}
+
+void SchemeView::moveReference(QPoint to)
+{
+    m_scene.reference = to;
+    m_reference->move(to);
+}
+
+void SchemeView::moveOutput(QPoint to)
+{
+    m_scene.output = to;
+    m_output->move(to);
+}
+
+void SchemeView::moveColumn(int k, QPoint to)
+{
+    const auto i = static_cast<std::size_t>(k - 1);
+    m_scene.columns.at(i) = to;
+    m_columns.at(i)->move(to);
+}
+
+void SchemeView::moveBranch(int k, QPoint to)
+{
+    const auto i = static_cast<std::size_t>(k - 1);
+    m_scene.branches.at(i) = to;
+    m_branches.at(i)->move(to);
 }
 
 void SchemeView::Pos()
@@ -191,9 +223,10 @@ void SchemeView::Pos()
         label->hide();
     for (QLabel *label : m_branches)
         label->hide();
-    for (std::size_t i = 0; i < m_columns.size(); ++i) {
-        m_columns[i]->move(m_columns[i]->x(), Diagram::ColumnStartTop);
-        m_branches[i]->move(m_columns[i]->x(), m_branches[i]->y());
+    for (int k = 1; k <= 8; ++k) {
+        const QPoint column = m_scene.columns.at(static_cast<std::size_t>(k - 1));
+        moveColumn(k, {column.x(), Diagram::ColumnStartTop});
+        moveBranch(k, {column.x(), m_scene.branches.at(static_cast<std::size_t>(k - 1)).y()});
     }
 }
 
@@ -202,7 +235,7 @@ void SchemeView::resetRegisterDisplay()
     m_sample->hide();
     m_reference->hide();
     m_output->hide();
-    m_sample->move(Diagram::SampleStartLeft, m_sample->y());
+    moveSample({Diagram::SampleStartLeft, m_scene.sample.y()});
     for (int k = 1; k <= 8; ++k) {
         const QString digit = k == 1 ? QStringLiteral("1") : QStringLiteral("0");
         column(k)->setText(digit);

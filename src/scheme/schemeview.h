@@ -2,6 +2,7 @@
 
 #include "scheme/diagram.h"
 #include "scheme/schemecontrols.h"
+#include "scheme/schemescene.h"
 
 #include <QObject>
 
@@ -14,23 +15,25 @@ class QLabel;
 
 // The scheme tab's picture: the coder's block diagram, the travelling values over it, the register
 // display and the hint balloon about the block or wire under the pointer. Its controls are
-// children of the tab's panel and carry their own names (Image2, Image3, Label34..Label67).
+// children of the tab's panel and carry their own names (Image2, Image3, Label34..Label67). Which
+// blocks are lit and where the values stand is written into the scene as they are drawn and moved.
 class SchemeView : public QObject
 {
     Q_OBJECT
 public:
-    SchemeView(const SchemeControls &controls, QObject *parent = nullptr);
+    SchemeView(SchemeScene &scene, const SchemeControls &controls, QObject *parent = nullptr);
 
     // The diagram surface (310 x 382).
     Canvas &diagram();
-    // Paints the whole block diagram over what Image2 holds; nothing ever empties Image2.
+    // Paints the whole block diagram over what Image2 holds, every block blue; nothing ever empties
+    // Image2.
     void PimplClick();
     // Arrows on Image2 with its current pen and brush, as Diagram::drawArrowsV draws them.
     void PimplsV(const Diagram::ArrowsV &arrows);
-    // Flood-fills a block of Image2 yellow from its fill point, and blue again.
+    // Flood-fills a block of Image2 yellow from its fill point, and blue again; a block already lit
+    // (or already blue) stays as it is, as the fill finds no surface of the colour it replaces.
     void HighlightBlock(Diagram::Block block);
     void ReleaseBlock(Diagram::Block block);
-    bool isHighlighted(Diagram::Block block) const;
 
     // "АИМ" over the input of ЗУ, and the travelling values: the sample, the reference signal and
     // the comparator's output (at the end the code word).
@@ -42,6 +45,13 @@ public:
     // on its tap line into Ф, both showing the bit's digit.
     QLabel *column(int k) const { return m_columns.at(static_cast<std::size_t>(k - 1)); }
     QLabel *branch(int k) const { return m_branches.at(static_cast<std::size_t>(k - 1)); }
+
+    // The travelling values and register labels moved to a place, which the scene keeps.
+    void moveSample(QPoint to);
+    void moveReference(QPoint to);
+    void moveOutput(QPoint to);
+    void moveColumn(int k, QPoint to);
+    void moveBranch(int k, QPoint to);
 
     // Register labels back to their starting places, hidden; captions and styles kept.
     void Pos();
@@ -57,6 +67,7 @@ private:
     void createHintAreas(QWidget *panel);
     void setUpBalloon();
 
+    SchemeScene &m_scene;
     SchemeControls m_c;
     PictureBox *m_image = nullptr;   // Image2, the diagram
     PictureBox *m_overlay = nullptr; // Image3, transparent, the hint pointer's part over the diagram

@@ -193,7 +193,7 @@ private slots:
             else
                 script.type(answer);
         }
-        f->Edit1->setText(QStringLiteral("25"));
+        f->offerLevel(25);
         nav::openFromMenu(f);
         QTRY_VERIFY(script.done());
         QCOMPARE(script.unexpected(), 0);
@@ -224,7 +224,7 @@ private slots:
             const int random = f->Edit1->text().toInt(&integer);
             QVERIFY2(integer, qPrintable(f->Edit1->text()));
             QVERIFY(random >= -2100 && random <= 2099);
-            QCOMPARE(f->Run.sample(), double(random));
+            QCOMPARE(f->Session.run().sample(), double(random));
             // The line is somewhere: one band of red rows in the free column.
             int red = 0;
             for (int y = 0; y < f->Image1->canvas().height(); ++y)
@@ -232,11 +232,11 @@ private slots:
             QVERIFY(red == 1 || red == 2);
         } else {
             QCOMPARE(f->Edit1->text(), shown);
-            QCOMPARE(f->Run.sample(), level);
+            QCOMPARE(f->Session.run().sample(), level);
             expectSampleLine(f->Image1->canvas(), row);
         }
         // The register of the new run is empty.
-        QCOMPARE(f->Run.reference(), 0);
+        QCOMPARE(f->Session.run().reference(), 0);
         QCOMPARE(f->Coding->step(), 0);
     }
 
@@ -261,10 +261,10 @@ private slots:
         QCOMPARE(f->Memo1->width(), 225);
         QCOMPARE(f->Edit2->text(), QStringLiteral("XXXXXXXX"));
         QCOMPARE(f->Coding->step(), 0);
-        QCOMPARE(f->Run.cycle(), 0);
+        QCOMPARE(f->Session.run().cycle(), 0);
         QVERIFY(windows::referenceTableWindow()->Panel1->isHidden());
         QVERIFY(windows::referenceTableWindow()->Panel2->isHidden());
-        QCOMPARE(f->Run.sample(), -64.0);
+        QCOMPARE(f->Session.run().sample(), -64.0);
         // The zoomed plot is blank again, the amplitude plot redrawn for the new level only.
         QCOMPARE(f->Image4->canvas().pixel(40, 100), QColor(Qt::white));
         expectSampleLine(f->Image1->canvas(), 270);
@@ -319,6 +319,20 @@ private slots:
             QCOMPARE(f->Memo1->toPlainText(), narration);
             QCOMPARE(f->Image1->canvas().image(), before);
         }
+    }
+
+    // The level and code fields only show the session: whatever else is put into them is never
+    // read back, neither for the narration nor for the next digit.
+    void fieldsOnlyShowTheSession()
+    {
+        open(QStringLiteral("-171"));
+        f->Edit1->setText(QStringLiteral("5"));
+        step(2); // the introduction, the sign
+        QVERIFY(f->Memo1->toPlainText().contains(QStringLiteral("Uотсчета=-171 < 0 (отрицательный)")));
+        QCOMPARE(f->Edit2->text(), QStringLiteral("0XXXXXXX"));
+        f->Edit2->setText(QStringLiteral("11111111"));
+        step(1); // P2: |-171| is at least 128
+        QCOMPARE(f->Edit2->text(), QStringLiteral("01XXXXXX"));
     }
 
     void tabSwitchWithoutProgressAsksNothing()
@@ -385,7 +399,7 @@ private slots:
             QVERIFY(f->Panel3->isHidden());
             QVERIFY(!f->Panel2->isHidden());
             QCOMPARE(f->Coding->step(), 0);
-            QCOMPARE(f->Run.sample(), 5.5);
+            QCOMPARE(f->Session.run().sample(), 5.5);
         } else {
             QCOMPARE(script.seen().size(), 1);
             QCOMPARE(f->TabControl1->tabIndex(), 0);

@@ -126,15 +126,14 @@ class TestSchemeSteps : public QObject
         return ticks;
     }
 
-    // The state a run reset leaves for the scheme tab, without the level's input box.
+    // The state a run reset leaves for the scheme tab, without the level's input box; what the last
+    // case left moving runs to its end first.
     void startRun(const QString &text, double value)
     {
-        for (int n = 0; n < 6; ++n)
-            timer(n)->stop();
-        windows::labWindow()->Timer3->setInterval(kAnimationPeriodMs);
-        windows::labWindow()->Edit1->setText(text);
-        windows::labWindow()->Run.start(value);
-        windows::labWindow()->Edit2->setText(QStringLiteral("XXXXXXXX"));
+        finishAnimations();
+        windows::labWindow()->Session.setSampleText(text);
+        windows::labWindow()->Session.run().start(value);
+        windows::labWindow()->Session.resetCodeWord();
         windows::labWindow()->Coding->reset();
         windows::labWindow()->Scheme->newRun();
         windows::referenceTableWindow()->unmark();
@@ -228,8 +227,10 @@ void TestSchemeSteps::codesEverySample()
         QCOMPARE(windows::labWindow()->Scheme->steps().step(), 6 * k - 1);
         clickAtStudentPace(3);
         QCOMPARE(windows::labWindow()->Edit2->text().left(k), expected.left(k));
-        for (int b = 0; b < Diagram::BlockCount; ++b)
+        for (int b = 0; b < Diagram::BlockCount; ++b) {
             QCOMPARE(blockColor(Block(b)), kBlue);
+            QVERIFY(!windows::labWindow()->Scheme->scene().isLit(Block(b)));
+        }
     }
     QCOMPARE(windows::labWindow()->Scheme->steps().step(), 51);
     QCOMPARE(windows::labWindow()->Edit2->text(), expected);
@@ -363,7 +364,7 @@ void TestSchemeSteps::registerLabelsFollowDecisions()
         }
     }
     QCOMPARE(label("Label47")->text(), QStringLiteral("1"));
-    QCOMPARE(windows::labWindow()->Run.model().P(2), std::uint8_t(0));
+    QCOMPARE(windows::labWindow()->Session.run().model().P(2), std::uint8_t(0));
 
     clickAtStudentPace(1); // P3 on trial
     QCOMPARE(label("Label47")->text(), QStringLiteral("0"));
@@ -476,11 +477,16 @@ void TestSchemeSteps::controlWiresTurnRedAndBack()
     QCOMPARE(pixel(90, 180), kBlue); // H3's
     QCOMPARE(blockColor(Block::Ekspander), kBlue);
 
+    QCOMPARE(windows::labWindow()->Timer3->interval(), kAnimationPeriodMs);
     animations()->Timer3Timer();
     QCOMPARE(blockColor(Block::LogikaVybora), kYellow);
+    QVERIFY(windows::labWindow()->Scheme->scene().isLit(Block::LogikaVybora));
     QVERIFY(windows::labWindow()->Timer3->isActive());
+    QCOMPARE(windows::labWindow()->Timer3->interval(),
+             kAnimationPeriodMs + 2); // the logic stays lit a little longer
     animations()->Timer3Timer();
     QVERIFY(!windows::labWindow()->Timer3->isActive());
+    QCOMPARE(windows::labWindow()->Timer3->interval(), kAnimationPeriodMs);
     QCOMPARE(blockColor(Block::LogikaVybora), kBlue);
     QCOMPARE(pixel(140, 120), kRed); // input 4 of ФЭС 2, x = 125 + 5 * 3
     QCOMPARE(pixel(50, 120), kBlue); // the same input of ФЭС 1 stays idle
@@ -563,7 +569,7 @@ void TestSchemeSteps::restartStartsNewRun()
 
     QCOMPARE(windows::labWindow()->Memo1->width(), 225);
     QCOMPARE(windows::labWindow()->Scheme->steps().step(), 0);
-    QCOMPARE(windows::labWindow()->Run.model().RegisterBits, (std::array<std::uint8_t, 8>{}));
+    QCOMPARE(windows::labWindow()->Session.run().model().RegisterBits, (std::array<std::uint8_t, 8>{}));
 }
 
 IKM_TEST(TestSchemeSteps)
