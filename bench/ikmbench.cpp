@@ -17,19 +17,19 @@
 //                       to exit
 // The probe-* subcommands are the child processes of memory (probe-all, probe-every) and of
 // explorer (probe-explorer).
-#include "app/forms.h"
 #include "app/mainmenu.h"
+#include "app/windows.h"
 #include "cputime.h"
-#include "explorer/formexplorer.h"
+#include "explorer/explorerwindow.h"
 #include "firstpaint.h"
 #include "lab/codingwalkthrough.h"
-#include "lab/formlb.h"
-#include "lab/formtab.h"
-#include "pages/form4.h"
-#include "pages/formkakpolz.h"
-#include "pages/formoikm.h"
-#include "quiz/form2.h"
-#include "quiz/form3.h"
+#include "lab/labwindow.h"
+#include "lab/referencetablewindow.h"
+#include "pages/goalwindow.h"
+#include "pages/howtowindow.h"
+#include "pages/theorywindow.h"
+#include "quiz/resultswindow.h"
+#include "quiz/testwindow.h"
 #include "scheme/schemesteps.h"
 #include "scheme/schemetab.h"
 #include "toolkit/artwork.h"
@@ -107,8 +107,8 @@ int probe(int argc, char **argv, bool labAndExplorer)
 {
     QApplication app(argc, argv);
     ShownProbe probe;
-    createForms();
-    QList<QWidget *> windows{
+    createWindows();
+    QList<QWidget *> everyWindow{
         windows::resultsWindow(), windows::testWindow(),           windows::goalWindow(),
         windows::theoryWindow(),  windows::referenceTableWindow(), windows::howToWindow(),
         windows::mainMenu()};
@@ -117,7 +117,7 @@ int probe(int argc, char **argv, bool labAndExplorer)
         windows.prepend(windows::explorerWindow());
         windows.prepend(windows::labWindow());
     }
-    for (QWidget *w : windows) {
+    for (QWidget *w : everyWindow) {
         w->show();
         QApplication::processEvents();
         if (w == windows::labWindow()) {
@@ -362,7 +362,7 @@ void showTab(int tab)
 // The lab window open on its own, every box answered with `sample`.
 void openLab(const QString &sample)
 {
-    createForms();
+    createWindows();
     autoAnswer(sample);
     windows::mainMenu()->hide();
     windows::labWindow()->showForm();
@@ -379,7 +379,7 @@ struct ClickTimes {
 void walk(int tab, const QString &sample, ClickTimes &times, double *animationCpuMs, double *animationWallMs)
 {
     windows::labWindow()->Edit1->setText(sample);
-    windows::labWindow()->LabNew();
+    windows::labWindow()->startNewRun();
     showTab(tab);
     // The pointer rests on the button, as it does when a student clicks it: a box that opens and
     // closes then uncovers the button, not a block of the diagram whose hint it would raise.
@@ -524,7 +524,7 @@ void animationTicks(const QStringList &samples)
     for (const QString &sample : samples) {
         autoAnswer(sample);
         windows::labWindow()->Edit1->setText(sample);
-        windows::labWindow()->LabNew();
+        windows::labWindow()->startNewRun();
         showTab(1);
         settle(20);
         for (int click = 0; click < 120; ++click) {
@@ -602,7 +602,7 @@ void restart()
 int probeExplorer(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    createForms();
+    createWindows();
     windows::mainMenu()->showForm();
     settle(200);
     std::printf("tabs");
@@ -708,21 +708,21 @@ int startupDetail(int argc, char **argv)
     timed("title page, kept", [&] { artwork::storedTitlePicture(cache); });
     // Each window on its own, outside the registry: none of them reaches another while it is made,
     // and the process ends without destroying them.
-    TForm1 *menu = nullptr;
-    timed("TForm1", [&] { menu = new TForm1; });
+    MainMenu *menu = nullptr;
+    timed("MainMenu", [&] { menu = new MainMenu; });
     timed("show menu", [&] {
         menu->showForm();
         QApplication::processEvents();
     });
     QList<QWidget *> made;
-    timed("TForm2", [&] { made << new TForm2; });
-    timed("TForm3", [&] { made << new TForm3; });
-    timed("TForm4", [&] { made << new TForm4; });
-    timed("TForm_O_IKM", [&] { made << new TForm_O_IKM; });
-    timed("TFormTab", [&] { made << new TFormTab; });
-    timed("TFormLB", [&] { made << new TFormLB; });
-    timed("TFormKakPolz", [&] { made << new TFormKakPolz; });
-    timed("TFormExplorer", [&] { made << new TFormExplorer; });
+    timed("ResultsWindow", [&] { made << new ResultsWindow; });
+    timed("TestWindow", [&] { made << new TestWindow; });
+    timed("GoalWindow", [&] { made << new GoalWindow; });
+    timed("TheoryWindow", [&] { made << new TheoryWindow; });
+    timed("ReferenceTableWindow", [&] { made << new ReferenceTableWindow; });
+    timed("LabWindow", [&] { made << new LabWindow; });
+    timed("HowToWindow", [&] { made << new HowToWindow; });
+    timed("ExplorerWindow", [&] { made << new ExplorerWindow; });
     std::fflush(stdout);
     std::_Exit(0);
 }

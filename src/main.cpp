@@ -1,4 +1,4 @@
-#include "app/forms.h"
+#include "app/windows.h"
 
 #include <QApplication>
 
@@ -16,8 +16,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     // The program ends when the menu closes, not when its last visible window does.
     QApplication::setQuitOnLastWindowClosed(false);
-    startForms();
+    startWindows();
     const int code = QApplication::exec();
-    destroyForms();
+    destroyWindows();
     return code;
 }

@@ -1,16 +1,16 @@
 #include "app/mainmenu.h"
 
 #include "app/about.h"
-#include "app/forms.h"
 #include "app/labaccess.h"
 #include "app/navigation.h"
-#include "explorer/formexplorer.h"
-#include "lab/formlb.h"
-#include "pages/form4.h"
-#include "pages/formkakpolz.h"
-#include "pages/formoikm.h"
-#include "quiz/form2.h"
-#include "quiz/form3.h"
+#include "app/windows.h"
+#include "explorer/explorerwindow.h"
+#include "lab/labwindow.h"
+#include "pages/goalwindow.h"
+#include "pages/howtowindow.h"
+#include "pages/theorywindow.h"
+#include "quiz/resultswindow.h"
+#include "quiz/testwindow.h"
 #include "toolkit/artwork.h"
 #include "toolkit/clicklabel.h"
 #include "toolkit/fonts.h"
@@ -23,8 +23,8 @@
 #include <QPushButton>
 #include <QStandardPaths>
 
-TForm1::TForm1(QWidget *parent)
-    : Form(QStringLiteral("Form1"), QStringLiteral("Лабораторная работа \"Кодер ЦСП ИКМ-30\""), kFormWidth,
+MainMenu::MainMenu(QWidget *parent)
+    : Form(QLatin1String(kObjectName), QStringLiteral("Лабораторная работа \"Кодер ЦСП ИКМ-30\""), kFormWidth,
            kFormHeight, parent)
 {
     // Two things the menu's first showing waits for are made ready on a second thread while the
@@ -36,7 +36,7 @@ TForm1::TForm1(QWidget *parent)
                              return artwork::storedTitlePicture(folder);
                          });
     auto makeButton = [this](QPushButton *&button, const char *name, const QString &caption, int y,
-                             int fontHeight, void (TForm1::*handler)()) {
+                             int fontHeight, void (MainMenu::*handler)()) {
         button = new QPushButton(caption, this);
         button->setObjectName(QLatin1String(name));
         button->setGeometry(8, y, 217, 33);
@@ -45,17 +45,18 @@ TForm1::TForm1(QWidget *parent)
     };
     // Created top to bottom, which is also the keyboard order.
     makeButton(Button1, "Button1", QStringLiteral("&Как пользоваться программой"), 8, 12,
-               &TForm1::Button1Click);
-    makeButton(Button8, "Button8", QStringLiteral("&Цель работы"), 48, 13, &TForm1::Button8Click);
+               &MainMenu::Button1Click);
+    makeButton(Button8, "Button8", QStringLiteral("&Цель работы"), 48, 13, &MainMenu::Button8Click);
     makeButton(Button2, "Button2", QStringLiteral("&Общие сведения об ИКМ-30"), 88, 13,
-               &TForm1::Button2Click);
-    makeButton(Button3, "Button3", QStringLiteral("&Тестирование"), 128, 13, &TForm1::Button3Click);
-    makeButton(Button4, "Button4", QStringLiteral("&Выполнение работы"), 168, 13, &TForm1::Button4Click);
-    makeButton(Button5, "Button5", QStringLiteral("&Результат тестирования"), 208, 13, &TForm1::Button5Click);
-    makeButton(Button6, "Button6", QStringLiteral("Об &авторах"), 248, 13, &TForm1::Button6Click);
-    makeButton(Button7, "Button7", QStringLiteral("В&ыход"), 288, 13, &TForm1::Button7Click);
+               &MainMenu::Button2Click);
+    makeButton(Button3, "Button3", QStringLiteral("&Тестирование"), 128, 13, &MainMenu::Button3Click);
+    makeButton(Button4, "Button4", QStringLiteral("&Выполнение работы"), 168, 13, &MainMenu::Button4Click);
+    makeButton(Button5, "Button5", QStringLiteral("&Результат тестирования"), 208, 13,
+               &MainMenu::Button5Click);
+    makeButton(Button6, "Button6", QStringLiteral("Об &авторах"), 248, 13, &MainMenu::Button6Click);
+    makeButton(Button7, "Button7", QStringLiteral("В&ыход"), 288, 13, &MainMenu::Button7Click);
     makeButton(Button9, "Button9", QStringLiteral("&Исследование квантования"), 328, 13,
-               &TForm1::Button9Click);
+               &MainMenu::Button9Click);
     Button4->setEnabled(false);
 
     Image1 = new PictureBox(this, true);
@@ -67,47 +68,47 @@ TForm1::TForm1(QWidget *parent)
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(8, 400, 10, 16);
     Label1->setFont(fonts::font(QStringLiteral("Symbol"), 13));
-    connect(Label1, &ClickLabel::doubleClicked, this, &TForm1::Label1DblClick);
+    connect(Label1, &ClickLabel::doubleClicked, this, &MainMenu::Label1DblClick);
 }
 
-void TForm1::showEvent(QShowEvent *event)
+void MainMenu::showEvent(QShowEvent *event)
 {
     if (m_title.valid())
         Image1->setPicture(m_title.get(), [](qreal ratio) { return artwork::titlePicture(ratio); });
     Form::showEvent(event);
 }
 
-void TForm1::Button1Click()
+void MainMenu::Button1Click()
 {
-    nav::openFromMenu(windows::howToWindow());
+    navigation::openFromMenu(windows::howToWindow());
 }
-void TForm1::Button8Click()
+void MainMenu::Button8Click()
 {
-    nav::openFromMenu(windows::goalWindow());
+    navigation::openFromMenu(windows::goalWindow());
 }
-void TForm1::Button2Click()
+void MainMenu::Button2Click()
 {
-    nav::openFromMenu(windows::theoryWindow());
+    navigation::openFromMenu(windows::theoryWindow());
 }
-void TForm1::Button3Click()
+void MainMenu::Button3Click()
 {
-    nav::openFromMenu(windows::testWindow(), 10, 32);
+    navigation::openFromMenu(windows::testWindow(), 10, 32);
 }
-void TForm1::Button4Click()
+void MainMenu::Button4Click()
 {
-    nav::openFromMenu(windows::labWindow());
+    navigation::openFromMenu(windows::labWindow());
 }
-void TForm1::Button5Click()
+void MainMenu::Button5Click()
 {
-    nav::openFromMenu(windows::resultsWindow());
-}
-
-void TForm1::Button9Click()
-{
-    nav::openFromMenu(windows::explorerWindow());
+    navigation::openFromMenu(windows::resultsWindow());
 }
 
-void TForm1::ExplorerLabRequest(double level)
+void MainMenu::Button9Click()
+{
+    navigation::openFromMenu(windows::explorerWindow());
+}
+
+void MainMenu::openLabAtLevel(double level)
 {
     if (!windows::labAccess()->isUnlocked()) {
         msgbox::information(QStringLiteral("Закодировать отсчёт в окне выполнения работы можно, когда работа "
@@ -118,20 +119,20 @@ void TForm1::ExplorerLabRequest(double level)
     // The lab starts its run by asking for the level; it offers the explorer's one.
     windows::labWindow()->offerLevel(level);
     windows::explorerWindow()->hide();
-    nav::openFromMenu(windows::labWindow());
+    navigation::openFromMenu(windows::labWindow());
 }
 
-void TForm1::Button6Click()
+void MainMenu::Button6Click()
 {
     msgbox::information(about::text(), this);
 }
 
-void TForm1::Button7Click()
+void MainMenu::Button7Click()
 {
     close();
 }
 
-void TForm1::Label1DblClick()
+void MainMenu::Label1DblClick()
 {
     LabAccess *lab = windows::labAccess();
     if (lab->isUnlocked()) {
@@ -143,7 +144,7 @@ void TForm1::Label1DblClick()
     }
 }
 
-void TForm1::FormClose()
+void MainMenu::FormClose()
 {
     // The main window: its closing ends the program and takes every window with it.
     for (QWidget *window : QApplication::topLevelWidgets())

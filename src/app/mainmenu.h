@@ -11,11 +11,14 @@ class QPushButton;
 
 // The main menu: opens every other window and is the application's main window, whose closing
 // ends the program.
-class TForm1 : public Form
+class MainMenu : public Form
 {
     Q_OBJECT
 public:
-    explicit TForm1(QWidget *parent = nullptr);
+    // The name tools and tests find the window by.
+    static constexpr char kObjectName[] = "Form1";
+
+    explicit MainMenu(QWidget *parent = nullptr);
 
     QPushButton *Button1 = nullptr; // "&Как пользоваться программой"
     QPushButton *Button8 = nullptr; // "&Цель работы"
@@ -39,7 +42,7 @@ public:
     void Button7Click();
     void Button9Click();
     // The explorer asks to code `level` in the lab window, which opens only once the lab is unlocked.
-    void ExplorerLabRequest(double level);
+    void openLabAtLevel(double level);
     // The hidden toggle: opens the lab work, or locks it again.
     void Label1DblClick();
 

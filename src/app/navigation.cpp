@@ -1,18 +1,18 @@
 #include "app/navigation.h"
 
-#include "app/forms.h"
 #include "app/mainmenu.h"
+#include "app/windows.h"
 #include "toolkit/form.h"
 
 #include <QPointer>
 #include <QTimer>
 
-namespace nav
+namespace navigation
 {
 
 void openFromMenu(Form *window, int dx, int dy)
 {
-    TForm1 *menu = windows::mainMenu();
+    MainMenu *menu = windows::mainMenu();
     window->move(menu->pos() + QPoint(dx, dy));
     menu->hide();
     window->showForm();
@@ -26,11 +26,11 @@ void openFromMenu(Form *window, int dx, int dy)
 
 void returnToMenu(Form *window, int dx, int dy)
 {
-    TForm1 *menu = windows::mainMenu();
+    MainMenu *menu = windows::mainMenu();
     const QPoint at = window->pos();
     menu->move(at.x() < dx ? 0 : at.x() - dx, at.y() < dy ? 0 : at.y() - dy);
     window->hide();
     menu->showForm();
 }
 
-} // namespace nav
+} // namespace navigation

@@ -3,7 +3,7 @@
 class Form;
 
 // How the windows replace one another.
-namespace nav
+namespace navigation
 {
 
 // Opens `window` at the menu's place plus the offset, hides the menu, shows the window (centred
@@ -14,4 +14,4 @@ void openFromMenu(Form *window, int dx = 0, int dy = 0);
 // the screen edge than the offset goes to 0), hides the window and shows the menu.
 void returnToMenu(Form *window, int dx = 0, int dy = 0);
 
-} // namespace nav
+} // namespace navigation

@@ -10,7 +10,7 @@
 #include <cmath>
 #include <cstdint>
 
-namespace coding
+namespace codingdraw
 {
 
 QPoint segmentDigitPos(int cycle, int row, int p1, int digit)
@@ -120,7 +120,7 @@ void drawLevelPlot(Canvas &canvas, int segment, int offset, const QString &magni
         canvas.line(37, 60 + kLevelPixels * k, 43, 60 + kLevelPixels * k);
 
     canvas.textOut(5, 55, QString::number(coder::upperBoundary(segment)));
-    canvas.textOut(5, 295, lowerBoundaryText(segment));
+    canvas.textOut(5, 295, codingnarration::lowerBoundaryText(segment));
 
     drawSampleLine(canvas, offset);
     setTextStyle(canvas, kRed);
@@ -131,4 +131,4 @@ void drawLevelPlot(Canvas &canvas, int segment, int offset, const QString &magni
     writeFormula(canvas, formula, false);
 }
 
-} // namespace coding
+} // namespace codingdraw

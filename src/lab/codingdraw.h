@@ -12,7 +12,7 @@ class Canvas;
 
 // Geometry and drawing of the coding tab's weighing: the red path over the amplitude plot's
 // search tree and the zoomed plot of the sample's segment. Coordinates are the plots' pixels.
-namespace coding
+namespace codingdraw
 {
 
 // The sample line's red, which the path, the decided digits and the sample's label share.
@@ -57,4 +57,4 @@ void writeFormula(Canvas &canvas, const QString &text, bool eraseFirst);
 // Text on both plots: MS Sans Serif, 11 pixels, on white.
 void setTextStyle(Canvas &canvas, const QColor &color);
 
-} // namespace coding
+} // namespace codingdraw

@@ -39,7 +39,7 @@ void CodingWalkthrough::reset()
     m_session.setCodingStep(0);
 }
 
-void CodingWalkthrough::BitBtn1_1Click()
+void CodingWalkthrough::nextStep()
 {
     const int step = m_session.codingStep() + 1;
     m_session.setCodingStep(step);
@@ -90,17 +90,17 @@ void CodingWalkthrough::introduce()
 {
     m_c.narration->show();
     m_c.narration->clear();
-    narrationbox::addLines(m_c.narration, coding::introLines());
+    narrationbox::addLines(m_c.narration, codingnarration::introLines());
 }
 
 // Step 2, clock cycle 1: the sign.
 void CodingWalkthrough::decideSign()
 {
     const int p1 = m_run.step().digit;
-    narrationbox::setLines(m_c.narration, coding::signLines(m_session.sampleText(), m_run.sample()));
+    narrationbox::setLines(m_c.narration, codingnarration::signLines(m_session.sampleText(), m_run.sample()));
 
     Canvas &canvas = m_c.plot->canvas();
-    coding::setTextStyle(canvas, coding::kRed);
+    codingdraw::setTextStyle(canvas, codingdraw::kRed);
     if (p1)
         canvas.textOut(50, 194, QStringLiteral("1"));
     else
@@ -120,15 +120,15 @@ void CodingWalkthrough::decideSegmentBit()
     const int trial = m_run.beginCycle();
     const int bit = m_run.cycle();
     const int row = plotrows::referenceRow(trial);
-    canvas.pen = {coding::kRed, 2, false};
+    canvas.pen = {codingdraw::kRed, 2, false};
     canvas.lineTo(nodeColumn(bit), row);
 
-    narrationbox::setLines(m_c.narration,
-                           coding::segmentCycleLines(bit - 1, m_session.sampleText(), m_run.sample(), trial));
+    narrationbox::setLines(m_c.narration, codingnarration::segmentCycleLines(bit - 1, m_session.sampleText(),
+                                                                             m_run.sample(), trial));
     const int d = m_run.decide().digit;
 
-    coding::setTextStyle(canvas, coding::kRed);
-    const QPoint at = coding::segmentDigitPos(bit - 1, row, m_run.bit(1), d);
+    codingdraw::setTextStyle(canvas, codingdraw::kRed);
+    const QPoint at = codingdraw::segmentDigitPos(bit - 1, row, m_run.bit(1), d);
     canvas.textOut(at.x(), at.y(), narration::digit(d));
 
     m_session.setCodeDigit(bit, d);
@@ -138,16 +138,16 @@ void CodingWalkthrough::decideSegmentBit()
 void CodingWalkthrough::finishSegmentStage()
 {
     const CoderModel &m = m_run.model();
-    narrationbox::setLines(m_c.narration, coding::segmentSummaryLines(m));
+    narrationbox::setLines(m_c.narration, codingnarration::segmentSummaryLines(m));
 
     Canvas &canvas = m_c.plot->canvas();
     canvas.moveTo(nodeColumn(4), plotrows::referenceRow(m_run.lastCycle().trialReference));
     const int endRow = plotrows::referenceRow(m_run.reference());
-    canvas.pen = {coding::kRed, 2, false};
+    canvas.pen = {codingdraw::kRed, 2, false};
     canvas.lineTo(nodeColumn(5), endRow);
 
-    coding::setTextStyle(canvas, coding::kRed);
-    const QPoint at = coding::segmentCodePos(m_run.segment(), m_run.bit(1), endRow);
+    codingdraw::setTextStyle(canvas, codingdraw::kRed);
+    const QPoint at = codingdraw::segmentCodePos(m_run.segment(), m_run.bit(1), endRow);
     canvas.textOut(at.x(), at.y(), coder::codeWordText(m.RegisterBits).left(4));
 
     emit segmentFound(m_run.segment());
@@ -158,16 +158,16 @@ void CodingWalkthrough::startLevelStage()
 {
     const int segment = m_run.segment();
     const int quantStep = m_run.quantStep();
-    narrationbox::setLines(m_c.narration, coding::levelStageLines(segment, quantStep));
+    narrationbox::setLines(m_c.narration, codingnarration::levelStageLines(segment, quantStep));
 
     m_session.setLevelStageShown(true);
     m_c.plotPanel->hide();
     m_c.levelPanel->show();
 
-    const int offset = coding::sampleOffset(m_run.sample(), segment, quantStep);
-    coding::drawLevelPlot(m_c.levelPlot->canvas(), segment, offset,
-                          narration::magnitudeText(m_session.sampleText()),
-                          coding::formulaLine(segment, quantStep, m_run.model()));
+    const int offset = codingdraw::sampleOffset(m_run.sample(), segment, quantStep);
+    codingdraw::drawLevelPlot(m_c.levelPlot->canvas(), segment, offset,
+                              narration::magnitudeText(m_session.sampleText()),
+                              codingnarration::formulaLine(segment, quantStep, m_run.model()));
 }
 
 // Steps 8, 10, 12, 14, clock cycles 5..8: the trial of one level bit.
@@ -177,17 +177,17 @@ void CodingWalkthrough::tryLevelBit()
     const int cycle = m_run.cycle(); // the narration's count: one less than the clock cycle
     const int segment = m_run.segment();
     const int quantStep = m_run.quantStep();
-    coding::drawBar(canvas, coding::weighingBar(cycle, m_run.model()), coding::kTeal);
-    coding::drawSampleLine(canvas, coding::sampleOffset(m_run.sample(), segment, quantStep));
+    codingdraw::drawBar(canvas, codingdraw::weighingBar(cycle, m_run.model()), codingdraw::kTeal);
+    codingdraw::drawSampleLine(canvas, codingdraw::sampleOffset(m_run.sample(), segment, quantStep));
 
     const int trial = m_run.beginCycle();
     const int bit = m_run.cycle();
 
-    narrationbox::setLines(m_c.narration,
-                           coding::levelTrialLines(cycle, m_session.sampleText(), m_run.sample(), trial));
+    narrationbox::setLines(m_c.narration, codingnarration::levelTrialLines(cycle, m_session.sampleText(),
+                                                                           m_run.sample(), trial));
     m_session.setCodeDigit(bit, 1);
-    coding::writeFormula(canvas, coding::weighingFormulaLine(segment, quantStep, m_run.model(), bit - 4),
-                         true);
+    codingdraw::writeFormula(
+        canvas, codingnarration::weighingFormulaLine(segment, quantStep, m_run.model(), bit - 4), true);
     m_run.decide();
 }
 
@@ -199,20 +199,22 @@ void CodingWalkthrough::settleLevelBit()
     const bool accepted = m_run.lastCycle().digit != 0;
     if (!accepted) {
         m_session.setCodeDigit(bit, 0);
-        coding::drawBar(canvas, coding::weighingBar(bit - 1, m_run.model()), Qt::white);
-        coding::drawSampleLine(canvas,
-                               coding::sampleOffset(m_run.sample(), m_run.segment(), m_run.quantStep()));
+        codingdraw::drawBar(canvas, codingdraw::weighingBar(bit - 1, m_run.model()), Qt::white);
+        codingdraw::drawSampleLine(
+            canvas, codingdraw::sampleOffset(m_run.sample(), m_run.segment(), m_run.quantStep()));
     }
-    narrationbox::addLines(m_c.narration, {coding::levelOutcomeLine(bit, accepted)});
-    coding::writeFormula(
-        canvas, coding::weighingFormulaLine(m_run.segment(), m_run.quantStep(), m_run.model(), bit - 4),
+    narrationbox::addLines(m_c.narration, {codingnarration::levelOutcomeLine(bit, accepted)});
+    codingdraw::writeFormula(
+        canvas,
+        codingnarration::weighingFormulaLine(m_run.segment(), m_run.quantStep(), m_run.model(), bit - 4),
         true);
 }
 
 // Step 16.
 void CodingWalkthrough::tellResult()
 {
-    narrationbox::setLines(m_c.narration, coding::resultLines(m_session.sampleText(), m_run.model()));
+    narrationbox::setLines(m_c.narration,
+                           codingnarration::resultLines(m_session.sampleText(), m_run.model()));
 }
 
 // Step 18: back to the amplitude plot for the next run.

@@ -35,7 +35,7 @@ public:
     int step() const;
     void reset();
     // "&Дальше".
-    void BitBtn1_1Click();
+    void nextStep();
 
 signals:
     // The segment is known (P1..P4 decided).

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-namespace coding
+namespace codingnarration
 {
 
 namespace
@@ -182,4 +182,4 @@ QStringList resultLines(const QString &levelText, const CoderModel &model)
                                      segmentOf(model));
 }
 
-} // namespace coding
+} // namespace codingnarration

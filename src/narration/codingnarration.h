@@ -9,7 +9,7 @@
 // The sentences of the coding tab's walkthrough. Every function is a pure function of the coder's
 // values, so that a table of samples can check each sentence without opening a window. Lists are
 // lines of the narration box in order; a window sets or appends them as each step says.
-namespace coding
+namespace codingnarration
 {
 
 // "  Uотсчета=171у.е. > Uэс=128у.е." for a trial of the segment or level stage, where the
@@ -51,4 +51,4 @@ QString levelOutcomeLine(int bit, bool accepted);
 // Step 16.
 QStringList resultLines(const QString &levelText, const CoderModel &model);
 
-} // namespace coding
+} // namespace codingnarration

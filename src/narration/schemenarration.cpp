@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-namespace SchemeNarration
+namespace schemenarration
 {
 
 namespace
@@ -197,4 +197,4 @@ QStringList result(const QString &sampleText, const QString &codeWord, int segme
     return narration::resultLines(sampleText, bits, segment);
 }
 
-} // namespace SchemeNarration
+} // namespace schemenarration

@@ -10,7 +10,7 @@
 
 // Texts of the scheme tab's walkthrough, built from plain values so that a
 // table of samples can check every sentence without a window.
-namespace SchemeNarration
+namespace schemenarration
 {
 
 QStringList introduction();
@@ -41,4 +41,4 @@ QString completion();
 // codeWord: P1..P8 as eight characters "0"/"1".
 QStringList result(const QString &sampleText, const QString &codeWord, int segment);
 
-} // namespace SchemeNarration
+} // namespace schemenarration

@@ -3,7 +3,7 @@
 #include "toolkit/canvas.h"
 #include "toolkit/fonts.h"
 
-namespace Diagram
+namespace diagram
 {
 
 const BlockShape &shape(Block b)
@@ -92,4 +92,4 @@ void drawDiagram(Canvas &c)
         c.textOut(s.captionAt.x(), s.captionAt.y(), QString::fromUtf8(s.caption));
 }
 
-} // namespace Diagram
+} // namespace diagram

@@ -16,7 +16,7 @@
 
 class Canvas;
 
-namespace Diagram
+namespace diagram
 {
 
 // Blue of wires, block fill and caption background.
@@ -44,14 +44,14 @@ struct Box {
 };
 
 enum class Block {
-    ZU,           // storage device ЗУ
-    Komparator,   // comparator К
-    Fes1,         // positive reference shaper ФЭС 1
-    Fes2,         // negative reference shaper ФЭС 2
-    LogikaVybora, // ФЭС selection logic
-    Ekspander,    // digital expander
-    Formirovatel, // shaping device Ф
-    Registr,      // digital register ЦР
+    Storage,        // storage device ЗУ
+    Comparator,     // comparator К
+    PositiveShaper, // positive reference shaper ФЭС 1
+    NegativeShaper, // negative reference shaper ФЭС 2
+    SelectionLogic, // ФЭС selection logic
+    Expander,       // digital expander
+    Shaper,         // shaping device Ф
+    Register,       // digital register ЦР
 };
 constexpr int BlockCount = 8;
 
@@ -66,14 +66,14 @@ struct BlockShape {
 
 // In drawing order.
 inline const std::array<BlockShape, BlockCount> Blocks{{
-    {Block::ZU, {25, 15, 55, 45}, "ЗУ", {26, 16}, {27, 17}},
-    {Block::Komparator, {185, 15, 225, 45}, "К", {200, 16}, {187, 17}},
-    {Block::Fes1, {25, 75, 95, 105}, "ФЭС 1", {26, 76}, {27, 77}},
-    {Block::Fes2, {115, 75, 185, 105}, "ФЭС 2", {116, 76}, {117, 77}},
-    {Block::LogikaVybora, {25, 135, 185, 165}, "Логика выбора", {30, 136}, {27, 137}},
-    {Block::Ekspander, {55, 195, 185, 225}, "Экспандер", {70, 196}, {57, 197}},
-    {Block::Formirovatel, {225, 235, 255, 325}, "Ф", {232, 265}, {227, 237}},
-    {Block::Registr, {25, 335, 185, 365}, " Цифр. регистр", {26, 336}, {27, 337}},
+    {Block::Storage, {25, 15, 55, 45}, "ЗУ", {26, 16}, {27, 17}},
+    {Block::Comparator, {185, 15, 225, 45}, "К", {200, 16}, {187, 17}},
+    {Block::PositiveShaper, {25, 75, 95, 105}, "ФЭС 1", {26, 76}, {27, 77}},
+    {Block::NegativeShaper, {115, 75, 185, 105}, "ФЭС 2", {116, 76}, {117, 77}},
+    {Block::SelectionLogic, {25, 135, 185, 165}, "Логика выбора", {30, 136}, {27, 137}},
+    {Block::Expander, {55, 195, 185, 225}, "Экспандер", {70, 196}, {57, 197}},
+    {Block::Shaper, {225, 235, 255, 325}, "Ф", {232, 265}, {227, 237}},
+    {Block::Register, {25, 335, 185, 365}, " Цифр. регистр", {26, 336}, {27, 337}},
 }};
 
 const BlockShape &shape(Block b);
@@ -83,9 +83,9 @@ inline QPoint fillPoint(Block b)
 }
 
 // The ФЭС that the sign bit selects: ФЭС 1 for P1 = 1, ФЭС 2 for P1 = 0.
-inline Block selectedFes(int p1)
+inline Block selectedShaper(int p1)
 {
-    return p1 ? Block::Fes1 : Block::Fes2;
+    return p1 ? Block::PositiveShaper : Block::NegativeShaper;
 }
 
 // Where the travelling values start and stop (top-left corners of their labels).
@@ -180,7 +180,8 @@ inline const std::array<RegisterLabelPlace, 8> RegisterLabels{{
 }};
 // Just above the register block (top edge y = 335): 63 grid units less 2.
 constexpr int ColumnStartTop = 313;
-// Top before the first Pos(); never seen, Pos() runs before a label first shows.
+// Top before the first homeRegisterLabels(); never seen, homeRegisterLabels() runs before a label first
+// shows.
 constexpr int ColumnDesignTop = 323;
 constexpr int RegisterLabelWidth = 8;
 constexpr int RegisterLabelHeight = 13;
@@ -227,4 +228,4 @@ void drawBlockBoxes(Canvas &c, int d = 0);
 // The whole diagram over whatever the canvas holds: shadows, wires, blocks, captions.
 void drawDiagram(Canvas &c);
 
-} // namespace Diagram
+} // namespace diagram

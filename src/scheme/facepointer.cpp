@@ -33,6 +33,6 @@ void FacePointer::paintEvent(QPaintEvent *event)
     QPainter p(this);
     p.setClipRegion(QRegion(rect()) - QRegion(m_balloon));
     p.setPen(Qt::black);
-    p.setBrush(Hints::BalloonColor);
+    p.setBrush(hints::BalloonColor);
     p.drawPolygon(m_triangle);
 }

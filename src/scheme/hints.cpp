@@ -4,7 +4,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace Hints
+namespace hints
 {
 
 namespace
@@ -88,14 +88,14 @@ BlockHint blockHint(const QString &hint)
 
 QPolygon facePointer(QPoint target)
 {
-    const QPoint tip = target + Diagram::PanelOrigin;
+    const QPoint tip = target + diagram::PanelOrigin;
     return QPolygon({{100, 100}, tip, {100, 200}});
 }
 
 QPolygon overlayPointer(QPoint target)
 {
-    const QPoint base = QPoint(100, 100) - Diagram::PanelOrigin; // (-150, 78)
+    const QPoint base = QPoint(100, 100) - diagram::PanelOrigin; // (-150, 78)
     return QPolygon({base, target, base + QPoint(0, 100)});
 }
 
-} // namespace Hints
+} // namespace hints

@@ -11,7 +11,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace Hints
+namespace hints
 {
 
 // $FFFFF8: balloon, its text background, pointer triangle and markers.
@@ -33,4 +33,4 @@ BlockHint blockHint(const QString &hint);
 QPolygon facePointer(QPoint target);
 QPolygon overlayPointer(QPoint target);
 
-} // namespace Hints
+} // namespace hints

@@ -11,7 +11,7 @@
 namespace
 {
 
-using Diagram::Block;
+using diagram::Block;
 
 constexpr int kMove = 5;
 
@@ -70,9 +70,9 @@ void SchemeAnimations::stop(int n)
 // The sample from ЗУ to the comparator.
 void SchemeAnimations::Timer0Timer()
 {
-    if (m_scene.isLit(Block::ZU)) {
+    if (m_scene.isLit(Block::Storage)) {
         m_view.sampleValue()->show();
-        m_view.ReleaseBlock(Block::ZU);
+        m_view.releaseBlock(Block::Storage);
         return;
     }
     if (m_scene.sample.x() < kSampleStopLeft)
@@ -85,10 +85,10 @@ void SchemeAnimations::Timer0Timer()
 // line to Ф once its column label has passed the tap.
 void SchemeAnimations::Timer1Timer()
 {
-    if (m_scene.isLit(Block::Registr)) {
+    if (m_scene.isLit(Block::Register)) {
         for (int k = 1; k <= 8; ++k)
             m_view.column(k)->show();
-        m_view.ReleaseBlock(Block::Registr);
+        m_view.releaseBlock(Block::Register);
         return;
     }
     for (int k = 1; k <= 8; ++k) {
@@ -110,13 +110,13 @@ void SchemeAnimations::Timer1Timer()
 // The active expander outputs turn red.
 void SchemeAnimations::Timer2Timer()
 {
-    m_view.diagram().pen.color = Diagram::Red;
+    m_view.diagram().pen.color = diagram::Red;
     const auto &h = m_run.model().ExpanderCode;
     for (int i = 1; i <= 11; ++i) {
         if (h[static_cast<std::size_t>(i - 1)])
-            m_view.PimplsV(Diagram::expanderOutputArrow(i));
+            m_view.drawArrows(diagram::expanderOutputArrow(i));
     }
-    m_view.ReleaseBlock(Block::Ekspander);
+    m_view.releaseBlock(Block::Expander);
     stop(2);
 }
 
@@ -125,19 +125,19 @@ void SchemeAnimations::Timer3Timer()
 {
     QTimer *timer = m_timers[3];
     if (!m_selectionSecondTick) {
-        m_view.HighlightBlock(Block::LogikaVybora);
+        m_view.highlightBlock(Block::SelectionLogic);
         m_selectionSecondTick = true;
         timer->setInterval(kSelectionSecondPhase);
         return;
     }
-    m_view.diagram().pen.color = Diagram::Red;
+    m_view.diagram().pen.color = diagram::Red;
     const int p1 = m_run.bit(1);
     const auto &h = m_run.model().ExpanderCode;
     for (int i = 1; i <= 11; ++i) {
         if (h[static_cast<std::size_t>(i - 1)])
-            m_view.PimplsV(Diagram::fesInputArrow(i, p1));
+            m_view.drawArrows(diagram::fesInputArrow(i, p1));
     }
-    m_view.ReleaseBlock(Block::LogikaVybora);
+    m_view.releaseBlock(Block::SelectionLogic);
     m_selectionSecondTick = false;
     timer->setInterval(kSelectionFirstPhase);
     timer->stop();
@@ -146,13 +146,13 @@ void SchemeAnimations::Timer3Timer()
 // The reference signal from the selected ФЭС up and along to the comparator.
 void SchemeAnimations::Timer4Timer()
 {
-    const Block fes = Diagram::selectedFes(m_referenceP1);
+    const Block fes = diagram::selectedShaper(m_referenceP1);
     if (m_scene.isLit(fes)) {
         QLabel *reference = m_view.referenceValue();
-        m_view.moveReference(Diagram::referenceStart(m_referenceP1));
+        m_view.moveReference(diagram::referenceStart(m_referenceP1));
         reference->setText(QString::number(m_run.reference()));
         reference->show();
-        m_view.ReleaseBlock(fes);
+        m_view.releaseBlock(fes);
         return;
     }
     if (m_scene.reference.y() > kReferenceStopTop)
@@ -166,10 +166,10 @@ void SchemeAnimations::Timer4Timer()
 // The comparator's output down the feedback wire into the register.
 void SchemeAnimations::Timer5Timer()
 {
-    if (m_scene.isLit(Block::Komparator)) {
-        m_view.moveOutput(Diagram::ComparatorOutputStart);
+    if (m_scene.isLit(Block::Comparator)) {
+        m_view.moveOutput(diagram::ComparatorOutputStart);
         m_view.comparatorOutput()->show();
-        m_view.ReleaseBlock(Block::Komparator);
+        m_view.releaseBlock(Block::Comparator);
         return;
     }
     if (m_scene.output.y() < kOutputStopTop)

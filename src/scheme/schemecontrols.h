@@ -14,7 +14,7 @@ struct SchemeControls {
     QWidget *window = nullptr;             // the lab window, whose face shows the hint pointer
     QFrame *panel = nullptr;               // Panel2, the diagram's tab page
     QPlainTextEdit *narration = nullptr;   // Memo1
-    Shape *balloon = nullptr;              // Oblachko
+    Shape *balloon = nullptr;              // hintBalloon
     QPlainTextEdit *balloonText = nullptr; // Memo2
     std::array<QTimer *, 6> timers{};      // Timer0..Timer5, the signal animations
 };

@@ -15,10 +15,10 @@
 struct SchemeScene {
     // Lit by the step that narrates the block; an animation's first tick shows its value and gives
     // the block its blue back.
-    bool isLit(Diagram::Block block) const { return lit.test(index(block)); }
-    void setLit(Diagram::Block block, bool on) { lit.set(index(block), on); }
+    bool isLit(diagram::Block block) const { return lit.test(index(block)); }
+    void setLit(diagram::Block block, bool on) { lit.set(index(block), on); }
 
-    std::bitset<Diagram::BlockCount> lit;
+    std::bitset<diagram::BlockCount> lit;
     // The selection logic has two ticks: the first lights it, the second lights the selected
     // ФЭС's inputs and puts it out.
     bool selectionLit = false;
@@ -33,5 +33,5 @@ struct SchemeScene {
     std::array<QPoint, 8> branches{};
 
 private:
-    static std::size_t index(Diagram::Block block) { return static_cast<std::size_t>(block); }
+    static std::size_t index(diagram::Block block) { return static_cast<std::size_t>(block); }
 };

@@ -14,7 +14,7 @@
 namespace
 {
 
-using Diagram::Block;
+using diagram::Block;
 
 // The animations by their timers' numbers.
 enum Animation {
@@ -62,7 +62,7 @@ void SchemeSteps::reset()
     m_session.setSchemeStep(0);
 }
 
-void SchemeSteps::BitBtn1Click()
+void SchemeSteps::nextStep()
 {
     const int step = m_session.schemeStep() + 1;
     m_session.setSchemeStep(step);
@@ -114,7 +114,7 @@ void SchemeSteps::cycleStep(int phase)
 // what a click would have done.
 void SchemeSteps::takeNextStepToo()
 {
-    BitBtn1Click();
+    nextStep();
 }
 
 void SchemeSteps::setComparatorOutput(const QString &caption)
@@ -133,24 +133,24 @@ void SchemeSteps::setRegisterDigit(int k, const QString &digit)
 void SchemeSteps::introductionStep()
 {
     m_c.narration->show();
-    narrationbox::setLines(m_c.narration, SchemeNarration::introduction());
+    narrationbox::setLines(m_c.narration, schemenarration::introduction());
 }
 
 void SchemeSteps::storageStep()
 {
     m_view.sampleValue()->setText(m_session.sampleText());
     m_view.pamCaption()->show();
-    m_view.HighlightBlock(Block::ZU);
+    m_view.highlightBlock(Block::Storage);
     m_c.narration->show();
-    narrationbox::setLines(m_c.narration, SchemeNarration::storage());
+    narrationbox::setLines(m_c.narration, schemenarration::storage());
     m_animations.enable(SampleTravel);
 }
 
 void SchemeSteps::signTrialStep()
 {
-    m_view.HighlightBlock(Block::Registr);
+    m_view.highlightBlock(Block::Register);
     m_run.beginCycle();
-    narrationbox::setLines(m_c.narration, SchemeNarration::signTrial());
+    narrationbox::setLines(m_c.narration, schemenarration::signTrial());
     m_session.setSchemeStep(5);
     m_session.setCodeDigit(1, 1);
     m_animations.enable(RegisterTravel);
@@ -158,12 +158,12 @@ void SchemeSteps::signTrialStep()
 
 void SchemeSteps::nextBitStep()
 {
-    m_view.HighlightBlock(Block::Registr);
+    m_view.highlightBlock(Block::Register);
     // The trial bit shows in the register now; the expander reads it in the next step.
     const int k = m_run.cycle() + 1;
     m_session.setCodeDigit(k, 1);
     m_view.comparatorOutput()->hide();
-    narrationbox::setLines(m_c.narration, SchemeNarration::nextBit(k));
+    narrationbox::setLines(m_c.narration, schemenarration::nextBit(k));
     for (int bit = 1; bit <= 7; ++bit) {
         setStyle(m_view.column(bit), false, false);
         setStyle(m_view.branch(bit), false, false);
@@ -171,17 +171,17 @@ void SchemeSteps::nextBitStep()
     // The comparator took the previous cycle's trial 1 off; its digits catch up now.
     if (m_run.lastCycle().digit == 0)
         setRegisterDigit(k - 1, QStringLiteral("0"));
-    m_view.Pos();
+    m_view.homeRegisterLabels();
     setRegisterDigit(k, QStringLiteral("1"));
     m_animations.enable(RegisterTravel);
 }
 
 void SchemeSteps::expanderStep()
 {
-    m_view.HighlightBlock(Block::Ekspander);
+    m_view.highlightBlock(Block::Expander);
     m_run.beginCycle();
     narrationbox::setLines(m_c.narration,
-                           {SchemeNarration::expander(m_run.cycle(), m_run.segment(), m_run.reference())});
+                           {schemenarration::expander(m_run.cycle(), m_run.segment(), m_run.reference())});
     m_animations.enable(ExpanderOutputs);
     takeNextStepToo();
 }
@@ -195,22 +195,22 @@ void SchemeSteps::referenceStep()
 {
     // The sign bit as the register holds it chooses the shaper; in the sign cycle that is the trial 1.
     const int p1 = m_run.bit(1);
-    m_view.HighlightBlock(Diagram::selectedFes(p1));
+    m_view.highlightBlock(diagram::selectedShaper(p1));
     if (m_session.schemeStep() != kFirstCycleStep)
         narrationbox::setLines(m_c.narration,
-                               SchemeNarration::reference(m_run.model().ExpanderCode, m_run.reference()));
+                               schemenarration::reference(m_run.model().ExpanderCode, m_run.reference()));
     m_animations.sendReference(p1);
 }
 
 void SchemeSteps::comparatorStep()
 {
     const bool signCycle = m_run.cycle() == 1;
-    m_view.HighlightBlock(Block::Komparator);
+    m_view.highlightBlock(Block::Comparator);
     const coder::Weighing outcome = m_run.trialOutcome();
     setComparatorOutput(coder::decidedDigit(outcome) ? QStringLiteral("0") : QStringLiteral("1"));
     const bool magnitudeWording = !signCycle && m_run.bit(1) != 1;
     narrationbox::setLines(m_c.narration,
-                           SchemeNarration::comparator(m_run.cycle(), m_session.sampleText(),
+                           schemenarration::comparator(m_run.cycle(), m_session.sampleText(),
                                                        m_run.reference(), outcome, magnitudeWording));
     m_animations.enable(OutputTravel);
 }
@@ -218,19 +218,19 @@ void SchemeSteps::comparatorStep()
 void SchemeSteps::decisionStep()
 {
     const int k = m_run.cycle();
-    m_view.HighlightBlock(Block::Registr);
+    m_view.highlightBlock(Block::Register);
     const bool removed = m_run.decide().digit == 0;
     setStyle(m_view.column(k), !removed, removed);
     setStyle(m_view.branch(k), !removed, removed);
     narrationbox::setLines(m_c.narration,
-                           SchemeNarration::decision(k, removed, m_run.model().RegisterBits, m_run.segment(),
+                           schemenarration::decision(k, removed, m_run.model().RegisterBits, m_run.segment(),
                                                      m_run.reference(), m_run.quantStep()));
     m_session.setCodeDigit(k, removed ? 0 : 1);
     if (k == 4)
         emit segmentFound(m_run.segment());
     m_view.referenceValue()->hide();
     redrawControlWires();
-    m_view.ReleaseBlock(Block::Registr);
+    m_view.releaseBlock(Block::Register);
     if (k == 8)
         takeNextStepToo();
 }
@@ -239,16 +239,16 @@ void SchemeSteps::decisionStep()
 // so their arrowheads come out yellow.
 void SchemeSteps::redrawControlWires()
 {
-    m_view.diagram().pen.color = Diagram::SchemeColor;
+    m_view.diagram().pen.color = diagram::SchemeColor;
     for (int i = 1; i <= 11; ++i)
-        m_view.PimplsV(Diagram::expanderOutputArrow(i));
+        m_view.drawArrows(diagram::expanderOutputArrow(i));
     for (int i = 1; i <= 11; ++i)
-        m_view.PimplsV(Diagram::fesInputArrow(i, m_run.bit(1)));
+        m_view.drawArrows(diagram::fesInputArrow(i, m_run.bit(1)));
 }
 
 void SchemeSteps::completionStep()
 {
-    narrationbox::addLines(m_c.narration, {SchemeNarration::completion()});
+    narrationbox::addLines(m_c.narration, {schemenarration::completion()});
     setStyle(m_view.column(8), false, false);
     setStyle(m_view.branch(8), false, false);
     if (m_run.lastCycle().digit == 0)
@@ -257,12 +257,12 @@ void SchemeSteps::completionStep()
 
 void SchemeSteps::resultStep()
 {
-    m_view.HighlightBlock(Block::Formirovatel);
+    m_view.highlightBlock(Block::Shaper);
     const QString code = m_run.result().codeWord();
     narrationbox::setLines(m_c.narration,
-                           SchemeNarration::result(m_session.sampleText(), code, m_run.segment()));
+                           schemenarration::result(m_session.sampleText(), code, m_run.segment()));
     m_animations.stop(OutputTravel);
-    m_view.moveOutput(Diagram::CodeWordPlace);
+    m_view.moveOutput(diagram::CodeWordPlace);
     setComparatorOutput(code);
-    m_view.ReleaseBlock(Block::Formirovatel);
+    m_view.releaseBlock(Block::Shaper);
 }

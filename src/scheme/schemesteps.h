@@ -31,7 +31,7 @@ public:
     int step() const;
     void reset();
     // "&Дальше".
-    void BitBtn1Click();
+    void nextStep();
 
 signals:
     // The segment is known (P1..P4 decided).

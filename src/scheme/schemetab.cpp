@@ -19,7 +19,7 @@ SchemeTab::SchemeTab(coder::LabSession &session, const SchemeControls &controls,
 void SchemeTab::newRun()
 {
     m_steps->reset();
-    m_view->PimplClick();
-    m_view->Pos();
+    m_view->drawDiagram();
+    m_view->homeRegisterLabels();
     m_view->resetRegisterDisplay();
 }

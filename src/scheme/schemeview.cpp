@@ -26,7 +26,7 @@ QLabel *makeLabel(QWidget *parent, const char *name, const QString &caption, con
     label->setObjectName(QLatin1String(name));
     label->setFont(font);
     QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, Diagram::Red);
+    pal.setColor(QPalette::WindowText, diagram::Red);
     label->setPalette(pal);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setContentsMargins(0, 0, 0, 0);
@@ -87,7 +87,7 @@ void SchemeView::createValueLabels(QWidget *panel)
     m_pam->adjustSize();
     m_sample = makeOpaqueLabel(panel, "Label43", QStringLiteral("2000"), fonts::sans(10, true));
     m_sample->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    m_scene.sample = {Diagram::SampleStartLeft, 20};
+    m_scene.sample = {diagram::SampleStartLeft, 20};
     m_sample->setGeometry(QRect(m_scene.sample, QSize(27, 13)));
     m_reference = makeOpaqueLabel(panel, "Label44", QStringLiteral("-2000"), fonts::sans(10, true));
     m_reference->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -101,11 +101,11 @@ void SchemeView::createValueLabels(QWidget *panel)
 
 void SchemeView::createRegisterLabels(QWidget *panel)
 {
-    for (std::size_t i = 0; i < Diagram::RegisterLabels.size(); ++i) {
-        const Diagram::RegisterLabelPlace &place = Diagram::RegisterLabels[i];
+    for (std::size_t i = 0; i < diagram::RegisterLabels.size(); ++i) {
+        const diagram::RegisterLabelPlace &place = diagram::RegisterLabels[i];
         const QString digit = i == 0 ? QStringLiteral("1") : QStringLiteral("0");
-        const QSize size(Diagram::RegisterLabelWidth, Diagram::RegisterLabelHeight);
-        m_scene.columns[i] = {place.columnLeft, Diagram::ColumnDesignTop};
+        const QSize size(diagram::RegisterLabelWidth, diagram::RegisterLabelHeight);
+        m_scene.columns[i] = {place.columnLeft, diagram::ColumnDesignTop};
         m_columns[i] = makeLabel(panel, place.columnName, digit, fonts::sans(11, true));
         m_columns[i]->setGeometry(QRect(m_scene.columns[i], size));
         m_scene.branches[i] = {place.columnLeft, place.branchTop};
@@ -116,7 +116,7 @@ void SchemeView::createRegisterLabels(QWidget *panel)
 
 void SchemeView::createHintAreas(QWidget *panel)
 {
-    for (const Diagram::HintArea &a : Diagram::HintAreas) {
+    for (const diagram::HintArea &a : diagram::HintAreas) {
         auto *label = new QLabel(panel);
         label->setObjectName(QLatin1String(a.name));
         label->setGeometry(a.left, a.top, a.width, a.height);
@@ -131,7 +131,7 @@ void SchemeView::createHintAreas(QWidget *panel)
 void SchemeView::setUpBalloon()
 {
     m_c.balloon->setGeometry(kBalloonRect);
-    m_c.balloon->brushColor = Hints::BalloonColor;
+    m_c.balloon->brushColor = hints::BalloonColor;
     m_c.balloon->penColor = Qt::black;
     m_c.balloon->hide();
     QPlainTextEdit *memo = m_c.balloonText;
@@ -145,7 +145,7 @@ void SchemeView::setUpBalloon()
     memo->setFont(fonts::windowFont());
     memo->document()->setDocumentMargin(0);
     QPalette pal = memo->palette();
-    pal.setColor(QPalette::Base, Hints::BalloonColor);
+    pal.setColor(QPalette::Base, hints::BalloonColor);
     pal.setColor(QPalette::Text, Qt::black);
     memo->setPalette(pal);
     memo->hide();
@@ -156,32 +156,32 @@ Canvas &SchemeView::diagram()
     return m_image->canvas();
 }
 
-void SchemeView::PimplClick()
+void SchemeView::drawDiagram()
 {
-    Diagram::drawDiagram(m_image->canvas());
+    diagram::drawDiagram(m_image->canvas());
     m_scene.lit.reset();
 }
 
-void SchemeView::PimplsV(const Diagram::ArrowsV &arrows)
+void SchemeView::drawArrows(const diagram::ArrowsV &arrows)
 {
-    Diagram::drawArrowsV(m_image->canvas(), arrows);
+    diagram::drawArrowsV(m_image->canvas(), arrows);
 }
 
-void SchemeView::HighlightBlock(Diagram::Block block)
+void SchemeView::highlightBlock(diagram::Block block)
 {
     Canvas &canvas = m_image->canvas();
-    canvas.brush = {Diagram::HighlightColor, false};
-    const QPoint p = Diagram::fillPoint(block);
-    canvas.floodFill(p.x(), p.y(), Diagram::SchemeColor);
+    canvas.brush = {diagram::HighlightColor, false};
+    const QPoint p = diagram::fillPoint(block);
+    canvas.floodFill(p.x(), p.y(), diagram::SchemeColor);
     m_scene.setLit(block, true);
 }
 
-void SchemeView::ReleaseBlock(Diagram::Block block)
+void SchemeView::releaseBlock(diagram::Block block)
 {
     Canvas &canvas = m_image->canvas();
-    canvas.brush = {Diagram::SchemeColor, false};
-    const QPoint p = Diagram::fillPoint(block);
-    canvas.floodFill(p.x(), p.y(), Diagram::HighlightColor);
+    canvas.brush = {diagram::SchemeColor, false};
+    const QPoint p = diagram::fillPoint(block);
+    canvas.floodFill(p.x(), p.y(), diagram::HighlightColor);
     m_scene.setLit(block, false);
 }
 
@@ -217,7 +217,7 @@ void SchemeView::moveBranch(int k, QPoint to)
     m_branches.at(i)->move(to);
 }
 
-void SchemeView::Pos()
+void SchemeView::homeRegisterLabels()
 {
     for (QLabel *label : m_columns)
         label->hide();
@@ -225,7 +225,7 @@ void SchemeView::Pos()
         label->hide();
     for (int k = 1; k <= 8; ++k) {
         const QPoint column = m_scene.columns.at(static_cast<std::size_t>(k - 1));
-        moveColumn(k, {column.x(), Diagram::ColumnStartTop});
+        moveColumn(k, {column.x(), diagram::ColumnStartTop});
         moveBranch(k, {column.x(), m_scene.branches.at(static_cast<std::size_t>(k - 1)).y()});
     }
 }
@@ -235,7 +235,7 @@ void SchemeView::resetRegisterDisplay()
     m_sample->hide();
     m_reference->hide();
     m_output->hide();
-    moveSample({Diagram::SampleStartLeft, m_scene.sample.y()});
+    moveSample({diagram::SampleStartLeft, m_scene.sample.y()});
     for (int k = 1; k <= 8; ++k) {
         const QString digit = k == 1 ? QStringLiteral("1") : QStringLiteral("0");
         column(k)->setText(digit);
@@ -243,7 +243,7 @@ void SchemeView::resetRegisterDisplay()
     }
 }
 
-void SchemeView::ShowBlockHint()
+void SchemeView::showHintBalloon()
 {
     const QString hint = AppHint::instance().hint();
     if (hint.isEmpty()) {
@@ -255,12 +255,12 @@ void SchemeView::ShowBlockHint()
         return;
     }
 
-    const Hints::BlockHint h = Hints::blockHint(hint);
+    const hints::BlockHint h = hints::blockHint(hint);
     narrationbox::setText(m_c.balloonText, h.paragraphs.value(0));
     narrationbox::addLines(m_c.balloonText, h.paragraphs.mid(1));
     Canvas &overlay = m_overlay->canvas();
     overlay.pen = Canvas::Pen{Qt::black, 1};
-    overlay.brush = Canvas::Brush{Hints::BalloonColor};
+    overlay.brush = Canvas::Brush{hints::BalloonColor};
     if (!h.marker.isEmpty())
         overlay.polygon(h.marker);
 
@@ -271,7 +271,7 @@ void SchemeView::ShowBlockHint()
     m_c.balloon->show();
     m_c.balloonText->show();
 
-    m_face->setTriangle(Hints::facePointer(h.target));
+    m_face->setTriangle(hints::facePointer(h.target));
     // Earlier triangles and markers stay on the overlay until the hint goes empty.
-    overlay.polygon(Hints::overlayPointer(h.target));
+    overlay.polygon(hints::overlayPointer(h.target));
 }

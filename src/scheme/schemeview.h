@@ -27,13 +27,13 @@ public:
     Canvas &diagram();
     // Paints the whole block diagram over what Image2 holds, every block blue; nothing ever empties
     // Image2.
-    void PimplClick();
-    // Arrows on Image2 with its current pen and brush, as Diagram::drawArrowsV draws them.
-    void PimplsV(const Diagram::ArrowsV &arrows);
+    void drawDiagram();
+    // Arrows on Image2 with its current pen and brush, as diagram::drawArrowsV draws them.
+    void drawArrows(const diagram::ArrowsV &arrows);
     // Flood-fills a block of Image2 yellow from its fill point, and blue again; a block already lit
     // (or already blue) stays as it is, as the fill finds no surface of the colour it replaces.
-    void HighlightBlock(Diagram::Block block);
-    void ReleaseBlock(Diagram::Block block);
+    void highlightBlock(diagram::Block block);
+    void releaseBlock(diagram::Block block);
 
     // "АИМ" over the input of ЗУ, and the travelling values: the sample, the reference signal and
     // the comparator's output (at the end the code word).
@@ -54,12 +54,12 @@ public:
     void moveBranch(int k, QPoint to);
 
     // Register labels back to their starting places, hidden; captions and styles kept.
-    void Pos();
+    void homeRegisterLabels();
     // Labels of a new run: travelling values hidden, register reading 1 0000000.
     void resetRegisterDisplay();
 
     // The application's hint handler: the balloon about the block or wire under the pointer.
-    void ShowBlockHint();
+    void showHintBalloon();
 
 private:
     void createValueLabels(QWidget *panel);

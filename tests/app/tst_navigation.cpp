@@ -1,14 +1,14 @@
-#include "app/forms.h"
 #include "app/labaccess.h"
 #include "app/mainmenu.h"
-#include "lab/formlb.h"
-#include "lab/formtab.h"
+#include "app/windows.h"
+#include "lab/labwindow.h"
+#include "lab/referencetablewindow.h"
 #include "modalscript.h"
-#include "pages/form4.h"
-#include "pages/formkakpolz.h"
-#include "pages/formoikm.h"
-#include "quiz/form2.h"
-#include "quiz/form3.h"
+#include "pages/goalwindow.h"
+#include "pages/howtowindow.h"
+#include "pages/theorywindow.h"
+#include "quiz/resultswindow.h"
+#include "quiz/testwindow.h"
 #include "testregistry.h"
 #include "toolkit/msgbox.h"
 
@@ -23,24 +23,24 @@ class TestNavigation : public QObject
 {
     Q_OBJECT
 private slots:
-    void init() { createForms(); }
-    void cleanup() { destroyForms(); }
+    void init() { createWindows(); }
+    void cleanup() { destroyWindows(); }
 
     void windowsInCreationOrder()
     {
-        const QList<QWidget *> windows{windows::mainMenu(),     windows::resultsWindow(),
-                                       windows::testWindow(),   windows::goalWindow(),
-                                       windows::theoryWindow(), windows::referenceTableWindow(),
-                                       windows::labWindow(),    windows::howToWindow()};
+        const QList<QWidget *> everyWindow{windows::mainMenu(),     windows::resultsWindow(),
+                                           windows::testWindow(),   windows::goalWindow(),
+                                           windows::theoryWindow(), windows::referenceTableWindow(),
+                                           windows::labWindow(),    windows::howToWindow()};
         const QStringList names{"Form1",      "Form2",   "Form3",  "Form4",
                                 "Form_O_IKM", "FormTab", "FormLB", "FormKakPolz"};
         const QList<QSize> sizes{{576, 416}, {576, 416}, {536, 351}, {576, 416},
                                  {576, 416}, {576, 294}, {576, 416}, {576, 416}};
-        for (int i = 0; i < windows.size(); ++i) {
-            QCOMPARE(windows[i]->objectName(), names[i]);
-            QCOMPARE(windows[i]->size(), sizes[i]);
-            QVERIFY(!(windows[i]->windowFlags() & Qt::WindowMinimizeButtonHint));
-            QVERIFY(!(windows[i]->windowFlags() & Qt::WindowMaximizeButtonHint));
+        for (int i = 0; i < everyWindow.size(); ++i) {
+            QCOMPARE(everyWindow[i]->objectName(), names[i]);
+            QCOMPARE(everyWindow[i]->size(), sizes[i]);
+            QVERIFY(!(everyWindow[i]->windowFlags() & Qt::WindowMinimizeButtonHint));
+            QVERIFY(!(everyWindow[i]->windowFlags() & Qt::WindowMaximizeButtonHint));
         }
         QCOMPARE(windows::mainMenu()->windowTitle(),
                  QStringLiteral("Лабораторная работа \"Кодер ЦСП ИКМ-30\""));
@@ -100,7 +100,7 @@ private slots:
     // the next student.
     void hiddenToggle()
     {
-        QSignalSpy resets(windows::mainMenu(), &TForm1::testResetRequested);
+        QSignalSpy resets(windows::mainMenu(), &MainMenu::testResetRequested);
         windows::mainMenu()->Label1DblClick();
         QVERIFY(windows::labAccess()->isUnlocked());
         QVERIFY(windows::mainMenu()->Button4->isEnabled());

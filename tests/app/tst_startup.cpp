@@ -1,19 +1,19 @@
 // The program's start: the menu is shown first and the other windows follow it, made and wired
-// as createForms() makes them, before anything the student does can reach them.
+// as createWindows() makes them, before anything the student does can reach them.
 
 #include "testregistry.h"
 
-#include "app/forms.h"
 #include "app/labaccess.h"
 #include "app/mainmenu.h"
-#include "explorer/formexplorer.h"
-#include "lab/formlb.h"
-#include "lab/formtab.h"
-#include "pages/form4.h"
-#include "pages/formkakpolz.h"
-#include "pages/formoikm.h"
-#include "quiz/form2.h"
-#include "quiz/form3.h"
+#include "app/windows.h"
+#include "explorer/explorerwindow.h"
+#include "lab/labwindow.h"
+#include "lab/referencetablewindow.h"
+#include "pages/goalwindow.h"
+#include "pages/howtowindow.h"
+#include "pages/theorywindow.h"
+#include "quiz/resultswindow.h"
+#include "quiz/testwindow.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -25,24 +25,24 @@ class TestStartup : public QObject
 {
     Q_OBJECT
 private slots:
-    void cleanup() { destroyForms(); }
+    void cleanup() { destroyWindows(); }
 
     void windowsFollowTheMenusFirstPaint()
     {
-        startForms();
+        startWindows();
         QVERIFY(windows::mainMenu()->isVisible());
         QVERIFY(windows::resultsWindow() == nullptr);
         QTRY_VERIFY(windows::explorerWindow() != nullptr);
-        const QList<QWidget *> windows{windows::resultsWindow(),        windows::testWindow(),
-                                       windows::goalWindow(),           windows::theoryWindow(),
-                                       windows::referenceTableWindow(), windows::labWindow(),
-                                       windows::howToWindow(),          windows::explorerWindow()};
+        const QList<QWidget *> everyWindow{windows::resultsWindow(),        windows::testWindow(),
+                                           windows::goalWindow(),           windows::theoryWindow(),
+                                           windows::referenceTableWindow(), windows::labWindow(),
+                                           windows::howToWindow(),          windows::explorerWindow()};
         const QStringList names{"Form2",   "Form3",  "Form4",       "Form_O_IKM",
                                 "FormTab", "FormLB", "FormKakPolz", "FormExplorer"};
-        for (int i = 0; i < windows.size(); ++i) {
-            QVERIFY(windows[i]);
-            QCOMPARE(windows[i]->objectName(), names[i]);
-            QVERIFY(!windows[i]->isVisible());
+        for (int i = 0; i < everyWindow.size(); ++i) {
+            QVERIFY(everyWindow[i]);
+            QCOMPARE(everyWindow[i]->objectName(), names[i]);
+            QVERIFY(!everyWindow[i]->isVisible());
         }
         QVERIFY(windows::mainMenu()->isVisible());
         // Wired as at a synchronous start: a passed test unlocks the lab work, locking it by hand
@@ -80,7 +80,7 @@ private slots:
     {
         QFETCH(QString, button);
         QFETCH(QString, window);
-        startForms();
+        startWindows();
         // No event has been handled yet: the menu has not been painted, the others do not exist.
         QVERIFY(windows::resultsWindow() == nullptr);
         QTest::mouseClick(windows::mainMenu()->findChild<QPushButton *>(button), Qt::LeftButton);

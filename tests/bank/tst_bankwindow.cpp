@@ -2,7 +2,7 @@
 // question shows whole, unwrapped and unscrolled, and the answer the bank's
 // source names right is the one the window grades right.
 
-#include "../quiz/testwindow.h"
+#include "../quiz/testwindowfixture.h"
 #include "quiz/engine/questionbank.h"
 #include "quiz/engine/questiondbwriter.h"
 #include "testregistry.h"

@@ -3,14 +3,14 @@
 
 #include "modalscript.h"
 
-#include "app/forms.h"
 #include "app/labaccess.h"
 #include "app/mainmenu.h"
+#include "app/windows.h"
 #include "coder/codingrun.h"
 #include "explorer/chartview.h"
 #include "explorer/explorercharts.h"
-#include "explorer/formexplorer.h"
-#include "lab/formlb.h"
+#include "explorer/explorerwindow.h"
+#include "lab/labwindow.h"
 #include "testregistry.h"
 #include "toolkit/guarded.h"
 #include "toolkit/tabcontrol.h"
@@ -112,8 +112,8 @@ class TestExplorerWindow : public QObject
 {
     Q_OBJECT
 private slots:
-    void init() { createForms(); }
-    void cleanup() { destroyForms(); }
+    void init() { createWindows(); }
+    void cleanup() { destroyWindows(); }
 
     // The eight designed buttons keep their places, captions and order; the ninth stands below.
     void menuButtonBelowTheEight()
@@ -151,7 +151,7 @@ private slots:
         windows::mainMenu()->Button9->click();
         QVERIFY(windows::explorerWindow()->isVisible());
         QVERIFY(!windows::mainMenu()->isVisible());
-        QTRY_VERIFY(windows::explorerWindow()->Charts[TFormExplorer::Characteristic]);
+        QTRY_VERIFY(windows::explorerWindow()->Charts[ExplorerWindow::Characteristic]);
         windows::explorerWindow()->ExitButton->click();
         QVERIFY(!windows::explorerWindow()->isVisible());
         QVERIFY(windows::mainMenu()->isVisible());
@@ -206,7 +206,7 @@ private slots:
     void protectionRangesUnderTheChart()
     {
         windows::mainMenu()->Button9->click();
-        pickTab(TFormExplorer::Protection);
+        pickTab(ExplorerWindow::Protection);
         const QString text = windows::explorerWindow()->RangeLabel->text();
         const QStringList lines = text.split(QLatin1Char('\n'));
         QCOMPARE(lines.size(), 4);
@@ -243,8 +243,8 @@ private slots:
     void zoomAndReset()
     {
         windows::mainMenu()->Button9->click();
-        QTRY_VERIFY(windows::explorerWindow()->Charts[TFormExplorer::Characteristic]);
-        ExplorerChartView *view = windows::explorerWindow()->Charts[TFormExplorer::Characteristic];
+        QTRY_VERIFY(windows::explorerWindow()->Charts[ExplorerWindow::Characteristic]);
+        ExplorerChartView *view = windows::explorerWindow()->Charts[ExplorerWindow::Characteristic];
         QValueAxis *x = axis(view, Qt::Horizontal);
         QCOMPARE(x->min(), -2048.0);
         QVERIFY(!view->visibleMarks().contains(QStringLiteral("1")));
@@ -288,8 +288,8 @@ private slots:
     void crosshairReadsTheAxes()
     {
         windows::mainMenu()->Button9->click();
-        QTRY_VERIFY(windows::explorerWindow()->Charts[TFormExplorer::Characteristic]);
-        ExplorerChartView *view = windows::explorerWindow()->Charts[TFormExplorer::Characteristic];
+        QTRY_VERIFY(windows::explorerWindow()->Charts[ExplorerWindow::Characteristic]);
+        ExplorerChartView *view = windows::explorerWindow()->Charts[ExplorerWindow::Characteristic];
         const QPointF origin =
             view->chart()->mapToPosition(QPointF(1024, 64), view->chart()->series().first());
         const QPoint at = view->mapFromScene(view->chart()->mapToScene(origin));
@@ -336,7 +336,7 @@ private slots:
         QTemporaryDir dir;
         windows::mainMenu()->Button9->click();
         pickTab(tab);
-        if (tab == TFormExplorer::Signal) {
+        if (tab == ExplorerWindow::Signal) {
             windows::explorerWindow()->AmplitudeEdit->setValue(2500);
             windows::explorerWindow()->FrequencyEdit->setValue(1500.5);
         }
@@ -385,7 +385,7 @@ private slots:
         windows::mainMenu()->Button9->click();
         ModalScript script;
         script.press(QStringLiteral("OK"));
-        QVERIFY(!guarded([&] { windows::explorerWindow()->saveTab(TFormExplorer::Error, fileName); }));
+        QVERIFY(!guarded([&] { windows::explorerWindow()->saveTab(ExplorerWindow::Error, fileName); }));
         QTRY_VERIFY(script.done());
         QCOMPARE(script.unexpected(), 0);
         QCOMPARE(script.seen().first().title, QStringLiteral("Error"));
@@ -396,7 +396,7 @@ private slots:
     void signalTableAndTheLab()
     {
         windows::mainMenu()->Button9->click();
-        pickTab(TFormExplorer::Signal);
+        pickTab(ExplorerWindow::Signal);
         QTableWidget *table = windows::explorerWindow()->Table1;
         QCOMPARE(table->rowCount(), 16); // 2 ms at 8 kHz
         QCOMPARE(table->item(1, 2)->text(), QStringLiteral("707,11"));
@@ -445,7 +445,7 @@ private slots:
     {
         windows::labAccess()->setUnlocked(true);
         windows::mainMenu()->Button9->click();
-        pickTab(TFormExplorer::Signal);
+        pickTab(ExplorerWindow::Signal);
         QCOMPARE(windows::explorerWindow()->Table1->item(4, 3)->text(), QStringLiteral("10000000"));
         ModalScript script;
         script.accept();
@@ -479,10 +479,10 @@ private slots:
         QFETCH(double, frequency);
         QFETCH(QStringList, labels);
         windows::mainMenu()->Button9->click();
-        pickTab(TFormExplorer::Signal);
+        pickTab(ExplorerWindow::Signal);
         windows::explorerWindow()->AmplitudeEdit->setValue(amplitude);
         windows::explorerWindow()->FrequencyEdit->setValue(frequency);
-        ExplorerChartView *view = windows::explorerWindow()->Charts[TFormExplorer::Signal];
+        ExplorerChartView *view = windows::explorerWindow()->Charts[ExplorerWindow::Signal];
         QCOMPARE(axisLabels(view, Qt::Vertical).join(QLatin1Char(' ')), labels.join(QLatin1Char(' ')));
     }
 
@@ -507,8 +507,8 @@ private slots:
         QFETCH(double, to);
         QFETCH(QStringList, labels);
         windows::mainMenu()->Button9->click();
-        QTRY_VERIFY(windows::explorerWindow()->Charts[TFormExplorer::Characteristic]);
-        ExplorerChartView *view = windows::explorerWindow()->Charts[TFormExplorer::Characteristic];
+        QTRY_VERIFY(windows::explorerWindow()->Charts[ExplorerWindow::Characteristic]);
+        ExplorerChartView *view = windows::explorerWindow()->Charts[ExplorerWindow::Characteristic];
         axis(view, Qt::Horizontal)->setRange(from, to);
         QTRY_COMPARE(axisLabels(view, Qt::Horizontal).join(QLatin1Char(' ')), labels.join(QLatin1Char(' ')));
     }
@@ -517,7 +517,7 @@ private slots:
     void segmentNumbersInPairs()
     {
         windows::mainMenu()->Button9->click();
-        for (int tab : {TFormExplorer::Characteristic, TFormExplorer::Error}) {
+        for (int tab : {ExplorerWindow::Characteristic, ExplorerWindow::Error}) {
             pickTab(tab);
             QTRY_VERIFY(windows::explorerWindow()->Charts[tab]);
             const QStringList marks = windows::explorerWindow()->Charts[tab]->visibleMarks();

@@ -30,9 +30,9 @@ private slots:
         QFETCH(int, segment);
         QFETCH(int, offset);
         QFETCH(int, label);
-        const int s = coding::sampleOffset(sample, segment, coder::quantStep(segment));
+        const int s = codingdraw::sampleOffset(sample, segment, coder::quantStep(segment));
         QCOMPARE(s, offset);
-        QCOMPARE(coding::labelOffset(s), label);
+        QCOMPARE(codingdraw::labelOffset(s), label);
     }
 
     void segmentDigitsCoverTheTreeLabels_data()
@@ -57,20 +57,20 @@ private slots:
         QFETCH(int, p1);
         QFETCH(int, digit);
         QFETCH(QPoint, at);
-        QCOMPARE(coding::segmentDigitPos(cycle, row, p1, digit), at);
+        QCOMPARE(codingdraw::segmentDigitPos(cycle, row, p1, digit), at);
     }
 
     void weighingBarsStack()
     {
         CoderModel model = finishedRegister(QStringLiteral("11000000"));
-        const auto first = coding::weighingBar(4, model);
+        const auto first = codingdraw::weighingBar(4, model);
         QCOMPARE((QVector<int>{first.x1, first.y1, first.x2, first.y2}), (QVector<int>{41, 299, 200, 180}));
         model.P(5) = 0;
         model.P(6) = 1; // 171: P5 rejected, P6 accepted; P7's bar starts above P6's
-        const auto third = coding::weighingBar(6, model);
+        const auto third = codingdraw::weighingBar(6, model);
         QCOMPARE((QVector<int>{third.x1, third.y1, third.x2, third.y2}), (QVector<int>{121, 239, 200, 210}));
         model.P(7) = 1; // a bit being tried does not count towards its own bar
-        const auto again = coding::weighingBar(6, model);
+        const auto again = codingdraw::weighingBar(6, model);
         QCOMPARE(again.y1, 239);
     }
 };

@@ -1,8 +1,8 @@
 #include "alaworacle.h"
-#include "app/forms.h"
+#include "app/windows.h"
 #include "lab/codingwalkthrough.h"
-#include "lab/formlb.h"
-#include "lab/formtab.h"
+#include "lab/labwindow.h"
+#include "lab/referencetablewindow.h"
 #include "modalscript.h"
 #include "testregistry.h"
 #include "toolkit/canvas.h"
@@ -51,14 +51,14 @@ class TestCodingRun : public QObject
 {
     Q_OBJECT
 
-    TFormLB *f = nullptr;
+    LabWindow *f = nullptr;
 
     // A new run through the window's own reset, the level typed into its input box.
     void beginRun(const QString &typed)
     {
         ModalScript script;
         script.type(typed);
-        f->LabNew();
+        f->startNewRun();
         QVERIFY(script.done());
         QCOMPARE(script.unexpected(), 0);
     }
@@ -72,10 +72,10 @@ class TestCodingRun : public QObject
 private slots:
     void init()
     {
-        createForms();
+        createWindows();
         f = windows::labWindow();
     }
-    void cleanup() { destroyForms(); }
+    void cleanup() { destroyWindows(); }
 
     // Every sentence of every step for one sample, and the code word against the reference coder.
     void everyStep_data()

@@ -1,11 +1,11 @@
 #include "modalscript.h"
 
-#include "app/forms.h"
 #include "app/mainmenu.h"
 #include "app/navigation.h"
+#include "app/windows.h"
 #include "lab/codingwalkthrough.h"
-#include "lab/formlb.h"
-#include "lab/formtab.h"
+#include "lab/labwindow.h"
+#include "lab/referencetablewindow.h"
 #include "scheme/schemesteps.h"
 #include "scheme/schemetab.h"
 #include "testregistry.h"
@@ -73,14 +73,14 @@ class TestLabWindow : public QObject
 {
     Q_OBJECT
 
-    TFormLB *f = nullptr;
+    LabWindow *f = nullptr;
 
     // Opens the lab work from the menu and answers the level question with `level`.
     void open(const QString &level)
     {
         ModalScript script;
         script.type(level);
-        nav::openFromMenu(windows::labWindow());
+        navigation::openFromMenu(windows::labWindow());
         QTRY_VERIFY(script.done());
         QCOMPARE(script.unexpected(), 0);
     }
@@ -94,10 +94,10 @@ class TestLabWindow : public QObject
 private slots:
     void init()
     {
-        createForms();
+        createWindows();
         f = windows::labWindow();
     }
-    void cleanup() { destroyForms(); }
+    void cleanup() { destroyWindows(); }
 
     void layout()
     {
@@ -107,7 +107,7 @@ private slots:
         QCOMPARE(f->Edit1->text(), QStringLiteral("0"));
         QCOMPARE(f->Edit2->text(), QStringLiteral("XXXXXXXX"));
         QCOMPARE(f->Memo1->geometry(), QRect(8, 64, 225, 249));
-        QCOMPARE(f->Tablica->text(), QStringLiteral("&Таблица  эталонных  сигналов"));
+        QCOMPARE(f->tableButton->text(), QStringLiteral("&Таблица  эталонных  сигналов"));
         QCOMPARE(f->BitBtn1->geometry(), QRect(128, 320, 105, 41));
         QCOMPARE(f->BitBtn4->geometry(), QRect(128, 368, 105, 41));
         QCOMPARE(f->TabControl1->geometry(), QRect(248, 0, 315, 409));
@@ -133,7 +133,7 @@ private slots:
                 order << w;
             w = w->nextInFocusChain();
         } while (w != f->BitBtn1);
-        const QList<QWidget *> expected{f->BitBtn1, f->BitBtn2, f->BitBtn3, f->BitBtn4, f->Tablica};
+        const QList<QWidget *> expected{f->BitBtn1, f->BitBtn2, f->BitBtn3, f->BitBtn4, f->tableButton};
         QStringList names;
         for (QWidget *widget : order)
             names << widget->objectName() + QLatin1Char(':') +
@@ -194,7 +194,7 @@ private slots:
                 script.type(answer);
         }
         f->offerLevel(25);
-        nav::openFromMenu(f);
+        navigation::openFromMenu(f);
         QTRY_VERIFY(script.done());
         QCOMPARE(script.unexpected(), 0);
         QCOMPARE(kinds(script), boxes);
@@ -425,7 +425,7 @@ private slots:
         open(QStringLiteral("171"));
         step(6);
         ModalScript script;
-        QTest::mouseClick(f->Tablica, Qt::LeftButton);
+        QTest::mouseClick(f->tableButton, Qt::LeftButton);
         QVERIFY(windows::referenceTableWindow()->isVisible());
         QVERIFY(!f->isEnabled());
         QVERIFY(!windows::referenceTableWindow()->Panel1->isHidden());
@@ -445,10 +445,10 @@ private slots:
         QCOMPARE(f->Coding->step(), 7);
         // The next visit again keeps the run, and the window stands where it was left.
         const QPoint moved = windows::referenceTableWindow()->pos() + QPoint(30, 20);
-        f->TablicaClick();
+        f->openReferenceTable();
         windows::referenceTableWindow()->move(moved);
         windows::referenceTableWindow()->Button1Click();
-        f->TablicaClick();
+        f->openReferenceTable();
         QCOMPARE(windows::referenceTableWindow()->pos(), moved);
         windows::referenceTableWindow()->Button1Click();
         QCoreApplication::processEvents();

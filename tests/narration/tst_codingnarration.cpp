@@ -40,7 +40,7 @@ private slots:
         QFETCH(double, sample);
         QFETCH(int, reference);
         QFETCH(QString, expected);
-        QCOMPARE(coding::comparisonLine(levelText, sample, reference), expected);
+        QCOMPARE(codingnarration::comparisonLine(levelText, sample, reference), expected);
     }
 
     void weighingDecidesOneUnlessTheReferenceExceeds_data()
@@ -64,7 +64,7 @@ private slots:
 
     void introduction()
     {
-        const QStringList lines = coding::introLines();
+        const QStringList lines = codingnarration::introLines();
         QCOMPARE(lines.size(), 7);
         QCOMPARE(lines[3],
                  QStringLiteral("  На третьем этапе определяется номер уровня квантования в пределах "
@@ -91,7 +91,7 @@ private slots:
         QFETCH(double, sample);
         QFETCH(QString, phrase);
         QFETCH(int, p1);
-        QCOMPARE(coding::signBit(sample), p1);
+        QCOMPARE(codingnarration::signBit(sample), p1);
         QStringList expected{
             QStringLiteral("  На первом этапе определяется знак отсчета (первый такт). В данном "
                            "случае отсчет ") +
@@ -100,35 +100,35 @@ private slots:
         if (p1 == 0)
             expected << QStringLiteral("  Знак отсчета определен, и далее кодер работает с отрицательным "
                                        "отсчетом так, как будто отсчет положительный.");
-        QCOMPARE(coding::signLines(levelText, sample), expected);
+        QCOMPARE(codingnarration::signLines(levelText, sample), expected);
     }
 
     void segmentCycles()
     {
         const QString compare =
             QStringLiteral(" такте происходит сравнение значений отсчета Uотсчета и эталонного сигнала Uэс");
-        QCOMPARE(coding::segmentCycleLines(1, QStringLiteral("171"), 171, 128),
+        QCOMPARE(codingnarration::segmentCycleLines(1, QStringLiteral("171"), 171, 128),
                  (QStringList{QStringLiteral("  Следующий этап кодирования - определение номера сегмента:"),
                               QStringLiteral("  Во втором") + compare,
                               QStringLiteral("  Uотсчета=171у.е. > Uэс=128у.е."),
                               QStringLiteral("  Эталонный сигнал не превысил уровень отсчета, и в разряде Р2 "
                                              "записывается 1")}));
-        QCOMPARE(coding::segmentCycleLines(2, QStringLiteral("-171"), -171, -512),
+        QCOMPARE(codingnarration::segmentCycleLines(2, QStringLiteral("-171"), -171, -512),
                  (QStringList{QStringLiteral("  В третьем") + compare,
                               QStringLiteral("  Uотсчета=171у.е. < Uэс=512у.е."),
                               QStringLiteral("  Эталонный сигнал превысил уровень отсчета, и в разряде Р3 "
                                              "записывается 0")}));
-        QCOMPARE(coding::segmentCycleLines(3, QStringLiteral("16"), 16, 16).first(),
+        QCOMPARE(codingnarration::segmentCycleLines(3, QStringLiteral("16"), 16, 16).first(),
                  QStringLiteral("  В четвертом") + compare);
         QCOMPARE(
-            coding::segmentCycleLines(3, QStringLiteral("16"), 16, 16).last(),
+            codingnarration::segmentCycleLines(3, QStringLiteral("16"), 16, 16).last(),
             QStringLiteral("  Эталонный сигнал не превысил уровень отсчета, и в разряде Р4 записывается 1"));
     }
 
     void segmentSummary()
     {
         CoderModel model = finishedRegister(QStringLiteral("11000000"));
-        QCOMPARE(coding::segmentSummaryLines(model),
+        QCOMPARE(codingnarration::segmentSummaryLines(model),
                  (QStringList{
                      QStringLiteral("  На этом заканчивается второй этап кодирования отсчёта, определены "
                                     "первые четыре разряда кодовой комбинации Р1-Р4."),
@@ -136,21 +136,22 @@ private slots:
                      QStringLiteral("  Номер сегмента, в котором находится уровень отсчета, закодирован "
                                     "в разрядах Р2-Р4=\"100\" (в десятичной системе счисления это 4).")}));
         model = finishedRegister(QStringLiteral("00110000"));
-        QCOMPARE(coding::segmentSummaryLines(model)[1],
+        QCOMPARE(codingnarration::segmentSummaryLines(model)[1],
                  QStringLiteral("  Знаковый разряд Р1=\"0\" (кодируемый отсчет отрицательный)."));
-        QVERIFY(coding::segmentSummaryLines(model)[2].endsWith(QStringLiteral("Р2-Р4=\"011\" (в десятичной "
-                                                                              "системе счисления это 3).")));
+        QVERIFY(codingnarration::segmentSummaryLines(model)[2].endsWith(
+            QStringLiteral("Р2-Р4=\"011\" (в десятичной "
+                           "системе счисления это 3).")));
     }
 
     void levelStageStart()
     {
-        const QStringList lines = coding::levelStageLines(0, 1);
+        const QStringList lines = codingnarration::levelStageLines(0, 1);
         QCOMPARE(lines.size(), 4);
         QCOMPARE(lines[2],
                  QStringLiteral("Это значит, что шаг квантования внутри сегмента остается постоянным. "
                                 "Для каждого сегмента шаг квантования имеет свою величину."));
         QCOMPARE(lines[3], QStringLiteral("  Для 0-го сегмента шаг квантования равен 1 усл. ед."));
-        QCOMPARE(coding::levelStageLines(7, 64)[3],
+        QCOMPARE(codingnarration::levelStageLines(7, 64)[3],
                  QStringLiteral("  Для 7-го сегмента шаг квантования равен 64 усл. ед."));
     }
 
@@ -180,27 +181,29 @@ private slots:
         QFETCH(QString, expected);
         const CoderModel model = finishedRegister(code);
         const QString line =
-            tried == 0 ? coding::formulaLine(model.SegmentNumber, model.QuantStep, model)
-                       : coding::weighingFormulaLine(model.SegmentNumber, model.QuantStep, model, tried);
+            tried == 0
+                ? codingnarration::formulaLine(model.SegmentNumber, model.QuantStep, model)
+                : codingnarration::weighingFormulaLine(model.SegmentNumber, model.QuantStep, model, tried);
         QCOMPARE(line, expected);
     }
 
     void levelTrialAndOutcome()
     {
-        QCOMPARE(coding::levelTrialLines(4, QStringLiteral("171"), 171, 192),
+        QCOMPARE(codingnarration::levelTrialLines(4, QStringLiteral("171"), 171, 192),
                  (QStringList{
                      QStringLiteral("  Последний этап кодирования - определение уровня квантования внутри "
                                     "сегмента путем поразрядного взвешивания:"),
                      QStringLiteral("  В разряде P5 устанавливается \"1\" и происходит сравнение значений "
                                     "отсчета Uотсчета и эталонного сигнала Uэс"),
                      QStringLiteral("  Uотсчета=171у.е. < Uэс=192у.е.")}));
-        const QStringList p8 = coding::levelTrialLines(7, QStringLiteral("171"), 171, 168);
+        const QStringList p8 = codingnarration::levelTrialLines(7, QStringLiteral("171"), 171, 168);
         QCOMPARE(p8.size(), 2);
         // Latin P in the trial, Cyrillic Р in the outcome.
         QVERIFY(p8[0].startsWith(QStringLiteral("  В разряде P8 ")));
-        QCOMPARE(coding::levelOutcomeLine(5, false),
+        QCOMPARE(codingnarration::levelOutcomeLine(5, false),
                  QStringLiteral("В разряде Р5 \"1\" снимается, и записывается \"0\"."));
-        QCOMPARE(coding::levelOutcomeLine(6, true), QStringLiteral("В разряде Р6 записывается \"1\"."));
+        QCOMPARE(codingnarration::levelOutcomeLine(6, true),
+                 QStringLiteral("В разряде Р6 записывается \"1\"."));
     }
 
     void result_data()
@@ -236,7 +239,7 @@ private slots:
         QFETCH(QString, levelText);
         QFETCH(QString, code);
         QFETCH(QStringList, expected);
-        QCOMPARE(coding::resultLines(levelText, finishedRegister(code)), expected);
+        QCOMPARE(codingnarration::resultLines(levelText, finishedRegister(code)), expected);
     }
 };
 

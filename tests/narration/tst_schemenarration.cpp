@@ -126,7 +126,7 @@ void TestSchemeNarration::comparatorLines()
     QFETCH(QStringList, lines);
 
     const coder::Weighing v = coder::weigh(sample, reference, firstCycle);
-    QCOMPARE(SchemeNarration::comparator(k, sampleText, reference, v, magnitudeWording), lines);
+    QCOMPARE(schemenarration::comparator(k, sampleText, reference, v, magnitudeWording), lines);
 }
 
 void TestSchemeNarration::nextBitAnnouncesStages_data()
@@ -163,7 +163,7 @@ void TestSchemeNarration::nextBitAnnouncesStages()
 {
     QFETCH(int, k);
     QFETCH(QStringList, lines);
-    QCOMPARE(SchemeNarration::nextBit(k), lines);
+    QCOMPARE(schemenarration::nextBit(k), lines);
 }
 
 void TestSchemeNarration::expanderTellsSegmentThenLevel_data()
@@ -193,7 +193,7 @@ void TestSchemeNarration::expanderTellsSegmentThenLevel()
     QFETCH(int, segment);
     QFETCH(int, reference);
     QFETCH(QString, line);
-    QCOMPARE(SchemeNarration::expander(k, segment, reference), line);
+    QCOMPARE(schemenarration::expander(k, segment, reference), line);
 }
 
 void TestSchemeNarration::referenceListsActiveSources_data()
@@ -222,7 +222,7 @@ void TestSchemeNarration::referenceListsActiveSources()
     QFETCH(Expander, h);
     QFETCH(int, reference);
     QFETCH(QStringList, lines);
-    QCOMPARE(SchemeNarration::reference(h, reference), lines);
+    QCOMPARE(schemenarration::reference(h, reference), lines);
 }
 
 void TestSchemeNarration::decisionLines_data()
@@ -294,7 +294,7 @@ void TestSchemeNarration::decisionLines()
     QFETCH(int, reference);
     QFETCH(int, quantStep);
     QFETCH(QStringList, lines);
-    QCOMPARE(SchemeNarration::decision(k, removed, bits, segment, reference, quantStep), lines);
+    QCOMPARE(schemenarration::decision(k, removed, bits, segment, reference, quantStep), lines);
 }
 
 void TestSchemeNarration::resultExplainsFields_data()
@@ -342,7 +342,7 @@ void TestSchemeNarration::resultExplainsFields()
     QFETCH(QString, codeWord);
     QFETCH(int, segment);
     QFETCH(QStringList, lines);
-    QCOMPARE(SchemeNarration::result(sampleText, codeWord, segment), lines);
+    QCOMPARE(schemenarration::result(sampleText, codeWord, segment), lines);
 }
 
 IKM_TEST(TestSchemeNarration)

@@ -4,12 +4,12 @@
 
 #include "testregistry.h"
 
-#include "app/forms.h"
 #include "app/mainmenu.h"
+#include "app/windows.h"
 #include "base/datalocations.h"
 #include "modalscript.h"
-#include "quiz/form2.h"
-#include "quiz/form3.h"
+#include "quiz/resultswindow.h"
+#include "quiz/testwindow.h"
 
 #include <QDir>
 #include <QFile>
@@ -42,7 +42,7 @@ private slots:
     void testTakenFromTheMenu()
     {
         ModalScript boxes;
-        createForms();
+        createWindows();
         QVERIFY(windows::mainMenu()->isVisible());
         QTest::mouseClick(windows::mainMenu()->Button3, Qt::LeftButton);
         // The window looks for the bank when it is activated, right after it is shown.
@@ -65,7 +65,7 @@ private slots:
         QVERIFY2(windows::resultsWindow()->Memo1->toPlainText().contains(QStringLiteral("Petrov P.P.")),
                  qPrintable(windows::resultsWindow()->Memo1->toPlainText()));
         QVERIFY(QDir::current().isEmpty());
-        destroyForms();
+        destroyWindows();
     }
 };
 

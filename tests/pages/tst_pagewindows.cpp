@@ -1,11 +1,11 @@
-#include "app/forms.h"
 #include "app/mainmenu.h"
-#include "pages/form4.h"
-#include "pages/formkakpolz.h"
-#include "pages/formoikm.h"
+#include "app/windows.h"
+#include "pages/goalwindow.h"
+#include "pages/howtowindow.h"
 #include "pages/pagememo.h"
 #include "pages/pagetexts.h"
 #include "pages/rowtabs.h"
+#include "pages/theorywindow.h"
 #include "testregistry.h"
 #include "toolkit/picturebox.h"
 
@@ -55,8 +55,8 @@ class PageWindowsTest : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { createForms(); }
-    void cleanup() { destroyForms(); }
+    void init() { createWindows(); }
+    void cleanup() { destroyWindows(); }
 
     void exitAndCloseBox_data()
     {

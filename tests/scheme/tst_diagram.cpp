@@ -35,7 +35,7 @@ const BlockPlace kBlocks[] = {
 Canvas freshDiagram()
 {
     Canvas c(310, 382);
-    Diagram::drawDiagram(c);
+    diagram::drawDiagram(c);
     return c;
 }
 
@@ -65,7 +65,7 @@ private slots:
         Canvas c(40, 40);
         c.pen.color = kRed;
         c.brush.color = kRed;
-        Diagram::drawArrowsV(c, x, 5, 30, step, count);
+        diagram::drawArrowsV(c, x, 5, 30, step, count);
         // A shaft from the tip down to the end point, which is excluded.
         for (int col = 0; col < 40; ++col) {
             const bool shaft = shafts.contains(col);
@@ -89,7 +89,7 @@ private slots:
         Canvas c(40, 20);
         c.pen.color = kRed;
         c.brush.color = kRed;
-        Diagram::drawArrowG(c, 5, 10, 25);
+        diagram::drawArrowG(c, 5, 10, 25);
         QCOMPARE(c.pixel(4, 10), kWhite);
         QCOMPARE(c.pixel(5, 10), kRed);
         QCOMPARE(c.pixel(25, 10), kRed); // the head's tip
@@ -248,9 +248,9 @@ private slots:
         c.brush.color = kYellow;
         c.floodFill(27, 337, kBlue);
         c.pen.color = kRed;
-        Diagram::drawArrowsV(c, Diagram::expanderOutputArrow(3));
+        diagram::drawArrowsV(c, diagram::expanderOutputArrow(3));
         QVERIFY(c.image() != first);
-        Diagram::drawDiagram(c);
+        diagram::drawDiagram(c);
         QCOMPARE(c.image(), first);
     }
 
@@ -272,20 +272,20 @@ private slots:
         QFETCH(int, expanderX);
         QFETCH(int, fes1X);
         QFETCH(int, fes2X);
-        const Diagram::ArrowsV expander = Diagram::expanderOutputArrow(i);
+        const diagram::ArrowsV expander = diagram::expanderOutputArrow(i);
         QCOMPARE(QPoint(expander.x, expander.y), QPoint(expanderX, 165));
         QCOMPARE(expander.count, 1);
-        const Diagram::ArrowsV fes1 = Diagram::fesInputArrow(i, 1);
+        const diagram::ArrowsV fes1 = diagram::fesInputArrow(i, 1);
         QCOMPARE(QPoint(fes1.x, fes1.y), QPoint(fes1X, 105));
-        const Diagram::ArrowsV fes2 = Diagram::fesInputArrow(i, 0);
+        const diagram::ArrowsV fes2 = diagram::fesInputArrow(i, 0);
         QCOMPARE(QPoint(fes2.x, fes2.y), QPoint(fes2X, 105));
         // Each lies on a blue wire of the fresh diagram.
         const Canvas c = freshDiagram();
         QCOMPARE(c.pixel(expanderX, 180), kBlue);
         QCOMPARE(c.pixel(fes1X, 120), kBlue);
         QCOMPARE(c.pixel(fes2X, 120), kBlue);
-        QCOMPARE(Diagram::fillPoint(Diagram::selectedFes(1)), QPoint(27, 77));
-        QCOMPARE(Diagram::fillPoint(Diagram::selectedFes(0)), QPoint(117, 77));
+        QCOMPARE(diagram::fillPoint(diagram::selectedShaper(1)), QPoint(27, 77));
+        QCOMPARE(diagram::fillPoint(diagram::selectedShaper(0)), QPoint(117, 77));
     }
 };
 

@@ -31,7 +31,7 @@ private slots:
         QFETCH(QPoint, target);
         QFETCH(int, paragraphs);
         QFETCH(bool, marker);
-        const Hints::BlockHint h = Hints::blockHint(hint);
+        const hints::BlockHint h = hints::blockHint(hint);
         QCOMPARE(h.target, target);
         QCOMPARE(h.paragraphs.size(), paragraphs);
         QCOMPARE(!h.marker.isEmpty(), marker);
@@ -42,8 +42,8 @@ private slots:
     void pointerIsOneTriangle()
     {
         const QPoint target(30, 350);
-        QCOMPARE(Hints::facePointer(target), QPolygon({{100, 100}, {280, 372}, {100, 200}}));
-        QCOMPARE(Hints::overlayPointer(target), QPolygon({{-150, 78}, {30, 350}, {-150, 178}}));
+        QCOMPARE(hints::facePointer(target), QPolygon({{100, 100}, {280, 372}, {100, 200}}));
+        QCOMPARE(hints::overlayPointer(target), QPolygon({{-150, 78}, {30, 350}, {-150, 178}}));
     }
 };
 

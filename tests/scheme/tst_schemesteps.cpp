@@ -1,9 +1,9 @@
 #include "alaworacle.h"
-#include "app/forms.h"
 #include "app/mainmenu.h"
+#include "app/windows.h"
 #include "lab/codingwalkthrough.h"
-#include "lab/formlb.h"
-#include "lab/formtab.h"
+#include "lab/labwindow.h"
+#include "lab/referencetablewindow.h"
 #include "modalscript.h"
 #include "scheme/diagram.h"
 #include "scheme/schemeanimations.h"
@@ -29,7 +29,7 @@
 namespace
 {
 
-using Diagram::Block;
+using diagram::Block;
 
 const QColor kYellow(255, 255, 0);
 const QColor kBlue(0, 0, 255);
@@ -65,7 +65,7 @@ class TestSchemeSteps : public QObject
     }
     QColor blockColor(Block b) const
     {
-        const QPoint p = Diagram::fillPoint(b);
+        const QPoint p = diagram::fillPoint(b);
         return std::as_const(*image("Image2")).canvas().pixel(p.x(), p.y());
     }
     QColor pixel(int x, int y) const { return std::as_const(*image("Image2")).canvas().pixel(x, y); }
@@ -150,7 +150,7 @@ class TestSchemeSteps : public QObject
 private slots:
     void initTestCase()
     {
-        createForms();
+        createWindows();
         windows::mainMenu()->hide();
         windows::labWindow()->move(0, 0);
         windows::labWindow()->show();
@@ -162,9 +162,9 @@ private slots:
         windows::labWindow()->Panel2->show();
         disconnect(windows::labWindow()->BitBtn1, &QPushButton::clicked, nullptr, nullptr);
         connect(windows::labWindow()->BitBtn1, &QPushButton::clicked, windows::labWindow(),
-                &TFormLB::BitBtn1Click);
+                &LabWindow::nextSchemeStep);
     }
-    void cleanupTestCase() { destroyForms(); }
+    void cleanupTestCase() { destroyWindows(); }
 
     void codesEverySample_data();
     void codesEverySample();
@@ -227,7 +227,7 @@ void TestSchemeSteps::codesEverySample()
         QCOMPARE(windows::labWindow()->Scheme->steps().step(), 6 * k - 1);
         clickAtStudentPace(3);
         QCOMPARE(windows::labWindow()->Edit2->text().left(k), expected.left(k));
-        for (int b = 0; b < Diagram::BlockCount; ++b) {
+        for (int b = 0; b < diagram::BlockCount; ++b) {
             QCOMPARE(blockColor(Block(b)), kBlue);
             QVERIFY(!windows::labWindow()->Scheme->scene().isLit(Block(b)));
         }
@@ -239,7 +239,7 @@ void TestSchemeSteps::codesEverySample()
     QCOMPARE(label("Label61")->text(), expected);
     QCOMPARE(label("Label61")->pos(), QPoint(260, 265));
     QVERIFY(label("Label61")->isVisibleTo(windows::labWindow()->Panel2));
-    QCOMPARE(blockColor(Block::Formirovatel), kBlue);
+    QCOMPARE(blockColor(Block::Shaper), kBlue);
     for (int k = 1; k <= 8; ++k)
         QCOMPARE(scheme()->column(k)->text(), expected.mid(k - 1, 1));
 }
@@ -458,7 +458,7 @@ void TestSchemeSteps::animationsStopInPlace()
     QCOMPARE(runAnimation(timerNo), ticks);
     QCOMPARE(label->pos(), end);
     QVERIFY(label->isVisibleTo(windows::labWindow()->Panel2));
-    for (int b = 0; b < Diagram::BlockCount; ++b)
+    for (int b = 0; b < diagram::BlockCount; ++b)
         QCOMPARE(blockColor(Block(b)), kBlue);
 }
 
@@ -475,19 +475,19 @@ void TestSchemeSteps::controlWiresTurnRedAndBack()
     QVERIFY(!windows::labWindow()->Timer2->isActive());
     QCOMPARE(pixel(100, 180), kRed); // H4's wire
     QCOMPARE(pixel(90, 180), kBlue); // H3's
-    QCOMPARE(blockColor(Block::Ekspander), kBlue);
+    QCOMPARE(blockColor(Block::Expander), kBlue);
 
     QCOMPARE(windows::labWindow()->Timer3->interval(), kAnimationPeriodMs);
     animations()->Timer3Timer();
-    QCOMPARE(blockColor(Block::LogikaVybora), kYellow);
-    QVERIFY(windows::labWindow()->Scheme->scene().isLit(Block::LogikaVybora));
+    QCOMPARE(blockColor(Block::SelectionLogic), kYellow);
+    QVERIFY(windows::labWindow()->Scheme->scene().isLit(Block::SelectionLogic));
     QVERIFY(windows::labWindow()->Timer3->isActive());
     QCOMPARE(windows::labWindow()->Timer3->interval(),
              kAnimationPeriodMs + 2); // the logic stays lit a little longer
     animations()->Timer3Timer();
     QVERIFY(!windows::labWindow()->Timer3->isActive());
     QCOMPARE(windows::labWindow()->Timer3->interval(), kAnimationPeriodMs);
-    QCOMPARE(blockColor(Block::LogikaVybora), kBlue);
+    QCOMPARE(blockColor(Block::SelectionLogic), kBlue);
     QCOMPARE(pixel(140, 120), kRed); // input 4 of ФЭС 2, x = 125 + 5 * 3
     QCOMPARE(pixel(50, 120), kBlue); // the same input of ФЭС 1 stays idle
 
@@ -501,7 +501,7 @@ void TestSchemeSteps::controlWiresTurnRedAndBack()
     click();
     QVERIFY(windows::labWindow()->Timer3->isActive());
     animations()->Timer3Timer();
-    QCOMPARE(blockColor(Block::LogikaVybora), kYellow);
+    QCOMPARE(blockColor(Block::SelectionLogic), kYellow);
     finishAnimations();
 }
 
@@ -522,7 +522,7 @@ void TestSchemeSteps::timersDriveTheTravel()
     QCOMPARE(timeouts, 21); // the first shows the sample, 19 moves of 5 pixels, the last stops
     QCOMPARE(label("Label43")->pos(), QPoint(152, 20));
     QVERIFY(label("Label43")->isVisibleTo(windows::labWindow()->Panel2));
-    QCOMPARE(blockColor(Block::ZU), kBlue);
+    QCOMPARE(blockColor(Block::Storage), kBlue);
 }
 
 // A reset hides the sample but lets it finish its travel; the next storage step then shows it at
@@ -537,7 +537,7 @@ void TestSchemeSteps::resetDoesNotStopTravel()
     QCOMPARE(label("Label43")->x(), 77);
 
     windows::labWindow()->Scheme->steps().reset();
-    scheme()->PimplClick();
+    scheme()->drawDiagram();
     scheme()->resetRegisterDisplay();
     QVERIFY(windows::labWindow()->Timer0->isActive());
     QVERIFY(!label("Label43")->isVisibleTo(windows::labWindow()->Panel2));

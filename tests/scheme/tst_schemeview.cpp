@@ -1,6 +1,6 @@
-#include "app/forms.h"
 #include "app/mainmenu.h"
-#include "lab/formlb.h"
+#include "app/windows.h"
+#include "lab/labwindow.h"
 #include "scheme/schemetab.h"
 #include "scheme/schemeview.h"
 #include "testregistry.h"
@@ -83,23 +83,23 @@ class TestSchemeView : public QObject
 private slots:
     void initTestCase()
     {
-        createForms();
+        createWindows();
         windows::mainMenu()->hide();
         AppHint::instance().setHandler([this] {
             ++m_hintEvents;
-            scheme()->ShowBlockHint();
+            scheme()->showHintBalloon();
         });
         windows::labWindow()->move(0, 0);
         windows::labWindow()->show();
         QVERIFY(QTest::qWaitForWindowExposed(windows::labWindow()));
         windows::labWindow()->Panel1->hide();
         windows::labWindow()->Panel2->show();
-        scheme()->PimplClick();
+        scheme()->drawDiagram();
     }
     void cleanupTestCase()
     {
         AppHint::instance().setHandler({});
-        destroyForms();
+        destroyWindows();
     }
     void init() { QVERIFY(pointAt(windows::labWindow()->Panel2, kBackground, QString())); }
 
@@ -202,7 +202,7 @@ private slots:
         QVERIFY(spot->text().isEmpty());
 
         QVERIFY(pointAt(spot, spot->rect().center(), hint));
-        QVERIFY(windows::labWindow()->Oblachko->isVisible());
+        QVERIFY(windows::labWindow()->hintBalloon->isVisible());
         QVERIFY(windows::labWindow()->Memo2->isVisible());
         QVERIFY(!windows::labWindow()->Memo1->isVisible());
         QCOMPARE(windows::labWindow()->Memo2->toPlainText(), text);
@@ -218,7 +218,7 @@ private slots:
         QCOMPARE(shownPixel(faceWedgePoint(target)), kBalloon);
 
         QVERIFY(pointAt(windows::labWindow()->Panel2, kBackground, QString()));
-        QVERIFY(!windows::labWindow()->Oblachko->isVisible());
+        QVERIFY(!windows::labWindow()->hintBalloon->isVisible());
         QVERIFY(!windows::labWindow()->Memo2->isVisible());
         QVERIFY(windows::labWindow()->Memo1->isVisible());
         QCOMPARE(nonWhite(overlay), 0);
@@ -234,7 +234,7 @@ private slots:
         QCOMPARE(shownPixel(wedge), kBalloon);
         windows::labWindow()->repaint();
         QVERIFY(shownPixel(wedge) != kBalloon);
-        QVERIFY(windows::labWindow()->Oblachko->isVisible());
+        QVERIFY(windows::labWindow()->hintBalloon->isVisible());
         QCOMPARE(image("Image3")->canvas().pixel(30, 30), kBlack);
     }
 
@@ -251,7 +251,7 @@ private slots:
                         QStringLiteral("OS"))); // the horizontal one alone
         QCOMPARE(m_hintEvents, events);
         QCOMPARE(windows::labWindow()->Memo2->toPlainText(), text);
-        QVERIFY(windows::labWindow()->Oblachko->isVisible());
+        QVERIFY(windows::labWindow()->hintBalloon->isVisible());
     }
 
     // A bit digit standing on the wire of P1 still yields the wire's balloon.
@@ -262,7 +262,7 @@ private slots:
         QVERIFY(pointAt(windows::labWindow()->Panel2, QPoint(40, 256), QStringLiteral("1P")));
         QVERIFY(windows::labWindow()->Memo2->toPlainText().startsWith(
             QStringLiteral("  Разряд Р1 - знаковый разряд.")));
-        scheme()->Pos();
+        scheme()->homeRegisterLabels();
     }
 
     // Going over to another window of the program empties the hint: the lab window's balloon goes
@@ -270,13 +270,13 @@ private slots:
     void anotherWindowClearsTheBalloon()
     {
         QVERIFY(pointAt(label("Label34"), QPoint(10, 10), QStringLiteral("ZU")));
-        QVERIFY(windows::labWindow()->Oblachko->isVisible());
+        QVERIFY(windows::labWindow()->hintBalloon->isVisible());
         windows::mainMenu()->move(600, 0);
         windows::mainMenu()->show();
         QVERIFY(QTest::qWaitForWindowExposed(windows::mainMenu()));
         QVERIFY(pointAt(windows::mainMenu(), QPoint(20, 20), QString()));
         windows::mainMenu()->hide();
-        QVERIFY(windows::labWindow()->Oblachko->isHidden());
+        QVERIFY(windows::labWindow()->hintBalloon->isHidden());
         QVERIFY(windows::labWindow()->Memo2->isHidden());
         QVERIFY(!windows::labWindow()->Memo1->isHidden());
         QCOMPARE(nonWhite(image("Image3")->canvas()), 0);
@@ -310,8 +310,8 @@ private slots:
         QVERIFY(children.indexOf(image("Image3")) > children.indexOf(image("Image2")));
     }
 
-    // Pos puts labels that an animation left half-way back to their starts, hidden; their digits
-    // and marks stay.
+    // homeRegisterLabels puts labels that an animation left half-way back to their starts, hidden; their
+    // digits and marks stay.
     void posRestoresStartingPlaces()
     {
         for (int k = 1; k <= 8; ++k) {
@@ -326,7 +326,7 @@ private slots:
             f.setStrikeOut(true);
             br->setFont(f);
         }
-        scheme()->Pos();
+        scheme()->homeRegisterLabels();
         const int left[] = {37, 67, 82, 97, 122, 137, 152, 167};
         const int branchTop[] = {239, 249, 259, 269, 279, 289, 299, 309};
         for (int k = 1; k <= 8; ++k) {

@@ -1,4 +1,4 @@
-#include "explorer/formexplorer.h"
+#include "explorer/explorerwindow.h"
 
 #include "explorer/chartview.h"
 #include "explorer/explorercharts.h"
@@ -75,8 +75,8 @@ QLabel *label(QWidget *parent, const QString &text, int x, int y, int width)
 
 } // namespace
 
-TFormExplorer::TFormExplorer(QWidget *parent)
-    : Form(QStringLiteral("FormExplorer"), explorercharts::windowCaption(), kWidth, kHeight, parent)
+ExplorerWindow::ExplorerWindow(QWidget *parent)
+    : Form(QLatin1String(kObjectName), explorercharts::windowCaption(), kWidth, kHeight, parent)
 {
     setFont(fonts::sans(12));
 
@@ -86,7 +86,7 @@ TFormExplorer::TFormExplorer(QWidget *parent)
     TabControl1->setGeometry(8, 8, kWidth - 16, kHeight - 64);
     for (const QString &caption : explorercharts::tabCaptions())
         TabControl1->addTab(caption);
-    connect(TabControl1, &TabControl::changed, this, &TFormExplorer::TabControl1Change);
+    connect(TabControl1, &TabControl::changed, this, &ExplorerWindow::TabControl1Change);
 
     const int top = TabControl1->tabBar()->sizeHint().height() + 6;
     for (int tab = 0; tab < 4; ++tab) {
@@ -116,7 +116,7 @@ TFormExplorer::TFormExplorer(QWidget *parent)
     auto *rate = new QLabel(QStringLiteral("Частота дискретизации 8 кГц"), signalPage);
     rate->setGeometry(604, 4, 220, 24);
     for (QDoubleSpinBox *box : {AmplitudeEdit, FrequencyEdit, DurationEdit})
-        connect(box, &QDoubleSpinBox::valueChanged, this, &TFormExplorer::SignalChange);
+        connect(box, &QDoubleSpinBox::valueChanged, this, &ExplorerWindow::SignalChange);
 
     Table1 = new QTableWidget(signalPage);
     Table1->setObjectName(QStringLiteral("Table1"));
@@ -132,7 +132,7 @@ TFormExplorer::TFormExplorer(QWidget *parent)
     connect(Table1, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { Table1DblClick(row); });
 
     auto button = [this](QPushButton *&b, const char *name, const QString &caption, int x, int width,
-                         void (TFormExplorer::*handler)()) {
+                         void (ExplorerWindow::*handler)()) {
         b = new QPushButton(caption, this);
         b->setObjectName(QLatin1String(name));
         b->setGeometry(x, kHeight - 48, width, 33);
@@ -140,11 +140,11 @@ TFormExplorer::TFormExplorer(QWidget *parent)
         connect(b, &QPushButton::clicked, this, handler);
     };
     button(SaveButton, "SaveButton", QStringLiteral("&Сохранить..."), 8, 130,
-           &TFormExplorer::SaveButtonClick);
+           &ExplorerWindow::SaveButtonClick);
     button(ResetButton, "ResetButton", QStringLiteral("&Исходный масштаб"), 146, 170,
-           &TFormExplorer::ResetButtonClick);
+           &ExplorerWindow::ResetButtonClick);
     button(ExitButton, "ExitButton", QStringLiteral("&Выход"), kWidth - 129, 121,
-           &TFormExplorer::ExitButtonClick);
+           &ExplorerWindow::ExitButtonClick);
     SaveButton->setToolTip(
         QStringLiteral("Сохранить график в рисунок PNG или SVG либо его данные в таблицу CSV"));
 
@@ -156,12 +156,12 @@ TFormExplorer::TFormExplorer(QWidget *parent)
     HintLabel->setFont(fonts::sans(11));
 }
 
-void TFormExplorer::FormActivate()
+void ExplorerWindow::FormActivate()
 {
     ensurePage(TabControl1->tabIndex());
 }
 
-void TFormExplorer::TabControl1Change()
+void ExplorerWindow::TabControl1Change()
 {
     const int tab = TabControl1->tabIndex();
     ensurePage(tab);
@@ -169,12 +169,12 @@ void TFormExplorer::TabControl1Change()
         Pages[static_cast<std::size_t>(k)]->setVisible(k == tab);
 }
 
-const std::vector<quantisation::SnrRow> &TFormExplorer::snrRows()
+const std::vector<quantisation::SnrRow> &ExplorerWindow::snrRows()
 {
     return quantisation::standardSnrCurve();
 }
 
-void TFormExplorer::ensurePage(int tab)
+void ExplorerWindow::ensurePage(int tab)
 {
     if (tab < 0 || tab > 3 || Charts[static_cast<std::size_t>(tab)])
         return;
@@ -203,7 +203,7 @@ void TFormExplorer::ensurePage(int tab)
     Charts[static_cast<std::size_t>(tab)] = view;
 }
 
-quantisation::SignalParameters TFormExplorer::signalParameters() const
+quantisation::SignalParameters ExplorerWindow::signalParameters() const
 {
     quantisation::SignalParameters p;
     p.amplitude = AmplitudeEdit->value();
@@ -212,7 +212,7 @@ quantisation::SignalParameters TFormExplorer::signalParameters() const
     return p;
 }
 
-void TFormExplorer::showSignal()
+void ExplorerWindow::showSignal()
 {
     const quantisation::SignalParameters p = signalParameters();
     m_samples = quantisation::signalSamples(p);
@@ -240,19 +240,19 @@ void TFormExplorer::showSignal()
     spreadColumns(Table1);
 }
 
-void TFormExplorer::SignalChange()
+void ExplorerWindow::SignalChange()
 {
     if (Charts[Signal])
         showSignal();
 }
 
-void TFormExplorer::Table1DblClick(int row)
+void ExplorerWindow::Table1DblClick(int row)
 {
     if (row >= 0 && row < static_cast<int>(m_samples.size()))
         emit labRequested(m_samples[static_cast<std::size_t>(row)].labLevel);
 }
 
-QByteArray TFormExplorer::tabCsv(int tab)
+QByteArray ExplorerWindow::tabCsv(int tab)
 {
     switch (tab) {
     case Characteristic:
@@ -267,7 +267,7 @@ QByteArray TFormExplorer::tabCsv(int tab)
     }
 }
 
-void TFormExplorer::saveTab(int tab, const QString &fileName)
+void ExplorerWindow::saveTab(int tab, const QString &fileName)
 {
     ensurePage(tab);
     ExplorerChartView *view = Charts[static_cast<std::size_t>(tab)];
@@ -293,7 +293,7 @@ void TFormExplorer::saveTab(int tab, const QString &fileName)
     saveFile(fileName, bytes);
 }
 
-void TFormExplorer::SaveButtonClick()
+void ExplorerWindow::SaveButtonClick()
 {
     const int tab = TabControl1->tabIndex();
     const QString png = QStringLiteral("Рисунок PNG (*.png)");
@@ -313,13 +313,13 @@ void TFormExplorer::SaveButtonClick()
     guarded([&] { saveTab(tab, fileName); });
 }
 
-void TFormExplorer::ResetButtonClick()
+void ExplorerWindow::ResetButtonClick()
 {
     if (ExplorerChartView *view = Charts[static_cast<std::size_t>(TabControl1->tabIndex())])
         view->resetZoom();
 }
 
-void TFormExplorer::ExitButtonClick()
+void ExplorerWindow::ExitButtonClick()
 {
     returnToMenu();
 }

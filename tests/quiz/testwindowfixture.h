@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/forms.h"
 #include "app/labaccess.h"
 #include "app/mainmenu.h"
+#include "app/windows.h"
 #include "modalscript.h"
-#include "quiz/form2.h"
-#include "quiz/form3.h"
+#include "quiz/resultswindow.h"
+#include "quiz/testwindow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -32,13 +32,13 @@ public:
     {
         m_oldDir = QDir::currentPath();
         QDir::setCurrent(m_dir.path());
-        createForms();
+        createWindows();
         windows::testWindow()->setClock({[this] { return now; }, [this] { return monotonicMs; }});
         m_boxes.pressAlways(QStringLiteral("OK"));
     }
     ~TestWindowFixture()
     {
-        destroyForms();
+        destroyWindows();
         QDir::setCurrent(m_oldDir);
     }
 

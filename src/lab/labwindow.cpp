@@ -1,9 +1,9 @@
-#include "lab/formlb.h"
+#include "lab/labwindow.h"
 
 #include "coder/sampleentry.h"
 #include "lab/amplitudeplot.h"
 #include "lab/codingwalkthrough.h"
-#include "lab/formtab.h"
+#include "lab/referencetablewindow.h"
 #include "narration/erroranalysis.h"
 #include "scheme/schemesteps.h"
 #include "scheme/schemetab.h"
@@ -68,8 +68,8 @@ QPushButton *makeButton(QWidget *parent, const char *name, const QString &captio
 
 } // namespace
 
-TFormLB::TFormLB(QWidget *parent)
-    : Form(QStringLiteral("FormLB"), QStringLiteral("Выполнение работы"), kFormWidth, kFormHeight, parent),
+LabWindow::LabWindow(QWidget *parent)
+    : Form(QLatin1String(kObjectName), QStringLiteral("Выполнение работы"), kFormWidth, kFormHeight, parent),
       m_levelBox(sampleentry::inputCaption(), sampleentry::inputPrompt(), this)
 {
     // Created in this order, which is also the order the controls overlap in.
@@ -82,10 +82,10 @@ TFormLB::TFormLB(QWidget *parent)
     setKeyboardOrder();
     createTimers();
     createWalkthroughs();
-    FormCreate();
+    installBlockHints();
 }
 
-void TFormLB::createSampleFields()
+void LabWindow::createSampleFields()
 {
     Label68 = makeLabel(this, "Label68", QStringLiteral("Заданный отсчет:"), 8, 10, fonts::sans(13));
     Edit1 = makeField(this, "Edit1", Session.sampleText(), 152, 8);
@@ -97,7 +97,7 @@ void TFormLB::createSampleFields()
     connect(&Session, &coder::LabSession::codeWordChanged, Edit2, &QLineEdit::setText);
 }
 
-void TFormLB::createNarrationBox()
+void LabWindow::createNarrationBox()
 {
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
@@ -113,9 +113,10 @@ void TFormLB::createNarrationBox()
     }
 }
 
-void TFormLB::createButtons()
+void LabWindow::createButtons()
 {
-    Tablica = makeButton(this, "Tablica", QStringLiteral("&Таблица  эталонных  сигналов"), 8, 288, 225, 25);
+    tableButton =
+        makeButton(this, "Tablica", QStringLiteral("&Таблица  эталонных  сигналов"), 8, 288, 225, 25);
     BitBtn1 = makeButton(this, "BitBtn1", QStringLiteral("&Дальше"), 128, 320, 105, 41,
                          artwork::rightArrowGlyph(), {22, 22});
     BitBtn2 = makeButton(this, "BitBtn2", QStringLiteral("&Повторить"), 8, 320, 105, 41,
@@ -126,17 +127,17 @@ void TFormLB::createButtons()
                          {18, 18});
     connect(BitBtn1, &QPushButton::clicked, this, [this] {
         if (Session.tab() == coder::LabSession::Tab::Coding)
-            BitBtn1_1Click();
+            nextCodingStep();
         else
-            BitBtn1Click();
+            nextSchemeStep();
     });
-    connect(BitBtn2, &QPushButton::clicked, this, &TFormLB::LabNew);
-    connect(BitBtn3, &QPushButton::clicked, this, &TFormLB::BitBtn3Click);
-    connect(BitBtn4, &QPushButton::clicked, this, &TFormLB::BitBtn4Click);
-    connect(Tablica, &QPushButton::clicked, this, &TFormLB::TablicaClick);
+    connect(BitBtn2, &QPushButton::clicked, this, &LabWindow::startNewRun);
+    connect(BitBtn3, &QPushButton::clicked, this, &LabWindow::BitBtn3Click);
+    connect(BitBtn4, &QPushButton::clicked, this, &LabWindow::BitBtn4Click);
+    connect(tableButton, &QPushButton::clicked, this, &LabWindow::openReferenceTable);
 }
 
-void TFormLB::createTabs()
+void LabWindow::createTabs()
 {
     TabControl1 = new TabControl(this);
     TabControl1->setObjectName(QStringLiteral("TabControl1"));
@@ -147,7 +148,7 @@ void TFormLB::createTabs()
     TabControl1->tabBar()->setUsesScrollButtons(false);
     TabControl1->addTab(QStringLiteral("Кодирование"));
     TabControl1->addTab(QStringLiteral("Схема "));
-    connect(TabControl1, &TabControl::changed, this, &TFormLB::TabControl1Change);
+    connect(TabControl1, &TabControl::changed, this, &LabWindow::TabControl1Change);
 
     auto makePanel = [this](const char *name) {
         auto *panel = new QFrame(TabControl1);
@@ -168,7 +169,7 @@ void TFormLB::createTabs()
     Panel3->hide();
 }
 
-void TFormLB::createPictures()
+void LabWindow::createPictures()
 {
     Image1 = new PictureBox(Panel1);
     Image1->setObjectName(QStringLiteral("Image1"));
@@ -181,14 +182,14 @@ void TFormLB::createPictures()
     Image4->canvas().resize(311, 385);
 }
 
-void TFormLB::createBalloon()
+void LabWindow::createBalloon()
 {
     // The hint balloon lies over the narration box; the scheme tab fills and shows it.
-    Oblachko = new Shape(Shape::Kind::RoundRect, this);
-    Oblachko->setObjectName(QStringLiteral("Oblachko"));
-    Oblachko->setGeometry(8, 72, 233, 145);
-    Oblachko->brushColor = colours::kBalloon;
-    Oblachko->hide();
+    hintBalloon = new Shape(Shape::Kind::RoundRect, this);
+    hintBalloon->setObjectName(QStringLiteral("Oblachko"));
+    hintBalloon->setGeometry(8, 72, 233, 145);
+    hintBalloon->brushColor = colours::kBalloon;
+    hintBalloon->hide();
     Memo2 = new QPlainTextEdit(this);
     Memo2->setObjectName(QStringLiteral("Memo2"));
     Memo2->setGeometry(16, 80, 217, 129);
@@ -203,15 +204,15 @@ void TFormLB::createBalloon()
     Memo2->hide();
 }
 
-void TFormLB::setKeyboardOrder()
+void LabWindow::setKeyboardOrder()
 {
     setTabOrder(BitBtn1, BitBtn2);
     setTabOrder(BitBtn2, BitBtn3);
     setTabOrder(BitBtn3, BitBtn4);
-    setTabOrder(BitBtn4, Tablica);
+    setTabOrder(BitBtn4, tableButton);
 }
 
-void TFormLB::createTimers()
+void LabWindow::createTimers()
 {
     QTimer **timers[] = {&Timer0, &Timer1, &Timer2, &Timer3, &Timer4, &Timer5};
     for (int i = 0; i < 6; ++i) {
@@ -221,34 +222,34 @@ void TFormLB::createTimers()
     }
 }
 
-void TFormLB::createWalkthroughs()
+void LabWindow::createWalkthroughs()
 {
     Coding = new CodingWalkthrough(Session, {Memo1, Image1, Image4, Panel1, Panel3}, this);
     connect(Coding, &CodingWalkthrough::segmentFound, this,
             [this](int segment) { Table->markSegment(segment); });
-    connect(Coding, &CodingWalkthrough::errorAnalysisRequested, this, &TFormLB::ErrorAnalysis);
-    connect(Coding, &CodingWalkthrough::restartRequested, this, &TFormLB::LabNew);
+    connect(Coding, &CodingWalkthrough::errorAnalysisRequested, this, &LabWindow::showErrorAnalysis);
+    connect(Coding, &CodingWalkthrough::restartRequested, this, &LabWindow::startNewRun);
 
     SchemeControls controls;
     controls.window = this;
     controls.panel = Panel2;
     controls.narration = Memo1;
-    controls.balloon = Oblachko;
+    controls.balloon = hintBalloon;
     controls.balloonText = Memo2;
     controls.timers = {Timer0, Timer1, Timer2, Timer3, Timer4, Timer5};
     Scheme = new SchemeTab(Session, controls, this);
     connect(Scheme, &SchemeTab::segmentFound, this, [this](int segment) { Table->markSegment(segment); });
-    connect(Scheme, &SchemeTab::errorAnalysisRequested, this, &TFormLB::ErrorAnalysis);
-    connect(Scheme, &SchemeTab::restartRequested, this, &TFormLB::LabNew);
+    connect(Scheme, &SchemeTab::errorAnalysisRequested, this, &LabWindow::showErrorAnalysis);
+    connect(Scheme, &SchemeTab::restartRequested, this, &LabWindow::startNewRun);
 }
 
-TFormLB::~TFormLB()
+LabWindow::~LabWindow()
 {
     // The hint handler reaches the scheme through this window; it must not outlive it.
     AppHint::instance().setHandler({});
 }
 
-void TFormLB::createPlotLabels()
+void LabWindow::createPlotLabels()
 {
     const QFont font = fonts::sans(11);
     auto add = [this, &font](const QString &name, const QString &caption, int x, int y, int width) {
@@ -281,7 +282,7 @@ void TFormLB::createPlotLabels()
     Label2 = add(QStringLiteral("Label2"), QString(), 275, 40, 0);
 }
 
-bool TFormLB::eventFilter(QObject *watched, QEvent *event)
+bool LabWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == Edit1) {
         const auto type = event->type();
@@ -297,20 +298,20 @@ bool TFormLB::eventFilter(QObject *watched, QEvent *event)
     return Form::eventFilter(watched, event);
 }
 
-void TFormLB::FormCreate()
+void LabWindow::installBlockHints()
 {
-    AppHint::instance().setHandler([this] { Scheme->view().ShowBlockHint(); });
+    AppHint::instance().setHandler([this] { Scheme->view().showHintBalloon(); });
 }
 
-void TFormLB::FormActivate()
+void LabWindow::FormActivate()
 {
     if (m_tableOpen)
-        TablicaClose();
+        referenceTableClosed();
     else
-        LabNew();
+        startNewRun();
 }
 
-void TFormLB::LabNew()
+void LabWindow::startNewRun()
 {
     narrationbox::setTextAtWidth(
         Memo1, kNarrowMemoWidth,
@@ -323,13 +324,13 @@ void TFormLB::LabNew()
     Image4->canvas().clear();
     TabControl1->show();
     leaveLevelStage();
-    Button1Click(); // starts the run with the level typed
+    beginRun(); // starts the run with the level typed
     Coding->reset();
     Scheme->newRun();
     Table->unmark();
 }
 
-void TFormLB::leaveLevelStage()
+void LabWindow::leaveLevelStage()
 {
     if (!Session.levelStageShown())
         return;
@@ -340,7 +341,7 @@ void TFormLB::leaveLevelStage()
 
 // The tab bar has already switched to the tab the student picked; the session still holds the one
 // shown before.
-void TFormLB::TabControl1Change()
+void LabWindow::TabControl1Change()
 {
     using Tab = coder::LabSession::Tab;
     if (Session.walkthroughUnderWay()) {
@@ -352,7 +353,7 @@ void TFormLB::TabControl1Change()
             TabControl1->setTabIndex(Session.tab() == Tab::Coding ? 0 : 1);
             return;
         }
-        LabNew();
+        startNewRun();
     }
     leaveLevelStage();
     // The panels follow the picked tab rather than being flipped, so they can never drift apart
@@ -363,18 +364,18 @@ void TFormLB::TabControl1Change()
     Panel2->setVisible(!coding);
 }
 
-void TFormLB::TablicaClick()
+void LabWindow::openReferenceTable()
 {
     m_tableOpen = true;
     setEnabled(false);
     Table->showForm();
 }
 
-void TFormLB::setTable(TFormTab *table)
+void LabWindow::setTable(ReferenceTableWindow *table)
 {
     Table = table;
     table->setOwner(this);
-    connect(table, &TFormTab::closed, this, [this] {
+    connect(table, &ReferenceTableWindow::closed, this, [this] {
         if (!isVisible())
             return;
         setEnabled(true);
@@ -383,30 +384,30 @@ void TFormLB::setTable(TFormTab *table)
     });
 }
 
-void TFormLB::TablicaClose()
+void LabWindow::referenceTableClosed()
 {
     m_tableOpen = false;
 }
 
-void TFormLB::BitBtn3Click()
+void LabWindow::BitBtn3Click()
 {
     returnToMenu();
 }
 
-void TFormLB::BitBtn4Click()
+void LabWindow::BitBtn4Click()
 {
     close();
 }
 
-void TFormLB::Edit1DblClick()
+void LabWindow::Edit1DblClick()
 {
     const auto answer = msgbox::show(sampleentry::changeLevelQuestion(), msgbox::Type::Confirmation,
                                      msgbox::Buttons::YesNo, this);
     if (answer == msgbox::Answer::Yes)
-        LabNew();
+        startNewRun();
 }
 
-void TFormLB::InpUroven()
+void LabWindow::askLevel()
 {
     // Asked again after every format error until a number comes back; Cancel returns the
     // default, which after an error is "0", so the loop always ends with a level.
@@ -428,42 +429,42 @@ void TFormLB::InpUroven()
         // The run codes the level the field shows, not the one typed: the narrations quote the field.
         Session.setSampleText(sampleentry::normalisedText(level));
         const double u = sampleentry::readLevel(Session.sampleText()).value_or(0.0);
-        Uroven(u);
+        drawSampleLevel(u);
         Session.run().start(u);
         return;
     }
 }
 
-void TFormLB::Button1Click()
+void LabWindow::beginRun()
 {
     Label2->setText(amplitudeplot::verticalCaption());
     Label2->adjustSize();
-    InpUroven();
+    askLevel();
     amplitudeplot::drawStatic(Image1->canvas());
 }
 
-void TFormLB::offerLevel(double level)
+void LabWindow::offerLevel(double level)
 {
     Session.setSampleText(sampleentry::normalisedText(level));
 }
 
-void TFormLB::Uroven(double u)
+void LabWindow::drawSampleLevel(double u)
 {
     amplitudeplot::drawSampleLine(Image1->canvas(), u);
 }
 
-void TFormLB::BitBtn1_1Click()
+void LabWindow::nextCodingStep()
 {
-    Coding->BitBtn1_1Click();
+    Coding->nextStep();
 }
 
-void TFormLB::BitBtn1Click()
+void LabWindow::nextSchemeStep()
 {
-    Scheme->steps().BitBtn1Click();
+    Scheme->steps().nextStep();
 }
 
 // Both walkthroughs end with it: the tabs give way to a wide narration box.
-void TFormLB::ErrorAnalysis()
+void LabWindow::showErrorAnalysis()
 {
     TabControl1->hide();
     narrationbox::setTextAtWidth(

@@ -22,11 +22,14 @@ class ReportWait;
 
 // The knowledge test: the student enters his group and name, answers the drawn questions in
 // any order and hands them in with the same "&Ok"; a pass unlocks the lab work on the menu.
-class TForm3 : public Form
+class TestWindow : public Form
 {
     Q_OBJECT
 public:
-    explicit TForm3(QWidget *parent = nullptr);
+    // The name tools and tests find the window by.
+    static constexpr char kObjectName[] = "Form3";
+
+    explicit TestWindow(QWidget *parent = nullptr);
 
     QLabel *Label1 = nullptr; // prompt, then thanks while the test starts
     QLabel *Label2 = nullptr;
@@ -54,24 +57,24 @@ public:
     enum class Stage { DataEntry, Starting, Answering };
     Stage stage() const { return m_stage; }
 
-    void ActivForm3();
+    void prepareStart();
     void Button2Click();
     void Timer1Timer();
-    void NachatTest();
+    void showQuestion();
     void SpinEdit1Change();
     void RadioButtonClick();
     void Button3Click();
     // Back to the data entry with both edits emptied, as the next student finds the window.
     void resetToDataEntry();
     void Button1Click();
-    void ClosForm3();
+    void closeProgram();
     // Writes the result line and the graded questions to the report. When the report does not
     // take them, the student is told why and may try again; one who gives up, or closes the
     // program meanwhile, gets them kept in a file of their own in the user's data folder.
-    void TestReportSav();
+    void writeResult();
 
-    void FormActivate() override { ActivForm3(); }
-    void FormClose() override { ClosForm3(); }
+    void FormActivate() override { prepareStart(); }
+    void FormClose() override { closeProgram(); }
 
     QuestionTest &test() { return m_test; }
     const QString &workDir() const { return WorkDir; }

@@ -15,40 +15,43 @@ class QTimer;
 class SchemeTab;
 class Shape;
 class TabControl;
-class TFormTab;
+class ReferenceTableWindow;
 
 // The lab-work window: the sample, the code word as it forms, the narration box, the step button,
 // and the two walkthroughs of one coding run: the amplitude plot ("Кодирование") and the coder's
 // block diagram ("Схема "). It owns the run that both walkthroughs show.
-class TFormLB : public Form
+class LabWindow : public Form
 {
     Q_OBJECT
 public:
-    explicit TFormLB(QWidget *parent = nullptr);
-    ~TFormLB() override;
+    // The name tools and tests find the window by.
+    static constexpr char kObjectName[] = "FormLB";
+
+    explicit LabWindow(QWidget *parent = nullptr);
+    ~LabWindow() override;
 
     // Controls.
-    QLabel *Label68 = nullptr;         // "Заданный отсчет:"
-    QLineEdit *Edit1 = nullptr;        // shows the session's sample text
-    QLabel *Label62 = nullptr;         // "у.е."
-    QLabel *Label69 = nullptr;         // "Сформированный код:"
-    QLineEdit *Edit2 = nullptr;        // shows the session's code word, "X" for undecided bits
-    QPlainTextEdit *Memo1 = nullptr;   // narration box
-    Shape *Oblachko = nullptr;         // hint balloon
-    QPlainTextEdit *Memo2 = nullptr;   // hint balloon text
-    QPushButton *Tablica = nullptr;    // opens the table of reference signals
-    QPushButton *BitBtn1 = nullptr;    // "&Дальше"
-    QPushButton *BitBtn2 = nullptr;    // "&Повторить"
-    QPushButton *BitBtn3 = nullptr;    // "&Меню"
-    QPushButton *BitBtn4 = nullptr;    // "&Выход"
-    TabControl *TabControl1 = nullptr; // "Кодирование", "Схема "
-    QFrame *Panel1 = nullptr;          // amplitude plot
-    QFrame *Panel2 = nullptr;          // block diagram
-    QFrame *Panel3 = nullptr;          // level-stage plot
-    PictureBox *Image1 = nullptr;      // amplitude plot, 313 x 385
-    PictureBox *Image4 = nullptr;      // level-stage plot, 311 x 385
-    QLabel *Label2 = nullptr;          // the plot's vertical caption
-    QTimer *Timer0 = nullptr;          // signal animations
+    QLabel *Label68 = nullptr;          // "Заданный отсчет:"
+    QLineEdit *Edit1 = nullptr;         // shows the session's sample text
+    QLabel *Label62 = nullptr;          // "у.е."
+    QLabel *Label69 = nullptr;          // "Сформированный код:"
+    QLineEdit *Edit2 = nullptr;         // shows the session's code word, "X" for undecided bits
+    QPlainTextEdit *Memo1 = nullptr;    // narration box
+    Shape *hintBalloon = nullptr;       // "Oblachko": the hint balloon
+    QPlainTextEdit *Memo2 = nullptr;    // hint balloon text
+    QPushButton *tableButton = nullptr; // "Tablica": opens the table of reference signals
+    QPushButton *BitBtn1 = nullptr;     // "&Дальше"
+    QPushButton *BitBtn2 = nullptr;     // "&Повторить"
+    QPushButton *BitBtn3 = nullptr;     // "&Меню"
+    QPushButton *BitBtn4 = nullptr;     // "&Выход"
+    TabControl *TabControl1 = nullptr;  // "Кодирование", "Схема "
+    QFrame *Panel1 = nullptr;           // amplitude plot
+    QFrame *Panel2 = nullptr;           // block diagram
+    QFrame *Panel3 = nullptr;           // level-stage plot
+    PictureBox *Image1 = nullptr;       // amplitude plot, 313 x 385
+    PictureBox *Image4 = nullptr;       // level-stage plot, 311 x 385
+    QLabel *Label2 = nullptr;           // the plot's vertical caption
+    QTimer *Timer0 = nullptr;           // signal animations
     QTimer *Timer1 = nullptr;
     QTimer *Timer2 = nullptr;
     QTimer *Timer3 = nullptr;
@@ -68,28 +71,28 @@ public:
     // The scheme tab's diagram, register display, walkthrough and animations.
     SchemeTab *Scheme = nullptr;
     // The table of reference signals, which this window opens and marks.
-    TFormTab *Table = nullptr;
-    void setTable(TFormTab *table);
+    ReferenceTableWindow *Table = nullptr;
+    void setTable(ReferenceTableWindow *table);
 
     // Handlers.
-    void FormCreate();
-    void LabNew();
+    void installBlockHints();
+    void startNewRun();
     void TabControl1Change();
-    void TablicaClick();
-    void TablicaClose();
+    void openReferenceTable();
+    void referenceTableClosed();
     void BitBtn3Click();
     void BitBtn4Click();
     void Edit1DblClick();
-    void InpUroven();
-    void Button1Click();
-    void Uroven(double u);
+    void askLevel();
+    void beginRun();
+    void drawSampleLevel(double u);
     // The level the next run's input box offers, as the level field shows it.
     void offerLevel(double level);
     // "&Дальше" on the coding tab and on the scheme tab; BitBtn1 runs the one of the session's tab.
-    void BitBtn1_1Click();
-    void BitBtn1Click();
+    void nextCodingStep();
+    void nextSchemeStep();
     // The result's error analysis, shared by both narrations.
-    void ErrorAnalysis();
+    void showErrorAnalysis();
 
     void FormActivate() override;
 
@@ -111,6 +114,6 @@ private:
     // The coding tab's amplitude plot back in place of the level stage's plot.
     void leaveLevelStage();
 
-    bool m_tableOpen = false;      // activation runs TablicaClose instead of LabNew
+    bool m_tableOpen = false;      // activation runs referenceTableClosed instead of startNewRun
     msgbox::ReadyInput m_levelBox; // asks for the sample's level
 };

@@ -1,16 +1,16 @@
-#include "app/forms.h"
+#include "app/windows.h"
 
 #include "app/labaccess.h"
 #include "app/mainmenu.h"
 #include "app/navigation.h"
-#include "explorer/formexplorer.h"
-#include "lab/formlb.h"
-#include "lab/formtab.h"
-#include "pages/form4.h"
-#include "pages/formkakpolz.h"
-#include "pages/formoikm.h"
-#include "quiz/form2.h"
-#include "quiz/form3.h"
+#include "explorer/explorerwindow.h"
+#include "lab/labwindow.h"
+#include "lab/referencetablewindow.h"
+#include "pages/goalwindow.h"
+#include "pages/howtowindow.h"
+#include "pages/theorywindow.h"
+#include "quiz/resultswindow.h"
+#include "quiz/testwindow.h"
 #include "toolkit/msgbox.h"
 #include "toolkit/qttranslation.h"
 
@@ -25,20 +25,20 @@
 namespace
 {
 
-// The one owner of the windows. Plain pointers: a process that ends without destroyForms() (the
+// The one owner of the windows. Plain pointers: a process that ends without destroyWindows() (the
 // benchmark's probes) leaves them to the system instead of destroying widgets after the
 // application object.
 struct Windows {
     LabAccess *labAccess = nullptr;
-    TForm1 *mainMenu = nullptr;
-    TForm2 *resultsWindow = nullptr;
-    TForm3 *testWindow = nullptr;
-    TForm4 *goalWindow = nullptr;
-    TForm_O_IKM *theoryWindow = nullptr;
-    TFormTab *referenceTableWindow = nullptr;
-    TFormLB *labWindow = nullptr;
-    TFormKakPolz *howToWindow = nullptr;
-    TFormExplorer *explorerWindow = nullptr;
+    MainMenu *mainMenu = nullptr;
+    ResultsWindow *resultsWindow = nullptr;
+    TestWindow *testWindow = nullptr;
+    GoalWindow *goalWindow = nullptr;
+    TheoryWindow *theoryWindow = nullptr;
+    ReferenceTableWindow *referenceTableWindow = nullptr;
+    LabWindow *labWindow = nullptr;
+    HowToWindow *howToWindow = nullptr;
+    ExplorerWindow *explorerWindow = nullptr;
 };
 
 Windows held;
@@ -47,7 +47,7 @@ Windows held;
 void createMenu()
 {
     held.labAccess = new LabAccess;
-    held.mainMenu = new TForm1;
+    held.mainMenu = new MainMenu;
     QObject::connect(held.labAccess, &LabAccess::unlockedChanged, held.mainMenu->Button4,
                      &QWidget::setEnabled);
 }
@@ -56,40 +56,42 @@ void createMenu()
 // program; the table window stands beside the lab work and goes back to it instead. A graded test
 // opens or locks the lab work and shows its questions in the results window; the menu's hidden
 // toggle, locking the lab work, readies the test for the next student.
-void connectForms()
+void connectWindows()
 {
-    TForm1 *menu = held.mainMenu;
+    MainMenu *menu = held.mainMenu;
     const QList<Form *> reading = {held.resultsWindow, held.testWindow, held.goalWindow,
                                    held.theoryWindow,  held.labWindow,  held.howToWindow,
                                    held.explorerWindow};
     for (Form *window : reading) {
-        QObject::connect(window, &Form::menuRequested, menu,
-                         [window](QPoint offset) { nav::returnToMenu(window, offset.x(), offset.y()); });
+        QObject::connect(window, &Form::menuRequested, menu, [window](QPoint offset) {
+            navigation::returnToMenu(window, offset.x(), offset.y());
+        });
         QObject::connect(window, &Form::quitRequested, menu, &QWidget::close);
     }
     held.labWindow->setTable(held.referenceTableWindow);
-    QObject::connect(held.testWindow, &TForm3::testGraded, held.labAccess, &LabAccess::setUnlocked);
-    QObject::connect(held.testWindow, &TForm3::reportWritten, held.resultsWindow, &TForm2::showReport);
-    QObject::connect(menu, &TForm1::testResetRequested, held.testWindow, &TForm3::resetToDataEntry);
-    QObject::connect(held.explorerWindow, &TFormExplorer::labRequested, menu, &TForm1::ExplorerLabRequest);
+    QObject::connect(held.testWindow, &TestWindow::testGraded, held.labAccess, &LabAccess::setUnlocked);
+    QObject::connect(held.testWindow, &TestWindow::reportWritten, held.resultsWindow,
+                     &ResultsWindow::showReport);
+    QObject::connect(menu, &MainMenu::testResetRequested, held.testWindow, &TestWindow::resetToDataEntry);
+    QObject::connect(held.explorerWindow, &ExplorerWindow::labRequested, menu, &MainMenu::openLabAtLevel);
 }
 
 // The windows after the menu, in their order, wired to one another; then the settings' problems,
 // told once over the menu.
 void createOtherForms(const LabSettings &settings)
 {
-    held.resultsWindow = new TForm2;
-    held.testWindow = new TForm3;
-    held.goalWindow = new TForm4;
-    held.theoryWindow = new TForm_O_IKM;
-    held.referenceTableWindow = new TFormTab;
-    held.labWindow = new TFormLB;
-    held.howToWindow = new TFormKakPolz;
-    held.explorerWindow = new TFormExplorer;
-    connectForms();
+    held.resultsWindow = new ResultsWindow;
+    held.testWindow = new TestWindow;
+    held.goalWindow = new GoalWindow;
+    held.theoryWindow = new TheoryWindow;
+    held.referenceTableWindow = new ReferenceTableWindow;
+    held.labWindow = new LabWindow;
+    held.howToWindow = new HowToWindow;
+    held.explorerWindow = new ExplorerWindow;
+    connectWindows();
     const QString problems = labsettings::problemsMessage(settings);
     if (!problems.isEmpty()) {
-        TForm1 *menu = held.mainMenu;
+        MainMenu *menu = held.mainMenu;
         QTimer::singleShot(0, menu, [problems, menu] { msgbox::information(problems, menu); });
     }
 }
@@ -152,39 +154,39 @@ private:
 namespace windows
 {
 
-TForm1 *mainMenu()
+MainMenu *mainMenu()
 {
     return held.mainMenu;
 }
-TForm2 *resultsWindow()
+ResultsWindow *resultsWindow()
 {
     return held.resultsWindow;
 }
-TForm3 *testWindow()
+TestWindow *testWindow()
 {
     return held.testWindow;
 }
-TForm4 *goalWindow()
+GoalWindow *goalWindow()
 {
     return held.goalWindow;
 }
-TForm_O_IKM *theoryWindow()
+TheoryWindow *theoryWindow()
 {
     return held.theoryWindow;
 }
-TFormTab *referenceTableWindow()
+ReferenceTableWindow *referenceTableWindow()
 {
     return held.referenceTableWindow;
 }
-TFormLB *labWindow()
+LabWindow *labWindow()
 {
     return held.labWindow;
 }
-TFormKakPolz *howToWindow()
+HowToWindow *howToWindow()
 {
     return held.howToWindow;
 }
-TFormExplorer *explorerWindow()
+ExplorerWindow *explorerWindow()
 {
     return held.explorerWindow;
 }
@@ -195,7 +197,7 @@ LabAccess *labAccess()
 
 } // namespace windows
 
-void createForms()
+void createWindows()
 {
     // Read here, once, before the title page's thread and the windows ask for the names.
     const LabSettings &settings = labsettings::current();
@@ -205,7 +207,7 @@ void createForms()
     held.mainMenu->showForm();
 }
 
-void startForms()
+void startWindows()
 {
     // Before the first window, so every text Qt draws itself is Russian from the start.
     installQtTranslation();
@@ -216,7 +218,7 @@ void startForms()
     held.mainMenu->showForm();
 }
 
-void destroyForms()
+void destroyWindows()
 {
     // Reverse order, and each window gone from the registry before it is destroyed, so no
     // destructor reaches a window that is already going.

@@ -1,4 +1,4 @@
-#include "pages/formoikm.h"
+#include "pages/theorywindow.h"
 
 #include "pages/pagememo.h"
 #include "pages/pagetexts.h"
@@ -19,14 +19,14 @@ namespace
 // the panel that holds it.
 struct PicturePlace {
     int image; // n of Image<n>
-    PictureBox *TForm_O_IKM::*member;
+    PictureBox *TheoryWindow::*member;
     int page;
     int panelNumber; // n of Panel<n>; 0: below the text, straight on the page
-    QWidget *TForm_O_IKM::*panel;
+    QWidget *TheoryWindow::*panel;
     QRect rect;
 };
 
-using F = TForm_O_IKM;
+using F = TheoryWindow;
 const PicturePlace kPlaces[] = {
     {1, &F::Image1, 0, 1, &F::Panel1, {128, 152, 67, 39}},
     {2, &F::Image2, 0, 2, &F::Panel2, {70, 493, 406, 119}},
@@ -91,7 +91,7 @@ TheoryPage makePage(QWidget *tabs, int page)
 // a panel of the picture's own size lifts it above the text box, over the gap of blank lines left
 // for it; there a white background lets a descender of the line just above the gap show through,
 // where the font's line is a pixel or two deeper than the gap allows for.
-void placePicture(TForm_O_IKM *form, const PicturePlace &place, QWidget *sheet)
+void placePicture(TheoryWindow *form, const PicturePlace &place, QWidget *sheet)
 {
     QWidget *holder = sheet;
     QPoint at = place.rect.topLeft();
@@ -126,9 +126,9 @@ void fitSheet(QScrollArea *area, QWidget *sheet)
 
 } // namespace
 
-TForm_O_IKM::TForm_O_IKM(QWidget *parent)
-    : Form(QStringLiteral("Form_O_IKM"), QStringLiteral("Общие сведения о ЦСП ИКМ-30"), kFormWidth,
-           kFormHeight, parent)
+TheoryWindow::TheoryWindow(QWidget *parent)
+    : Form(QLatin1String(kObjectName), QStringLiteral("Общие сведения о ЦСП ИКМ-30"), kFormWidth, kFormHeight,
+           parent)
 {
     setWindowIcon(artwork::booksIcon());
 
@@ -139,7 +139,7 @@ TForm_O_IKM::TForm_O_IKM(QWidget *parent)
     TabControl1->addTab(QStringLiteral("Неравномерное квантование"));
     TabControl1->addTab(QStringLiteral("   Нелинейное кодирование   "));
     TabControl1->addTab(QStringLiteral("         Кодер СП ИКМ-30         "));
-    connect(TabControl1, &RowTabControl::changed, this, &TForm_O_IKM::TabControl1Change);
+    connect(TabControl1, &RowTabControl::changed, this, &TheoryWindow::TabControl1Change);
 
     TheoryPage pages[3];
     for (int page = 0; page < 3; ++page)
@@ -162,10 +162,10 @@ TForm_O_IKM::TForm_O_IKM(QWidget *parent)
     Button1->setGeometry(440, 382, 129, 33);
     Button1->setFont(fonts::sans(13, true));
     Button1->setAutoDefault(true);
-    connect(Button1, &QPushButton::clicked, this, &TForm_O_IKM::Button1Click);
+    connect(Button1, &QPushButton::clicked, this, &TheoryWindow::Button1Click);
 }
 
-void TForm_O_IKM::TabControl1Change()
+void TheoryWindow::TabControl1Change()
 {
     // Each page is its own scrolling area, so hiding one keeps its scroll position.
     const int tab = TabControl1->tabIndex();
@@ -177,7 +177,7 @@ void TForm_O_IKM::TabControl1Change()
         areas[tab]->show();
 }
 
-void TForm_O_IKM::Button1Click()
+void TheoryWindow::Button1Click()
 {
     returnToMenu();
 }

@@ -1,4 +1,4 @@
-#include "quiz/formsummary.h"
+#include "quiz/summarywindow.h"
 
 #include "quiz/engine/reportsummary.h"
 #include "quiz/engine/summarytable.h"
@@ -46,8 +46,8 @@ QLabel *label(QWidget *parent, const char *name, const QString &text, const QRec
 
 } // namespace
 
-TFormSummary::TFormSummary(QWidget *parent)
-    : Form(QStringLiteral("FormSummary"), QStringLiteral("Сводка результатов тестирования"), kWidth, kHeight,
+SummaryWindow::SummaryWindow(QWidget *parent)
+    : Form(QLatin1String(kObjectName), QStringLiteral("Сводка результатов тестирования"), kWidth, kHeight,
            parent, Qt::Dialog)
 {
     setFont(fonts::sans(12));
@@ -57,7 +57,7 @@ TFormSummary::TFormSummary(QWidget *parent)
     GroupCombo->setObjectName(QStringLiteral("GroupCombo"));
     GroupCombo->setGeometry(66, 8, 220, 24);
     groupLabel->setBuddy(GroupCombo);
-    connect(GroupCombo, &QComboBox::currentIndexChanged, this, &TFormSummary::GroupComboChange);
+    connect(GroupCombo, &QComboBox::currentIndexChanged, this, &SummaryWindow::GroupComboChange);
 
     DateCheck = new QCheckBox(QStringLiteral("&Дни с"), this);
     DateCheck->setObjectName(QStringLiteral("DateCheck"));
@@ -65,13 +65,13 @@ TFormSummary::TFormSummary(QWidget *parent)
     FromDateEdit = dateEdit(this, "FromDateEdit", 372);
     label(this, "ToLabel", QStringLiteral("по"), {488, 8, 22, 24});
     ToDateEdit = dateEdit(this, "ToDateEdit", 512);
-    connect(DateCheck, &QCheckBox::toggled, this, &TFormSummary::DateChange);
+    connect(DateCheck, &QCheckBox::toggled, this, &SummaryWindow::DateChange);
     connect(FromDateEdit, &QDateEdit::dateChanged, this, [this](QDate first) {
         // The last day never comes before the first.
         ToDateEdit->setMinimumDate(first);
         DateChange();
     });
-    connect(ToDateEdit, &QDateEdit::dateChanged, this, &TFormSummary::DateChange);
+    connect(ToDateEdit, &QDateEdit::dateChanged, this, &SummaryWindow::DateChange);
 
     Model = new SummaryModel(this);
     Filter = new SummaryFilter(this);
@@ -102,7 +102,7 @@ TFormSummary::TFormSummary(QWidget *parent)
     ProblemsMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
 
     auto button = [this](QPushButton *&b, const char *name, const QString &caption, int x, int width,
-                         void (TFormSummary::*handler)()) {
+                         void (SummaryWindow::*handler)()) {
         b = new QPushButton(caption, this);
         b->setObjectName(QLatin1String(name));
         b->setGeometry(x, kHeight - 46, width, 36);
@@ -110,16 +110,16 @@ TFormSummary::TFormSummary(QWidget *parent)
         connect(b, &QPushButton::clicked, this, handler);
     };
     button(RefreshButton, "RefreshButton", QStringLiteral("&Обновить"), 8, 130,
-           &TFormSummary::RefreshButtonClick);
+           &SummaryWindow::RefreshButtonClick);
     button(SaveButton, "SaveButton", QStringLiteral("&Сохранить..."), 146, 150,
-           &TFormSummary::SaveButtonClick);
+           &SummaryWindow::SaveButtonClick);
     button(ExitButton, "ExitButton", QStringLiteral("&Закрыть"), kWidth - 129, 121,
-           &TFormSummary::ExitButtonClick);
+           &SummaryWindow::ExitButtonClick);
     RefreshButton->setToolTip(QStringLiteral("Прочитать отчет заново"));
     SaveButton->setToolTip(QStringLiteral("Сохранить показанные строки в таблицу CSV"));
 }
 
-void TFormSummary::readReport(const QString &dir)
+void SummaryWindow::readReport(const QString &dir)
 {
     m_dir = dir;
     reportsummary::Summary summary;
@@ -159,7 +159,7 @@ void TFormSummary::readReport(const QString &dir)
     Table1->resizeColumnsToContents();
 }
 
-void TFormSummary::GroupComboChange()
+void SummaryWindow::GroupComboChange()
 {
     Filter->setGroup(GroupCombo->currentIndex() > 0
                          ? std::optional<QString>(GroupCombo->currentData().toString())
@@ -167,7 +167,7 @@ void TFormSummary::GroupComboChange()
     showCounts();
 }
 
-void TFormSummary::DateChange()
+void SummaryWindow::DateChange()
 {
     const bool days = DateCheck->isChecked();
     FromDateEdit->setEnabled(days);
@@ -176,7 +176,7 @@ void TFormSummary::DateChange()
     showCounts();
 }
 
-void TFormSummary::showCounts()
+void SummaryWindow::showCounts()
 {
     const SummaryFilter::Counts c = Filter->counts();
     CountsLabel->setText(QStringLiteral("Показано попыток: %1; сдали: %2, не сдали: %3, не завершили: %4")
@@ -186,17 +186,17 @@ void TFormSummary::showCounts()
                              .arg(c.unfinished));
 }
 
-void TFormSummary::saveCsv(const QString &fileName)
+void SummaryWindow::saveCsv(const QString &fileName)
 {
     saveFile(fileName, reportsummary::csv(Filter->shownAttempts()));
 }
 
-void TFormSummary::RefreshButtonClick()
+void SummaryWindow::RefreshButtonClick()
 {
     readReport(m_dir);
 }
 
-void TFormSummary::SaveButtonClick()
+void SummaryWindow::SaveButtonClick()
 {
     QString fileName = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить сводку"),
                                                     QDir(m_dir).filePath(QStringLiteral("сводка.csv")),
@@ -208,7 +208,7 @@ void TFormSummary::SaveButtonClick()
     guarded([&] { saveCsv(fileName); });
 }
 
-void TFormSummary::ExitButtonClick()
+void SummaryWindow::ExitButtonClick()
 {
     close();
 }

@@ -1,7 +1,7 @@
 #include "base/datalocations.h"
 
 #include "testregistry.h"
-#include "testwindow.h"
+#include "testwindowfixture.h"
 
 #include <QLockFile>
 #include <QPlainTextEdit>
@@ -30,7 +30,7 @@ QStringList openingLines(const QString &dateTime)
 
 bool inDataEntry()
 {
-    return windows::testWindow()->stage() == TForm3::Stage::DataEntry &&
+    return windows::testWindow()->stage() == TestWindow::Stage::DataEntry &&
            windows::testWindow()->Edit1->isVisible() && windows::testWindow()->Edit2->isVisible() &&
            windows::testWindow()->Label2->isVisible() && windows::testWindow()->Label1->text() == kPrompt &&
            !windows::testWindow()->Label1->font().bold() && windows::testWindow()->ScrollBox1->isHidden() &&
@@ -41,7 +41,7 @@ bool inDataEntry()
 
 bool answering()
 {
-    return windows::testWindow()->stage() == TForm3::Stage::Answering &&
+    return windows::testWindow()->stage() == TestWindow::Stage::Answering &&
            windows::testWindow()->ScrollBox1->isVisible() && windows::testWindow()->Label4->isVisible() &&
            windows::testWindow()->SpinEdit1->isVisible() && windows::testWindow()->Label1->isHidden() &&
            windows::testWindow()->Edit1->isHidden() && windows::testWindow()->Button2->isVisible() &&
@@ -50,7 +50,7 @@ bool answering()
 
 bool starting()
 {
-    return windows::testWindow()->stage() == TForm3::Stage::Starting &&
+    return windows::testWindow()->stage() == TestWindow::Stage::Starting &&
            windows::testWindow()->Label1->isVisible() && windows::testWindow()->Label1->text() == kThanks &&
            windows::testWindow()->Label1->font().bold() && windows::testWindow()->Button2->isHidden() &&
            windows::testWindow()->Edit1->isHidden() && windows::testWindow()->ScrollBox1->isHidden();
@@ -58,7 +58,7 @@ bool starting()
 
 } // namespace
 
-class TestWindowTest : public QObject
+class TestTestWindow : public QObject
 {
     Q_OBJECT
     std::unique_ptr<TestWindowFixture> f;
@@ -95,7 +95,7 @@ private slots:
     void okFollowsTheEdits()
     {
         QFETCH(QString, stage);
-        TForm3 *window = windows::testWindow();
+        TestWindow *window = windows::testWindow();
         f->writeDatabase(6);
         f->openTest();
         QCOMPARE(window->Label1->text(), kPrompt);
@@ -531,10 +531,10 @@ private slots:
         const QByteArray result =
             TestWindowFixture::cp1251(QStringLiteral("Тест не пройден! Отметка 1 балл из 5 возможных!\r\n"));
         QList<bool> writtenAtSignal;
-        connect(windows::testWindow(), &TForm3::testGraded, this, [&] {
+        connect(windows::testWindow(), &TestWindow::testGraded, this, [&] {
             writtenAtSignal << f->readFile(QStringLiteral("test.ikm")).startsWith(entry + result);
         });
-        connect(windows::testWindow(), &TForm3::reportWritten, this, [&] {
+        connect(windows::testWindow(), &TestWindow::reportWritten, this, [&] {
             writtenAtSignal << f->readFile(QStringLiteral("test.ikm")).startsWith(entry + result);
         });
 
@@ -590,7 +590,7 @@ private slots:
         QLockFile other(f->path(QStringLiteral("test.ikm.lock")));
         QVERIFY(other.tryLock(0));
         QList<bool> graded;
-        connect(windows::testWindow(), &TForm3::testGraded, this, [&](bool passed) { graded << passed; });
+        connect(windows::testWindow(), &TestWindow::testGraded, this, [&](bool passed) { graded << passed; });
         QTimer watch;
         connect(&watch, &QTimer::timeout, this, [&] {
             auto *panel = windows::testWindow()->findChild<QWidget *>(QStringLiteral("PanelReportWait"));
@@ -651,7 +651,7 @@ private slots:
         QVERIFY(QFile::remove(f->path(QStringLiteral("test.ikm"))));
         QVERIFY(QDir(f->path(QString())).mkdir(QStringLiteral("test.ikm")));
         bool gradedBeforeTheBox = false;
-        connect(windows::testWindow(), &TForm3::testGraded, this,
+        connect(windows::testWindow(), &TestWindow::testGraded, this,
                 [&] { gradedBeforeTheBox = f->boxes().isEmpty(); });
         f->script().press(answer, [&] {
             QVERIFY(answering());
@@ -688,5 +688,5 @@ private slots:
     }
 };
 
-IKM_TEST(TestWindowTest)
-#include "tst_form3.moc"
+IKM_TEST(TestTestWindow)
+#include "tst_testwindow.moc"

@@ -16,13 +16,16 @@ class TabControl;
 // The quantisation explorer: the coder's characteristic, its quantisation error, its protection
 // from quantisation noise against uniform quantisers, and a sampled sine, each on a chart that can
 // be zoomed, read and saved as a picture or as data.
-class TFormExplorer : public Form
+class ExplorerWindow : public Form
 {
     Q_OBJECT
 public:
+    // The name tools and tests find the window by.
+    static constexpr char kObjectName[] = "FormExplorer";
+
     enum Tab { Characteristic, Error, Protection, Signal };
 
-    explicit TFormExplorer(QWidget *parent = nullptr);
+    explicit ExplorerWindow(QWidget *parent = nullptr);
 
     TabControl *TabControl1 = nullptr; // "Характеристика", "Ошибка квантования", "Защищённость", "Сигнал"
     std::array<QWidget *, 4> Pages{};  // one page per tab

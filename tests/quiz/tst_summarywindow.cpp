@@ -3,10 +3,10 @@
 
 #include "reportopening.h"
 #include "testregistry.h"
-#include "testwindow.h"
+#include "testwindowfixture.h"
 
 #include "quiz/engine/summarytable.h"
-#include "quiz/formsummary.h"
+#include "quiz/summarywindow.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -80,7 +80,7 @@ private slots:
     {
         windows::mainMenu()->Button5Click();
         QTest::mouseClick(windows::resultsWindow()->Button2, Qt::LeftButton);
-        TFormSummary *summary = windows::resultsWindow()->FormSummary;
+        SummaryWindow *summary = windows::resultsWindow()->FormSummary;
         QVERIFY(summary && summary->isVisible());
         QCOMPARE(summary->objectName(), QStringLiteral("FormSummary"));
         QCOMPARE(shownNames(), (QStringList{"Яковлев Я.Я.", "бригада 2", "Иванов И.И.", "Петров П.П."}));
@@ -173,4 +173,4 @@ private slots:
 };
 
 IKM_TEST(SummaryWindowTest)
-#include "tst_formsummary.moc"
+#include "tst_summarywindow.moc"

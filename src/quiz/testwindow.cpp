@@ -1,4 +1,4 @@
-#include "quiz/form3.h"
+#include "quiz/testwindow.h"
 
 #include "base/datalocations.h"
 #include "quiz/cp1251validator.h"
@@ -71,8 +71,8 @@ void fitToWidth(QLabel *label, int width)
 
 } // namespace
 
-TForm3::TForm3(QWidget *parent)
-    : Form(QStringLiteral("Form3"), QStringLiteral("Тестирование"), 536, 351, parent),
+TestWindow::TestWindow(QWidget *parent)
+    : Form(QLatin1String(kObjectName), QStringLiteral("Тестирование"), 536, 351, parent),
       m_clock{&QDateTime::currentDateTime, &processMonotonicMs}
 {
     createDataEntry();
@@ -91,7 +91,7 @@ TForm3::TForm3(QWidget *parent)
     setTabOrder(RadioButton1, SpinEdit1);
 }
 
-void TForm3::createDataEntry()
+void TestWindow::createDataEntry()
 {
     Label1 = makeLabel(this, "Label1", promptText(), 16, 16, fonts::sans(kLabel1FontPx));
     Label2 = makeLabel(this, "Label2", QStringLiteral("Учебная группа:"), 8, 44, fonts::sans(12));
@@ -111,17 +111,17 @@ void TForm3::createDataEntry()
     Button2->setText(QStringLiteral("&Ok"));
     Button2->setFont(fonts::sans(16, true));
     Button2->setEnabled(false);
-    connect(Button2, &QPushButton::clicked, this, &TForm3::Button2Click);
-    connect(Edit1, &QLineEdit::textChanged, this, &TForm3::updateOkButton);
-    connect(Edit2, &QLineEdit::textChanged, this, &TForm3::updateOkButton);
+    connect(Button2, &QPushButton::clicked, this, &TestWindow::Button2Click);
+    connect(Edit1, &QLineEdit::textChanged, this, &TestWindow::updateOkButton);
+    connect(Edit2, &QLineEdit::textChanged, this, &TestWindow::updateOkButton);
 
     Button1 = makeControl<QPushButton>(this, "Button1", 456, 312, 73, 33);
     Button1->setText(QStringLiteral("&Завершить"));
     Button1->setFont(fonts::sans(11, true));
-    connect(Button1, &QPushButton::clicked, this, &TForm3::Button1Click);
+    connect(Button1, &QPushButton::clicked, this, &TestWindow::Button1Click);
 }
 
-void TForm3::createQuestionArea()
+void TestWindow::createQuestionArea()
 {
     ScrollBox1 = makeControl<QScrollArea>(this, "ScrollBox1", 0, 8, 529, 297);
     ScrollBox1->setFrameShape(QFrame::NoFrame);
@@ -149,7 +149,7 @@ void TForm3::createQuestionArea()
     ScrollBox1->hide();
 }
 
-void TForm3::createSelector()
+void TestWindow::createSelector()
 {
     Label4 = makeControl<QLabel>(this, "Label4", 8, 320, 83, 20);
     Label4->setText(QStringLiteral("Вопрос №"));
@@ -167,31 +167,31 @@ void TForm3::createSelector()
     QPalette menuColour = SpinEdit1->palette();
     menuColour.setColor(QPalette::Base, menuColour.color(QPalette::Button));
     SpinEdit1->setPalette(menuColour);
-    connect(SpinEdit1, &QSpinBox::valueChanged, this, &TForm3::SpinEdit1Change);
+    connect(SpinEdit1, &QSpinBox::valueChanged, this, &TestWindow::SpinEdit1Change);
     SpinEdit1->hide();
 
     Label5 = makeLabel(this, "Label5", QString(), 160, 320, fonts::sans(16, true));
 
     Button3 = makeControl<QPushButton>(this, "Button3", 320, 312, 67, 33);
     Button3->setText(QStringLiteral("Button3"));
-    connect(Button3, &QPushButton::clicked, this, &TForm3::Button3Click);
+    connect(Button3, &QPushButton::clicked, this, &TestWindow::Button3Click);
     Button3->hide();
 }
 
-void TForm3::createTimers()
+void TestWindow::createTimers()
 {
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(kTimerPeriodMs);
-    connect(Timer1, &QTimer::timeout, this, &TForm3::Timer1Timer);
+    connect(Timer1, &QTimer::timeout, this, &TestWindow::Timer1Timer);
 }
 
-void TForm3::setClock(Clock clock)
+void TestWindow::setClock(Clock clock)
 {
     m_clock = std::move(clock);
 }
 
-QRadioButton *TForm3::answerButton(int i) const
+QRadioButton *TestWindow::answerButton(int i) const
 {
     switch (i) {
     case 1:
@@ -207,7 +207,7 @@ QRadioButton *TForm3::answerButton(int i) const
     }
 }
 
-void TForm3::ActivForm3()
+void TestWindow::prepareStart()
 {
     guarded([this] {
         WorkDir = datalocations::bankDir();
@@ -226,13 +226,13 @@ void TForm3::ActivForm3()
     });
 }
 
-void TForm3::setStage(Stage stage)
+void TestWindow::setStage(Stage stage)
 {
     m_stage = stage;
     updateOkButton();
 }
 
-void TForm3::updateOkButton()
+void TestWindow::updateOkButton()
 {
     // While a write waits for the report, "&Ok" must not start another one; the wait gives the
     // button back as it found it, and the edits cannot change meanwhile.
@@ -241,7 +241,7 @@ void TForm3::updateOkButton()
     Button2->setEnabled(!Edit1->text().isEmpty() && !Edit2->text().isEmpty());
 }
 
-void TForm3::Button2Click()
+void TestWindow::Button2Click()
 {
     guarded([this] {
         if (m_stage == Stage::Answering)
@@ -251,7 +251,7 @@ void TForm3::Button2Click()
     });
 }
 
-void TForm3::startTest()
+void TestWindow::startTest()
 {
     // Whatever stops this start, the questions of an earlier test must not appear.
     m_test.discard();
@@ -300,7 +300,7 @@ void TForm3::startTest()
     }
 }
 
-QuestionTest::ReadOutcome TForm3::readQuestions()
+QuestionTest::ReadOutcome TestWindow::readQuestions()
 {
     // Shown as far as the read came, also when a file fault stops it on its way to the handler's
     // edge.
@@ -320,7 +320,7 @@ QuestionTest::ReadOutcome TForm3::readQuestions()
     return m_test.VTRead(WorkDir, clockSeed());
 }
 
-void TForm3::Timer1Timer()
+void TestWindow::Timer1Timer()
 {
     if (!m_startDelay.hasPassed(m_clock.monotonicMs()))
         return;
@@ -338,10 +338,10 @@ void TForm3::Timer1Timer()
     Label4->show();
     SpinEdit1->show();
     setStage(Stage::Answering);
-    NachatTest();
+    showQuestion();
 }
 
-void TForm3::NachatTest()
+void TestWindow::showQuestion()
 {
     const int k = SpinEdit1->value();
     Memo1->setPlainText(m_test.questionLines(k).join(QLatin1Char('\n')));
@@ -362,7 +362,7 @@ void TForm3::NachatTest()
     }
 }
 
-void TForm3::SpinEdit1Change()
+void TestWindow::SpinEdit1Change()
 {
     {
         const QSignalBlocker blocker(SpinEdit1);
@@ -371,10 +371,10 @@ void TForm3::SpinEdit1Change()
         if (SpinEdit1->value() == SpinEdit1->minimum())
             SpinEdit1->setValue(SpinEdit1->maximum() - 1);
     }
-    NachatTest();
+    showQuestion();
 }
 
-void TForm3::RadioButtonClick()
+void TestWindow::RadioButtonClick()
 {
     const int k = SpinEdit1->value();
     if (!m_test.isValidSlot(k))
@@ -389,7 +389,7 @@ void TForm3::RadioButtonClick()
     m_test.SlotAnswer[k] = chosen;
 }
 
-void TForm3::gradeTest()
+void TestWindow::gradeTest()
 {
     if (!m_test.isAssembled())
         return;
@@ -401,10 +401,10 @@ void TForm3::gradeTest()
     m_resultLine = gradeMessage(grade);
     // Nothing moves on before the result is kept: a student who saw his mark and left must find
     // it in the report, or in the file he was told of.
-    TestReportSav();
+    writeResult();
     if (m_closeRequested) {
         m_closeRequested = false;
-        ClosForm3();
+        closeProgram();
         return;
     }
     emit testGraded(grade.passed);
@@ -415,7 +415,7 @@ void TForm3::gradeTest()
     msgbox::plain(reportClosingMessage(), this);
 }
 
-void TForm3::TestReportSav()
+void TestWindow::writeResult()
 {
     // The result line goes with the body in one write: with a class writing into the same
     // report, nothing may come between them.
@@ -446,7 +446,7 @@ void TForm3::TestReportSav()
 
 // The user's own data folder: writable wherever the program runs, and it stays with the user
 // when the class folder does not take the result.
-void TForm3::keepAside(const QStringList &lines)
+void TestWindow::keepAside(const QStringList &lines)
 {
     const QString folder = datalocations::userDataDir();
     try {
@@ -457,7 +457,7 @@ void TForm3::keepAside(const QStringList &lines)
     }
 }
 
-void TForm3::showDataEntry(bool keepEdits)
+void TestWindow::showDataEntry(bool keepEdits)
 {
     Button2->hide();
     Label4->hide();
@@ -483,23 +483,23 @@ void TForm3::showDataEntry(bool keepEdits)
     setStage(Stage::DataEntry);
 }
 
-void TForm3::Button3Click()
+void TestWindow::Button3Click()
 {
     resetToDataEntry();
 }
 
-void TForm3::resetToDataEntry()
+void TestWindow::resetToDataEntry()
 {
     showDataEntry(false);
 }
 
-void TForm3::Button1Click()
+void TestWindow::Button1Click()
 {
     m_report.close();
     returnToMenu(QPoint(10, 32));
 }
 
-void TForm3::ClosForm3()
+void TestWindow::closeProgram()
 {
     // Whatever waits for the report stops; a result on its way is kept aside first, and the
     // grading then ends the program.

@@ -1,4 +1,4 @@
-#include "pages/form4.h"
+#include "pages/goalwindow.h"
 
 #include "pages/pagememo.h"
 #include "pages/pagetexts.h"
@@ -8,8 +8,8 @@
 
 #include <QPushButton>
 
-TForm4::TForm4(QWidget *parent)
-    : Form(QStringLiteral("Form4"), pagetexts::goalWindowCaption(0), kFormWidth, kFormHeight, parent)
+GoalWindow::GoalWindow(QWidget *parent)
+    : Form(QLatin1String(kObjectName), pagetexts::goalWindowCaption(0), kFormWidth, kFormHeight, parent)
 {
     setWindowIcon(artwork::handIcon());
 
@@ -19,7 +19,7 @@ TForm4::TForm4(QWidget *parent)
     TabControl1->setGeometry(8, 8, 561, 361);
     for (int tab = 0; tab < pagetexts::kGoalTabs; ++tab)
         TabControl1->addTab(pagetexts::goalTabCaption(tab));
-    connect(TabControl1, &RowTabControl::changed, this, &TForm4::TabControl1Change);
+    connect(TabControl1, &RowTabControl::changed, this, &GoalWindow::TabControl1Change);
 
     Memo1 = new PageMemo(TabControl1);
     Memo1->setObjectName(QStringLiteral("Memo1"));
@@ -34,10 +34,10 @@ TForm4::TForm4(QWidget *parent)
     Button1->setGeometry(448, 376, 121, 33);
     Button1->setFont(fonts::sans(13, true));
     Button1->setAutoDefault(true);
-    connect(Button1, &QPushButton::clicked, this, &TForm4::Button1Click);
+    connect(Button1, &QPushButton::clicked, this, &GoalWindow::Button1Click);
 }
 
-void TForm4::TabControl1Change()
+void GoalWindow::TabControl1Change()
 {
     const int tab = TabControl1->tabIndex();
     setWindowTitle(pagetexts::goalWindowCaption(tab));
@@ -47,7 +47,7 @@ void TForm4::TabControl1Change()
         Memo1->addLine(page[i]);
 }
 
-void TForm4::Button1Click()
+void GoalWindow::Button1Click()
 {
     returnToMenu();
 }

@@ -13,11 +13,14 @@ class QTimer;
 
 // How to use the program: one page of text, and a window icon whose bright arrow turns a quarter
 // turn clockwise every second, from the start of the program on, also while the window is hidden.
-class TFormKakPolz : public Form
+class HowToWindow : public Form
 {
     Q_OBJECT
 public:
-    explicit TFormKakPolz(QWidget *parent = nullptr);
+    // The name tools and tests find the window by.
+    static constexpr char kObjectName[] = "FormKakPolz";
+
+    explicit HowToWindow(QWidget *parent = nullptr);
 
     PageMemo *Memo1 = nullptr;
     QPushButton *Button1 = nullptr; // "&Выход", the window's only tab stop

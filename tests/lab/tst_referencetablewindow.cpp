@@ -1,6 +1,6 @@
-#include "app/forms.h"
-#include "lab/formlb.h"
-#include "lab/formtab.h"
+#include "app/windows.h"
+#include "lab/labwindow.h"
+#include "lab/referencetablewindow.h"
 #include "testregistry.h"
 
 #include <QFrame>
@@ -13,13 +13,13 @@
 
 // The table of reference signals: its boxes, the marker lines that frame a segment's row, and
 // its showing beside the lab work.
-class TestFormTab : public QObject
+class TestReferenceTableWindow : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void init() { createForms(); }
-    void cleanup() { destroyForms(); }
+    void init() { createWindows(); }
+    void cleanup() { destroyWindows(); }
 
     void boxes_data()
     {
@@ -106,7 +106,7 @@ private slots:
                  QStringLiteral("Таблица эталонных сигналов"));
         windows::referenceTableWindow()->move(3, 4);
         windows::labWindow()->show();
-        windows::labWindow()->TablicaClick();
+        windows::labWindow()->openReferenceTable();
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
         QVERIFY(qAbs(windows::referenceTableWindow()->geometry().center().x() - screen.center().x()) <= 1);
         QVERIFY(qAbs(windows::referenceTableWindow()->geometry().center().y() - screen.center().y()) <= 1);
@@ -114,7 +114,7 @@ private slots:
         windows::referenceTableWindow()->move(left);
         QTest::mouseClick(windows::referenceTableWindow()->Button1, Qt::LeftButton);
         QVERIFY(!windows::referenceTableWindow()->isVisible());
-        windows::labWindow()->TablicaClick();
+        windows::labWindow()->openReferenceTable();
         QCOMPARE(windows::referenceTableWindow()->pos(), left);
         QCOMPARE(windows::referenceTableWindow()->Button1->text(), QStringLiteral("&Выход"));
         QCOMPARE(windows::referenceTableWindow()->Button1->geometry(), QRect(448, 256, 121, 33));
@@ -140,7 +140,7 @@ private slots:
         QCOMPARE(windows::referenceTableWindow()->parentWidget(), nullptr);
 
         windows::labWindow()->show();
-        windows::labWindow()->TablicaClick();
+        windows::labWindow()->openReferenceTable();
         QVERIFY(windows::referenceTableWindow()->isVisible());
         QVERIFY(windows::referenceTableWindow()->isEnabled());
         QVERIFY(windows::referenceTableWindow()->windowHandle());
@@ -153,5 +153,5 @@ private slots:
     }
 };
 
-IKM_TEST(TestFormTab)
-#include "tst_formtab.moc"
+IKM_TEST(TestReferenceTableWindow)
+#include "tst_referencetablewindow.moc"

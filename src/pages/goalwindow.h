@@ -8,11 +8,14 @@ class RowTabControl;
 
 // The goal of the work: five pages of printed course material, one text box showing the page of
 // the selected tab, the window's caption naming the page.
-class TForm4 : public Form
+class GoalWindow : public Form
 {
     Q_OBJECT
 public:
-    explicit TForm4(QWidget *parent = nullptr);
+    // The name tools and tests find the window by.
+    static constexpr char kObjectName[] = "Form4";
+
+    explicit GoalWindow(QWidget *parent = nullptr);
 
     RowTabControl *TabControl1 = nullptr;
     PageMemo *Memo1 = nullptr;

@@ -8,11 +8,14 @@ class QFrame;
 class QPushButton;
 
 // The table of reference signals, opened beside the lab work: a dialog that the lab window owns.
-class TFormTab : public Form
+class ReferenceTableWindow : public Form
 {
     Q_OBJECT
 public:
-    explicit TFormTab(QWidget *parent = nullptr);
+    // The name tools and tests find the window by.
+    static constexpr char kObjectName[] = "FormTab";
+
+    explicit ReferenceTableWindow(QWidget *parent = nullptr);
 
     QFrame *Panel1 = nullptr;       // red marker line above the sample's segment
     QFrame *Panel2 = nullptr;       // red marker line below it

@@ -16,11 +16,14 @@ class SummaryModel;
 // its archive, as "ikmdb report" reads them, sorted by any column, shown for one group or all and
 // for a range of days or all, counted, and saved as CSV. Problems of the report are listed under
 // the table with their file and line.
-class TFormSummary : public Form
+class SummaryWindow : public Form
 {
     Q_OBJECT
 public:
-    explicit TFormSummary(QWidget *parent = nullptr);
+    // The name tools and tests find the window by.
+    static constexpr char kObjectName[] = "FormSummary";
+
+    explicit SummaryWindow(QWidget *parent = nullptr);
 
     QComboBox *GroupCombo = nullptr;        // "Все группы", then every group of the report
     QCheckBox *DateCheck = nullptr;         // "Дни с": only the days from FromDateEdit to ToDateEdit

@@ -10,11 +10,14 @@ class RowTabControl;
 
 // The theory: three tabbed pages, each a vertically scrolling page of text with the formula
 // pictures standing over gaps of blank lines and the figures below the text.
-class TForm_O_IKM : public Form
+class TheoryWindow : public Form
 {
     Q_OBJECT
 public:
-    explicit TForm_O_IKM(QWidget *parent = nullptr);
+    // The name tools and tests find the window by.
+    static constexpr char kObjectName[] = "Form_O_IKM";
+
+    explicit TheoryWindow(QWidget *parent = nullptr);
 
     RowTabControl *TabControl1 = nullptr;
     QScrollArea *ScrollBox1 = nullptr;

@@ -1,5 +1,5 @@
 #include "testregistry.h"
-#include "testwindow.h"
+#include "testwindowfixture.h"
 
 #include <QLockFile>
 #include <QPlainTextEdit>
@@ -75,7 +75,7 @@ private slots:
         if (!QFile::link(QStringLiteral("/proc/self/mem"), f->path(QStringLiteral("test.ikm"))))
             QSKIP("no such link on this system");
         windows::resultsWindow()->Memo1->setPlainText(QStringLiteral("kept"));
-        windows::resultsWindow()->ActivForm2();
+        windows::resultsWindow()->readWholeReport();
         QCOMPARE(f->boxTitles(), QStringList{QStringLiteral("Error")});
         QVERIFY(f->boxes().first().contains(QStringLiteral("test.ikm")));
         QCOMPARE(windows::resultsWindow()->Memo1->toPlainText(), QStringLiteral("kept"));
@@ -93,4 +93,4 @@ private slots:
 };
 
 IKM_TEST(ResultsWindowTest)
-#include "tst_form2.moc"
+#include "tst_resultswindow.moc"

@@ -1,4 +1,4 @@
-#include "lab/formtab.h"
+#include "lab/referencetablewindow.h"
 
 #include "coder/codermodel.h"
 #include "coder/numtext.h"
@@ -102,8 +102,8 @@ QString correction(int segment)
 
 } // namespace
 
-TFormTab::TFormTab(QWidget *parent)
-    : Form(QStringLiteral("FormTab"), QStringLiteral("Таблица эталонных сигналов"), 576, 294, parent,
+ReferenceTableWindow::ReferenceTableWindow(QWidget *parent)
+    : Form(QLatin1String(kObjectName), QStringLiteral("Таблица эталонных сигналов"), 576, 294, parent,
            Qt::Dialog)
 {
     const auto number = [](int segment) { return QString::number(segment); };
@@ -131,15 +131,15 @@ TFormTab::TFormTab(QWidget *parent)
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(448, 256, 121, 33);
     Button1->setFont(fonts::sans(13, true));
-    connect(Button1, &QPushButton::clicked, this, &TFormTab::Button1Click);
+    connect(Button1, &QPushButton::clicked, this, &ReferenceTableWindow::Button1Click);
 }
 
-void TFormTab::Button1Click()
+void ReferenceTableWindow::Button1Click()
 {
     close();
 }
 
-void TFormTab::markSegment(int s)
+void ReferenceTableWindow::markSegment(int s)
 {
     const int top = kSegment0Top - kLineHeight * s;
     Panel1->move(kMarkerLeft, top);
@@ -148,13 +148,13 @@ void TFormTab::markSegment(int s)
     Panel2->show();
 }
 
-void TFormTab::unmark()
+void ReferenceTableWindow::unmark()
 {
     Panel1->hide();
     Panel2->hide();
 }
 
-void TFormTab::showEvent(QShowEvent *event)
+void ReferenceTableWindow::showEvent(QShowEvent *event)
 {
     // The show event comes after the native window exists and before it is mapped, so the window
     // manager already sees an owned dialog: it keeps it above the lab window and gives it no
@@ -164,7 +164,7 @@ void TFormTab::showEvent(QShowEvent *event)
     Form::showEvent(event);
 }
 
-void TFormTab::FormClose()
+void ReferenceTableWindow::FormClose()
 {
     // Unlike the other windows, closing the table returns to the lab work, which keeps its run.
     hide();

@@ -1,4 +1,4 @@
-#include "pages/formkakpolz.h"
+#include "pages/howtowindow.h"
 
 #include "pages/pagememo.h"
 #include "pages/pagetexts.h"
@@ -9,8 +9,8 @@
 #include <QPushButton>
 #include <QTimer>
 
-TFormKakPolz::TFormKakPolz(QWidget *parent)
-    : Form(QStringLiteral("FormKakPolz"), QStringLiteral("Краткие сведения об управлении программой"),
+HowToWindow::HowToWindow(QWidget *parent)
+    : Form(QLatin1String(kObjectName), QStringLiteral("Краткие сведения об управлении программой"),
            kFormWidth, kFormHeight, parent),
       m_clock([] { return QTime::currentTime(); })
 {
@@ -20,7 +20,7 @@ TFormKakPolz::TFormKakPolz(QWidget *parent)
     Memo1->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     Memo1->setGeometry(8, 8, 561, 361);
     Memo1->setLines(pagetexts::howTo());
-    connect(Memo1, &PageMemo::clicked, this, &TFormKakPolz::Memo1Click);
+    connect(Memo1, &PageMemo::clicked, this, &HowToWindow::Memo1Click);
 
     Button1 = new QPushButton(QStringLiteral("&Выход"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
@@ -28,7 +28,7 @@ TFormKakPolz::TFormKakPolz(QWidget *parent)
     Button1->setFont(fonts::sans(13, true));
     // Enter presses the focused button, as the text promises.
     Button1->setAutoDefault(true);
-    connect(Button1, &QPushButton::clicked, this, &TFormKakPolz::Button1Click);
+    connect(Button1, &QPushButton::clicked, this, &HowToWindow::Button1Click);
 
     PictureBox **images[4] = {&Image1, &Image2, &Image3, &Image4};
     for (int state = 0; state < 4; ++state) {
@@ -46,34 +46,34 @@ TFormKakPolz::TFormKakPolz(QWidget *parent)
     Timer3 = new QTimer(this);
     Timer3->setObjectName(QStringLiteral("Timer3"));
     Timer3->setInterval(1000);
-    connect(Timer3, &QTimer::timeout, this, &TFormKakPolz::Timer3Timer);
+    connect(Timer3, &QTimer::timeout, this, &HowToWindow::Timer3Timer);
     Timer3->start();
 }
 
-void TFormKakPolz::setClock(std::function<QTime()> clock)
+void HowToWindow::setClock(std::function<QTime()> clock)
 {
     m_clock = std::move(clock);
 }
 
-QIcon TFormKakPolz::stateIcon(int state) const
+QIcon HowToWindow::stateIcon(int state) const
 {
     return state >= 0 && state < 4 ? m_stateIcons[state] : QIcon();
 }
 
-void TFormKakPolz::Timer3Timer()
+void HowToWindow::Timer3Timer()
 {
     // The seconds of the time of day pick the bright arrow, so it turns clockwise once a second.
     const int n = m_clock().second();
     setWindowIcon(m_stateIcons[n % 4]);
 }
 
-void TFormKakPolz::Memo1Click()
+void HowToWindow::Memo1Click()
 {
     // The text is not a tab stop; a click on it must not leave the keyboard without a button.
     Button1->setFocus(Qt::MouseFocusReason);
 }
 
-void TFormKakPolz::Button1Click()
+void HowToWindow::Button1Click()
 {
     returnToMenu();
 }

@@ -1,10 +1,10 @@
-#include "quiz/form2.h"
+#include "quiz/resultswindow.h"
 
 #include "base/datalocations.h"
 #include "quiz/engine/grading.h"
 #include "quiz/engine/report.h"
-#include "quiz/formsummary.h"
 #include "quiz/reportwait.h"
+#include "quiz/summarywindow.h"
 #include "toolkit/fonts.h"
 #include "toolkit/guarded.h"
 
@@ -12,8 +12,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-TForm2::TForm2(QWidget *parent)
-    : Form(QStringLiteral("Form2"), QStringLiteral("Результаты тестирования"), kFormWidth, kFormHeight,
+ResultsWindow::ResultsWindow(QWidget *parent)
+    : Form(QLatin1String(kObjectName), QStringLiteral("Результаты тестирования"), kFormWidth, kFormHeight,
            parent)
 {
     Memo1 = new QPlainTextEdit(this);
@@ -28,7 +28,7 @@ TForm2::TForm2(QWidget *parent)
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(440, 368, 129, 41);
     Button1->setFont(fonts::sans(13, true));
-    connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
+    connect(Button1, &QPushButton::clicked, this, &ResultsWindow::Button1Click);
 
     // Left of "Выход" on the row below the text, so the window's face is still there to double-click.
     Button2 = new QPushButton(QStringLiteral("&Сводка..."), this);
@@ -37,26 +37,26 @@ TForm2::TForm2(QWidget *parent)
     Button2->setFont(fonts::sans(13, true));
     Button2->setToolTip(QStringLiteral("Сводка по всем попыткам тестирования из отчета: по группам и дням, "
                                        "с сохранением в таблицу CSV"));
-    connect(Button2, &QPushButton::clicked, this, &TForm2::Button2Click);
+    connect(Button2, &QPushButton::clicked, this, &ResultsWindow::Button2Click);
 
     Wait = new ReportWait(this);
 }
 
-void TForm2::mouseDoubleClickEvent(QMouseEvent *event)
+void ResultsWindow::mouseDoubleClickEvent(QMouseEvent *event)
 {
     // Only the window's own face: a double click on the button reaches here too.
     // Nor while a reading already waits for the report.
     if (event->button() == Qt::LeftButton && !childAt(event->position().toPoint()) && !Wait->isWaiting())
-        ActivForm2();
+        readWholeReport();
     Form::mouseDoubleClickEvent(event);
 }
 
-void TForm2::showReport(const QString &text)
+void ResultsWindow::showReport(const QString &text)
 {
     Memo1->setPlainText(text);
 }
 
-void TForm2::ActivForm2()
+void ResultsWindow::readWholeReport()
 {
     guarded([this] {
         try {
@@ -68,27 +68,27 @@ void TForm2::ActivForm2()
     });
 }
 
-void TForm2::Button1Click()
+void ResultsWindow::Button1Click()
 {
     returnToMenu();
 }
 
-void TForm2::Button2Click()
+void ResultsWindow::Button2Click()
 {
     if (!FormSummary)
-        FormSummary = new TFormSummary(this);
+        FormSummary = new SummaryWindow(this);
     FormSummary->readReport(datalocations::reportDir());
     FormSummary->showForm();
 }
 
-void TForm2::hideEvent(QHideEvent *event)
+void ResultsWindow::hideEvent(QHideEvent *event)
 {
     if (FormSummary)
         FormSummary->hide();
     Form::hideEvent(event);
 }
 
-void TForm2::ClosForm2()
+void ResultsWindow::closeProgram()
 {
     Wait->stop();
     hide();
