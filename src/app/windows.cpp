@@ -78,7 +78,7 @@ void connectWindows()
 
 // The windows after the menu, in their order, wired to one another; then the settings' problems,
 // told once over the menu.
-void createOtherForms(const LabSettings &settings)
+void createOtherWindows(const LabSettings &settings)
 {
     held.resultsWindow = new ResultsWindow;
     held.testWindow = new TestWindow;
@@ -141,7 +141,7 @@ private:
             return;
         m_done = true;
         qApp->removeEventFilter(this);
-        createOtherForms(labsettings::current());
+        createOtherWindows(labsettings::current());
         deleteLater();
     }
 
@@ -203,7 +203,7 @@ void createWindows()
     const LabSettings &settings = labsettings::current();
     // The menu's title page and the font database come on the menu's own thread meanwhile.
     createMenu();
-    createOtherForms(settings);
+    createOtherWindows(settings);
     held.mainMenu->showForm();
 }
 
