@@ -18,6 +18,7 @@ enum class Reason {
     NotFound,
     AccessDenied,
     IsDirectory,
+    NotRegular,
     DiskFull,
     ReadOnly,
     Locked,
@@ -34,6 +35,8 @@ inline QString text(Reason reason)
         return QStringLiteral("нет доступа к файлу");
     case Reason::IsDirectory:
         return QStringLiteral("это папка, а не файл");
+    case Reason::NotRegular:
+        return QStringLiteral("это не обычный файл");
     case Reason::DiskFull:
         return QStringLiteral("на диске нет места");
     case Reason::ReadOnly:
