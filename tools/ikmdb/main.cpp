@@ -4,15 +4,19 @@
 //   ikmdb dump DIR [SOURCE]  write the database in DIR back as a source
 //   ikmdb check DIR          check a database against everything the test needs
 //   ikmdb report [--csv] [PATH...]  one row per test attempt of test reports
+//   ikmdb key [--iterations N]       the teacher's key for ikm30.ini, from the password
 //
 // It speaks Russian on a Russian system and English elsewhere: the English texts are the
 // source, translations/ikmdb_ru.ts holds the Russian ones.
 
 #include "base/datalocations.h"
 #include "base/ioreasons.h"
+#include "base/teacherkey.h"
+#include "base/teacherpassword.h"
 #include "common/alignedtable.h"
 #include "common/commandline.h"
 #include "common/console.h"
+#include "common/hiddeninput.h"
 #include "quiz/engine/questionbank.h"
 #include "quiz/engine/questiondbcheck.h"
 #include "quiz/engine/questiondbwriter.h"
@@ -80,6 +84,7 @@ Usage:
   ikmdb dump DIR [SOURCE]    turn the database in DIR back into a source (to SOURCE or the screen)
   ikmdb check DIR            check the database in DIR against every limit of the test
   ikmdb report [--csv] [PATH...]  the test attempts recorded in test reports, one row each
+  ikmdb key [--iterations N] the teacher's key for ikm30.ini, made from the teacher's password
   ikmdb COMMAND --help       help on one command
 
 The source syntax is described in "ikmdb build --help".
@@ -153,6 +158,27 @@ fixed Russian header row): "ikmdb report --csv DIR > day.csv".
 Records cut short, lines that belong to no record and files that are no
 report are reported as FILE:LINE on the error output; the rest is still read.
 Exit status 0 when everything was read, 1 when something was reported.
+)");
+
+const char *const kKeyHelp = QT_TRANSLATE_NOOP("Ikmdb", R"(Usage: ikmdb key [--iterations N]
+
+Asks for the teacher's password twice, without showing it, and prints the
+lines that make it the teacher's key in the settings file ikm30.ini:
+  [teacher]
+  key=pbkdf2-sha256$ITERATIONS$SALT$HASH
+The key holds no password, only a PBKDF2-HMAC-SHA256 hash of it with a new
+random 16-byte salt and ITERATIONS rounds: 150000 unless --iterations N
+(1 to 5000000) says otherwise. The program reads the count from the key, so a
+key with more rounds may be made at any time.
+Put the lines into the system's settings file (/etc/ikm30/ikm30.ini on Linux,
+C:\ProgramData\ikm30\ikm30.ini on Windows) in place of an earlier [teacher]
+section; the lines that start with ";" are comments, so the whole output may
+be appended to the file. With a key set, the program asks for the password
+before the hidden switch on the menu opens the lab work, and before it shows
+the whole test report or its summary.
+When the input is no terminal, the password and its repetition are its first
+two lines. Exit status 0 when the key was printed, 1 when the two passwords
+differ or are empty, 2 on a wrong command line.
 )");
 
 // A help text in the user's language.
@@ -447,6 +473,70 @@ int reportCommand(const QStringList &words)
     return summary.problems.isEmpty() ? Ok : Failed;
 }
 
+int keyCommand(const QStringList &words)
+{
+    const QString iterationsOption = QStringLiteral("iterations");
+    const commandline::Reading line =
+        commandline::read(words, {{}, {iterationsOption}, commandline::OtherWords::AreRefused});
+    if (line.help) {
+        out(help(kKeyHelp));
+        return Ok;
+    }
+    if (line.fault == commandline::Reading::Fault::MissingValue) {
+        err(Ikmdb::tr("ikmdb key: --iterations needs a number (see \"ikmdb key --help\")"));
+        return Usage;
+    }
+    if (line.fault != commandline::Reading::Fault::None) {
+        err(Ikmdb::tr("ikmdb key: unknown word \"%1\" (see \"ikmdb key --help\")").arg(line.faultyWord));
+        return Usage;
+    }
+    int iterations = teacherkey::kIterations;
+    for (const auto &[option, value] : line.values) {
+        bool ok = false;
+        iterations = value.toInt(&ok);
+        if (!ok || iterations < 1 || iterations > teacherkey::kMaxIterations ||
+            value != QString::number(iterations)) {
+            err(Ikmdb::tr("ikmdb key: --iterations takes a whole number from 1 to %1, not \"%2\"")
+                    .arg(teacherkey::kMaxIterations)
+                    .arg(value));
+            return Usage;
+        }
+    }
+
+    // Prompts only where someone types; from a pipe the two lines simply come.
+    const bool prompted = hiddeninput::isTerminal();
+    if (prompted)
+        print(stderr, Ikmdb::tr("Teacher's password: "));
+    std::optional<QString> password = hiddeninput::readLine();
+    if (!password) {
+        err(Ikmdb::tr("ikmdb key: the input ended before the password; no key made"));
+        return Failed;
+    }
+    if (prompted)
+        print(stderr, Ikmdb::tr("The same password again: "));
+    std::optional<QString> again = hiddeninput::readLine();
+    const bool same = again && *again == *password;
+    if (again)
+        teacherpassword::wipe(*again);
+    if (!same || password->isEmpty()) {
+        teacherpassword::wipe(*password);
+        err(!again  ? Ikmdb::tr("ikmdb key: the input ended before the password was repeated; no key made")
+            : !same ? Ikmdb::tr("ikmdb key: the two passwords differ; no key made")
+                    : Ikmdb::tr("ikmdb key: the password is empty; no key made"));
+        return Failed;
+    }
+    if (iterations < teacherkey::kIterations)
+        err(Ikmdb::tr("ikmdb key: note: fewer than %1 iterations make the password quicker to guess "
+                      "from the key")
+                .arg(teacherkey::kIterations));
+    const teacherkey::Key key = teacherpassword::makeKey(*password, iterations);
+    out(Ikmdb::tr("; The teacher's key, made by \"ikmdb key\": PBKDF2-HMAC-SHA256, %1 iterations.\n"
+                  "; It belongs in ikm30.ini under the heading [teacher], in place of an earlier key.")
+            .arg(iterations));
+    out(QStringLiteral("[teacher]\nkey=") + teacherkey::format(key));
+    return Ok;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -472,6 +562,8 @@ int main(int argc, char **argv)
         return check(args);
     if (command == QLatin1String("report"))
         return reportCommand(args);
+    if (command == QLatin1String("key"))
+        return keyCommand(args);
     if (command == QLatin1String("--help") || command == QLatin1String("-h") ||
         command == QLatin1String("help")) {
         const QString topic = args.value(0);
@@ -479,13 +571,14 @@ int main(int argc, char **argv)
                  : topic == QLatin1String("dump")   ? kDumpHelp
                  : topic == QLatin1String("check")  ? kCheckHelp
                  : topic == QLatin1String("report") ? kReportHelp
+                 : topic == QLatin1String("key")    ? kKeyHelp
                                                     : kGeneralHelp));
         return Ok;
     }
     if (command.isEmpty())
         print(stderr, help(kGeneralHelp));
     else
-        err(Ikmdb::tr("ikmdb: unknown command \"%1\" (the commands are build, dump, check and report; "
+        err(Ikmdb::tr("ikmdb: unknown command \"%1\" (the commands are build, dump, check, report and key; "
                       "see \"ikmdb --help\")")
                 .arg(command));
     return Usage;
