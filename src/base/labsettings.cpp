@@ -156,8 +156,9 @@ public:
         if (!field && !teacherKey && m_section != Section::Literature)
             return problem(
                 QStringLiteral("неизвестный ключ %1 в разделе [%2] пропущен").arg(quoted(key), m_name));
+        m_teacherKeyTaken = m_teacherKeyTaken || teacherKey;
         const int number = m_section == Section::Literature ? literatureNumber(key) : 0;
-        if (!field && number == 0)
+        if (!field && !teacherKey && number == 0)
             return problem(QStringLiteral("неизвестный ключ %1 в разделе [literature] пропущен: ключами "
                                           "служат номера пунктов 1, 2, 3...")
                                .arg(quoted(key)));
@@ -197,6 +198,7 @@ public:
         if (m_teacherLine > 0) {
             if (!m_teacherKeyTaken) {
                 m_line = m_teacherLine;
+                m_teacherFault = true;
                 problem(
                     QStringLiteral("в разделе [teacher] нет ключа key= (его строку выводит \"ikmdb key\"): "
                                    "открыть работу и отчёт класса нельзя, пока он не задан"));
@@ -226,7 +228,6 @@ private:
 
     void takeTeacherKey(const QString &value)
     {
-        m_teacherKeyTaken = true;
         QString why;
         if (const std::optional<teacherkey::Key> key = teacherkey::parse(value, &why)) {
             m_settings.teacher.key = *key;

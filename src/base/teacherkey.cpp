@@ -3,6 +3,7 @@
 #include "base/datalocations.h"
 #include "base/labsettings.h"
 
+#include <QDir>
 #include <QList>
 
 #include <algorithm>
@@ -48,7 +49,8 @@ std::optional<Key> parse(QStringView text, QString *why)
               std::all_of(count.begin(), count.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
     const int iterations = ok ? count.toInt(&ok) : 0;
     if (!ok || iterations < 1 || iterations > kMaxIterations)
-        return refused(why, QStringLiteral("число повторений должно быть целым от 1 до %1").arg(kMaxIterations));
+        return refused(why,
+                       QStringLiteral("число повторений должно быть целым от 1 до %1").arg(kMaxIterations));
     const std::optional<QByteArray> salt = fromBase64(parts.at(2));
     if (!salt || salt->size() < kMinSaltBytes || salt->size() > kMaxSaltBytes)
         return refused(why, QStringLiteral("соль должна быть записью base64 от %1 до %2 байт")
@@ -68,17 +70,31 @@ QString format(const Key &key)
         .arg(QString::fromLatin1(key.salt.toBase64()), QString::fromLatin1(key.hash.toBase64()));
 }
 
+namespace
+{
+
+// The administrator's key counts over the one of the settings read from another folder.
+Setting overTheSystems(const Setting &chosen, const QString &settingsDir, const QString &systemDir)
+{
+    if (!systemDir.isEmpty() && QDir(settingsDir) != QDir(systemDir)) {
+        const Setting administrators = labsettings::read(systemDir).teacher;
+        if (administrators.state != Setting::State::Unset)
+            return administrators;
+    }
+    return chosen;
+}
+
+} // namespace
+
+Setting choose(const QString &settingsDir, const QString &systemDir)
+{
+    return overTheSystems(labsettings::read(settingsDir).teacher, settingsDir, systemDir);
+}
+
 const Setting &current()
 {
-    static const Setting setting = [] {
-        const QString system = datalocations::systemSettingsDir();
-        if (!system.isEmpty() && datalocations::settingsDir() != system) {
-            const Setting administrators = labsettings::read(system).teacher;
-            if (administrators.state != Setting::State::Unset)
-                return administrators;
-        }
-        return labsettings::current().teacher;
-    }();
+    static const Setting setting = overTheSystems(
+        labsettings::current().teacher, datalocations::settingsDir(), datalocations::systemSettingsDir());
     return setting;
 }
 

@@ -51,6 +51,9 @@ QString format(const Key &key);
 // student can write a settings file of his own into a folder and start the program there;
 // otherwise the one of the settings file the program reads (labsettings::current()).
 const Setting &current();
+// The key that a program whose settings are read from settingsDir uses, the system's folder being
+// systemDir.
+Setting choose(const QString &settingsDir, const QString &systemDir);
 
 // Whether two byte strings are equal, in a time that depends only on their lengths, so that the
 // time a wrong password takes tells nothing of how much of its hash was right.

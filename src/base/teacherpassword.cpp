@@ -37,7 +37,7 @@ QByteArray derive(const QByteArray &password, const QByteArray &salt, int iterat
     // Qt's HMAC keeps its own copies of the password while it runs, in memory it frees without
     // overwriting; what this program holds it wipes.
     return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password, salt, iterations,
-                                             quint64(length));
+                                              quint64(length));
 }
 
 teacherkey::Key makeKey(QString &password, int iterations)

@@ -27,10 +27,11 @@ bool allowed(teacherpassword::Guard &guard, QWidget *parent)
     if (!guard.needsPassword())
         return true;
     if (guard.setting().state == teacherkey::Setting::State::Malformed) {
-        msgbox::error(QStringLiteral("Ключ преподавателя в файле настроек не прочитан, и пока он не исправлен, "
-                                     "это закрыто.\n\rСтроку ключа для раздела [teacher] выводит команда "
-                                     "\"ikmdb key\"."),
-                      parent);
+        msgbox::error(
+            QStringLiteral("Ключ преподавателя в файле настроек не прочитан, и пока он не исправлен, "
+                           "это закрыто.\n\rСтроку ключа для раздела [teacher] выводит команда "
+                           "\"ikmdb key\"."),
+            parent);
         return false;
     }
     if (const int seconds = guard.secondsLocked()) {

@@ -4,30 +4,6 @@
 <context>
     <name>Ikmdb</name>
     <message>
-        <source>ikmdb: the question database of the ИКМ-30 coder lab
-
-Usage:
-  ikmdb build SOURCE DIR     compile a question source into Fat.IKM, VT1.IKM, N_Vopr.IKM in DIR
-  ikmdb dump DIR [SOURCE]    turn the database in DIR back into a source (to SOURCE or the screen)
-  ikmdb check DIR            check the database in DIR against every limit of the test
-  ikmdb report [--csv] [PATH...]  the test attempts recorded in test reports, one row each
-  ikmdb COMMAND --help       help on one command
-
-The source syntax is described in &quot;ikmdb build --help&quot;.
-</source>
-        <translation>ikmdb: база вопросов лабораторной работы «Кодер ЦСП ИКМ-30»
-
-Вызов:
-  ikmdb build SOURCE DIR     собрать исходный текст вопросов в Fat.IKM, VT1.IKM, N_Vopr.IKM в папке DIR
-  ikmdb dump DIR [SOURCE]    превратить базу из папки DIR обратно в исходный текст (в файл SOURCE или на экран)
-  ikmdb check DIR            проверить базу в папке DIR по всем ограничениям теста
-  ikmdb report [--csv] [PATH...]  попытки тестирования из отчетов о тестах, по строке на каждую
-  ikmdb КОМАНДА --help       справка по одной команде
-
-Запись исходного текста описана в &quot;ikmdb build --help&quot;.
-</translation>
-    </message>
-    <message>
         <source>Usage: ikmdb build SOURCE DIR
 
 Compiles the question source SOURCE (UTF-8 text) into the three files of the
@@ -142,7 +118,7 @@ oldest first: date and time, group, name, score, number of questions, and
 passed, failed or unfinished (an attempt left before grading, or still going
 on). An attempt graded more than once shows its last grading.
 Without PATH it reads the report that the program started in this folder
-writes: this folder's when it holds a question bank, otherwise the user's own.
+writes: this folder&apos;s when it holds a question bank, otherwise the user&apos;s own.
 With --csv the rows are a CSV file that a spreadsheet on a Russian system opens
 with a double click (UTF-8 with a byte order mark, &quot;;&quot; between cells, CR LF, a
 fixed Russian header row): &quot;ikmdb report --csv DIR &gt; day.csv&quot;.
@@ -329,8 +305,122 @@ test_old.ikm, затем ее test.ikm) и выводит по строке на
         </translation>
     </message>
     <message>
-        <source>ikmdb: unknown command &quot;%1&quot; (the commands are build, dump, check and report; see &quot;ikmdb --help&quot;)</source>
-        <translation>ikmdb: неизвестная команда &quot;%1&quot; (команды: build, dump, check и report; см. &quot;ikmdb --help&quot;)</translation>
+        <source>ikmdb: the question database of the ИКМ-30 coder lab
+
+Usage:
+  ikmdb build SOURCE DIR     compile a question source into Fat.IKM, VT1.IKM, N_Vopr.IKM in DIR
+  ikmdb dump DIR [SOURCE]    turn the database in DIR back into a source (to SOURCE or the screen)
+  ikmdb check DIR            check the database in DIR against every limit of the test
+  ikmdb report [--csv] [PATH...]  the test attempts recorded in test reports, one row each
+  ikmdb key [--iterations N] the teacher&apos;s key for ikm30.ini, made from the teacher&apos;s password
+  ikmdb COMMAND --help       help on one command
+
+The source syntax is described in &quot;ikmdb build --help&quot;.
+</source>
+        <translation>ikmdb: база вопросов лабораторной работы «Кодер ЦСП ИКМ-30»
+
+Вызов:
+  ikmdb build SOURCE DIR     собрать исходный текст вопросов в Fat.IKM, VT1.IKM, N_Vopr.IKM в папке DIR
+  ikmdb dump DIR [SOURCE]    превратить базу из папки DIR обратно в исходный текст (в файл SOURCE или на экран)
+  ikmdb check DIR            проверить базу в папке DIR по всем ограничениям теста
+  ikmdb report [--csv] [PATH...]  попытки тестирования из отчетов о тестах, по строке на каждую
+  ikmdb key [--iterations N] ключ преподавателя для ikm30.ini, из пароля преподавателя
+  ikmdb КОМАНДА --help       справка по одной команде
+
+Запись исходного текста описана в &quot;ikmdb build --help&quot;.
+</translation>
+    </message>
+    <message>
+        <source>Usage: ikmdb key [--iterations N]
+
+Asks for the teacher&apos;s password twice, without showing it, and prints the
+lines that make it the teacher&apos;s key in the settings file ikm30.ini:
+  [teacher]
+  key=pbkdf2-sha256$ITERATIONS$SALT$HASH
+The key holds no password, only a PBKDF2-HMAC-SHA256 hash of it with a new
+random 16-byte salt and ITERATIONS rounds: 150000 unless --iterations N
+(1 to 5000000) says otherwise. The program reads the count from the key, so a
+key with more rounds may be made at any time.
+Put the lines into the system&apos;s settings file (/etc/ikm30/ikm30.ini on Linux,
+C:\ProgramData\ikm30\ikm30.ini on Windows) in place of an earlier [teacher]
+section; the lines that start with &quot;;&quot; are comments, so the whole output may
+be appended to the file. With a key set, the program asks for the password
+before the hidden switch on the menu opens the lab work, and before it shows
+the whole test report or its summary.
+When the input is no terminal, the password and its repetition are its first
+two lines. Exit status 0 when the key was printed, 1 when the two passwords
+differ or are empty, 2 on a wrong command line.
+</source>
+        <translation>Вызов: ikmdb key [--iterations N]
+
+Дважды спрашивает пароль преподавателя, не показывая его, и выводит строки,
+которые делают его ключом преподавателя в файле настроек ikm30.ini:
+  [teacher]
+  key=pbkdf2-sha256$ПОВТОРЕНИЯ$СОЛЬ$ХЕШ
+Пароля в ключе нет, только его хеш PBKDF2-HMAC-SHA256 с новой случайной
+солью из 16 байт и числом повторений ПОВТОРЕНИЯ: 150000, если --iterations N
+(от 1 до 5000000) не задает другое. Программа берет число из самого ключа,
+так что ключ с большим числом повторений можно сделать в любое время.
+Строки вставляются в системный файл настроек (/etc/ikm30/ikm30.ini в Linux,
+C:\ProgramData\ikm30\ikm30.ini в Windows) вместо прежнего раздела
+[teacher]; строки, начинающиеся с &quot;;&quot;, - примечания, поэтому весь вывод можно
+дописать в конец файла. Когда ключ задан, программа спрашивает пароль, прежде
+чем скрытый переключатель в меню откроет выполнение работы, и прежде чем
+показать весь отчет о тестировании или сводку по нему.
+Если ввод идет не с терминала, пароль и его повтор - две первые строки ввода.
+Код завершения 0, когда ключ выведен, 1, когда пароли не совпали или пусты,
+2 при неверной командной строке.
+</translation>
+    </message>
+    <message>
+        <source>ikmdb key: --iterations needs a number (see &quot;ikmdb key --help&quot;)</source>
+        <translation>ikmdb key: после --iterations нужно число (см. &quot;ikmdb key --help&quot;)</translation>
+    </message>
+    <message>
+        <source>ikmdb key: unknown word &quot;%1&quot; (see &quot;ikmdb key --help&quot;)</source>
+        <translation>ikmdb key: неизвестное слово &quot;%1&quot; (см. &quot;ikmdb key --help&quot;)</translation>
+    </message>
+    <message>
+        <source>ikmdb key: --iterations takes a whole number from 1 to %1, not &quot;%2&quot;</source>
+        <translation>ikmdb key: --iterations принимает целое число от 1 до %1, а не &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>Teacher&apos;s password: </source>
+        <translation>Пароль преподавателя: </translation>
+    </message>
+    <message>
+        <source>ikmdb key: the input ended before the password; no key made</source>
+        <translation>ikmdb key: ввод закончился раньше пароля; ключ не сделан</translation>
+    </message>
+    <message>
+        <source>The same password again: </source>
+        <translation>Тот же пароль еще раз: </translation>
+    </message>
+    <message>
+        <source>ikmdb key: the input ended before the password was repeated; no key made</source>
+        <translation>ikmdb key: ввод закончился раньше повтора пароля; ключ не сделан</translation>
+    </message>
+    <message>
+        <source>ikmdb key: the two passwords differ; no key made</source>
+        <translation>ikmdb key: пароли не совпали; ключ не сделан</translation>
+    </message>
+    <message>
+        <source>ikmdb key: the password is empty; no key made</source>
+        <translation>ikmdb key: пароль пуст; ключ не сделан</translation>
+    </message>
+    <message>
+        <source>ikmdb key: note: fewer than %1 iterations make the password quicker to guess from the key</source>
+        <translation>ikmdb key: примечание: при числе повторений меньше %1 пароль быстрее подобрать по ключу</translation>
+    </message>
+    <message>
+        <source>; The teacher&apos;s key, made by &quot;ikmdb key&quot;: PBKDF2-HMAC-SHA256, %1 iterations.
+; It belongs in ikm30.ini under the heading [teacher], in place of an earlier key.</source>
+        <translation>; Ключ преподавателя, сделанный &quot;ikmdb key&quot;: PBKDF2-HMAC-SHA256, повторений: %1.
+; Он пишется в ikm30.ini под заголовком [teacher], вместо прежнего ключа.</translation>
+    </message>
+    <message>
+        <source>ikmdb: unknown command &quot;%1&quot; (the commands are build, dump, check, report and key; see &quot;ikmdb --help&quot;)</source>
+        <translation>ikmdb: неизвестная команда &quot;%1&quot; (команды: build, dump, check, report и key; см. &quot;ikmdb --help&quot;)</translation>
     </message>
 </context>
 </TS>
