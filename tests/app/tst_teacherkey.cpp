@@ -24,7 +24,8 @@ namespace
 {
 
 // "Пароль-7" with the salt 01 02 .. 10 and 100 iterations, by Python's hashlib.pbkdf2_hmac.
-const char kKeyLine[] = "pbkdf2-sha256$100$AQIDBAUGBwgJCgsMDQ4PEA==$qeV3vfe/Lb4kDcTj7wlKvV6pAPByhH/De/bYDo7cEW0=";
+const char kKeyLine[] =
+    "pbkdf2-sha256$100$AQIDBAUGBwgJCgsMDQ4PEA==$qeV3vfe/Lb4kDcTj7wlKvV6pAPByhH/De/bYDo7cEW0=";
 const QString kPassword = QStringLiteral("Пароль-7");
 
 teacherkey::Setting keySetting()
@@ -60,9 +61,11 @@ private slots:
         QTest::newRow("2") << QByteArray("password") << QByteArray("salt") << 2
                            << QByteArray("ae4d0c95af6b46d32d0adff928f06dd02a303f8ef3c251dfd6e2d85a95474c43");
         QTest::newRow("4096") << QByteArray("password") << QByteArray("salt") << 4096
-                              << QByteArray("c5e478d59288c841aa530db6845c4c8d962893a001ce4e11a4963873aa98134a");
+                              << QByteArray(
+                                     "c5e478d59288c841aa530db6845c4c8d962893a001ce4e11a4963873aa98134a");
         QTest::newRow("two blocks")
-            << QByteArray("passwordPASSWORDpassword") << QByteArray("saltSALTsaltSALTsaltSALTsaltSALTsalt") << 4096
+            << QByteArray("passwordPASSWORDpassword") << QByteArray("saltSALTsaltSALTsaltSALTsaltSALTsalt")
+            << 4096
             << QByteArray("348c89dbcbd32b2f32d814b8116e84cf2b17347ebc1800181c4e2a1fb8dd53e1c635518c7dac47e9");
         QTest::newRow("zero bytes") << QByteArray("pass\0word", 9) << QByteArray("sa\0lt", 5) << 4096
                                     << QByteArray("89b69d0516f829893c696226650a8687");
@@ -86,7 +89,8 @@ private slots:
         for (QString wrong : {QStringLiteral("пароль-7"), QStringLiteral("Пароль-7 "), QString()})
             QVERIFY2(!teacherpassword::matches(key, wrong), qPrintable(wrong));
         // The same letters composed otherwise are the same password: "é" as e and its accent.
-        const char keyLine[] = "pbkdf2-sha256$100$AQIDBAUGBwgJCgsMDQ4PEA==$5Vv1RSSugp5PQwnggFpXR2/BrGINDQoFDPyt+dToI+Y=";
+        const char keyLine[] =
+            "pbkdf2-sha256$100$AQIDBAUGBwgJCgsMDQ4PEA==$5Vv1RSSugp5PQwnggFpXR2/BrGINDQoFDPyt+dToI+Y=";
         QString decomposed = QStringLiteral("e\u0301t\u00e9");
         QVERIFY(teacherpassword::matches(*teacherkey::parse(QString::fromLatin1(keyLine)), decomposed));
     }
@@ -281,8 +285,9 @@ private slots:
         menu()->Label1DblClick(); // no password box: only the word why
         QCOMPARE(boxes.seen().size(), 7);
         QCOMPARE(boxes.seen().at(6).title, QStringLiteral("Warning"));
-        QCOMPARE(boxes.seen().at(6).text, QStringLiteral("Пароль преподавателя введён неверно 3 раза "
-                                                         "подряд.\n\rСледующий можно будет ввести через 10 с."));
+        QCOMPARE(boxes.seen().at(6).text,
+                 QStringLiteral("Пароль преподавателя введён неверно 3 раза "
+                                "подряд.\n\rСледующий можно будет ввести через 10 с."));
         QVERIFY(!open());
         now += 10000;
         menu()->Label1DblClick();
@@ -302,7 +307,8 @@ private slots:
         QVERIFY(!open());
         QCOMPARE(boxes.seen().size(), 1);
         QCOMPARE(boxes.seen().at(0).title, QStringLiteral("Error"));
-        QVERIFY(boxes.seen().at(0).text.startsWith(QStringLiteral("Ключ преподавателя в файле настроек не прочитан")));
+        QVERIFY(boxes.seen().at(0).text.startsWith(
+            QStringLiteral("Ключ преподавателя в файле настроек не прочитан")));
     }
 
     void withoutKeyNoBox()
