@@ -15,7 +15,7 @@ namespace teacherkey
 {
 
 inline constexpr char kScheme[] = "pbkdf2-sha256";
-// What "ikmdb key" uses: about 0.15 s on a lab computer of 2025, a cost a teacher does not notice
+// What "ikmdb key" uses: about 0.15 s on a current desktop computer, a cost a teacher does not notice
 // once and a guesser pays for every word tried.
 inline constexpr int kIterations = 150000;
 // A key line is read from a file that may not be the administrator's: a count far beyond any
