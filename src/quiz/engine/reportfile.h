@@ -20,7 +20,7 @@ public:
     ~ReportFile();
 
     // Opens the report in dir for appending, creating it when absent; a report past
-    // report::kMaxSize is first appended to the archive and then emptied.
+    // report::kMaxSize is first moved to the archive (report::archive).
     void open(const QString &dir);
     // Lines 1..7 of an entry; kept to stand again above this entry's result (writeResult).
     void writeOpening(const QStringList &lines);
@@ -44,6 +44,7 @@ public:
 
 private:
     void append(const QStringList &lines, bool underOwnOpening);
+    bool followsOwnWrite(qint64 size) const;
 
     QString m_dir;
     QString m_path;
