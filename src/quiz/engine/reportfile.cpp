@@ -222,6 +222,39 @@ bool ReportFile::followsOwnWrite(qint64 size) const
 
 QString ReportFile::writeAside(const QString &folder, const QStringList &lines, const QDateTime &when) const
 {
+    return keepEntry(folder, m_opening + lines, when);
+}
+
+QStringList ReportFile::keptAside(const QString &folder)
+{
+    const QDir dir(folder);
+    QStringList files;
+    for (const QString &name :
+         dir.entryList({QString::fromLatin1(report::kAsideFilePrefix) + QLatin1String("*.ikm")}, QDir::Files,
+                       QDir::Name))
+        if (safefile::isRegularFile(dir.filePath(name)))
+            files << dir.filePath(name);
+    return files;
+}
+
+void ReportFile::moveIn(const QString &keptFile)
+{
+    if (!m_open)
+        throw IoError(QDir::toNativeSeparators(m_path), QStringLiteral("файл не открыт"));
+    // An entry is a few kilobytes; a file much larger was not written by this program.
+    const QByteArray entry = safefile::readAll(keptFile, 1 << 20, QStringLiteral("это не результат теста"));
+    {
+        const ReportLock lock(m_dir, m_path, ReportLock::Unlockable::Fail, m_waiter);
+        safefile::File file;
+        safefile::open(file, m_path, safefile::Mode::Append);
+        appendDurably(file, entry);
+        m_lastWrite.clear();
+    }
+    QFile::remove(keptFile);
+}
+
+QString ReportFile::keepEntry(const QString &folder, const QStringList &entry, const QDateTime &when)
+{
     if (!QDir().mkpath(folder))
         throw IoError(QDir::toNativeSeparators(folder), QStringLiteral("папка не создается"));
     // Named by the moment, so that a teacher who gathers these files from several computers
@@ -238,7 +271,7 @@ QString ReportFile::writeAside(const QString &folder, const QStringList &lines, 
                 continue;
             throw IoError(QDir::toNativeSeparators(path), QStringLiteral("файл уже есть"));
         }
-        appendDurably(file, cp1251::joinLines(m_opening + lines));
+        appendDurably(file, cp1251::joinLines(entry));
         return QDir::toNativeSeparators(file.fileName());
     }
 }

@@ -34,6 +34,12 @@ public:
     // report of one entry in a new file in `folder` (created when absent), which `ikmdb report`
     // reads like the shared report. Returns the file's path; throws IoError.
     QString writeAside(const QString &folder, const QStringList &lines, const QDateTime &when) const;
+    // The same for a whole entry, opening lines included.
+    static QString keepEntry(const QString &folder, const QStringList &entry, const QDateTime &when);
+    // The entries kept so in `folder`, oldest first.
+    static QStringList keptAside(const QString &folder);
+    // Appends an entry kept aside to the report, whole, and removes it once the report holds it.
+    void moveIn(const QString &keptFile);
     // Who waits for the lock when another copy holds it; nullptr sleeps. Not owned.
     void setLockWaiter(LockWaiter *waiter) { m_waiter = waiter; }
     void close();
