@@ -78,7 +78,8 @@ void age(const QString &path, int seconds)
 {
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadWrite));
-    QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-seconds), QFileDevice::FileModificationTime));
+    QVERIFY(
+        file.setFileTime(QDateTime::currentDateTime().addSecs(-seconds), QFileDevice::FileModificationTime));
 }
 
 } // namespace
@@ -108,7 +109,8 @@ private slots:
         if (kind == QLatin1String("fifo"))
             QVERIFY(::mkfifo(QFile::encodeName(lock).constData(), 0666) == 0);
         else
-            QVERIFY(QFile::link(kind == QLatin1String("device") ? QStringLiteral("/dev/zero") : dir.filePath("victim"),
+            QVERIFY(QFile::link(kind == QLatin1String("device") ? QStringLiteral("/dev/zero")
+                                                                : dir.filePath("victim"),
                                 lock));
         report::setLockWait(std::chrono::milliseconds(0));
         ReportFile copy;
@@ -186,7 +188,8 @@ private slots:
             copy.open(dir.path());
             QFAIL("the lock another copy took was taken from it");
         } catch (const IoError &error) {
-            QVERIFY2(error.reason().contains(QStringLiteral("занят другой копией")), qPrintable(error.reason()));
+            QVERIFY2(error.reason().contains(QStringLiteral("занят другой копией")),
+                     qPrintable(error.reason()));
         }
         QVERIFY(other.isLocked());
         qint64 pid = 0;
@@ -226,7 +229,8 @@ private slots:
         QCOMPARE(readBytes(dir.filePath("test_old.ikm")), early);
         QCOMPARE(readBytes(dir.filePath("test.ikm")), QByteArray());
         // The late copy's result, into the file it had open.
-        const QByteArray lateBytes = cp1251::joinLines(opening(QStringLiteral("late")) + result(QStringLiteral("late")));
+        const QByteArray lateBytes =
+            cp1251::joinLines(opening(QStringLiteral("late")) + result(QStringLiteral("late")));
         late.write(lateBytes);
         late.close();
         // The report fills up again and is archived again.
@@ -256,7 +260,8 @@ private slots:
         dir.writeFile(QStringLiteral("test.ikm"), QByteArray(report::kMaxSize + 1, 'x'));
         ReportFile copy;
         copy.open(dir.path());
-        QCOMPARE(readBytes(dir.filePath("test_old.ikm")), "old\r\n" + moved + QByteArray(report::kMaxSize + 1, 'x'));
+        QCOMPARE(readBytes(dir.filePath("test_old.ikm")),
+                 "old\r\n" + moved + QByteArray(report::kMaxSize + 1, 'x'));
         QVERIFY(!QFileInfo::exists(dir.filePath("test.ikm.archiving")));
     }
 
@@ -308,12 +313,15 @@ private slots:
     {
         DbFixture dir;
         const QDateTime when(QDate(2026, 12, 15), QTime(10, 20, 30));
-        const QString kept = ReportFile::keepEntry(dir.filePath("user"), opening(QStringLiteral("A")) + result(QStringLiteral("A")), when);
-        QCOMPARE(ReportFile::keptAside(dir.filePath("user")), QStringList{dir.filePath("user/test-20261215-102030.ikm")});
+        const QString kept = ReportFile::keepEntry(
+            dir.filePath("user"), opening(QStringLiteral("A")) + result(QStringLiteral("A")), when);
+        QCOMPARE(ReportFile::keptAside(dir.filePath("user")),
+                 QStringList{dir.filePath("user/test-20261215-102030.ikm")});
         ReportFile copy;
         copy.open(dir.path());
         copy.moveIn(ReportFile::keptAside(dir.filePath("user")).first());
-        QCOMPARE(readBytes(dir.filePath("test.ikm")), cp1251::joinLines(opening(QStringLiteral("A")) + result(QStringLiteral("A"))));
+        QCOMPARE(readBytes(dir.filePath("test.ikm")),
+                 cp1251::joinLines(opening(QStringLiteral("A")) + result(QStringLiteral("A"))));
         QVERIFY(!QFileInfo::exists(kept));
         QVERIFY(ReportFile::keptAside(dir.filePath("user")).isEmpty());
     }
@@ -335,10 +343,12 @@ private slots:
             gate.acquire();
             order << QStringLiteral("first");
         });
-        const auto second = worker.post([&](LockWaiter &) {
-            order << QStringLiteral("second");
-            throw IoError(QStringLiteral("test.ikm"), QStringLiteral("на диске нет места"));
-        }, [&] { ended.release(); });
+        const auto second = worker.post(
+            [&](LockWaiter &) {
+                order << QStringLiteral("second");
+                throw IoError(QStringLiteral("test.ikm"), QStringLiteral("на диске нет места"));
+            },
+            [&] { ended.release(); });
         // The first job blocks, as a hung file server would; the poster is not held up by it.
         QVERIFY(!first->done);
         QVERIFY(!second->done);
@@ -364,8 +374,11 @@ private slots:
         ReportWorker worker;
         QSemaphore ended;
         const QString path = dir.path();
-        const auto call = worker.post([path](LockWaiter &waiter) { ReportLock lock(path, path + "/test.ikm", ReportLock::Unlockable::Fail, &waiter); },
-                                      [&] { ended.release(); });
+        const auto call = worker.post(
+            [path](LockWaiter &waiter) {
+                ReportLock lock(path, path + "/test.ikm", ReportLock::Unlockable::Fail, &waiter);
+            },
+            [&] { ended.release(); });
         call->stopRequested = true;
         ended.acquire();
         QVERIFY(call->error);

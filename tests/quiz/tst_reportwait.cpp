@@ -25,12 +25,14 @@ private slots:
         QTest::addColumn<int>("lockWaitedMs");
         QTest::addColumn<QString>("line"); // empty: not shown
         QTest::newRow("0,4 s") << 400 << 400 << QString();
-        QTest::newRow("0,5 s") << 500 << 500
-                               << QStringLiteral("Отчет занят другой копией программы; ожидание его освобождения: 1 с из 20.");
-        QTest::newRow("1,001 s") << 1001 << 1001
-                                 << QStringLiteral("Отчет занят другой копией программы; ожидание его освобождения: 2 с из 20.");
-        QTest::newRow("folder that does not answer") << 3000 << -1
-                                                     << QStringLiteral("Папка класса не отвечает; ожидание ответа: 3 с из 20.");
+        QTest::newRow("0,5 s")
+            << 500 << 500
+            << QStringLiteral("Отчет занят другой копией программы; ожидание его освобождения: 1 с из 20.");
+        QTest::newRow("1,001 s")
+            << 1001 << 1001
+            << QStringLiteral("Отчет занят другой копией программы; ожидание его освобождения: 2 с из 20.");
+        QTest::newRow("folder that does not answer")
+            << 3000 << -1 << QStringLiteral("Папка класса не отвечает; ожидание ответа: 3 с из 20.");
     }
     void lineAfterHalfASecond()
     {
@@ -94,7 +96,8 @@ private slots:
         ReportWorker worker;
         QSemaphore gate;
         try {
-            wait.run(worker, [&](LockWaiter &) { gate.acquire(); }, QStringLiteral("test.ikm"));
+            wait.run(
+                worker, [&](LockWaiter &) { gate.acquire(); }, QStringLiteral("test.ikm"));
             QFAIL("the wait never gave up");
         } catch (const LockWaitStopped &) {
             QFAIL("taken for a stop");
