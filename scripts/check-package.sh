@@ -4,7 +4,8 @@
 # executables take no library from a folder users write, the unpacked ikmdb passes the unpacked
 # bank, no library planted in the working directory or beside the program is loaded, and the
 # program started in an empty working directory finds its bank and writes its report in the
-# user's data folder, where ikmdb report finds it.
+# user's data folder, where ikmdb report finds it. Nothing of the machine's own settings
+# (/etc/ikm30) or home is read by the test program.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$(cd "${1:-$root/build}" && pwd)"
@@ -46,16 +47,10 @@ for program in ikm30 ikmdb ikmcoder; do
   rm "${planted[@]}"
 done
 
-# The program's start, up to the test taken, by a test program put beside the unpacked one, so
-# that it finds the bank as the program does; in an empty working directory and an empty home.
+# The program's start, up to the test taken and the report read by the unpacked ikmdb, by a test
+# program put beside the unpacked one, so that it finds the bank as the program does; in an empty
+# working directory and an empty home.
 cp "$build/tests/tst_package" "$unpacked/usr/bin/"
 mkdir -p "$scratch/home"
 (cd "$empty" && HOME="$scratch/home" XDG_DATA_HOME="$scratch/home/.local/share" \
   XDG_CACHE_HOME="$scratch/home/.cache" QT_QPA_PLATFORM=offscreen "$unpacked/usr/bin/tst_package")
-
-# The teacher's summary without a path, in the same empty working directory, reads the report
-# that a program started there writes (the test program above kept it in Qt's test folder).
-mkdir -p "$scratch/home/.local/share/ikm30"
-cp "$scratch/home/.qttest/share/ikm30/test.ikm" "$scratch/home/.local/share/ikm30/"
-(cd "$empty" && HOME="$scratch/home" XDG_DATA_HOME="$scratch/home/.local/share" LC_ALL=C.UTF-8 \
-  "$unpacked/usr/bin/ikmdb" report) | grep -F "Petrov P.P."
