@@ -82,6 +82,7 @@ private slots:
         QTest::mouseClick(windows::resultsWindow()->Button2, Qt::LeftButton);
         SummaryWindow *summary = windows::resultsWindow()->FormSummary;
         QVERIFY(summary && summary->isVisible());
+        QTRY_VERIFY(!summary->isReading());
         QCOMPARE(summary->objectName(), QStringLiteral("FormSummary"));
         QCOMPARE(shownNames(), (QStringList{"Яковлев Я.Я.", "бригада 2", "Иванов И.И.", "Петров П.П."}));
         QCOMPARE(summary->CountsLabel->text(),
@@ -135,6 +136,7 @@ private slots:
             TestWindowFixture::lines(reportOpening("15.12.2026 10:00:00", "ИКМ-21", "Сидоров С.С.")));
         report.close();
         QTest::mouseClick(summary->RefreshButton, Qt::LeftButton);
+        QTRY_VERIFY(!summary->isReading());
         QCOMPARE(summary->GroupCombo->currentText(), QStringLiteral("ИКМ-21"));
         QVERIFY(summary->DateCheck->isChecked());
         QCOMPARE(shownNames(), (QStringList{"Петров П.П.", "Сидоров С.С.", "Иванов И.И."}));
@@ -163,6 +165,7 @@ private slots:
         QFile::remove(f->path(QStringLiteral("test.ikm")));
         QFile::remove(f->path(QStringLiteral("test_old.ikm")));
         windows::resultsWindow()->Button2Click();
+        QTRY_VERIFY(!windows::resultsWindow()->FormSummary->isReading());
         QCOMPARE(shownNames(), QStringList());
         QCOMPARE(windows::resultsWindow()->FormSummary->CountsLabel->text(),
                  QStringLiteral("Показано попыток: 0; сдали: 0, не сдали: 0, не завершили: 0"));
