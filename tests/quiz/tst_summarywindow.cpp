@@ -159,6 +159,28 @@ private slots:
         QVERIFY(windows::mainMenu()->isVisible());
     }
 
+    // A 10 000-character name is cut short in its cell, whole in the tooltip, and the columns
+    // after it stay in sight.
+    void longNameElided()
+    {
+        const QString name = QString(10000, u'Щ');
+        f->writeFile(QStringLiteral("test.ikm"),
+                     TestWindowFixture::lines(reportOpening("15.12.2026 9:00:00", "ИКМ-21", name.toUtf8().constData())));
+        windows::resultsWindow()->Button2Click();
+        SummaryWindow *summary = windows::resultsWindow()->FormSummary;
+        QTRY_VERIFY(!summary->isReading());
+        QCOMPARE(shownNames().size(), 2);
+        QHeaderView *header = summary->Table1->horizontalHeader();
+        QVERIFY(header->sectionViewportPosition(reportsummary::ResultColumn) +
+                    header->sectionSize(reportsummary::ResultColumn) / 2 <
+                summary->Table1->viewport()->width());
+        const QModelIndex cell = summary->Table1->model()->index(1, reportsummary::NameColumn);
+        QCOMPARE(cell.data().toString(), name);
+        QCOMPARE(cell.data(Qt::ToolTipRole).toString().remove(u'\n'), name);
+        // An ordinary name has no tooltip to show.
+        QVERIFY(summary->Table1->model()->index(0, reportsummary::NameColumn).data(Qt::ToolTipRole).isNull());
+    }
+
     // A folder without a report says so under an empty table.
     void noReport()
     {
