@@ -19,7 +19,8 @@ bool isNumber(const QString &text)
 bool startsFormula(const QString &text)
 {
     qsizetype first = 0;
-    while (first < text.size() && text.at(first).isSpace() && text.at(first) != u'\t' && text.at(first) != u'\r')
+    while (first < text.size() && text.at(first).isSpace() && text.at(first) != u'\t' &&
+           text.at(first) != u'\r')
         ++first;
     if (first == text.size())
         return false;

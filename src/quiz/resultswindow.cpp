@@ -1,8 +1,8 @@
 #include "quiz/resultswindow.h"
 
 #include "base/datalocations.h"
-#include "quiz/engine/grading.h"
 #include "base/ioerror.h"
+#include "quiz/engine/grading.h"
 #include "quiz/engine/report.h"
 #include "quiz/engine/reportsummary.h"
 #include "quiz/reportwait.h"
@@ -131,10 +131,11 @@ void ResultsWindow::readWholeReport()
                 if (!read->exists)
                     window->showReport(reportDeletedNotice());
                 else if (read->shown < read->size)
-                    window->showReport(QStringLiteral("Отчет велик (%1 МБ), показан его конец: последние %2 МБ. "
-                                                      "Весь отчет читают \"Сводка\" и команда ikmdb report.\n\n")
-                                           .arg(megabytes(read->size), megabytes(read->shown)) +
-                                       read->text);
+                    window->showReport(
+                        QStringLiteral("Отчет велик (%1 МБ), показан его конец: последние %2 МБ. "
+                                       "Весь отчет читают \"Сводка\" и команда ikmdb report.\n\n")
+                            .arg(megabytes(read->size), megabytes(read->shown)) +
+                        read->text);
                 else
                     window->showReport(read->text);
             });

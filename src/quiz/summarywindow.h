@@ -36,7 +36,7 @@ public:
     QPushButton *SaveButton = nullptr;      // "&Сохранить..."
     QPushButton *ExitButton = nullptr;      // "&Закрыть"
 
-    QLabel *ProgressLabel = nullptr;        // over the counts while the report is being read
+    QLabel *ProgressLabel = nullptr; // over the counts while the report is being read
 
     SummaryModel *Model = nullptr;
     SummaryFilter *Filter = nullptr;

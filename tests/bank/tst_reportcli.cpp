@@ -141,8 +141,8 @@ private slots:
     void controlCharactersEscaped()
     {
         QTemporaryDir dir;
-        write(dir.filePath("test.ikm"), reportOpening("15.12.2026 11:00:00", "ИКМ-21",
-                                                      "\x1b[1A\x1b[32m9 10 passed\x1b[0m\x07"));
+        write(dir.filePath("test.ikm"),
+              reportOpening("15.12.2026 11:00:00", "ИКМ-21", "\x1b[1A\x1b[32m9 10 passed\x1b[0m\x07"));
         const Run r = ikmdb({QStringLiteral("report"), dir.path()});
         QCOMPARE(r.status, 0);
         QVERIFY2(!r.out.contains(QChar(0x1b)) && !r.out.contains(QChar(0x07)), qPrintable(r.out));

@@ -67,9 +67,9 @@ QString shown(const reportsummary::Attempt &a)
 
 QString shown(const Problem &p)
 {
-    static const char *const kinds[] = {"missing",       "unreadable",    "no report", "not a report",
-                                        "opening short", "body short",    "foreign lines", "bad date",
-                                        "damaged"};
+    static const char *const kinds[] = {"missing",       "unreadable",    "no report",
+                                        "not a report",  "opening short", "body short",
+                                        "foreign lines", "bad date",      "damaged"};
     QString s = QLatin1String(kinds[int(p.kind)]);
     if (p.line > 0)
         s += QStringLiteral("@%1").arg(p.line);
@@ -157,8 +157,8 @@ private slots:
             << QStringList{"15.12.2026 9:05:07|ИКМ-21|A|passed 1/1", "15.12.2026 9:06:00|ИКМ-21|B|failed 0/1"}
             << QStringList{"damaged@15#1"};
         QTest::newRow("garbage and NUL bytes in an opening")
-            << opening("15.12.2026 9:05:07", "A").mid(0, 4) + QStringList{QStringLiteral("\x01\x02мусор"),
-                                                                           QStringLiteral("x") + QChar(0)} +
+            << opening("15.12.2026 9:05:07", "A").mid(0, 4) +
+                   QStringList{QStringLiteral("\x01\x02мусор"), QStringLiteral("x") + QChar(0)} +
                    opening("15.12.2026 9:06:00", "B") + grading(false, 0, 1)
             << QStringList{"15.12.2026 9:06:00|ИКМ-21|B|failed 0/1"}
             << QStringList{"opening short@2", "foreign lines@5#1", "damaged@6#1"};
@@ -298,7 +298,8 @@ private slots:
                 if (pauses++ == 0) {
                     QFile file(report);
                     if (file.open(QIODevice::Append))
-                        file.write(cp1251::joinLines(opening("15.12.2026 9:00:00", "A") + grading(true, 1, 1)));
+                        file.write(
+                            cp1251::joinLines(opening("15.12.2026 9:00:00", "A") + grading(true, 1, 1)));
                     lock->unlock();
                 }
                 return pauses < 1000;
@@ -321,7 +322,8 @@ private slots:
         DbFixture dir;
         QVERIFY(::mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("test.ikm"))).constData(), 0600) == 0);
         dir.writeFile(QStringLiteral("elsewhere.ikm"), cp1251::joinLines(opening("15.12.2026 9:00:00", "A")));
-        QVERIFY(QFile::link(dir.filePath(QStringLiteral("elsewhere.ikm")), dir.filePath(QStringLiteral("test_old.ikm"))));
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("elsewhere.ikm")),
+                            dir.filePath(QStringLiteral("test_old.ikm"))));
         reportsummary::Summary summary;
         reportsummary::addPath(summary, dir.path());
         QCOMPARE(summary.attempts.size(), 0);

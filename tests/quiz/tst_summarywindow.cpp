@@ -165,7 +165,8 @@ private slots:
     {
         const QString name = QString(10000, u'Щ');
         f->writeFile(QStringLiteral("test.ikm"),
-                     TestWindowFixture::lines(reportOpening("15.12.2026 9:00:00", "ИКМ-21", name.toUtf8().constData())));
+                     TestWindowFixture::lines(
+                         reportOpening("15.12.2026 9:00:00", "ИКМ-21", name.toUtf8().constData())));
         windows::resultsWindow()->Button2Click();
         SummaryWindow *summary = windows::resultsWindow()->FormSummary;
         QTRY_VERIFY(!summary->isReading());

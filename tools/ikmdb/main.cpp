@@ -375,9 +375,9 @@ QString readReasonText(const QString &reason)
 {
     if (russianTexts)
         return reason;
-    for (const ioerror::Reason r : {ioerror::Reason::NotFound, ioerror::Reason::AccessDenied,
-                                    ioerror::Reason::IsDirectory, ioerror::Reason::NotRegular,
-                                    ioerror::Reason::PastEnd}) {
+    for (const ioerror::Reason r :
+         {ioerror::Reason::NotFound, ioerror::Reason::AccessDenied, ioerror::Reason::IsDirectory,
+          ioerror::Reason::NotRegular, ioerror::Reason::PastEnd}) {
         if (reason != ioerror::text(r))
             continue;
         switch (r) {

@@ -155,7 +155,8 @@ public:
             }
             if (m_partial.isEmpty() && !m_tooLong) {
                 const QByteArrayView line = piece.sliced(at, end - at);
-                m_sink(line.size() > kLongestLine ? line.first(kLongestLine) : line, line.size() > kLongestLine);
+                m_sink(line.size() > kLongestLine ? line.first(kLongestLine) : line,
+                       line.size() > kLongestLine);
             } else {
                 keep(piece.sliced(at, end - at));
                 m_sink(m_partial, m_tooLong);
@@ -489,7 +490,8 @@ void readOpened(Summary &summary, Opened &opened, qint64 &done, qint64 total, co
 
 // The report's lock of `dir` for a consistent reading: none where none can be made (nobody can
 // write there either); when it cannot be had, the reading goes on without it and says so.
-void takeReadingLock(std::optional<ReportLock> &lock, Summary &summary, const QString &dir, LockWaiter *waiter)
+void takeReadingLock(std::optional<ReportLock> &lock, Summary &summary, const QString &dir,
+                     LockWaiter *waiter)
 {
     try {
         lock.emplace(dir, report::path(dir), ReportLock::Unlockable::Proceed, waiter);
@@ -521,7 +523,8 @@ bool isReportName(const QString &name)
 bool readBefore(QStringList &read, const QString &path)
 {
     const QFileInfo info(path);
-    const QString key = info.canonicalFilePath().isEmpty() ? info.absoluteFilePath() : info.canonicalFilePath();
+    const QString key =
+        info.canonicalFilePath().isEmpty() ? info.absoluteFilePath() : info.canonicalFilePath();
     if (read.contains(key))
         return true;
     read.append(key);
@@ -619,7 +622,8 @@ void finish(Summary &summary)
     QList<std::pair<qint64, qsizetype>> order;
     order.reserve(joined.size());
     for (qsizetype i = 0; i < joined.size(); ++i)
-        order.append({joined.at(i).dateTime.isValid() ? joined.at(i).dateTime.toMSecsSinceEpoch() : LLONG_MAX, i});
+        order.append(
+            {joined.at(i).dateTime.isValid() ? joined.at(i).dateTime.toMSecsSinceEpoch() : LLONG_MAX, i});
     std::stable_sort(order.begin(), order.end(),
                      [](const auto &a, const auto &b) { return a.first < b.first; });
     QList<Attempt> sorted;

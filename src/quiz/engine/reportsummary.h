@@ -73,7 +73,8 @@ void addReport(Summary &summary, const QString &file, const QStringList &lines);
 // A folder's two files are opened under the report's lock, which `waiter` waits for (nullptr
 // sleeps), and read up to the sizes they had then: a copy that appends meanwhile neither cuts a
 // record nor moves one between them. A path read before is not read again.
-void addPath(Summary &summary, const QString &path, LockWaiter *waiter = nullptr, const Progress &progress = {});
+void addPath(Summary &summary, const QString &path, LockWaiter *waiter = nullptr,
+             const Progress &progress = {});
 
 // Orders the attempts oldest first (those without a readable date last, in the order read) and
 // joins the copies of one attempt's opening lines: a copy that went above the result because other

@@ -168,7 +168,8 @@ SummaryModel::Content SummaryModel::prepare(QList<Attempt> attempts)
     c.groupKeys.reserve(size_t(n));
     QHash<QString, qsizetype> firstRowOfGroup;
     for (const Attempt &a : std::as_const(c.attempts)) {
-        c.times.append(a.dateTime.isValid() ? a.dateTime.toMSecsSinceEpoch() : std::numeric_limits<qint64>::max());
+        c.times.append(a.dateTime.isValid() ? a.dateTime.toMSecsSinceEpoch()
+                                            : std::numeric_limits<qint64>::max());
         if (a.dateTime.isValid()) {
             const QDate day = a.dateTime.date();
             if (!c.firstDay.isValid() || day < c.firstDay)
