@@ -686,6 +686,23 @@ private slots:
         }
         QFile::remove(kept);
     }
+
+    // The window is closed while it asks whether to write again, and the student says yes: the
+    // write that fails again asks no more, the result is kept aside and the program ends.
+    void closedWhileAskingToWriteAgain()
+    {
+        const QString kept = readyToHandIn(2);
+        QVERIFY(QFile::remove(f->path(QStringLiteral("test.ikm"))));
+        QVERIFY(QDir(f->path(QString())).mkdir(QStringLiteral("test.ikm")));
+        f->script().press(QStringLiteral("Yes"), [] { windows::testWindow()->close(); });
+        QTest::mouseClick(windows::testWindow()->Button2, Qt::LeftButton);
+        QCOMPARE(f->boxes().size(), 2);
+        QVERIFY(f->boxes().at(0).startsWith(QStringLiteral("Результат теста не записан в отчет")));
+        QVERIFY(f->boxes().at(1).contains(QDir::toNativeSeparators(kept)));
+        QVERIFY(windows::testWindow()->isHidden());
+        QVERIFY(QFile::exists(kept));
+        QFile::remove(kept);
+    }
 };
 
 IKM_TEST(TestTestWindow)
