@@ -93,7 +93,7 @@ void ResultsWindow::readWholeReport()
                 [read, dir](LockWaiter &waiter) {
                     *read = reportsummary::readReportText(dir, kShownReportBytes, &waiter);
                 },
-                QDir::toNativeSeparators(report::path(dir)));
+                QDir::toNativeSeparators(QDir(dir).filePath(QString::fromLatin1(report::kFileName))));
         } catch (const LockWaitStopped &) {
             // The reader chose not to wait; the text shown stays.
             return;
