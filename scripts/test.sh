@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test (no display needed):
-#  0. the sources follow .clang-format, and every folder includes only the floors below it;
+#  0. the sources follow .clang-format, every folder includes only the floors below it, and
+#     every file states its licence (reuse lint);
 #  1. the whole suite on the normal build, whose executables take no library from a folder
 #     users write (scripts/check-rpath.sh);
 #  2. the Debian package: built, checked by lintian and appstreamcli, unpacked and started;
@@ -14,6 +15,7 @@ export QT_QPA_PLATFORM=offscreen
 echo "== form"
 "$root/scripts/format.sh" --check
 "$root/scripts/check-layers.sh"
+reuse --root "$root" lint --quiet || reuse --root "$root" lint
 
 echo "== tests"
 IKM_BUILD_DIR="$root/build" "$root/scripts/build.sh"
