@@ -29,8 +29,9 @@ namespace
     const ioerror::Reason reason = ioerror::fromErrno(error);
     if (reason != ioerror::Reason::Other)
         throw IoError(QDir::toNativeSeparators(path), ioerror::text(reason));
-    throw IoError(QDir::toNativeSeparators(path),
-                  QStringLiteral("файл не открывается (%1)").arg(QString::fromLocal8Bit(std::strerror(error))));
+    throw IoError(
+        QDir::toNativeSeparators(path),
+        QStringLiteral("файл не открывается (%1)").arg(QString::fromLocal8Bit(std::strerror(error))));
 }
 
 QIODevice::OpenMode qtMode(safefile::Mode mode)

@@ -14,11 +14,11 @@ namespace safefile
 {
 
 enum class Mode {
-    Read,        // an existing file, for reading
-    Append,      // an existing file, or one made now, for appending
-    AppendOnly,  // as Append, but never made: a file that must already be there
-    CreateNew,   // a file made now, failing when the name is taken
-    ReadAppend,  // an existing file, or one made now, for reading and appending
+    Read,       // an existing file, for reading
+    Append,     // an existing file, or one made now, for appending
+    AppendOnly, // as Append, but never made: a file that must already be there
+    CreateNew,  // a file made now, failing when the name is taken
+    ReadAppend, // an existing file, or one made now, for reading and appending
 };
 
 // A file opened here: Qt forgets the name of a file opened by its handle, and every IoError and

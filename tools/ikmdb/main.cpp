@@ -224,7 +224,7 @@ int build(const QStringList &words)
         errors += p.severity == bank::Problem::Severity::Error;
     }
     if (errors) {
-        err(Ikmdb::tr("ikmdb build: %1 error(s), nothing written").arg(errors));
+        err(Ikmdb::tr("ikmdb build: %n error(s), nothing written", nullptr, errors));
         return Failed;
     }
     const QString failure = bank::writeDatabase(bank::encodeDatabase(parsed.bank), dir);
@@ -233,8 +233,7 @@ int build(const QStringList &words)
         return Failed;
     }
     const bank::QuestionBank &b = parsed.bank;
-    out(Ikmdb::tr("%1 questions, %2 per test: wrote %3, %4%5")
-            .arg(b.questions.size())
+    out(Ikmdb::tr("%n question(s), %1 per test: wrote %2, %3%4", nullptr, int(b.questions.size()))
             .arg(b.askedCount.value_or(bank::kDefaultAsked))
             .arg(joinPath(dir, bank::kIndexFileName), joinPath(dir, bank::kTextFileName),
                  b.askedCount ? QStringLiteral(", ") + joinPath(dir, bank::kLengthFileName)
@@ -309,7 +308,7 @@ int dump(const QStringList &words)
                 .arg(args.at(1), reasonText(target.error(), target.errorString(), cause)));
         return Failed;
     }
-    out(Ikmdb::tr("%1 questions written to %2").arg(b.questions.size()).arg(args.at(1)));
+    out(Ikmdb::tr("%n question(s) written to %1", nullptr, int(b.questions.size())).arg(args.at(1)));
     return Ok;
 }
 
@@ -335,13 +334,12 @@ int check(const QStringList &words)
         errors += p.severity == bank::Problem::Severity::Error;
     }
     if (errors) {
-        out(Ikmdb::tr("%1: %2 error(s)").arg(QDir::toNativeSeparators(dir)).arg(errors));
+        out(Ikmdb::tr("%1: %n error(s)", nullptr, errors).arg(QDir::toNativeSeparators(dir)));
         return Failed;
     }
     const bank::QuestionBank b = bank::decodeDatabase(db, nullptr);
-    out(Ikmdb::tr("%1: clean, %2 questions, %3 per test")
+    out(Ikmdb::tr("%1: clean, %n question(s), %2 per test", nullptr, int(b.questions.size()))
             .arg(QDir::toNativeSeparators(dir))
-            .arg(b.questions.size())
             .arg(b.askedCount.value_or(bank::kDefaultAsked)));
     return Ok;
 }
@@ -452,7 +450,11 @@ int reportCommand(const QStringList &words)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    // The texts follow the system's language; without a translation they stay English.
+    // The texts follow the system's language; without a translation they stay English, in the
+    // English plural forms (the source texts say "question(s)"), which the English file gives.
+    QTranslator english;
+    if (english.load(QStringLiteral(":/i18n/ikmdb_en.qm")))
+        QCoreApplication::installTranslator(&english);
     QTranslator translator;
     if (translator.load(QLocale(), QStringLiteral("ikmdb"), QStringLiteral("_"), QStringLiteral(":/i18n"))) {
         QCoreApplication::installTranslator(&translator);

@@ -196,17 +196,25 @@ test_old.ikm, затем ее test.ikm) и выводит по строке на
         <source>it is a directory</source>
         <translation>это папка</translation>
     </message>
-    <message>
-        <source>ikmdb build: %1 error(s), nothing written</source>
-        <translation>ikmdb build: ошибок: %1, ничего не записано</translation>
+    <message numerus="yes">
+        <source>ikmdb build: %n error(s), nothing written</source>
+        <translation>
+            <numerusform>ikmdb build: %n ошибка, ничего не записано</numerusform>
+            <numerusform>ikmdb build: %n ошибки, ничего не записано</numerusform>
+            <numerusform>ikmdb build: %n ошибок, ничего не записано</numerusform>
+        </translation>
     </message>
     <message>
         <source>ikmdb build: cannot write the database: %1</source>
         <translation>ikmdb build: не удается записать базу: %1</translation>
     </message>
-    <message>
-        <source>%1 questions, %2 per test: wrote %3, %4%5</source>
-        <translation>вопросов: %1, в тесте: %2; записаны %3, %4%5</translation>
+    <message numerus="yes">
+        <source>%n question(s), %1 per test: wrote %2, %3%4</source>
+        <translation>
+            <numerusform>%n вопрос, в тесте %1; записаны %2, %3%4</numerusform>
+            <numerusform>%n вопроса, в тесте %1; записаны %2, %3%4</numerusform>
+            <numerusform>%n вопросов, в тесте %1; записаны %2, %3%4</numerusform>
+        </translation>
     </message>
     <message>
         <source> (no %1: the program asks %2)</source>
@@ -228,21 +236,33 @@ test_old.ikm, затем ее test.ikm) и выводит по строке на
         <source>ikmdb dump: cannot write %1: %2</source>
         <translation>ikmdb dump: не удается записать %1: %2</translation>
     </message>
-    <message>
-        <source>%1 questions written to %2</source>
-        <translation>вопросов записано в %2: %1</translation>
+    <message numerus="yes">
+        <source>%n question(s) written to %1</source>
+        <translation>
+            <numerusform>%n вопрос записан в %1</numerusform>
+            <numerusform>%n вопроса записаны в %1</numerusform>
+            <numerusform>%n вопросов записано в %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>ikmdb check: expected DIR (see &quot;ikmdb check --help&quot;)</source>
         <translation>ikmdb check: нужна DIR (см. &quot;ikmdb check --help&quot;)</translation>
     </message>
-    <message>
-        <source>%1: %2 error(s)</source>
-        <translation>%1: ошибок: %2</translation>
+    <message numerus="yes">
+        <source>%1: %n error(s)</source>
+        <translation>
+            <numerusform>%1: %n ошибка</numerusform>
+            <numerusform>%1: %n ошибки</numerusform>
+            <numerusform>%1: %n ошибок</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1: clean, %2 questions, %3 per test</source>
-        <translation>%1: исправна, вопросов: %2, в тесте: %3</translation>
+    <message numerus="yes">
+        <source>%1: clean, %n question(s), %2 per test</source>
+        <translation>
+            <numerusform>%1: исправна, %n вопрос, в тесте %2</numerusform>
+            <numerusform>%1: исправна, %n вопроса, в тесте %2</numerusform>
+            <numerusform>%1: исправна, %n вопросов, в тесте %2</numerusform>
+        </translation>
     </message>
     <message>
         <source>passed</source>
