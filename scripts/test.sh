@@ -3,7 +3,9 @@
 #  0. the sources follow .clang-format, every folder includes only the floors below it, and
 #     every file states its licence (reuse lint);
 #  1. the whole suite on the normal build, whose executables take no library from a folder
-#     users write (scripts/check-rpath.sh);
+#     users write (scripts/check-rpath.sh); the manual pages agree with the tools' --help
+#     (scripts/check-manpages.sh), and the README's and the pages' runnable examples run
+#     (scripts/run-examples.sh);
 #  2. the Debian package: built, checked by lintian and appstreamcli, unpacked and started;
 #  3. the whole suite again built with AddressSanitizer and UndefinedBehaviorSanitizer;
 #  4. every fuzz target for a bounded time.
@@ -21,6 +23,8 @@ echo "== tests"
 IKM_BUILD_DIR="$root/build" "$root/scripts/build.sh"
 (cd "$root/build" && ctest --output-on-failure -j"$(nproc)")
 "$root/scripts/check-rpath.sh" "$root/build"
+"$root/scripts/check-manpages.sh" "$root/build"
+"$root/scripts/run-examples.sh" "$root/build"
 
 echo "== package"
 "$root/scripts/check-package.sh" "$root/build"

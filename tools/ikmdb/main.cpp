@@ -147,9 +147,10 @@ passed, failed or unfinished (an attempt left before grading, or still going
 on). An attempt graded more than once shows its last grading.
 Without PATH it reads the report that the program started in this folder
 writes: this folder's when it holds a question bank, otherwise the user's own.
-With --csv the rows are a CSV file that a spreadsheet on a Russian system opens
-with a double click (UTF-8 with a byte order mark, ";" between cells, CR LF, a
-fixed Russian header row): "ikmdb report --csv DIR > day.csv".
+With --csv the rows are a CSV file with a fixed Russian header row, which a
+spreadsheet on a Russian system opens with a double click: UTF-8 with a byte
+order mark, ";" between cells, numbers with a decimal comma, CR LF after every
+row ("ikmdb report --csv DIR > day.csv").
 Records cut short, lines that belong to no record and files that are no
 report are reported as FILE:LINE on the error output; the rest is still read.
 Exit status 0 when everything was read, 1 when something was reported.

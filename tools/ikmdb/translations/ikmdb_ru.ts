@@ -143,9 +143,10 @@ passed, failed or unfinished (an attempt left before grading, or still going
 on). An attempt graded more than once shows its last grading.
 Without PATH it reads the report that the program started in this folder
 writes: this folder's when it holds a question bank, otherwise the user's own.
-With --csv the rows are a CSV file that a spreadsheet on a Russian system opens
-with a double click (UTF-8 with a byte order mark, &quot;;&quot; between cells, CR LF, a
-fixed Russian header row): &quot;ikmdb report --csv DIR &gt; day.csv&quot;.
+With --csv the rows are a CSV file with a fixed Russian header row, which a
+spreadsheet on a Russian system opens with a double click: UTF-8 with a byte
+order mark, &quot;;&quot; between cells, numbers with a decimal comma, CR LF after every
+row (&quot;ikmdb report --csv DIR &gt; day.csv&quot;).
 Records cut short, lines that belong to no record and files that are no
 report are reported as FILE:LINE on the error output; the rest is still read.
 Exit status 0 when everything was read, 1 when something was reported.
@@ -160,9 +161,10 @@ test_old.ikm, затем ее test.ikm) и выводит по строке на
 Без PATH читается отчет, который пишет программа, запущенная в этой папке:
 отчет этой папки, если в ней есть база вопросов, иначе собственный отчет
 пользователя.
-С --csv строки выводятся файлом CSV, который электронная таблица в русской
-системе открывает двойным щелчком (UTF-8 с меткой порядка байтов, &quot;;&quot; между
-ячейками, CR LF, постоянная строка заголовка на русском): &quot;ikmdb report --csv DIR &gt; day.csv&quot;.
+С --csv строки выводятся файлом CSV с постоянной строкой заголовка на русском,
+который электронная таблица в русской системе открывает двойным щелчком: UTF-8
+с меткой порядка байтов, &quot;;&quot; между ячейками, числа с десятичной запятой,
+CR LF после каждой строки (&quot;ikmdb report --csv DIR &gt; day.csv&quot;).
 Оборванные записи, строки вне записей и файлы, не являющиеся отчетом,
 указываются как ФАЙЛ:СТРОКА в потоке ошибок; остальное всё равно читается.
 Код завершения 0, если всё прочитано, 1, если о чем-то сообщено.
