@@ -4,8 +4,9 @@
 #     every file states its licence (reuse lint);
 #  1. the whole suite on the normal build, whose executables take no library from a folder
 #     users write (scripts/check-rpath.sh); the manual pages agree with the tools' --help
-#     (scripts/check-manpages.sh), and the README's and the pages' runnable examples run
-#     (scripts/run-examples.sh);
+#     (scripts/check-manpages.sh), the README's and the pages' runnable examples run
+#     (scripts/run-examples.sh), and the committed screenshots show what the program's windows
+#     show now (scripts/screenshots.sh --check, under a virtual X server);
 #  2. the Debian package: built, checked by lintian and appstreamcli, unpacked and started;
 #  3. the whole suite again built with AddressSanitizer and UndefinedBehaviorSanitizer;
 #  4. every fuzz target for a bounded time.
@@ -25,6 +26,7 @@ IKM_BUILD_DIR="$root/build" "$root/scripts/build.sh"
 "$root/scripts/check-rpath.sh" "$root/build"
 "$root/scripts/check-manpages.sh" "$root/build"
 "$root/scripts/run-examples.sh" "$root/build"
+"$root/scripts/screenshots.sh" --check "$root/build"
 
 echo "== package"
 "$root/scripts/check-package.sh" "$root/build"
