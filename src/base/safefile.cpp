@@ -11,6 +11,7 @@
 #ifdef Q_OS_WIN
 #include <windows.h>
 #else
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -160,6 +161,35 @@ bool exists(const QString &path)
 }
 
 #endif
+
+bool rename(const QString &from, const QString &to)
+{
+    if (exists(to))
+        return false;
+#ifdef Q_OS_WIN
+    return MoveFileExW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(from).utf16()),
+                       reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(to).utf16()), 0) != 0;
+#else
+    return ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+#endif
+}
+
+bool createNew(File &file, const QString &path)
+{
+    // A name taken when it was tried may be free again when it is looked at: then the failure
+    // told nothing, and the making is tried again.
+    for (int attempt = 1;; ++attempt) {
+        try {
+            open(file, path, Mode::CreateNew);
+            return true;
+        } catch (const IoError &) {
+            if (exists(path))
+                return false;
+            if (attempt == 3)
+                throw;
+        }
+    }
+}
 
 QByteArray readAll(const QString &path, qint64 limit, const QString &tooLong)
 {

@@ -1,8 +1,10 @@
 #include "quiz/resultswindow.h"
 
 #include "base/datalocations.h"
+#include "base/ioerror.h"
 #include "quiz/engine/grading.h"
 #include "quiz/engine/report.h"
+#include "quiz/engine/reportsummary.h"
 #include "quiz/reportwait.h"
 #include "quiz/summarywindow.h"
 #include "toolkit/fonts.h"
@@ -10,7 +12,11 @@
 
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QThread>
+
+#include <optional>
 
 ResultsWindow::ResultsWindow(QWidget *parent)
     : Form(QLatin1String(kObjectName), QStringLiteral("Результаты тестирования"), kFormWidth, kFormHeight,
@@ -46,7 +52,8 @@ void ResultsWindow::mouseDoubleClickEvent(QMouseEvent *event)
 {
     // Only the window's own face: a double click on the button reaches here too.
     // Nor while a reading already waits for the report.
-    if (event->button() == Qt::LeftButton && !childAt(event->position().toPoint()) && !Wait->isWaiting())
+    if (event->button() == Qt::LeftButton && !childAt(event->position().toPoint()) && !Wait->isWaiting() &&
+        !m_readingWhole)
         readWholeReport();
     Form::mouseDoubleClickEvent(event);
 }
@@ -56,16 +63,87 @@ void ResultsWindow::showReport(const QString &text)
     Memo1->setPlainText(text);
 }
 
+namespace
+{
+
+// The wait of a reading thread for the report's lock, shown by the window's ReportWait: each
+// pause is spent on the window's thread, which keeps its event loop running and may stop the wait.
+class WaitOnWindow : public LockWaiter
+{
+public:
+    explicit WaitOnWindow(ReportWait *wait) : m_wait(wait) {}
+
+    bool pause(std::chrono::milliseconds waited, std::chrono::milliseconds pause) override
+    {
+        bool goOn = false;
+        // Should the window go meanwhile, the call is dropped and the wait stops.
+        QMetaObject::invokeMethod(
+            m_wait, [&] { goOn = m_wait->pause(waited, pause); }, Qt::BlockingQueuedConnection);
+        return goOn;
+    }
+    void finished() override
+    {
+        QMetaObject::invokeMethod(
+            m_wait, [this] { m_wait->finished(); }, Qt::BlockingQueuedConnection);
+    }
+
+private:
+    ReportWait *m_wait;
+};
+
+QString megabytes(qint64 bytes)
+{
+    return QString::number(double(bytes) / (1024 * 1024), 'f', 1).replace(u'.', u',');
+}
+
+} // namespace
+
 void ResultsWindow::readWholeReport()
 {
-    guarded([this] {
+    if (m_readingWhole)
+        return;
+    m_readingWhole = true;
+    const QString dir = datalocations::reportDir();
+    const QPointer<ResultsWindow> window(this);
+    ReportWait *wait = Wait;
+    QThread *reading = QThread::create([window, wait, dir] {
+        std::optional<reportsummary::ReportText> read;
+        std::optional<IoError> failure;
+        bool stopped = false;
         try {
-            const std::optional<QStringList> whole = report::readWhole(datalocations::reportDir(), Wait);
-            showReport(whole ? whole->join(QLatin1Char('\n')) : reportDeletedNotice());
+            WaitOnWindow waiter(wait);
+            read = reportsummary::readReportText(dir, kShownReportBytes, &waiter);
         } catch (const LockWaitStopped &) {
-            // The reader chose not to wait; the text shown stays.
+            stopped = true;
+        } catch (const IoError &e) {
+            failure = e;
         }
+        QMetaObject::invokeMethod(window, [window, read, failure, stopped] {
+            if (!window)
+                return;
+            window->m_readingWhole = false;
+            guarded([&] {
+                if (failure)
+                    throw *failure;
+                // The reader chose not to wait; the text shown stays.
+                if (stopped)
+                    return;
+                if (!read->exists)
+                    window->showReport(reportDeletedNotice());
+                else if (read->shown < read->size)
+                    window->showReport(
+                        QStringLiteral("Отчет велик (%1 МБ), показан его конец: последние %2 МБ. "
+                                       "Весь отчет читают \"Сводка\" и команда ikmdb report.\n\n")
+                            .arg(megabytes(read->size), megabytes(read->shown)) +
+                        read->text);
+                else
+                    window->showReport(read->text);
+            });
+            emit window->wholeReportShown();
+        });
     });
+    connect(reading, &QThread::finished, reading, &QObject::deleteLater);
+    reading->start();
 }
 
 void ResultsWindow::Button1Click()

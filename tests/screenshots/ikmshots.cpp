@@ -339,6 +339,7 @@ const std::vector<Shot> &shots()
          [] {
              auto *summary = new SummaryWindow;
              summary->readReport(g_reportDir);
+             waitFor([summary] { return !summary->isReading(); });
              // The report's folder as the README's lab has it, not the scratch folder's name.
              QPlainTextEdit *problems = summary->findChild<QPlainTextEdit *>(QStringLiteral("ProblemsMemo"));
              problems->setPlainText(

@@ -9,7 +9,9 @@
 // source, translations/ikmdb_ru.ts holds the Russian ones.
 
 #include "base/datalocations.h"
+#include "base/ioerror.h"
 #include "base/ioreasons.h"
+#include "base/safefile.h"
 #include "common/alignedtable.h"
 #include "common/commandline.h"
 #include "common/console.h"
@@ -55,13 +57,31 @@ QString reasonText(QFileDevice::FileError error, const QString &systemText, int 
     return russianTexts ? ioerror::reason(error, systemText, errnoValue) : systemText;
 }
 
+// A reason the files opened without following links give in the program's Russian words, in the
+// tool's English when its texts are English.
+QString safeReasonText(const QString &reason)
+{
+    if (russianTexts)
+        return reason;
+    using ioerror::Reason;
+    for (const auto &[r, english] : {std::pair{Reason::NotFound, "No such file or directory"},
+                                     std::pair{Reason::AccessDenied, "Permission denied"},
+                                     std::pair{Reason::IsDirectory, "it is a directory"},
+                                     std::pair{Reason::NotRegular, "not a regular file"}})
+        if (reason == ioerror::text(r))
+            return QString::fromLatin1(english);
+    return reason;
+}
+
 // The database's reading and writing name a failed file as "PATH: REASON", the reason in the
 // system's words; a reason the program names is told in its words like the others.
 QString failureText(const QString &failure)
 {
     const qsizetype colon = failure.lastIndexOf(QLatin1String(": "));
-    if (!russianTexts || colon < 0)
+    if (colon < 0)
         return failure;
+    if (!russianTexts)
+        return failure.left(colon + 2) + safeReasonText(failure.mid(colon + 2));
     const QString said = failure.mid(colon + 2);
     if (ioerror::classify(QFileDevice::UnspecifiedError, said) == ioerror::Reason::Other)
         return failure;
@@ -151,8 +171,11 @@ With --csv the rows are a CSV file with a fixed Russian header row, which a
 spreadsheet on a Russian system opens with a double click: UTF-8 with a byte
 order mark, ";" between cells, numbers with a decimal comma, CR LF after every
 row ("ikmdb report --csv DIR > day.csv").
-Records cut short, lines that belong to no record and files that are no
-report are reported as FILE:LINE on the error output; the rest is still read.
+A folder's two files are read as they stood at one moment, taken under the
+report's lock. Records cut short, damaged lines (NUL bytes, garbage), lines
+that belong to no record and files that are no report are reported as
+FILE:LINE on the error output; every intact record around them is still read.
+Control characters in the texts are shown escaped, as \x1b.
 Exit status 0 when everything was read, 1 when something was reported.
 )");
 
@@ -203,18 +226,23 @@ int build(const QStringList &words)
     }
     const QString sourcePath = args.at(0);
     const QString dir = args.at(1);
-    QFile source(sourcePath);
-    if (QFileInfo(sourcePath).isDir()) {
+    if (QFileInfo(sourcePath).isDir() && !QFileInfo(sourcePath).isSymLink()) {
         err(Ikmdb::tr("ikmdb build: cannot read %1: %2").arg(sourcePath, Ikmdb::tr("it is a directory")));
         return Failed;
     }
-    if (!source.open(QIODevice::ReadOnly)) {
-        const int cause = errno;
-        err(Ikmdb::tr("ikmdb build: cannot read %1: %2")
-                .arg(sourcePath, reasonText(source.error(), source.errorString(), cause)));
+    // The source may lie in the class folder too: a FIFO or a device there must not hold the tool.
+    QByteArray sourceBytes;
+    try {
+        safefile::File source;
+        safefile::open(source, sourcePath, safefile::Mode::Read);
+        sourceBytes = source.readAll();
+        if (source.error() != QFileDevice::NoError)
+            throw IoError(source);
+    } catch (const IoError &error) {
+        err(Ikmdb::tr("ikmdb build: cannot read %1: %2").arg(sourcePath, safeReasonText(error.reason())));
         return Failed;
     }
-    const bank::ParseResult parsed = bank::parseQuestionSource(source.readAll());
+    const bank::ParseResult parsed = bank::parseQuestionSource(sourceBytes);
     // Limits are checked on whatever parsed, so one run shows every error.
     QList<bank::Problem> problems = parsed.problems + bank::validateBank(parsed.bank);
     std::stable_sort(problems.begin(), problems.end(),
@@ -345,6 +373,53 @@ int check(const QStringList &words)
     return Ok;
 }
 
+// A text from a report as the terminal shows it: a name in a class folder is anybody's, and a
+// control character (an escape sequence moves the cursor and recolours) or a direction mark in it
+// would change what the teacher sees of other rows. Those are written as "\xHH" or "\uHHHH".
+QString terminalText(const QString &text)
+{
+    QString shown;
+    shown.reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        const bool direction = u == 0x061C || u == 0x200E || u == 0x200F || (u >= 0x202A && u <= 0x202E) ||
+                               (u >= 0x2066 && u <= 0x2069);
+        if (c.category() == QChar::Other_Control)
+            shown += QStringLiteral("\\x%1").arg(u, 2, 16, QLatin1Char('0'));
+        else if (direction)
+            shown += QStringLiteral("\\u%1").arg(u, 4, 16, QLatin1Char('0'));
+        else
+            shown += c;
+    }
+    return shown;
+}
+
+// A reason the program told in Russian, in the language of the tool's texts.
+QString readReasonText(const QString &reason)
+{
+    if (russianTexts)
+        return reason;
+    for (const ioerror::Reason r :
+         {ioerror::Reason::NotFound, ioerror::Reason::AccessDenied, ioerror::Reason::IsDirectory,
+          ioerror::Reason::NotRegular, ioerror::Reason::PastEnd}) {
+        if (reason != ioerror::text(r))
+            continue;
+        switch (r) {
+        case ioerror::Reason::NotFound:
+            return Ikmdb::tr("no such file");
+        case ioerror::Reason::AccessDenied:
+            return Ikmdb::tr("permission denied");
+        case ioerror::Reason::IsDirectory:
+            return Ikmdb::tr("it is a directory");
+        case ioerror::Reason::NotRegular:
+            return Ikmdb::tr("it is not a regular file");
+        default:
+            return Ikmdb::tr("read beyond the end of the file");
+        }
+    }
+    return reasonText(QFileDevice::UnspecifiedError, reason);
+}
+
 QString outcomeText(reportsummary::Outcome outcome)
 {
     switch (outcome) {
@@ -361,7 +436,7 @@ QString outcomeText(reportsummary::Outcome outcome)
 QString problemText(const reportsummary::Problem &p)
 {
     using Kind = reportsummary::Problem::Kind;
-    QString where = QDir::toNativeSeparators(p.file);
+    QString where = terminalText(QDir::toNativeSeparators(p.file));
     if (p.line > 0)
         where += QStringLiteral(":%1").arg(p.line);
     QString what;
@@ -371,7 +446,7 @@ QString problemText(const reportsummary::Problem &p)
         break;
     case Kind::Unreadable:
         // Only the system's text came through; it names the reason well enough to tell it.
-        what = Ikmdb::tr("cannot read it: %1").arg(reasonText(QFileDevice::UnspecifiedError, p.detail));
+        what = Ikmdb::tr("cannot read it: %1").arg(terminalText(readReasonText(p.detail)));
         break;
     case Kind::NoReport:
         what = Ikmdb::tr("the folder holds no test report (test.ikm or test_old.ikm)");
@@ -393,6 +468,9 @@ QString problemText(const reportsummary::Problem &p)
         break;
     case Kind::BadDateTime:
         what = Ikmdb::tr("the date and time of the record cannot be read; the record is listed last");
+        break;
+    case Kind::DamagedLines:
+        what = Ikmdb::tr("%n damaged line(s) (NUL bytes or too long), left out", nullptr, p.number);
         break;
     }
     return where + QStringLiteral(": ") + what;
@@ -431,7 +509,8 @@ int reportCommand(const QStringList &words)
         QList<QStringList> rows;
         for (const reportsummary::Attempt &a : std::as_const(summary.attempts)) {
             const bool graded = a.outcome != reportsummary::Outcome::Unfinished;
-            rows.append({a.when, a.group, a.name, graded ? QString::number(a.score) : QString(),
+            rows.append({terminalText(a.when), terminalText(a.group), terminalText(a.name),
+                         graded ? QString::number(a.score) : QString(),
                          graded ? QString::number(a.asked) : QString(), outcomeText(a.outcome)});
         }
         // The numbers stand right-aligned under their titles; the texts read from the left.

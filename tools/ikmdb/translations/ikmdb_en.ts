@@ -52,5 +52,12 @@
             <numerusform>%n attempts</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n damaged line(s) (NUL bytes or too long), left out</source>
+        <translation>
+            <numerusform>%n damaged line (NUL bytes or too long), left out</numerusform>
+            <numerusform>%n damaged lines (NUL bytes or too long), left out</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>
