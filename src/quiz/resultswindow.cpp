@@ -10,12 +10,13 @@
 #include "toolkit/fonts.h"
 #include "toolkit/guarded.h"
 
+#include <QDir>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QPushButton>
-#include <QThread>
+#include <QScopeGuard>
 
+#include <memory>
 #include <optional>
 
 ResultsWindow::ResultsWindow(QWidget *parent)
@@ -66,31 +67,6 @@ void ResultsWindow::showReport(const QString &text)
 namespace
 {
 
-// The wait of a reading thread for the report's lock, shown by the window's ReportWait: each
-// pause is spent on the window's thread, which keeps its event loop running and may stop the wait.
-class WaitOnWindow : public LockWaiter
-{
-public:
-    explicit WaitOnWindow(ReportWait *wait) : m_wait(wait) {}
-
-    bool pause(std::chrono::milliseconds waited, std::chrono::milliseconds pause) override
-    {
-        bool goOn = false;
-        // Should the window go meanwhile, the call is dropped and the wait stops.
-        QMetaObject::invokeMethod(
-            m_wait, [&] { goOn = m_wait->pause(waited, pause); }, Qt::BlockingQueuedConnection);
-        return goOn;
-    }
-    void finished() override
-    {
-        QMetaObject::invokeMethod(
-            m_wait, [this] { m_wait->finished(); }, Qt::BlockingQueuedConnection);
-    }
-
-private:
-    ReportWait *m_wait;
-};
-
 QString megabytes(qint64 bytes)
 {
     return QString::number(double(bytes) / (1024 * 1024), 'f', 1).replace(u'.', u',');
@@ -103,47 +79,36 @@ void ResultsWindow::readWholeReport()
     if (m_readingWhole)
         return;
     m_readingWhole = true;
-    const QString dir = datalocations::reportDir();
-    const QPointer<ResultsWindow> window(this);
-    ReportWait *wait = Wait;
-    QThread *reading = QThread::create([window, wait, dir] {
-        std::optional<reportsummary::ReportText> read;
-        std::optional<IoError> failure;
-        bool stopped = false;
-        try {
-            WaitOnWindow waiter(wait);
-            read = reportsummary::readReportText(dir, kShownReportBytes, &waiter);
-        } catch (const LockWaitStopped &) {
-            stopped = true;
-        } catch (const IoError &e) {
-            failure = e;
-        }
-        QMetaObject::invokeMethod(window, [window, read, failure, stopped] {
-            if (!window)
-                return;
-            window->m_readingWhole = false;
-            guarded([&] {
-                if (failure)
-                    throw *failure;
-                // The reader chose not to wait; the text shown stays.
-                if (stopped)
-                    return;
-                if (!read->exists)
-                    window->showReport(reportDeletedNotice());
-                else if (read->shown < read->size)
-                    window->showReport(
-                        QStringLiteral("Отчет велик (%1 МБ), показан его конец: последние %2 МБ. "
-                                       "Весь отчет читают \"Сводка\" и команда ikmdb report.\n\n")
-                            .arg(megabytes(read->size), megabytes(read->shown)) +
-                        read->text);
-                else
-                    window->showReport(read->text);
-            });
-            emit window->wholeReportShown();
-        });
+    const auto done = qScopeGuard([this] {
+        m_readingWhole = false;
+        emit wholeReportShown();
     });
-    connect(reading, &QThread::finished, reading, &QObject::deleteLater);
-    reading->start();
+    const QString dir = datalocations::reportDir();
+    // The reading may end on the report's thread after the window stopped waiting for it.
+    const auto read = std::make_shared<std::optional<reportsummary::ReportText>>();
+    guarded([&] {
+        try {
+            Wait->run(
+                m_worker,
+                [read, dir](LockWaiter &waiter) {
+                    *read = reportsummary::readReportText(dir, kShownReportBytes, &waiter);
+                },
+                QDir::toNativeSeparators(QDir(dir).filePath(QString::fromLatin1(report::kFileName))));
+        } catch (const LockWaitStopped &) {
+            // The reader chose not to wait; the text shown stays.
+            return;
+        }
+        const reportsummary::ReportText &text = **read;
+        if (!text.exists)
+            showReport(reportDeletedNotice());
+        else if (text.shown < text.size)
+            showReport(QStringLiteral("Отчет велик (%1 МБ), показан его конец: последние %2 МБ. "
+                                      "Весь отчет читают \"Сводка\" и команда ikmdb report.\n\n")
+                           .arg(megabytes(text.size), megabytes(text.shown)) +
+                       text.text);
+        else
+            showReport(text.text);
+    });
 }
 
 void ResultsWindow::Button1Click()

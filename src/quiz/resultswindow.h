@@ -1,5 +1,6 @@
 #pragma once
 
+#include "quiz/engine/reportworker.h"
 #include "toolkit/form.h"
 
 class QPlainTextEdit;
@@ -47,4 +48,6 @@ protected:
 
 private:
     bool m_readingWhole = false;
+    // The thread that reads the shared report, so that a hung file server never holds the window.
+    ReportWorker m_worker;
 };
