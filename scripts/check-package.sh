@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds the Debian package from the build folder given (default build/) and checks it as a lab's
 # administrator and a student would meet it: lintian and appstreamcli find no error, the unpacked
-# executables take no library from a folder users write, the unpacked ikmdb passes the unpacked
+# executables take no library from a folder users write, the desktop entry is clean for
+# desktop-file-validate, the manual pages read without a warning in a POSIX locale and in UTF-8,
+# Qt's Russian texts are recommended with the program, the unpacked ikmdb passes the unpacked
 # bank, no library planted in the working directory or beside the program is loaded, and the
 # program started in an empty working directory finds its bank and writes its report in the
 # user's data folder, where ikmdb report finds it. Nothing of the machine's own settings
@@ -25,6 +27,18 @@ trap 'rm -rf "$scratch"' EXIT
 unpacked="$scratch/unpacked"
 dpkg-deb -x "$deb" "$unpacked"
 appstreamcli validate --no-net "$unpacked"/usr/share/metainfo/*.metainfo.xml
+# desktop-file-validate's hints (two main categories, for one) are shown and fail as well.
+validated="$(desktop-file-validate "$unpacked"/usr/share/applications/ikm30.desktop 2>&1)" || true
+[ -z "$validated" ] || { echo "$validated"; echo "check-package: the desktop entry is not clean"; exit 1; }
+# A fresh account's POSIX locale shows the pages in ASCII: every letter must reach the page.
+for page in "$unpacked"/usr/share/man/man1/*.1.gz; do
+  for locale in C C.UTF-8; do
+    warnings="$(LC_ALL=$locale MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)"
+    [ -z "$warnings" ] || { echo "$warnings"; echo "check-package: $(basename "$page") in LC_ALL=$locale"; exit 1; }
+  done
+done
+dpkg-deb -f "$deb" Recommends | grep -qw qt6-translations-l10n ||
+  { echo "check-package: the package does not recommend qt6-translations-l10n"; exit 1; }
 "$root/scripts/check-rpath.sh" "$unpacked"
 "$unpacked/usr/bin/ikmdb" check "$unpacked/usr/share/ikm30"
 

@@ -172,9 +172,10 @@ passed, failed or unfinished (an attempt left before grading, or still going
 on). An attempt graded more than once shows its last grading.
 Without PATH it reads the report that the program started in this folder
 writes: this folder's when it holds a question bank, otherwise the user's own.
-With --csv the rows are a CSV file that a spreadsheet on a Russian system opens
-with a double click (UTF-8 with a byte order mark, ";" between cells, CR LF, a
-fixed Russian header row): "ikmdb report --csv DIR > day.csv".
+With --csv the rows are a CSV file with a fixed Russian header row, which a
+spreadsheet on a Russian system opens with a double click: UTF-8 with a byte
+order mark, ";" between cells, numbers with a decimal comma, CR LF after every
+row ("ikmdb report --csv DIR > day.csv").
 A folder's two files are read as they stood at one moment, taken under the
 report's lock. Records cut short, damaged lines (NUL bytes, garbage), lines
 that belong to no record and files that are no report are reported as
@@ -278,7 +279,7 @@ int build(const QStringList &words)
         errors += p.severity == bank::Problem::Severity::Error;
     }
     if (errors) {
-        err(Ikmdb::tr("ikmdb build: %1 error(s), nothing written").arg(errors));
+        err(Ikmdb::tr("ikmdb build: %n error(s), nothing written", nullptr, errors));
         return Failed;
     }
     const QString failure = bank::writeDatabase(bank::encodeDatabase(parsed.bank), dir);
@@ -287,8 +288,7 @@ int build(const QStringList &words)
         return Failed;
     }
     const bank::QuestionBank &b = parsed.bank;
-    out(Ikmdb::tr("%1 questions, %2 per test: wrote %3, %4%5")
-            .arg(b.questions.size())
+    out(Ikmdb::tr("%n question(s), %1 per test: wrote %2, %3%4", nullptr, int(b.questions.size()))
             .arg(b.askedCount.value_or(bank::kDefaultAsked))
             .arg(joinPath(dir, bank::kIndexFileName), joinPath(dir, bank::kTextFileName),
                  b.askedCount ? QStringLiteral(", ") + joinPath(dir, bank::kLengthFileName)
@@ -363,7 +363,7 @@ int dump(const QStringList &words)
                 .arg(args.at(1), reasonText(target.error(), target.errorString(), cause)));
         return Failed;
     }
-    out(Ikmdb::tr("%1 questions written to %2").arg(b.questions.size()).arg(args.at(1)));
+    out(Ikmdb::tr("%n question(s) written to %1", nullptr, int(b.questions.size())).arg(args.at(1)));
     return Ok;
 }
 
@@ -389,13 +389,12 @@ int check(const QStringList &words)
         errors += p.severity == bank::Problem::Severity::Error;
     }
     if (errors) {
-        out(Ikmdb::tr("%1: %2 error(s)").arg(QDir::toNativeSeparators(dir)).arg(errors));
+        out(Ikmdb::tr("%1: %n error(s)", nullptr, errors).arg(QDir::toNativeSeparators(dir)));
         return Failed;
     }
     const bank::QuestionBank b = bank::decodeDatabase(db, nullptr);
-    out(Ikmdb::tr("%1: clean, %2 questions, %3 per test")
+    out(Ikmdb::tr("%1: clean, %n question(s), %2 per test", nullptr, int(b.questions.size()))
             .arg(QDir::toNativeSeparators(dir))
-            .arg(b.questions.size())
             .arg(b.askedCount.value_or(bank::kDefaultAsked)));
     return Ok;
 }
@@ -621,7 +620,11 @@ int keyCommand(const QStringList &words)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    // The texts follow the system's language; without a translation they stay English.
+    // The texts follow the system's language; without a translation they stay English, in the
+    // English plural forms (the source texts say "question(s)"), which the English file gives.
+    QTranslator english;
+    if (english.load(QStringLiteral(":/i18n/ikmdb_en.qm")))
+        QCoreApplication::installTranslator(&english);
     QTranslator translator;
     if (translator.load(QLocale(), QStringLiteral("ikmdb"), QStringLiteral("_"), QStringLiteral(":/i18n"))) {
         QCoreApplication::installTranslator(&translator);

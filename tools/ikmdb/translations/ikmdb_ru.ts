@@ -118,10 +118,11 @@ oldest first: date and time, group, name, score, number of questions, and
 passed, failed or unfinished (an attempt left before grading, or still going
 on). An attempt graded more than once shows its last grading.
 Without PATH it reads the report that the program started in this folder
-writes: this folder&apos;s when it holds a question bank, otherwise the user&apos;s own.
-With --csv the rows are a CSV file that a spreadsheet on a Russian system opens
-with a double click (UTF-8 with a byte order mark, &quot;;&quot; between cells, CR LF, a
-fixed Russian header row): &quot;ikmdb report --csv DIR &gt; day.csv&quot;.
+writes: this folder's when it holds a question bank, otherwise the user's own.
+With --csv the rows are a CSV file with a fixed Russian header row, which a
+spreadsheet on a Russian system opens with a double click: UTF-8 with a byte
+order mark, &quot;;&quot; between cells, numbers with a decimal comma, CR LF after every
+row (&quot;ikmdb report --csv DIR &gt; day.csv&quot;).
 A folder&apos;s two files are read as they stood at one moment, taken under the
 report&apos;s lock. Records cut short, damaged lines (NUL bytes, garbage), lines
 that belong to no record and files that are no report are reported as
@@ -139,9 +140,10 @@ test_old.ikm, затем ее test.ikm) и выводит по строке на
 Без PATH читается отчет, который пишет программа, запущенная в этой папке:
 отчет этой папки, если в ней есть база вопросов, иначе собственный отчет
 пользователя.
-С --csv строки выводятся файлом CSV, который электронная таблица в русской
-системе открывает двойным щелчком (UTF-8 с меткой порядка байтов, &quot;;&quot; между
-ячейками, CR LF, постоянная строка заголовка на русском): &quot;ikmdb report --csv DIR &gt; day.csv&quot;.
+С --csv строки выводятся файлом CSV с постоянной строкой заголовка на русском,
+который электронная таблица в русской системе открывает двойным щелчком: UTF-8
+с меткой порядка байтов, &quot;;&quot; между ячейками, числа с десятичной запятой,
+CR LF после каждой строки (&quot;ikmdb report --csv DIR &gt; day.csv&quot;).
 Оба файла папки читаются такими, какими были в один момент, взятый под
 блокировкой отчета. Оборванные записи, поврежденные строки (нулевые байты,
 мусор), строки вне записей и файлы, не являющиеся отчетом, указываются как
@@ -178,17 +180,25 @@ test_old.ikm, затем ее test.ikm) и выводит по строке на
         <source>it is a directory</source>
         <translation>это папка</translation>
     </message>
-    <message>
-        <source>ikmdb build: %1 error(s), nothing written</source>
-        <translation>ikmdb build: ошибок: %1, ничего не записано</translation>
+    <message numerus="yes">
+        <source>ikmdb build: %n error(s), nothing written</source>
+        <translation>
+            <numerusform>ikmdb build: %n ошибка, ничего не записано</numerusform>
+            <numerusform>ikmdb build: %n ошибки, ничего не записано</numerusform>
+            <numerusform>ikmdb build: %n ошибок, ничего не записано</numerusform>
+        </translation>
     </message>
     <message>
         <source>ikmdb build: cannot write the database: %1</source>
         <translation>ikmdb build: не удается записать базу: %1</translation>
     </message>
-    <message>
-        <source>%1 questions, %2 per test: wrote %3, %4%5</source>
-        <translation>вопросов: %1, в тесте: %2; записаны %3, %4%5</translation>
+    <message numerus="yes">
+        <source>%n question(s), %1 per test: wrote %2, %3%4</source>
+        <translation>
+            <numerusform>%n вопрос, в тесте %1; записаны %2, %3%4</numerusform>
+            <numerusform>%n вопроса, в тесте %1; записаны %2, %3%4</numerusform>
+            <numerusform>%n вопросов, в тесте %1; записаны %2, %3%4</numerusform>
+        </translation>
     </message>
     <message>
         <source> (no %1: the program asks %2)</source>
@@ -210,21 +220,33 @@ test_old.ikm, затем ее test.ikm) и выводит по строке на
         <source>ikmdb dump: cannot write %1: %2</source>
         <translation>ikmdb dump: не удается записать %1: %2</translation>
     </message>
-    <message>
-        <source>%1 questions written to %2</source>
-        <translation>вопросов записано в %2: %1</translation>
+    <message numerus="yes">
+        <source>%n question(s) written to %1</source>
+        <translation>
+            <numerusform>%n вопрос записан в %1</numerusform>
+            <numerusform>%n вопроса записаны в %1</numerusform>
+            <numerusform>%n вопросов записано в %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>ikmdb check: expected DIR (see &quot;ikmdb check --help&quot;)</source>
         <translation>ikmdb check: нужна DIR (см. &quot;ikmdb check --help&quot;)</translation>
     </message>
-    <message>
-        <source>%1: %2 error(s)</source>
-        <translation>%1: ошибок: %2</translation>
+    <message numerus="yes">
+        <source>%1: %n error(s)</source>
+        <translation>
+            <numerusform>%1: %n ошибка</numerusform>
+            <numerusform>%1: %n ошибки</numerusform>
+            <numerusform>%1: %n ошибок</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1: clean, %2 questions, %3 per test</source>
-        <translation>%1: исправна, вопросов: %2, в тесте: %3</translation>
+    <message numerus="yes">
+        <source>%1: clean, %n question(s), %2 per test</source>
+        <translation>
+            <numerusform>%1: исправна, %n вопрос, в тесте %2</numerusform>
+            <numerusform>%1: исправна, %n вопроса, в тесте %2</numerusform>
+            <numerusform>%1: исправна, %n вопросов, в тесте %2</numerusform>
+        </translation>
     </message>
     <message>
         <source>passed</source>
