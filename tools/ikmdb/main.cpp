@@ -3,7 +3,7 @@
 //   ikmdb build SOURCE DIR   compile a question source into the database in DIR
 //   ikmdb dump DIR [SOURCE]  write the database in DIR back as a source
 //   ikmdb check DIR          check a database against everything the test needs
-//   ikmdb report [--csv] [PATH...]  one row per test attempt of test reports
+//   ikmdb report [--csv] [--archive] [PATH...]  one row per test attempt of test reports
 //   ikmdb key [--iterations N]       the teacher's key for ikm30.ini, from the password
 //
 // It speaks Russian on a Russian system and English elsewhere: the English texts are the
@@ -22,6 +22,7 @@
 #include "quiz/engine/questionbank.h"
 #include "quiz/engine/questiondbcheck.h"
 #include "quiz/engine/questiondbwriter.h"
+#include "quiz/engine/report.h"
 #include "quiz/engine/reportsummary.h"
 #include "quiz/engine/summarytable.h"
 
@@ -103,7 +104,7 @@ Usage:
   ikmdb build SOURCE DIR     compile a question source into Fat.IKM, VT1.IKM, N_Vopr.IKM in DIR
   ikmdb dump DIR [SOURCE]    turn the database in DIR back into a source (to SOURCE or the screen)
   ikmdb check DIR            check the database in DIR against every limit of the test
-  ikmdb report [--csv] [PATH...]  the test attempts recorded in test reports, one row each
+  ikmdb report [--csv] [--archive] [PATH...]  the test attempts recorded in test reports, one row each
   ikmdb key [--iterations N] the teacher's key for ikm30.ini, made from the teacher's password
   ikmdb COMMAND --help       help on one command
 
@@ -163,7 +164,8 @@ Every problem is reported with its question number and VT1.IKM line.
 Exit status 0 only for a clean database (notes allowed), 1 otherwise.
 )");
 
-const char *const kReportHelp = QT_TRANSLATE_NOOP("Ikmdb", R"(Usage: ikmdb report [--csv] [PATH...]
+const char *const kReportHelp =
+    QT_TRANSLATE_NOOP("Ikmdb", R"(Usage: ikmdb report [--csv] [--archive] [PATH...]
 
 Reads the test reports PATH (a report file, or a folder: its archive
 test_old.ikm and then its test.ikm) and prints one row per started test,
@@ -181,6 +183,11 @@ report's lock. Records cut short, damaged lines (NUL bytes, garbage), lines
 that belong to no record and files that are no report are reported as
 FILE:LINE on the error output; every intact record around them is still read.
 Control characters in the texts are shown escaped, as \x1b.
+With --archive each folder's report is first moved to the end of its archive
+test_old.ikm under the report's lock, whatever its size. The program's copies
+do so themselves past 10240 bytes only where they may read and rename the
+report: a report of the teacher's that students may only append to is
+archived this way.
 Exit status 0 when everything was read, 1 when something was reported.
 )");
 
@@ -502,11 +509,33 @@ QString problemText(const reportsummary::Problem &p)
     return where + QStringLiteral(": ") + what;
 }
 
+// The teacher's archiving of a folder's report; a file named alone is only read. Says what was
+// done on the error output, so that the table on the standard output stays the same.
+bool archiveReport(const QString &path)
+{
+    if (!QFileInfo(path).isDir())
+        return true;
+    const QString folder = QDir::toNativeSeparators(path);
+    try {
+        if (report::archiveNow(path))
+            err(Ikmdb::tr("%1: the report was moved to the archive %2")
+                    .arg(folder, QString::fromLatin1(report::kArchiveFileName)));
+        else
+            err(Ikmdb::tr("%1: nothing was archived (no report, or it cannot be read and renamed here)")
+                    .arg(folder));
+        return true;
+    } catch (const IoError &error) {
+        err(QStringLiteral("%1: %2").arg(error.fileName(), readReasonText(error.reason())));
+        return false;
+    }
+}
+
 int reportCommand(const QStringList &words)
 {
     const QString csvFlag = QStringLiteral("csv");
+    const QString archiveFlag = QStringLiteral("archive");
     const commandline::Reading line =
-        commandline::read(words, {{csvFlag}, {}, commandline::OtherWords::AreDataUnlessDashed});
+        commandline::read(words, {{csvFlag, archiveFlag}, {}, commandline::OtherWords::AreDataUnlessDashed});
     if (line.help) {
         out(help(kReportHelp));
         return Ok;
@@ -520,6 +549,10 @@ int reportCommand(const QStringList &words)
     QStringList paths = line.data;
     if (paths.isEmpty())
         paths << datalocations::current().report;
+    bool archiveFailed = false;
+    if (line.flags.contains(archiveFlag))
+        for (const QString &path : std::as_const(paths))
+            archiveFailed |= !archiveReport(path);
     reportsummary::Summary summary;
     for (const QString &path : paths)
         reportsummary::addPath(summary, path);
@@ -548,7 +581,7 @@ int reportCommand(const QStringList &words)
     }
     for (const reportsummary::Problem &p : std::as_const(summary.problems))
         err(problemText(p));
-    return summary.problems.isEmpty() ? Ok : Failed;
+    return summary.problems.isEmpty() && !archiveFailed ? Ok : Failed;
 }
 
 int keyCommand(const QStringList &words)

@@ -110,7 +110,7 @@ Exit status 0 only for a clean database (notes allowed), 1 otherwise.
 </translation>
     </message>
     <message>
-        <source>Usage: ikmdb report [--csv] [PATH...]
+        <source>Usage: ikmdb report [--csv] [--archive] [PATH...]
 
 Reads the test reports PATH (a report file, or a folder: its archive
 test_old.ikm and then its test.ikm) and prints one row per started test,
@@ -118,7 +118,7 @@ oldest first: date and time, group, name, score, number of questions, and
 passed, failed or unfinished (an attempt left before grading, or still going
 on). An attempt graded more than once shows its last grading.
 Without PATH it reads the report that the program started in this folder
-writes: this folder's when it holds a question bank, otherwise the user's own.
+writes: this folder&apos;s when it holds a question bank, otherwise the user&apos;s own.
 With --csv the rows are a CSV file with a fixed Russian header row, which a
 spreadsheet on a Russian system opens with a double click: UTF-8 with a byte
 order mark, &quot;;&quot; between cells, numbers with a decimal comma, CR LF after every
@@ -128,9 +128,14 @@ report&apos;s lock. Records cut short, damaged lines (NUL bytes, garbage), lines
 that belong to no record and files that are no report are reported as
 FILE:LINE on the error output; every intact record around them is still read.
 Control characters in the texts are shown escaped, as \x1b.
+With --archive each folder&apos;s report is first moved to the end of its archive
+test_old.ikm under the report&apos;s lock, whatever its size. The program&apos;s copies
+do so themselves past 10240 bytes only where they may read and rename the
+report: a report of the teacher&apos;s that students may only append to is
+archived this way.
 Exit status 0 when everything was read, 1 when something was reported.
 </source>
-        <translation>Вызов: ikmdb report [--csv] [PATH...]
+        <translation>Вызов: ikmdb report [--csv] [--archive] [PATH...]
 
 Читает отчеты о тестировании PATH (файл отчета или папку: ее архив
 test_old.ikm, затем ее test.ikm) и выводит по строке на каждый начатый тест,
@@ -149,6 +154,11 @@ CR LF после каждой строки (&quot;ikmdb report --csv DIR &gt; da
 мусор), строки вне записей и файлы, не являющиеся отчетом, указываются как
 ФАЙЛ:СТРОКА в потоке ошибок; все целые записи вокруг них всё равно читаются.
 Управляющие символы в текстах показываются кодом, как \x1b.
+С --archive отчет каждой папки сначала переносится в конец ее архива
+test_old.ikm под блокировкой отчета, каков бы ни был его размер. Копии
+программы делают это сами после 10240 байт, только если им можно читать и
+переименовывать отчет: так архивируется отчет преподавателя, в который
+студенты могут только дописывать.
 Код завершения 0, если всё прочитано, 1, если о чем-то сообщено.
 </translation>
     </message>
@@ -363,7 +373,7 @@ Usage:
   ikmdb build SOURCE DIR     compile a question source into Fat.IKM, VT1.IKM, N_Vopr.IKM in DIR
   ikmdb dump DIR [SOURCE]    turn the database in DIR back into a source (to SOURCE or the screen)
   ikmdb check DIR            check the database in DIR against every limit of the test
-  ikmdb report [--csv] [PATH...]  the test attempts recorded in test reports, one row each
+  ikmdb report [--csv] [--archive] [PATH...]  the test attempts recorded in test reports, one row each
   ikmdb key [--iterations N] the teacher&apos;s key for ikm30.ini, made from the teacher&apos;s password
   ikmdb COMMAND --help       help on one command
 
@@ -375,7 +385,7 @@ The source syntax is described in &quot;ikmdb build --help&quot;.
   ikmdb build SOURCE DIR     собрать исходный текст вопросов в Fat.IKM, VT1.IKM, N_Vopr.IKM в папке DIR
   ikmdb dump DIR [SOURCE]    превратить базу из папки DIR обратно в исходный текст (в файл SOURCE или на экран)
   ikmdb check DIR            проверить базу в папке DIR по всем ограничениям теста
-  ikmdb report [--csv] [PATH...]  попытки тестирования из отчетов о тестах, по строке на каждую
+  ikmdb report [--csv] [--archive] [PATH...]  попытки тестирования из отчетов о тестах, по строке на каждую
   ikmdb key [--iterations N] ключ преподавателя для ikm30.ini, из пароля преподавателя
   ikmdb КОМАНДА --help       справка по одной команде
 
@@ -473,6 +483,14 @@ C:\ProgramData\ikm30\ikm30.ini в Windows) вместо прежнего раз�
     <message>
         <source>ikmdb: unknown command &quot;%1&quot; (the commands are build, dump, check, report and key; see &quot;ikmdb --help&quot;)</source>
         <translation>ikmdb: неизвестная команда &quot;%1&quot; (команды: build, dump, check, report и key; см. &quot;ikmdb --help&quot;)</translation>
+    </message>
+    <message>
+        <source>%1: the report was moved to the archive %2</source>
+        <translation>%1: отчет перенесен в архив %2</translation>
+    </message>
+    <message>
+        <source>%1: nothing was archived (no report, or it cannot be read and renamed here)</source>
+        <translation>%1: ничего не заархивировано (отчета нет, или его здесь нельзя прочитать и переименовать)</translation>
     </message>
 </context>
 </TS>
