@@ -1,0 +1,143 @@
+#!/usr/bin/env bash
+# The Windows stage of the test command: cross-builds the tools and the widget-free tests for
+# 64-bit Windows against the Qt that scripts/setup-windows.sh makes, runs every test under Wine,
+# and compares the tools' output under Wine byte for byte with the Linux build's.
+#
+#   scripts/test-windows.sh [LINUX_BUILD]     (default build/, made by scripts/build.sh)
+#
+# Environment: IKM_WINDOWS_BUILD_DIR (default build-windows/). Everything it prints at length
+# goes to files in $IKM_WINDOWS_BUILD_DIR/logs; on a failure their last lines are shown.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+linux="$(cd "${1:-$root/build}" && pwd)"
+out="${IKM_WINDOWS_BUILD_DIR:-$root/build-windows}"
+logs="$out/logs"
+mkdir -p "$logs"
+rm -f "$logs"/*
+
+fail() {
+  echo "test-windows: $1" >&2
+  shift
+  for log in "$@"; do
+    [ -f "$log" ] || continue
+    echo "--- last lines of $log" >&2
+    tail -n 30 "$log" >&2
+  done
+  exit 1
+}
+
+start=$(date +%s)
+"$root/scripts/setup-windows.sh" >"$logs/setup.log" 2>&1 || fail "the Windows toolchain failed" "$logs/setup.log"
+qt="$(tail -n 1 "$logs/setup.log")"
+[ -f "$qt/.complete" ] || fail "the Windows toolchain gave no Qt" "$logs/setup.log"
+echo "Qt for Windows: $qt ($(($(date +%s) - start)) s)"
+
+# The same project and flags as on Linux, warnings as errors; the program's windows need Qt Svg,
+# which this Qt lacks (see IKM_BUILD_GUI).
+cmake -S "$root" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" -DCMAKE_PREFIX_PATH="$qt" \
+  -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+  -DCMAKE_CXX_FLAGS="-Werror" -DIKM_BUILD_GUI=OFF >"$logs/configure.log" 2>&1 \
+  || fail "configuring the Windows build failed" "$logs/configure.log"
+cmake --build "$out" -j"${IKM_JOBS:-$(nproc)}" >"$logs/build.log" 2>&1 \
+  || fail "the Windows build failed" "$logs/build.log"
+
+# The DLLs the programs load, beside them as in the distribution: Qt's and the MinGW runtime.
+runtime_dlls=(
+  "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)"
+  "$(x86_64-w64-mingw32-g++-posix -print-file-name=libgcc_s_seh-1.dll)"
+  "$(x86_64-w64-mingw32-g++-posix -print-file-name=libwinpthread-1.dll)"
+  "$qt/bin/Qt6Core.dll" "$qt/bin/Qt6Test.dll"
+)
+for dir in "$out" "$out/tests"; do
+  cp "${runtime_dlls[@]}" "$dir/"
+done
+
+# A prefix of this run's own, without the .NET and HTML engines Wine would offer to download.
+wine_home="$(mktemp -d)"
+export WINEPREFIX="$wine_home/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEARCH=win64
+export LC_ALL=C.UTF-8 LANG=C.UTF-8
+cleanup() {
+  wineserver -k >/dev/null 2>&1 || true
+  rm -rf "$wine_home"
+}
+trap cleanup EXIT
+wineboot --init >"$logs/wineboot.log" 2>&1 || fail "wineboot failed" "$logs/wineboot.log"
+wineserver -w
+
+failed=0
+passed=0
+for exe in "$out"/tests/tst_*.exe; do
+  name="$(basename "$exe" .exe)"
+  # QtTest's standard output does not reach a pipe under Wine; a file does.
+  if (cd "$logs" && timeout 600 wine "$exe" -o "$name.txt,txt" >"$name.console.log" 2>&1) \
+    && grep -q '^Totals: [0-9]* passed, 0 failed' "$logs/$name.txt"; then
+    passed=$((passed + 1))
+  else
+    failed=$((failed + 1))
+    echo "FAIL under Wine: $name" >&2
+    grep -E '^(FAIL|XPASS|QFATAL)|Loc:' "$logs/$name.txt" 2>/dev/null | head -n 20 >&2 || true
+    tail -n 5 "$logs/$name.console.log" >&2 || true
+  fi
+done
+
+# The tools under Wine against the Linux ones, each side in a working folder of its own with the
+# same inputs and relative names, so that what they print cannot differ by a path.
+work="$wine_home/tools"
+for side in linux windows; do
+  mkdir -p "$work/$side"
+  cp "$root/questions/ikm30.txt" "$work/$side/ikm30.txt"
+  # A class's report as the test window writes it: Windows-1251, CR LF, two students.
+  printf '%s\r\n' "" "####################################################################" "" \
+    "02.01.2027 10:15:00" "" "Учебная группа: ТК-21" "Фамилия, инициалы /или номер бригады/: Белова А. В." \
+    "Оценка - 4 (хорошо)" "" "Вопрос №1" "Текст" "1) да" "Дан ответ 1       Правильный ответ 1" \
+    "" "####################################################################" "" \
+    "02.01.2027 10:40:00" "" "Учебная группа: ТК-21" "Фамилия, инициалы /или номер бригады/: Орлов Д. С." \
+    "Оценка - 3 (удовлетворительно)" | iconv -f UTF-8 -t WINDOWS-1251 >"$work/$side/test.ikm"
+done
+# compare NAME TOOL ARGS...: the same exit status and the same bytes on standard output.
+compare() {
+  local what="$1" tool="$2"
+  shift 2
+  local linux_status=0 windows_status=0
+  (cd "$work/linux" && "$linux/$tool" "$@" >"$what.out" 2>"$what.err") || linux_status=$?
+  (cd "$work/windows" && timeout 120 wine "$out/$tool.exe" "$@" >"$what.out" 2>"$what.err") \
+    || windows_status=$?
+  if [ "$linux_status" = "$windows_status" ] && cmp -s "$work/linux/$what.out" "$work/windows/$what.out"; then
+    passed=$((passed + 1))
+  else
+    failed=$((failed + 1))
+    echo "FAIL under Wine: $tool $* (exit $windows_status, on Linux $linux_status)" >&2
+    diff "$work/linux/$what.out" "$work/windows/$what.out" | head -n 10 >&2 || true
+    head -n 5 "$work/windows/$what.err" >&2
+  fi
+}
+# same FILE...: the files the two sides wrote are the same bytes.
+same() {
+  for f in "$@"; do
+    if cmp -s "$work/linux/$f" "$work/windows/$f"; then
+      passed=$((passed + 1))
+    else
+      failed=$((failed + 1))
+      echo "FAIL under Wine: $f differs from the Linux build's" >&2
+    fi
+  done
+}
+compare build ikmdb build ikm30.txt bank
+same bank/Fat.IKM bank/VT1.IKM bank/N_Vopr.IKM
+compare check ikmdb check bank
+compare dump ikmdb dump bank
+compare dump-file ikmdb dump bank dumped.txt
+same dumped.txt
+compare report-csv ikmdb report --csv test.ikm
+compare report ikmdb report test.ikm
+compare encode ikmcoder encode --csv 171 -37,5 2100
+compare encode-table ikmcoder encode 171 -37,5 2100
+compare snr ikmcoder snr --csv
+compare characteristic ikmcoder characteristic --csv
+compare error ikmcoder error --csv
+compare signal ikmcoder signal --csv
+
+wineserver -k >/dev/null 2>&1 || true
+echo "Windows stage: $passed passed, $failed failed ($(($(date +%s) - start)) s)"
+[ "$failed" = 0 ]
