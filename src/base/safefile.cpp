@@ -11,6 +11,7 @@
 #ifdef Q_OS_WIN
 #include <windows.h>
 #else
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -29,8 +30,9 @@ namespace
     const ioerror::Reason reason = ioerror::fromErrno(error);
     if (reason != ioerror::Reason::Other)
         throw IoError(QDir::toNativeSeparators(path), ioerror::text(reason));
-    throw IoError(QDir::toNativeSeparators(path),
-                  QStringLiteral("файл не открывается (%1)").arg(QString::fromLocal8Bit(std::strerror(error))));
+    throw IoError(
+        QDir::toNativeSeparators(path),
+        QStringLiteral("файл не открывается (%1)").arg(QString::fromLocal8Bit(std::strerror(error))));
 }
 
 QIODevice::OpenMode qtMode(safefile::Mode mode)
@@ -159,6 +161,35 @@ bool exists(const QString &path)
 }
 
 #endif
+
+bool rename(const QString &from, const QString &to)
+{
+    if (exists(to))
+        return false;
+#ifdef Q_OS_WIN
+    return MoveFileExW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(from).utf16()),
+                       reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(to).utf16()), 0) != 0;
+#else
+    return ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+#endif
+}
+
+bool createNew(File &file, const QString &path)
+{
+    // A name taken when it was tried may be free again when it is looked at: then the failure
+    // told nothing, and the making is tried again.
+    for (int attempt = 1;; ++attempt) {
+        try {
+            open(file, path, Mode::CreateNew);
+            return true;
+        } catch (const IoError &) {
+            if (exists(path))
+                return false;
+            if (attempt == 3)
+                throw;
+        }
+    }
+}
 
 QByteArray readAll(const QString &path, qint64 limit, const QString &tooLong)
 {

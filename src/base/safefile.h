@@ -14,11 +14,11 @@ namespace safefile
 {
 
 enum class Mode {
-    Read,        // an existing file, for reading
-    Append,      // an existing file, or one made now, for appending
-    AppendOnly,  // as Append, but never made: a file that must already be there
-    CreateNew,   // a file made now, failing when the name is taken
-    ReadAppend,  // an existing file, or one made now, for reading and appending
+    Read,       // an existing file, for reading
+    Append,     // an existing file, or one made now, for appending
+    AppendOnly, // as Append, but never made: a file that must already be there
+    CreateNew,  // a file made now, failing when the name is taken
+    ReadAppend, // an existing file, or one made now, for reading and appending
 };
 
 // A file opened here: Qt forgets the name of a file opened by its handle, and every IoError and
@@ -31,11 +31,19 @@ public:
 
 private:
     friend void open(File &file, const QString &path, Mode mode);
+    friend bool createNew(File &file, const QString &path);
     QString m_path;
 };
 
 // Opens `path` into `file`.
 void open(File &file, const QString &path, Mode mode);
+
+// Makes `path` as a new file into `file`; false, and nothing opened, when the name is taken by
+// anything (a link included). Other failures throw IoError.
+bool createNew(File &file, const QString &path);
+
+// Renames `from` to `to`, which must not exist; never copies. False when it cannot be done.
+bool rename(const QString &from, const QString &to);
 
 // Whether `path` names a regular file (not followed through a link); false for anything else or
 // nothing. Never blocks.

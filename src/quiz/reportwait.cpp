@@ -4,10 +4,12 @@
 #include "quiz/engine/report.h"
 #include "toolkit/fonts.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTimer>
 
 namespace
@@ -18,7 +20,12 @@ constexpr std::chrono::milliseconds kShowAfter{500};
 
 } // namespace
 
-ReportWait::ReportWait(QWidget *window) : QObject(window), m_window(window)
+ReportWait::ReportWait(QWidget *window)
+    : QObject(window), m_window(window), m_nowMs([] {
+          return std::chrono::duration_cast<std::chrono::milliseconds>(
+                     std::chrono::steady_clock::now().time_since_epoch())
+              .count();
+      })
 {
     Panel = new QFrame(window);
     Panel->setObjectName(QStringLiteral("PanelReportWait"));
@@ -42,6 +49,8 @@ ReportWait::ReportWait(QWidget *window) : QObject(window), m_window(window)
 
 void ReportWait::begin()
 {
+    if (m_waiting)
+        return;
     m_waiting = true;
     m_stopped = false;
     m_disabled.clear();
@@ -54,19 +63,75 @@ void ReportWait::begin()
     m_window->setCursor(Qt::WaitCursor);
 }
 
+void ReportWait::showProgress(std::chrono::milliseconds waited, std::chrono::milliseconds lockWaited)
+{
+    if (waited < kShowAfter)
+        return;
+    // Whole seconds begun, so that the line never says it has waited 0 s.
+    const auto seconds = [](std::chrono::milliseconds ms) { return int((ms.count() + 999) / 1000); };
+    Label->setText(lockWaited.count() >= 0 ? reportWaitText(seconds(lockWaited), seconds(report::lockWait()))
+                                           : folderWaitText(seconds(waited), seconds(report::lockWait())));
+    if (Panel->isHidden()) {
+        Panel->raise();
+        Panel->show();
+    }
+}
+
+void ReportWait::run(ReportWorker &worker, std::function<void(LockWaiter &)> job, const QString &file)
+{
+    QEventLoop loop;
+    // The thread's answer reaches the loop through the application object, which outlives any
+    // window; a wake-up that comes after this wait ended finds nothing left to wake.
+    auto wake = std::make_shared<std::function<void()>>([&loop] { loop.quit(); });
+    const std::weak_ptr<std::function<void()>> weakWake = wake;
+    const auto call = worker.post(std::move(job), [weakWake] {
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [weakWake] {
+                if (const auto w = weakWake.lock())
+                    (*w)();
+            },
+            Qt::QueuedConnection);
+    });
+    const qint64 start = m_nowMs();
+    begin();
+    const auto end = qScopeGuard([this] { finished(); });
+    QTimer tick;
+    tick.setInterval(100);
+    connect(&tick, &QTimer::timeout, &loop, [&] {
+        const qint64 waited = m_nowMs() - start;
+        showProgress(std::chrono::milliseconds(waited), std::chrono::milliseconds(call->lockWaitedMs.load()));
+        // A lock wait ends by itself at the limit; a call that the folder does not answer is
+        // given a little longer than that, then the window stops waiting for it.
+        if (call->lockWaitedMs < 0 && waited > report::lockWait().count() + 1000)
+            loop.quit();
+    });
+    tick.start();
+    m_loop = &loop;
+    while (!call->done && !m_stopped) {
+        // A loop that will not run at all means the program is ending: waiting on would only spin.
+        if (loop.exec() < 0)
+            m_stopped = true;
+        if (!call->done && call->lockWaitedMs < 0 && m_nowMs() - start > report::lockWait().count() + 1000)
+            break;
+    }
+    if (call->done) {
+        if (call->error)
+            std::rethrow_exception(call->error);
+        return;
+    }
+    call->stopRequested = true;
+    if (m_stopped)
+        throw LockWaitStopped(file, QStringLiteral("ожидание отчета остановлено"));
+    throw IoError(file, QStringLiteral("папка класса не отвечает дольше %1 с")
+                            .arg((report::lockWait().count() + 999) / 1000));
+}
+
 bool ReportWait::pause(std::chrono::milliseconds waited, std::chrono::milliseconds pause)
 {
     if (!m_waiting)
         begin();
-    if (waited >= kShowAfter) {
-        // Whole seconds begun, so that the line never says it has waited 0 s.
-        const auto seconds = [](std::chrono::milliseconds ms) { return int((ms.count() + 999) / 1000); };
-        Label->setText(reportWaitText(seconds(waited), seconds(report::lockWait())));
-        if (Panel->isHidden()) {
-            Panel->raise();
-            Panel->show();
-        }
-    }
+    showProgress(waited, waited);
     if (m_stopped)
         return false;
     QEventLoop loop;

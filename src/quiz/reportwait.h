@@ -1,9 +1,12 @@
 #pragma once
 
 #include "quiz/engine/reportlock.h"
+#include "quiz/engine/reportworker.h"
 
 #include <QObject>
 #include <QPointer>
+
+#include <functional>
 
 class QEventLoop;
 class QFrame;
@@ -15,11 +18,26 @@ class QWidget;
 // the tries, the pointer over the window shows that it waits, and after half a second a line over
 // the window says what it waits for, with a button that stops the wait. The window's own controls
 // are disabled meanwhile, so nothing of it runs again while it is in the middle of a write.
+//
+// A window whose report work runs on its ReportWorker waits the same way in run(): the work goes
+// to the thread, and the window waits for its answer with the event loop running. Past
+// report::lockWait() without an answer (a file server that hangs) the wait gives up with an
+// IoError, as a lock that is never let go does; the work still ends on the thread.
 class ReportWait : public QObject, public LockWaiter
 {
     Q_OBJECT
 public:
     explicit ReportWait(QWidget *window);
+
+    // Runs `job` on `worker` and waits for it; rethrows what it threw, throws LockWaitStopped when
+    // the student stops the wait (or the program ends) and IoError naming `file` when no answer
+    // came in time.
+    void run(ReportWorker &worker, std::function<void(LockWaiter &)> job, const QString &file);
+    // The wait line as it stands `waited` into a wait, `lockWaited` of it for another copy's lock
+    // (-1: the work is not waiting for a lock, the folder does not answer).
+    void showProgress(std::chrono::milliseconds waited, std::chrono::milliseconds lockWaited);
+    // The clock run() measures its wait on, in milliseconds; replaceable for tests.
+    void setClock(std::function<qint64()> nowMs) { m_nowMs = std::move(nowMs); }
 
     bool pause(std::chrono::milliseconds waited, std::chrono::milliseconds pause) override;
     void finished() override;
@@ -36,6 +54,7 @@ private:
     void begin();
 
     QWidget *m_window;
+    std::function<qint64()> m_nowMs;
     bool m_waiting = false;
     bool m_stopped = false;
     QPointer<QEventLoop> m_loop;

@@ -9,7 +9,9 @@
 #include "toolkit/guarded.h"
 #include "toolkit/msgbox.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -69,6 +71,14 @@ void fitToWidth(QLabel *label, int width)
     label->adjustSize();
 }
 
+// Left with "&Завершить" and back, or not opened when the window came up, the report is opened
+// when it is next written. Runs on the report's thread, so it owns nothing of the window.
+void openIfNeeded(ReportFile &report, const QString &dir)
+{
+    if (!report.isOpen())
+        report.open(dir);
+}
+
 } // namespace
 
 TestWindow::TestWindow(QWidget *parent)
@@ -80,7 +90,6 @@ TestWindow::TestWindow(QWidget *parent)
     createSelector();
     createTimers();
     Wait = new ReportWait(this);
-    m_report.setLockWaiter(Wait);
 
     setTabOrder(Edit1, Edit2);
     setTabOrder(Edit2, Button2);
@@ -217,13 +226,55 @@ void TestWindow::prepareStart()
         if (m_startAborted)
             showDataEntry(true);
         try {
-            m_report.open(ReportDir);
+            const QString dir = ReportDir;
+            onReport([dir](ReportFile &report) { report.open(dir); });
         } catch (const LockWaitStopped &) {
             // The student chose not to wait; the start tries again.
         }
         Label1->setText(promptText());
         Label1->adjustSize();
+        offerLeftResults();
     });
+}
+
+void TestWindow::onReport(std::function<void(ReportFile &)> job)
+{
+    Wait->run(
+        m_worker,
+        [report = m_report, job = std::move(job)](LockWaiter &waiter) {
+            report->setLockWaiter(&waiter);
+            const auto unset = qScopeGuard([&] { report->setLockWaiter(nullptr); });
+            job(*report);
+        },
+        QDir::toNativeSeparators(report::path(ReportDir)));
+}
+
+// Results that a copy of the program kept on this computer because the class folder did not take
+// them (a hung or full server, a copy killed while it wrote) are offered to the report once, when
+// the window first comes up; each goes to the report whole, and leaves this computer only once it
+// is there.
+void TestWindow::offerLeftResults()
+{
+    if (m_leftResultsOffered)
+        return;
+    m_leftResultsOffered = true;
+    const QString folder = datalocations::userDataDir();
+    if (QDir(folder) == QDir(ReportDir))
+        return;
+    const QStringList left = ReportFile::keptAside(folder);
+    if (left.isEmpty())
+        return;
+    if (msgbox::show(leftResultsMessage(left), msgbox::Type::Confirmation, msgbox::Buttons::YesNo, this) !=
+        msgbox::Answer::Yes)
+        return;
+    try {
+        onReport([dir = ReportDir, left](ReportFile &report) {
+            openIfNeeded(report, dir);
+            for (const QString &file : left)
+                report.moveIn(file);
+        });
+    } catch (const LockWaitStopped &) {
+    }
 }
 
 void TestWindow::setStage(Stage stage)
@@ -259,13 +310,16 @@ void TestWindow::startTest()
     // A test whose report cannot be written does not start: the student stays on the data entry,
     // the reason in a box, and may press "&Ok" again once it is mended. A report that could not be
     // opened when the window came up is tried again here.
+    const QStringList opening = report::openingLines(now, Edit1->text(), Edit2->text());
     try {
-        if (!m_report.isOpen())
-            m_report.open(ReportDir);
-        m_report.writeOpening(report::openingLines(now, Edit1->text(), Edit2->text()));
+        onReport([dir = ReportDir, opening](ReportFile &report) {
+            openIfNeeded(report, dir);
+            report.writeOpening(opening);
+        });
     } catch (const LockWaitStopped &) {
         return;
     }
+    m_opening = opening;
     Timer1->start();
     StartTime = now.time().toString(QStringLiteral("H:mm:ss"));
     m_startDelay.start(now.time(), m_clock.monotonicMs());
@@ -288,7 +342,7 @@ void TestWindow::startTest()
         Timer1->stop();
         msgbox::information(databaseMissingMessage(), this);
         hide();
-        m_report.close();
+        closeReport();
         emit quitRequested();
         break;
     case Status::Refused:
@@ -422,12 +476,28 @@ void TestWindow::writeResult()
     const QStringList lines = QStringList{m_resultLine} + report::body(m_test);
     m_writingResult = true;
     const auto written = qScopeGuard([this] { m_writingResult = false; });
+    // Kept on this computer first: a copy killed or frozen while the class folder does not answer
+    // loses nothing, and the next start offers it to the report.
+    QString pending;
+    try {
+        pending = ReportFile::keepEntry(datalocations::userDataDir(), m_opening + lines, m_clock.now());
+    } catch (const IoError &) {
+        // The class folder may still take it; if it does not either, the student is told the lines.
+    }
+    const int number = ++m_resultNumber;
     for (;;) {
         try {
-            // Left with "&Завершить" and back, a report that would not open then is opened now.
-            if (!m_report.isOpen())
-                m_report.open(ReportDir);
-            m_report.writeResult(lines);
+            // A try that the window stopped waiting for may still have written it since.
+            onReport(
+                [dir = ReportDir, lines, pending, number, written = m_resultWritten](ReportFile &report) {
+                    if (*written == number)
+                        return;
+                    openIfNeeded(report, dir);
+                    report.writeResult(lines);
+                    *written = number;
+                    if (!pending.isEmpty())
+                        QFile::remove(pending);
+                });
             return;
         } catch (const LockWaitStopped &) {
             break;
@@ -441,20 +511,29 @@ void TestWindow::writeResult()
                 break;
         }
     }
-    keepAside(lines);
+    keepAside(lines, pending);
 }
 
 // The user's own data folder: writable wherever the program runs, and it stays with the user
 // when the class folder does not take the result.
-void TestWindow::keepAside(const QStringList &lines)
+void TestWindow::keepAside(const QStringList &lines, const QString &pending)
 {
-    const QString folder = datalocations::userDataDir();
-    try {
-        msgbox::information(resultKeptAsideMessage(m_report.writeAside(folder, lines, m_clock.now())), this);
-    } catch (const IoError &error) {
-        msgbox::error(resultNotKeptMessage(error.fileName(), error.reason(), m_report.opening() + lines),
-                      this);
+    if (!pending.isEmpty()) {
+        msgbox::information(resultKeptAsideMessage(QDir::toNativeSeparators(pending)), this);
+        return;
     }
+    try {
+        msgbox::information(resultKeptAsideMessage(ReportFile::keepEntry(datalocations::userDataDir(),
+                                                                         m_opening + lines, m_clock.now())),
+                            this);
+    } catch (const IoError &error) {
+        msgbox::error(resultNotKeptMessage(error.fileName(), error.reason(), m_opening + lines), this);
+    }
+}
+
+void TestWindow::closeReport()
+{
+    m_worker.post([report = m_report](LockWaiter &) { report->close(); });
 }
 
 void TestWindow::showDataEntry(bool keepEdits)
@@ -495,7 +574,7 @@ void TestWindow::resetToDataEntry()
 
 void TestWindow::Button1Click()
 {
-    m_report.close();
+    closeReport();
     returnToMenu(QPoint(10, 32));
 }
 
@@ -509,6 +588,6 @@ void TestWindow::closeProgram()
         return;
     }
     hide();
-    m_report.close();
+    closeReport();
     emit quitRequested();
 }

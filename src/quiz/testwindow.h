@@ -2,6 +2,7 @@
 
 #include "quiz/engine/questiontest.h"
 #include "quiz/engine/reportfile.h"
+#include "quiz/engine/reportworker.h"
 #include "quiz/engine/startdelay.h"
 #include "toolkit/form.h"
 
@@ -9,6 +10,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class QLabel;
 class QLineEdit;
@@ -105,12 +107,25 @@ private:
     void showDataEntry(bool keepEdits);
     void setStage(Stage stage);
     void updateOkButton();
-    void keepAside(const QStringList &lines);
+    void keepAside(const QStringList &lines, const QString &pending);
+    void offerLeftResults();
+    void closeReport();
+    // Runs `job` on the report's own thread over the report and waits for it, the window alive.
+    void onReport(std::function<void(ReportFile &)> job);
     QRadioButton *answerButton(int i) const;
 
     Stage m_stage = Stage::DataEntry;
     QuestionTest m_test;
-    ReportFile m_report;
+    // The report belongs to its thread's work: a write the window stopped waiting for still
+    // ends there, after the window is gone if need be.
+    std::shared_ptr<ReportFile> m_report = std::make_shared<ReportFile>();
+    ReportWorker m_worker;
+    // Whether the report took the result of a grading, by its number, as the thread last told.
+    std::shared_ptr<std::atomic<int>> m_resultWritten = std::make_shared<std::atomic<int>>(0);
+    int m_resultNumber = 0;
+    // The entry in progress, as its opening lines were written.
+    QStringList m_opening;
+    bool m_leftResultsOffered = false;
     // The result message of the grading in progress, written to the report with its body.
     QString m_resultLine;
     StartDelay m_startDelay;

@@ -55,23 +55,27 @@ private slots:
         const QString folder = QStringLiteral("это папка, а не файл");
         const QString missing = QStringLiteral("файл не найден");
         const std::pair<const char *, safefile::Mode> modes[] = {{"read", safefile::Mode::Read},
-                                                                  {"append", safefile::Mode::Append},
-                                                                  {"new", safefile::Mode::CreateNew},
-                                                                  {"read-append", safefile::Mode::ReadAppend}};
+                                                                 {"append", safefile::Mode::Append},
+                                                                 {"new", safefile::Mode::CreateNew},
+                                                                 {"read-append", safefile::Mode::ReadAppend}};
         for (const auto &[modeName, mode] : modes) {
             const auto row = [&](const char *what, const char *name, const QString &reason) {
                 QTest::addRow("%s %s", what, modeName) << QString::fromLatin1(name) << int(mode) << reason;
             };
 #ifndef Q_OS_WIN
             row("fifo", "fifo", mode == safefile::Mode::CreateNew ? QStringLiteral("") : notRegular);
-            row("link to a file", "link", mode == safefile::Mode::CreateNew ? QStringLiteral("") : notRegular);
-            row("link to a device", "zero", mode == safefile::Mode::CreateNew ? QStringLiteral("") : notRegular);
-            row("dangling link", "dangling", mode == safefile::Mode::CreateNew ? QStringLiteral("") : notRegular);
+            row("link to a file", "link",
+                mode == safefile::Mode::CreateNew ? QStringLiteral("") : notRegular);
+            row("link to a device", "zero",
+                mode == safefile::Mode::CreateNew ? QStringLiteral("") : notRegular);
+            row("dangling link", "dangling",
+                mode == safefile::Mode::CreateNew ? QStringLiteral("") : notRegular);
 #endif
             row("folder", "folder", mode == safefile::Mode::CreateNew ? QStringLiteral("") : folder);
         }
         QTest::newRow("missing read") << QStringLiteral("absent") << int(safefile::Mode::Read) << missing;
-        QTest::newRow("missing append-only") << QStringLiteral("absent") << int(safefile::Mode::AppendOnly) << missing;
+        QTest::newRow("missing append-only")
+            << QStringLiteral("absent") << int(safefile::Mode::AppendOnly) << missing;
     }
 
     // A name that is already taken fails a CreateNew with whatever the system says; the rows with

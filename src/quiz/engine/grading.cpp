@@ -2,6 +2,8 @@
 
 #include "questiontest.h"
 
+#include <QDir>
+
 Grade gradeTest(const QuestionTest &test)
 {
     Grade grade;
@@ -97,6 +99,17 @@ QString resultKeptAsideMessage(const QString &file)
         .arg(file);
 }
 
+QString leftResultsMessage(const QStringList &files)
+{
+    QStringList shown;
+    for (const QString &file : files)
+        shown << QDir::toNativeSeparators(file);
+    return QStringLiteral(
+               "На этом компьютере остались результаты тестов, не попавшие в общий отчет:\n\r%1\n\r"
+               "Записать их в отчет сейчас?")
+        .arg(shown.join(QStringLiteral("\n\r")));
+}
+
 QString resultNotKeptMessage(const QString &file, const QString &reason, const QStringList &entry)
 {
     QStringList shown;
@@ -111,6 +124,13 @@ QString resultNotKeptMessage(const QString &file, const QString &reason, const Q
 QString reportWaitText(int waitedSeconds, int limitSeconds)
 {
     return QStringLiteral("Отчет занят другой копией программы; ожидание его освобождения: %1 с из %2.")
+        .arg(waitedSeconds)
+        .arg(limitSeconds);
+}
+
+QString folderWaitText(int waitedSeconds, int limitSeconds)
+{
+    return QStringLiteral("Папка класса не отвечает; ожидание ответа: %1 с из %2.")
         .arg(waitedSeconds)
         .arg(limitSeconds);
 }

@@ -34,7 +34,11 @@ QString reportDeletedNotice();
 QString resultNotWrittenMessage(const QString &file, const QString &reason);
 // The result went to a file of its own instead of the report.
 QString resultKeptAsideMessage(const QString &file);
+// The question at the window's first showing when results kept on this computer wait for the report.
+QString leftResultsMessage(const QStringList &files);
 // Neither the report nor a file of its own took the result: the student copies it out by hand.
 QString resultNotKeptMessage(const QString &file, const QString &reason, const QStringList &entry);
 // The line shown while a copy waits for the report that another copy holds.
 QString reportWaitText(int waitedSeconds, int limitSeconds);
+// The same line while the class folder itself does not answer (a file server that hangs).
+QString folderWaitText(int waitedSeconds, int limitSeconds);

@@ -2,6 +2,7 @@
 
 #include "base/filelookup.h"
 #include "base/ioerror.h"
+#include "base/safefile.h"
 #include "cp1251text.h"
 #include "questiontest.h"
 #include "reportlock.h"
@@ -57,9 +58,8 @@ std::optional<QStringList> readWhole(const QString &dir, LockWaiter *waiter)
     const QString existing = findFileNoCase(dir, QString::fromLatin1(kFileName));
     if (existing.isEmpty())
         return std::nullopt;
-    QFile file(existing);
-    if (!file.open(QIODevice::ReadOnly))
-        throw IoError(file);
+    safefile::File file;
+    safefile::open(file, existing, safefile::Mode::Read);
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw IoError(file);

@@ -19,8 +19,7 @@ inline constexpr char kArchiveFileName[] = "test_old.ikm";
 // A result that could not reach the shared report is kept in a file of its own in the student's
 // data folder, named this, the date and time and ".ikm"; it holds one entry as the report would.
 inline constexpr char kAsideFilePrefix[] = "test-";
-// Past this size the report is emptied when the test window opens it; its content moves to the
-// archive first so that no earlier record is lost.
+// Past this size the report moves to the archive when the test window opens it.
 inline constexpr qint64 kMaxSize = 10240;
 // Every copy of the program that shares the folder writes the report and its archive only while
 // it holds this lock file beside them, so that entries of students who finish together neither
@@ -48,6 +47,11 @@ QString path(const QString &dir);
 // never half an entry, `waiter` spending the pauses while another copy holds it (nullptr
 // sleeps). Throws IoError.
 std::optional<QStringList> readWhole(const QString &dir, LockWaiter *waiter = nullptr);
+
+// Moves the report at reportPath in dir to the end of the archive, under the lock the caller
+// holds: the report is renamed aside, never emptied, and a new one begins with the next write.
+// Done only where the report can be read and renamed; returns whether it was. Throws IoError.
+bool archive(const QString &dir, const QString &reportPath);
 
 // The body of a grading: for every question its number, its lines as shown, the answer given
 // and the correct one.

@@ -2,11 +2,13 @@
 
 #include "base/filelookup.h"
 #include "base/ioerror.h"
+#include "base/safefile.h"
 #include "cp1251text.h"
 #include "report.h"
 #include "reportlock.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #ifdef Q_OS_WIN
 #include <io.h>
@@ -32,42 +34,118 @@ void syncToDisk(QFile &file)
 #endif
 }
 
-// Appends the whole report to the archive in dir, then empties the report. Should the archive
-// fail, the report keeps its records.
-void moveToArchive(QFile &file, const QString &dir)
+// An archiving moves the report aside by renaming it, so that a copy that still appends to it
+// (on another computer whose lock this one's did not meet) appends to the moved file, never to
+// nothing; the moved file's bytes then go to the end of the archive, and the file stays, named by
+// how much of it was copied, until the next archiving copies whatever came late and removes it.
+constexpr char kMovingSuffix[] = ".archiving";
+constexpr char kMovedSuffix[] = ".archived-";
+constexpr qint64 kChunk = 1 << 16;
+
+QString archivePath(const QString &dir)
 {
-    QString archivePath = findFileNoCase(dir, QString::fromLatin1(report::kArchiveFileName));
-    if (archivePath.isEmpty())
-        archivePath = QDir(dir).filePath(QString::fromLatin1(report::kArchiveFileName));
-    QFile archive(archivePath);
-    if (!file.open(QIODevice::ReadOnly))
+    const QString found = findFileNoCase(dir, QString::fromLatin1(report::kArchiveFileName));
+    return found.isEmpty() ? QDir(dir).filePath(QString::fromLatin1(report::kArchiveFileName)) : found;
+}
+
+// Appends `from`'s bytes from `offset` on to `archive`; returns how far `from` was copied.
+qint64 copyTail(const QString &from, qint64 offset, safefile::File &archive)
+{
+    safefile::File file;
+    safefile::open(file, from, safefile::Mode::Read);
+    if (!file.seek(offset))
         throw IoError(file);
-    // Copied in pieces: a report left to grow by other means need not fit in memory.
-    constexpr qint64 chunk = 1 << 16;
+    // In pieces: a report left to grow by other means need not fit in memory.
     while (!file.atEnd()) {
-        const QByteArray piece = file.read(chunk);
+        const QByteArray piece = file.read(kChunk);
         if (file.error() != QFileDevice::NoError)
             throw IoError(file);
         if (piece.isEmpty())
             break;
-        if (!archive.isOpen() && !archive.open(QIODevice::WriteOnly | QIODevice::Append))
-            throw IoError(archive);
         if (archive.write(piece) != piece.size())
             throw IoError(archive);
+        offset += piece.size();
     }
-    file.close();
-    appendDurably(archive, QByteArray());
-    archive.close();
-    if (!file.resize(0))
-        throw IoError(file);
+    return offset;
+}
+
+// Whether the archive already ends with the whole of `moved` (an archiving cut short after its
+// copy and before its renaming).
+bool archiveEndsWith(const QString &archive, const QString &moved)
+{
+    try {
+        safefile::File a;
+        safefile::File m;
+        safefile::open(a, archive, safefile::Mode::Read);
+        safefile::open(m, moved, safefile::Mode::Read);
+        const qint64 size = m.size();
+        if (size == 0 || a.size() < size || size > 64 * kChunk || !a.seek(a.size() - size))
+            return size == 0;
+        return a.read(size) == m.read(size);
+    } catch (const IoError &) {
+        return false;
+    }
+}
+
+// What earlier archivings left beside the report: the tails that came late, and a moving that was
+// cut short.
+void finishEarlierArchivings(const QString &dir, safefile::File &archive)
+{
+    const QDir folder(dir);
+    const QString report = QString::fromLatin1(report::kFileName);
+    const QStringList moved =
+        folder.entryList({report + QLatin1String(kMovedSuffix) + u'*'}, QDir::Files | QDir::System);
+    for (const QString &name : moved) {
+        bool ok = false;
+        const qint64 copied = name.mid(report.size() + int(qstrlen(kMovedSuffix))).toLongLong(&ok);
+        if (!ok || copied < 0)
+            continue;
+        copyTail(folder.filePath(name), copied, archive);
+        QFile::remove(folder.filePath(name));
+    }
+    const QString moving = folder.filePath(report + QLatin1String(kMovingSuffix));
+    if (safefile::isRegularFile(moving)) {
+        if (!archiveEndsWith(archive.fileName(), moving))
+            copyTail(moving, 0, archive);
+        QFile::remove(moving);
+    }
 }
 
 } // namespace
 
+namespace report
+{
+
+bool archive(const QString &dir, const QString &reportPath)
+{
+    // Only where the report can be read and renamed: in a folder where students may only append
+    // to it, the teacher archives it.
+    safefile::File readable;
+    try {
+        safefile::open(readable, reportPath, safefile::Mode::Read);
+    } catch (const IoError &) {
+        return false;
+    }
+    readable.close();
+    safefile::File archiveFile;
+    safefile::open(archiveFile, archivePath(dir), safefile::Mode::Append);
+    finishEarlierArchivings(dir, archiveFile);
+    appendDurably(archiveFile, QByteArray());
+    const QString moving =
+        QDir(dir).filePath(QString::fromLatin1(report::kFileName) + QLatin1String(kMovingSuffix));
+    if (!safefile::rename(reportPath, moving))
+        return false;
+    const qint64 copied = copyTail(moving, 0, archiveFile);
+    appendDurably(archiveFile, QByteArray());
+    safefile::rename(moving, QDir(dir).filePath(QString::fromLatin1(report::kFileName) +
+                                                QLatin1String(kMovedSuffix) + QString::number(copied)));
+    return true;
+}
+
+} // namespace report
+
 void appendDurably(QFile &file, const QByteArray &bytes)
 {
-    if (!file.isOpen() && !file.open(QIODevice::WriteOnly | QIODevice::Append))
-        throw IoError(file);
     if (file.write(bytes) != bytes.size())
         throw IoError(file);
     syncToDisk(file);
@@ -80,10 +158,11 @@ void ReportFile::open(const QString &dir)
     close();
     const QString path = report::path(dir);
     const ReportLock lock(dir, path, ReportLock::Unlockable::Fail, m_waiter);
-    QFile file(path);
-    if (file.exists() && file.size() > report::kMaxSize)
-        moveToArchive(file, dir);
+    if (QFileInfo(path).size() > report::kMaxSize && safefile::isRegularFile(path))
+        report::archive(dir, path);
     // Created now when absent, and any trouble with it shows at the opening.
+    safefile::File file;
+    safefile::open(file, path, safefile::Mode::Append);
     appendDurably(file, QByteArray());
     m_dir = dir;
     m_path = path;
@@ -113,27 +192,68 @@ void ReportFile::append(const QStringList &lines, bool underOwnOpening)
                       QStringLiteral("файл не открыт"));
     }
     const ReportLock lock(m_dir, m_path, ReportLock::Unlockable::Fail, m_waiter);
-    QFile file(m_path);
+    safefile::File file;
+    safefile::open(file, m_path, safefile::Mode::Append);
     QByteArray bytes = cp1251::joinLines(lines);
-    if (underOwnOpening && !m_opening.isEmpty()) {
-        bool followsOwnWrite = file.size() == m_endAfterLastWrite && !m_lastWrite.isEmpty();
-        if (followsOwnWrite) {
-            if (!file.open(QIODevice::ReadOnly) || !file.seek(m_endAfterLastWrite - m_lastWrite.size()))
-                throw IoError(file);
-            followsOwnWrite = file.read(m_lastWrite.size()) == m_lastWrite;
-            if (file.error() != QFileDevice::NoError)
-                throw IoError(file);
-            file.close();
-        }
-        if (!followsOwnWrite)
-            bytes.prepend(cp1251::joinLines(m_opening));
-    }
+    if (underOwnOpening && !m_opening.isEmpty() && !followsOwnWrite(file.size()))
+        bytes.prepend(cp1251::joinLines(m_opening));
     appendDurably(file, bytes);
     m_endAfterLastWrite = file.size();
     m_lastWrite = bytes;
 }
 
+// Whether the report still ends with this copy's last write. A report that this copy may only
+// append to (the teacher's, in a folder students write but do not read) cannot tell: the opening
+// then goes above the result again, which the teacher's summary joins into one attempt.
+bool ReportFile::followsOwnWrite(qint64 size) const
+{
+    if (size != m_endAfterLastWrite || m_lastWrite.isEmpty())
+        return false;
+    try {
+        safefile::File file;
+        safefile::open(file, m_path, safefile::Mode::Read);
+        if (!file.seek(m_endAfterLastWrite - m_lastWrite.size()))
+            return false;
+        return file.read(m_lastWrite.size()) == m_lastWrite;
+    } catch (const IoError &) {
+        return false;
+    }
+}
+
 QString ReportFile::writeAside(const QString &folder, const QStringList &lines, const QDateTime &when) const
+{
+    return keepEntry(folder, m_opening + lines, when);
+}
+
+QStringList ReportFile::keptAside(const QString &folder)
+{
+    const QDir dir(folder);
+    QStringList files;
+    for (const QString &name :
+         dir.entryList({QString::fromLatin1(report::kAsideFilePrefix) + QLatin1String("*.ikm")}, QDir::Files,
+                       QDir::Name))
+        if (safefile::isRegularFile(dir.filePath(name)))
+            files << dir.filePath(name);
+    return files;
+}
+
+void ReportFile::moveIn(const QString &keptFile)
+{
+    if (!m_open)
+        throw IoError(QDir::toNativeSeparators(m_path), QStringLiteral("файл не открыт"));
+    // An entry is a few kilobytes; a file much larger was not written by this program.
+    const QByteArray entry = safefile::readAll(keptFile, 1 << 20, QStringLiteral("это не результат теста"));
+    {
+        const ReportLock lock(m_dir, m_path, ReportLock::Unlockable::Fail, m_waiter);
+        safefile::File file;
+        safefile::open(file, m_path, safefile::Mode::Append);
+        appendDurably(file, entry);
+        m_lastWrite.clear();
+    }
+    QFile::remove(keptFile);
+}
+
+QString ReportFile::keepEntry(const QString &folder, const QStringList &entry, const QDateTime &when)
 {
     if (!QDir().mkpath(folder))
         throw IoError(QDir::toNativeSeparators(folder), QStringLiteral("папка не создается"));
@@ -144,13 +264,14 @@ QString ReportFile::writeAside(const QString &folder, const QStringList &lines, 
     for (int n = 1;; ++n) {
         const QString name =
             stem + (n == 1 ? QString() : QStringLiteral("-%1").arg(n)) + QStringLiteral(".ikm");
-        QFile file(QDir(folder).filePath(name));
-        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-            if (file.exists() && n < 1000)
+        safefile::File file;
+        const QString path = QDir(folder).filePath(name);
+        if (!safefile::createNew(file, path)) {
+            if (n < 1000)
                 continue;
-            throw IoError(file);
+            throw IoError(QDir::toNativeSeparators(path), QStringLiteral("файл уже есть"));
         }
-        appendDurably(file, cp1251::joinLines(m_opening + lines));
+        appendDurably(file, cp1251::joinLines(entry));
         return QDir::toNativeSeparators(file.fileName());
     }
 }

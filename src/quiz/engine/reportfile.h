@@ -20,7 +20,7 @@ public:
     ~ReportFile();
 
     // Opens the report in dir for appending, creating it when absent; a report past
-    // report::kMaxSize is first appended to the archive and then emptied.
+    // report::kMaxSize is first moved to the archive (report::archive).
     void open(const QString &dir);
     // Lines 1..7 of an entry; kept to stand again above this entry's result (writeResult).
     void writeOpening(const QStringList &lines);
@@ -34,6 +34,12 @@ public:
     // report of one entry in a new file in `folder` (created when absent), which `ikmdb report`
     // reads like the shared report. Returns the file's path; throws IoError.
     QString writeAside(const QString &folder, const QStringList &lines, const QDateTime &when) const;
+    // The same for a whole entry, opening lines included.
+    static QString keepEntry(const QString &folder, const QStringList &entry, const QDateTime &when);
+    // The entries kept so in `folder`, oldest first.
+    static QStringList keptAside(const QString &folder);
+    // Appends an entry kept aside to the report, whole, and removes it once the report holds it.
+    void moveIn(const QString &keptFile);
     // Who waits for the lock when another copy holds it; nullptr sleeps. Not owned.
     void setLockWaiter(LockWaiter *waiter) { m_waiter = waiter; }
     void close();
@@ -44,6 +50,7 @@ public:
 
 private:
     void append(const QStringList &lines, bool underOwnOpening);
+    bool followsOwnWrite(qint64 size) const;
 
     QString m_dir;
     QString m_path;

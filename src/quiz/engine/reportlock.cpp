@@ -1,15 +1,29 @@
 #include "reportlock.h"
 
+#include "base/safefile.h"
 #include "report.h"
 
-#include <QDeadlineTimer>
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QScopeGuard>
+#include <QSysInfo>
 #include <QThread>
+#include <QUuid>
 
 #include <algorithm>
+#include <condition_variable>
+#include <mutex>
+#include <set>
+#include <thread>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
+#include <cerrno>
+#include <signal.h>
+#endif
 
 namespace
 {
@@ -24,48 +38,254 @@ public:
     }
 };
 
+// A live copy writes its name within microseconds of making the lock file; one still nameless a
+// tenth of a second later was left by a copy that died while making it, or by a stranger.
+constexpr qint64 kNamelessMs = 100;
+// What a lock file may hold; more is not a lock.
+constexpr qint64 kMaxLockSize = 4096;
+
+QString nativeName(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+bool processAlive(qint64 pid)
+{
+#ifdef Q_OS_WIN
+    const HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, DWORD(pid));
+    if (!process)
+        return GetLastError() == ERROR_ACCESS_DENIED;
+    DWORD code = 0;
+    const bool running = GetExitCodeProcess(process, &code) && code == STILL_ACTIVE;
+    CloseHandle(process);
+    return running;
+#else
+    return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
+#endif
+}
+
+// What the lock file says of its holder: the process, the program and the computer, one a line
+// as QLockFile writes them, then a token of this holding, which QLockFile does not read.
+QByteArray holderText(const QByteArray &token)
+{
+    return QByteArray::number(QCoreApplication::applicationPid()) + '\n' +
+           QCoreApplication::applicationName().toUtf8() + '\n' + QSysInfo::machineHostName().toUtf8() + '\n' +
+           QSysInfo::machineUniqueId() + '\n' + token + '\n';
+}
+
+enum class Verdict { Free, Held, Stale, Nameless, NotRegular, Folder };
+
+// Renews the time of every held lock once a second, on a thread of its own, so that neither a
+// slow write on the worker nor a window's wait keeps a holder from it. Never joined: a renewal
+// caught in a hung file server must not hold up the program's end.
+class Renewer
+{
+public:
+    static Renewer &instance()
+    {
+        static Renewer *renewer = new Renewer;
+        return *renewer;
+    }
+    void add(QFile *file)
+    {
+        std::lock_guard<std::mutex> guard(m_mutex);
+        m_files.insert(file);
+        if (!m_started) {
+            m_started = true;
+            std::thread([this] { run(); }).detach();
+        }
+    }
+    void remove(QFile *file)
+    {
+        std::lock_guard<std::mutex> guard(m_mutex);
+        m_files.erase(file);
+    }
+    void renewAll()
+    {
+        std::lock_guard<std::mutex> guard(m_mutex);
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        for (QFile *file : m_files)
+            file->setFileTime(now, QFileDevice::FileModificationTime);
+    }
+
+private:
+    void run()
+    {
+        for (;;) {
+            std::this_thread::sleep_for(ReportLock::kRenewal);
+            renewAll();
+        }
+    }
+    std::mutex m_mutex;
+    std::set<QFile *> m_files;
+    bool m_started = false;
+};
+
+} // namespace
+
+qint64 LockWaiter::nowMs() const
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+struct ReportLock::Held {
+    QString path;
+    QByteArray text;
+    safefile::File file;
+};
+
+namespace
+{
+
+Verdict verdictOf(const QString &path)
+{
+    if (!safefile::exists(path))
+        return Verdict::Free;
+    if (QFileInfo(path).isDir() && !QFileInfo(path).isSymLink())
+        return Verdict::Folder;
+    if (!safefile::isRegularFile(path))
+        return Verdict::NotRegular;
+    QByteArray text;
+    try {
+        text = safefile::readAll(path, kMaxLockSize, QString());
+    } catch (const IoError &) {
+        // Gone since, or not ours to read: only its age can tell.
+        if (!safefile::exists(path))
+            return Verdict::Free;
+    }
+    const QList<QByteArray> fields = text.split('\n');
+    bool ok = false;
+    const qint64 pid = fields.value(0).toLongLong(&ok);
+    const QByteArray host = fields.value(2);
+    const qint64 ageMs = QFileInfo(path).lastModified().msecsTo(QDateTime::currentDateTime());
+    if (ageMs >= report::kStaleLockAge.count())
+        return Verdict::Stale;
+    if (text.isEmpty() || !ok || pid <= 0 || host.isEmpty())
+        return Verdict::Nameless;
+    const QByteArray machine = fields.value(3);
+    if (host == QSysInfo::machineHostName().toUtf8() &&
+        (machine.isEmpty() || machine == QSysInfo::machineUniqueId()) && !processAlive(pid))
+        return Verdict::Stale;
+    return Verdict::Held;
+}
+
+// Takes over a lock left behind, under a guard of its own so that two copies that both found it
+// left never both take it: the second would take the lock the first holds by then. Where the
+// folder lets nobody remove another's file (a sticky class folder), the left lock is written over
+// in its place instead. Returns the holding when it was taken in place; otherwise nothing, and the
+// next try makes the lock anew.
+std::unique_ptr<ReportLock::Held> takeOver(const QString &lockPath, Verdict verdict, LockWaiter *waiter,
+                                           const QByteArray &text)
+{
+    const QString guardPath = lockPath + QLatin1String(".rmlock");
+    safefile::File guardFile;
+    if (!safefile::createNew(guardFile, guardPath)) {
+        // A guard is held for milliseconds; one much older was left by a copy that died with it.
+        if (QFileInfo(guardPath).lastModified().msecsTo(QDateTime::currentDateTime()) >=
+            report::kStaleLockAge.count())
+            QFile::remove(guardPath);
+        return nullptr;
+    }
+    guardFile.close();
+    const auto releaseGuard = qScopeGuard([&] { QFile::remove(guardPath); });
+    waiter->takingOver();
+    if (verdictOf(lockPath) != verdict)
+        return nullptr;
+    if (QFile::remove(lockPath) || !safefile::exists(lockPath))
+        return nullptr;
+    if (verdict == Verdict::NotRegular) {
+        throw IoError(nativeName(lockPath),
+                      ioerror::text(ioerror::Reason::NotRegular) +
+                          QStringLiteral(": удалите его, и отчет снова можно будет записывать"));
+    }
+    auto held = std::make_unique<ReportLock::Held>();
+    held->path = lockPath;
+    held->text = text;
+    safefile::open(held->file, lockPath, safefile::Mode::AppendOnly);
+    if (!held->file.resize(0) || held->file.write(text) != text.size() || !held->file.flush())
+        throw IoError(held->file);
+    return held;
+}
+
 } // namespace
 
 ReportLock::ReportLock(const QString &dir, const QString &reportPath, Unlockable unlockable,
                        LockWaiter *waiter)
-    : m_lock(QDir(dir).filePath(QString::fromLatin1(report::kLockFileName)))
 {
     SleepingWaiter sleeping;
     if (!waiter)
         waiter = &sleeping;
-    m_lock.setStaleLockTime(int(report::kStaleLockAge.count()));
-    const QDeadlineTimer deadline(report::lockWait());
-    QElapsedTimer waited;
-    waited.start();
+    const QString lockPath = QDir(dir).filePath(QString::fromLatin1(report::kLockFileName));
+    const QByteArray text = holderText(QUuid::createUuid().toByteArray(QUuid::WithoutBraces));
+    const qint64 start = waiter->nowMs();
+    const qint64 deadline = start + report::lockWait().count();
     bool paused = false;
-    QElapsedTimer unreadableSince;
+    qint64 namelessSince = -1;
     const auto finish = qScopeGuard([&] {
         if (paused)
             waiter->finished();
     });
-    // Short, growing pauses: a write holds the lock for milliseconds, and QLockFile's own
-    // waiting doubles its pause up to seconds, long after the lock is free again.
+    // Short, growing pauses: a write holds the lock for milliseconds.
     int pauseMs = 5;
-    while (!m_lock.tryLock(0)) {
-        if (m_lock.error() != QLockFile::LockFailedError) {
+    for (;;) {
+        auto held = std::make_unique<Held>();
+        held->path = lockPath;
+        held->text = text;
+        bool made = false;
+        try {
+            made = safefile::createNew(held->file, lockPath);
+        } catch (const IoError &error) {
             if (unlockable == Unlockable::Proceed)
                 return;
-            throw IoError(QDir::toNativeSeparators(m_lock.fileName()),
-                          QStringLiteral("не удается создать файл блокировки отчета рядом с ним "
-                                         "(нет права записи в папку?)"));
+            const QString why = error.reason() == ioerror::text(ioerror::Reason::AccessDenied)
+                                    ? QStringLiteral(" (нет права записи в папку?)")
+                                    : QStringLiteral(": ") + error.reason();
+            throw IoError(nativeName(lockPath),
+                          QStringLiteral("не удается создать файл блокировки отчета рядом с ним") + why);
         }
-        // A folder in the lock's place never goes away by itself; waiting for it only looks
-        // like a hang.
-        if (QFileInfo(m_lock.fileName()).isDir()) {
+        if (made) {
+            // Writable by all, so that a copy of another account can take it over in a folder
+            // where it may not remove it.
+            held->file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                      QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                      QFileDevice::ReadOther | QFileDevice::WriteOther);
+            if (held->file.write(text) != text.size() || !held->file.flush()) {
+                const IoError error(held->file);
+                held->file.close();
+                QFile::remove(lockPath);
+                throw error;
+            }
+            m_held = std::move(held);
+            break;
+        }
+        const Verdict verdict = verdictOf(lockPath);
+        if (verdict == Verdict::Folder) {
             if (unlockable == Unlockable::Proceed)
                 return;
-            throw IoError(QDir::toNativeSeparators(m_lock.fileName()),
+            throw IoError(nativeName(lockPath),
                           ioerror::text(ioerror::Reason::IsDirectory) +
                               QStringLiteral(": удалите ее, и отчет снова можно будет записывать"));
         }
-        if (takeOverUnreadable(unreadableSince))
+        if (verdict != Verdict::Nameless)
+            namelessSince = -1;
+        else if (namelessSince < 0)
+            namelessSince = waiter->nowMs();
+        const bool left = verdict == Verdict::Stale || verdict == Verdict::NotRegular ||
+                          (verdict == Verdict::Nameless && waiter->nowMs() - namelessSince >= kNamelessMs);
+        if (verdict == Verdict::Free)
             continue;
-        if (deadline.hasExpired()) {
+        if (left) {
+            if (auto inPlace = takeOver(lockPath, verdict, waiter, text)) {
+                m_held = std::move(inPlace);
+                break;
+            }
+            if (verdictOf(lockPath) == Verdict::Free)
+                continue;
+        }
+        const qint64 now = waiter->nowMs();
+        if (now >= deadline) {
             throw IoError(reportPath,
                           QStringLiteral("отчет занят другой копией программы дольше %1 с (файл блокировки "
                                          "%2). Повторите действие через минуту; если ошибка не проходит, "
@@ -74,46 +294,36 @@ ReportLock::ReportLock(const QString &dir, const QString &reportPath, Unlockable
                               .arg(QString::fromLatin1(report::kLockFileName)));
         }
         paused = true;
-        const qint64 pause = std::min<qint64>(pauseMs, std::max<qint64>(1, deadline.remainingTime()));
-        if (!waiter->pause(std::chrono::milliseconds(waited.elapsed()), std::chrono::milliseconds(pause)))
+        const qint64 pause = std::min<qint64>(pauseMs, std::max<qint64>(1, deadline - now));
+        if (!waiter->pause(std::chrono::milliseconds(now - start), std::chrono::milliseconds(pause)))
             throw LockWaitStopped(reportPath, QStringLiteral("ожидание отчета остановлено"));
         pauseMs = std::min(pauseMs * 2, 50);
     }
+    Renewer::instance().add(&m_held->file);
 }
 
-// A lock file that names no holder (empty, cut short or overwritten) is left by a copy that died
-// while making it, and QLockFile would wait out its stale time for it. A live copy writes its
-// name within microseconds of creating the file, so a lock still nameless a tenth of a second
-// later is taken over; removeStaleLockFile() besides refuses a file whose maker still holds
-// it open on this computer.
-bool ReportLock::takeOverUnreadable(QElapsedTimer &unreadableSince)
+void ReportLock::renewHeldLocks()
 {
-    constexpr qint64 kNamelessMs = 100;
-    qint64 pid = 0;
-    QString host;
-    QString application;
-    if (m_lock.getLockInfo(&pid, &host, &application)) {
-        unreadableSince.invalidate();
-        return false;
-    }
-    // Let go of just now, or being made: the next try, after a pause, will tell.
-    if (!QFileInfo::exists(m_lock.fileName()))
-        return false;
-    if (!unreadableSince.isValid()) {
-        unreadableSince.start();
-        return false;
-    }
-    if (unreadableSince.elapsed() < kNamelessMs)
-        return false;
-    // Two copies that both found it nameless must not both remove it: the second would remove the
-    // lock the first has made since. QLockFile guards its own removals the same way.
-    QLockFile removal(m_lock.fileName() + QLatin1String(".rmlock"));
-    if (!removal.tryLock(0) || m_lock.getLockInfo(&pid, &host, &application))
-        return false;
-    return m_lock.removeStaleLockFile();
+    Renewer::instance().renewAll();
 }
 
 ReportLock::~ReportLock()
 {
-    m_lock.unlock();
+    if (!m_held)
+        return;
+    Renewer::instance().remove(&m_held->file);
+    // Only a lock that still names this holding is let go: one taken over by another copy while
+    // this one was stuck is theirs now.
+    QByteArray now;
+    try {
+        now = safefile::readAll(m_held->path, kMaxLockSize, QString());
+    } catch (const IoError &) {
+        return;
+    }
+    if (now != m_held->text)
+        return;
+    if (QFile::remove(m_held->path))
+        return;
+    // Not ours to remove (taken over in place): a lock that names nobody is free to the next.
+    m_held->file.resize(0);
 }

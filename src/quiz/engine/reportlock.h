@@ -2,15 +2,13 @@
 
 #include "base/ioerror.h"
 
-#include <QElapsedTimer>
-#include <QLockFile>
 #include <QString>
 
 #include <chrono>
+#include <memory>
 
 // How a copy spends the pauses while it waits for the report's lock. The default sleeps, which
-// suits a tool or a worker thread; a window passes one that keeps its event loop running, shows
-// that it waits and lets the student stop.
+// suits a tool or the report's worker thread.
 class LockWaiter
 {
 public:
@@ -20,6 +18,11 @@ public:
     virtual bool pause(std::chrono::milliseconds waited, std::chrono::milliseconds pause) = 0;
     // The wait is over: the lock was taken, or the wait gave up or was stopped.
     virtual void finished() {}
+    // The clock that the wait and the age of a nameless lock are measured on, in milliseconds.
+    virtual qint64 nowMs() const;
+    // This copy holds the guard of a takeover and is about to look at the left lock once more:
+    // another copy may have taken it over in between.
+    virtual void takingOver() {}
 };
 
 // The wait for the lock was stopped by the one who waited; what was to be written is not.
@@ -30,7 +33,11 @@ public:
 };
 
 // The lock of the report shared by every copy of the program in a folder, held for the life of
-// the object. A write holds it for milliseconds, never while a box is open.
+// the object: a file beside the report that only its holder made (created exclusively, never
+// through a link), naming the holder as Qt's QLockFile does, so that older copies of the program
+// honour it too. The holder keeps it alive: while it is held its time is renewed every second,
+// so a lock is stale only when its holder stopped renewing it (a copy that died, or a computer
+// that went away), however long a slow write or an archiving takes.
 class ReportLock
 {
 public:
@@ -45,8 +52,13 @@ public:
     ReportLock(const ReportLock &) = delete;
     ReportLock &operator=(const ReportLock &) = delete;
 
-private:
-    bool takeOverUnreadable(QElapsedTimer &unreadableSince);
+    // How often a held lock is renewed, and how old an unrenewed one must be to be stale.
+    static constexpr std::chrono::milliseconds kRenewal{1000};
+    // Renews the time of every lock this program holds, as it is done once every kRenewal.
+    static void renewHeldLocks();
 
-    QLockFile m_lock;
+    struct Held;
+
+private:
+    std::unique_ptr<Held> m_held;
 };
