@@ -16,7 +16,7 @@ namespace
 {
 constexpr UINT kWindows1251 = 1251;
 constexpr char kSubstitute = '\x1A';
-}
+} // namespace
 
 QString fromWindows1251(QByteArrayView bytes)
 {
@@ -49,8 +49,8 @@ QByteArray toWindows1251(QStringView text, bool *complete)
         const wchar_t wide = wchar_t(c.unicode());
         char byte = 0;
         BOOL usedDefault = FALSE;
-        const int n = WideCharToMultiByte(kWindows1251, WC_NO_BEST_FIT_CHARS, &wide, 1, &byte, 1,
-                                          nullptr, &usedDefault);
+        const int n = WideCharToMultiByte(kWindows1251, WC_NO_BEST_FIT_CHARS, &wide, 1, &byte, 1, nullptr,
+                                          &usedDefault);
         if (n == 1 && !usedDefault) {
             out.append(byte);
         } else {
