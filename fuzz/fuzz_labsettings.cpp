@@ -1,8 +1,8 @@
 // The department's settings file, which lies in a folder every student can write: any bytes give
 // settings and problems, never a crash or a hang; every value taken is within the stated length
-// and holds no control character or half of a UTF-16 pair; every problem names a line of the file
-// or the whole file; and the values taken, written back as a settings file, are read again
-// unchanged and without problems.
+// and holds no control character, direction control or half of a UTF-16 pair; every problem names
+// a line of the file or the whole file; and the values taken, written back as a settings file, are
+// read again unchanged and without problems.
 #include "base/labsettings.h"
 
 #include <cstdint>
@@ -26,6 +26,9 @@ bool isClean(const QString &value)
         if (c.isHighSurrogate() && i + 1 < value.size() && value[i + 1].isLowSurrogate())
             ++i;
         else if ((c.category() == QChar::Other_Control && c != u'\t') || c.isSurrogate())
+            return false;
+        else if ((c.unicode() >= 0x202A && c.unicode() <= 0x202E) ||
+                 (c.unicode() >= 0x2066 && c.unicode() <= 0x2069))
             return false;
     }
     return true;

@@ -3,16 +3,30 @@
 #include <QDir>
 #include <QFileInfo>
 
+namespace
+{
+
+// Whatever stands under a name and is no folder: a file, and also a link (whatever it points at, or
+// nothing), a FIFO or a device. The caller's opening refuses all but a regular file with its reason;
+// a lookup that passed over them would report the file missing, or take another name for it.
+bool isCandidate(const QFileInfo &info)
+{
+    return info.isSymLink() || info.isJunction() || (info.exists() && !info.isDir());
+}
+
+} // namespace
+
 QString findFileNoCase(const QString &dir, const QString &name)
 {
     const QDir directory(dir);
     const QFileInfo exact(directory.filePath(name));
-    if (exact.isFile())
+    if (isCandidate(exact))
         return exact.filePath();
-    QStringList candidates = directory.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
-    for (const QString &candidate : candidates) {
-        if (candidate.compare(name, Qt::CaseInsensitive) == 0)
-            return directory.filePath(candidate);
+    const QFileInfoList candidates = directory.entryInfoList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QFileInfo &candidate : candidates) {
+        if (candidate.fileName().compare(name, Qt::CaseInsensitive) == 0 && isCandidate(candidate))
+            return directory.filePath(candidate.fileName());
     }
     return {};
 }

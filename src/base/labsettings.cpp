@@ -3,16 +3,14 @@
 #include "base/codepage.h"
 #include "base/datalocations.h"
 #include "base/filelookup.h"
-#include "base/ioreasons.h"
+#include "base/ioerror.h"
+#include "base/safefile.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QHash>
 #include <QStringDecoder>
 
 #include <algorithm>
-#include <cerrno>
 
 namespace labsettings
 {
@@ -120,6 +118,14 @@ bool isUnreadable(QStringView value)
     return false;
 }
 
+// The embeddings, overrides and isolates of bidirectional text: invisible, and one of them turns
+// every letter after it backwards on the screen. No name of a department needs them.
+bool isDirectionControl(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069);
+}
+
 class Parser
 {
 public:
@@ -166,6 +172,12 @@ public:
             return problem(QStringLiteral("значение %1 содержит нечитаемые или управляющие знаки и не "
                                           "взято")
                                .arg(what));
+        if (std::any_of(value.cbegin(), value.cend(), isDirectionControl)) {
+            value.removeIf(isDirectionControl);
+            problem(QStringLiteral("значение %1 содержит знаки смены направления письма, которые "
+                                   "переворачивают текст на экране: они убраны")
+                        .arg(what));
+        }
         if (value.size() > kMaxValueLength) {
             value.truncate(value.at(kMaxValueLength - 1).isHighSurrogate() ? kMaxValueLength - 1
                                                                            : kMaxValueLength);
@@ -287,33 +299,29 @@ LabSettings parse(const QByteArray &bytes)
 
 LabSettings readFile(const QString &path)
 {
-    QFile file(path);
-    if (!QFileInfo::exists(path)) {
-        LabSettings settings;
-        settings.filePath = path;
+    LabSettings settings;
+    settings.filePath = path;
+    // A dangling link is found too: it is no settings file, and the box says so.
+    if (!safefile::exists(path))
         return settings;
-    }
-    auto unreadable = [&path](const QString &why) {
-        LabSettings settings;
-        settings.filePath = path;
-        settings.found = true;
+    settings.found = true;
+    const QString tooLong = QStringLiteral("файл больше %1 МБ, это не файл настроек; он не прочитан")
+                                .arg(kMaxFileBytes / (1024 * 1024));
+    QByteArray bytes;
+    try {
+        // The working folder is every student's: a FIFO or a device of this name must neither stop
+        // the start nor be read for ever, and a link is not followed.
+        bytes = safefile::readAll(path, kMaxFileBytes, tooLong);
+    } catch (const IoError &error) {
+        const QString why =
+            error.reason() == tooLong ? tooLong : QStringLiteral("файл не читается: ") + error.reason();
         settings.problems.append({0, why + QStringLiteral("; взяты значения по умолчанию")});
         return settings;
-    };
-    if (!file.open(QIODevice::ReadOnly))
-        return unreadable(QStringLiteral("файл не читается: ") +
-                          ioerror::reason(file.error(), file.errorString(), errno));
-    const QByteArray bytes = file.read(kMaxFileBytes + 1);
-    if (file.error() != QFileDevice::NoError)
-        return unreadable(QStringLiteral("файл не читается: ") +
-                          ioerror::reason(file.error(), file.errorString(), errno));
-    if (bytes.size() > kMaxFileBytes)
-        return unreadable(QStringLiteral("файл больше %1 МБ, это не файл настроек; он не прочитан")
-                              .arg(kMaxFileBytes / (1024 * 1024)));
-    LabSettings settings = parse(bytes);
-    settings.filePath = path;
-    settings.found = true;
-    return settings;
+    }
+    LabSettings parsed = parse(bytes);
+    parsed.filePath = path;
+    parsed.found = true;
+    return parsed;
 }
 
 LabSettings read(const QString &dir)

@@ -10,13 +10,17 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#endif
+
 namespace
 {
 
-// A text as UTF-16 with its byte order mark.
-QByteArray utf16(QStringView text, bool bigEndian)
+// A text as UTF-16, with its byte order mark unless told otherwise.
+QByteArray utf16(QStringView text, bool bigEndian, bool mark = true)
 {
-    QByteArray bytes = bigEndian ? QByteArray("\xFE\xFF") : QByteArray("\xFF\xFE");
+    QByteArray bytes = !mark ? QByteArray() : bigEndian ? QByteArray("\xFE\xFF") : QByteArray("\xFF\xFE");
     for (const QChar c : text) {
         const char high = char(c.unicode() >> 8);
         const char low = char(c.unicode() & 0xFF);
@@ -170,6 +174,44 @@ private slots:
                      false)
             << QStringList{"supervisor=Н"}
             << QStringList{"2: значение ключа \"developer\" в разделе [about] содержит нечитаемые"};
+        QTest::newRow("UTF-16 that lost its mark")
+            << utf16(u"[about]\r\ndeveloper=Студентов С.С.\r\n", false, false)
+            << QStringList{"developer=Студентов С.С."} << QStringList();
+        QTest::newRow("big-endian UTF-16 that lost its mark")
+            << utf16(u"[title]\ndepartment=ЦСП\n", true, false) << QStringList{"title/department=ЦСП"}
+            << QStringList();
+        QTest::newRow("a tab inside a value is kept")
+            << QByteArray("[literature]\n1=Глава 1\tВведение\n")
+            << QStringList{"literature: Глава 1\tВведение"} << QStringList();
+        // 499 letters and a pair: the cut at 500 would split the pair, so it falls before it.
+        QTest::newRow("an overlong value is not cut inside a pair")
+            << QByteArray("[title]\ndepartment=") + QString(499, u'Ж').toUtf8() +
+                   QByteArray("\xF0\x9F\x93\x9E") + QString(10, u'Ж').toUtf8() + QByteArray("\n")
+            << QStringList{"title/department=" + QString(499, u'Ж')}
+            << QStringList{"2: значение ключа \"department\" в разделе [title] длиннее 500 знаков"};
+        QTest::newRow("a pair ending at the limit is kept whole")
+            << QByteArray("[title]\ndepartment=") + QString(498, u'Ж').toUtf8() +
+                   QByteArray("\xF0\x9F\x93\x9E") + QByteArray("ЖЖ\n")
+            << QStringList{"title/department=" + QString(498, u'Ж') + QStringLiteral("\U0001F4DE")}
+            << QStringList{"2: значение ключа \"department\" в разделе [title] длиннее 500 знаков"};
+        // A key corrected later is told on its first line, after a problem of a line between.
+        QTest::newRow("problems in the order of their lines")
+            << QByteArray("[about]\ndeveloper=Д\nauthor=А\ndeveloper=Е\n") << QStringList{"developer=Е"}
+            << QStringList{"2: ключ \"developer\" в разделе [about] задан ещё раз в строке 4",
+                           "3: неизвестный ключ \"author\""};
+        QTest::newRow("text after the closing bracket is told, the section read")
+            << QByteArray("[about] кафедра\ndeveloper=Д\n") << QStringList{"developer=Д"}
+            << QStringList{"1: текст после \"]\" пропущен"};
+        QTest::newRow("direction controls are dropped and told")
+            << QByteArray("[title]\ninstitution=\xE2\x80\xAEКОЛЛЕДЖ\xE2\x80\xAC СВЯЗИ\n"
+                          "department=\xE2\x81\xA6Отделение\xE2\x81\xA9\xE2\x80\xAA\n"
+                          "[about]\ndeveloper=Д\xE2\x81\xA7\xE2\x81\xA8\xE2\x80\xAB\xE2\x80\xAD\n")
+            << QStringList{"developer=Д", "title/institution=КОЛЛЕДЖ СВЯЗИ", "title/department=Отделение"}
+            << QStringList{
+                   "2: значение ключа \"institution\" в разделе [title] содержит знаки смены направления "
+                   "письма, которые переворачивают текст на экране: они убраны",
+                   "3: значение ключа \"department\" в разделе [title] содержит знаки смены",
+                   "5: значение ключа \"developer\" в разделе [about] содержит знаки смены"};
         QTest::newRow("no text at all") << QByteArray("\x7f"
                                                       "ELF\x02\x01\x01\x00\x00\x00\x01",
                                                       12)
@@ -207,6 +249,84 @@ private slots:
         QVERIFY(settings.problems.isEmpty());
         QCOMPARE(labsettings::problemsMessage(settings), QString());
     }
+
+    // A settings file is a page: one of exactly 1 MiB is read, one byte more is not.
+    void sizeLimit_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("1 MiB") << 1024 * 1024 << true;
+        QTest::newRow("1 MiB and a byte") << 1024 * 1024 + 1 << false;
+    }
+    void sizeLimit()
+    {
+        QFETCH(int, size);
+        QFETCH(bool, read);
+        QTemporaryDir dir;
+        QByteArray bytes("[about]\ndeveloper=Д\n;");
+        bytes += QByteArray(size - bytes.size(), 'x');
+        QFile ini(dir.filePath(QStringLiteral("ikm30.ini")));
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write(bytes);
+        ini.close();
+        const LabSettings settings = labsettings::read(dir.path());
+        QVERIFY(settings.found);
+        QCOMPARE(shown(settings), read ? QStringList{"developer=Д"} : QStringList());
+        QCOMPARE(settings.problems.size(), read ? 0 : 1);
+        if (!read)
+            QCOMPARE(
+                settings.problems.first().text,
+                QStringLiteral("файл больше 1 МБ, это не файл настроек; он не прочитан; взяты значения по "
+                               "умолчанию"));
+    }
+
+#ifndef Q_OS_WIN
+    // In the working folder every student writes: a FIFO of the name must not hold the start, a link
+    // to a device must not be read for ever, and a link to somebody's file is not followed. Each
+    // is found in any letter case and told like any file that cannot be read.
+    void notARegularFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("FIFO") << "fifo"
+                              << "IKM30.INI";
+        QTest::newRow("link to /dev/zero") << "zero"
+                                           << "ikm30.ini";
+        QTest::newRow("link to a settings file") << "link"
+                                                 << "Ikm30.ini";
+        QTest::newRow("dangling link") << "dangling"
+                                       << "ikm30.ini";
+    }
+    void notARegularFile()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(name);
+        if (kind == u"fifo") {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0666), 0);
+        } else if (kind == u"zero") {
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+        } else {
+            const QString target = dir.filePath(QStringLiteral("elsewhere.ini"));
+            if (kind == u"link") {
+                QFile file(target);
+                QVERIFY(file.open(QIODevice::WriteOnly));
+                file.write("[about]\ndeveloper=Д\n");
+            }
+            QVERIFY(QFile::link(target, path));
+        }
+        const LabSettings settings = labsettings::read(dir.path());
+        QVERIFY(settings.found);
+        QCOMPARE(settings.filePath, path);
+        QCOMPARE(shown(settings), QStringList());
+        QCOMPARE(labsettings::problemsMessage(settings),
+                 QStringLiteral("В файле настроек \"%1\" есть ошибки:\n\r"
+                                "файл не читается: это не обычный файл; взяты значения по умолчанию\n\r"
+                                "Вместо имён из файла программа показывает свои тексты.")
+                     .arg(QDir::toNativeSeparators(path)));
+    }
+#endif
 
     // A file that cannot be read is told in Russian, and nothing of it is taken.
     void unreadableFile()

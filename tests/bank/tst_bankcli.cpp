@@ -7,6 +7,10 @@
 #include <QProcess>
 #include <QtTest>
 
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#endif
+
 namespace
 {
 
@@ -150,6 +154,41 @@ private slots:
         if (args.value(0) == QLatin1String("dump") && status != 0)
             QVERIFY2(!QFileInfo::exists(dir.filePath("dumped.txt")), "a failed dump wrote a file");
     }
+
+#ifndef Q_OS_WIN
+    // A source or a bank file that a student replaced by a FIFO or a link is refused at once:
+    // the tool neither waits for a writer nor reads a device for ever.
+    void strangeFiles_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("build of a FIFO") << QStringList{"build", "fifo.txt", "out"}
+                                         << "ikmdb build: cannot read fifo.txt: not a regular file";
+        QTest::newRow("check of a FIFO text file")
+            << QStringList{"check", "fifo"}
+            << "ikmdb check: cannot read the database: fifo/VT1.IKM: not a regular file";
+        QTest::newRow("dump of an index linked to a device")
+            << QStringList{"dump", "zero"}
+            << "ikmdb dump: cannot read the database: zero/Fat.IKM: not a regular file";
+    }
+    void strangeFiles()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        writeFile(dir.filePath("good.txt"), "@test-length 1\n? Вопрос?\n+ Да\n- Нет\n");
+        for (const char *name : {"fifo", "zero"})
+            QCOMPARE(ikmdb({"build", "good.txt", QString::fromLatin1(name)}, dir.path()).status, 0);
+        QVERIFY(QFile::remove(dir.filePath("fifo/VT1.IKM")));
+        QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath("fifo/VT1.IKM")).constData(), 0666), 0);
+        QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath("fifo.txt")).constData(), 0666), 0);
+        QVERIFY(QFile::remove(dir.filePath("zero/Fat.IKM")));
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), dir.filePath("zero/Fat.IKM")));
+        const Run r = ikmdb(args, dir.path());
+        QVERIFY2(r.output.contains(message), qPrintable(r.output));
+        QCOMPARE(r.status, 1);
+    }
+#endif
 
     // The shipped bank, compiled, dumped and compiled again: the same three files.
     void shippedBankRoundTrip()

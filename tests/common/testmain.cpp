@@ -1,6 +1,8 @@
 #include "testregistry.h"
 
+#include <QFile>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <cstring>
 
@@ -15,6 +17,15 @@ using TestApplication = QApplication;
 // Runs every registered class; "-class Name" picks one, the other arguments go to QTest.
 int main(int argc, char **argv)
 {
+    // A home of its own for every run: what the program keeps in the user's folders (results kept
+    // aside, the rendered title page) is never the machine's, nor another test executable's
+    // running beside this one.
+    QTemporaryDir home;
+    if (!home.isValid())
+        return 2;
+    qputenv("HOME", QFile::encodeName(home.path()));
+    for (const char *variable : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
+        qunsetenv(variable);
     TestApplication app(argc, argv);
     // What the program keeps in the user's folders (the rendered title page) goes to a test folder.
     QStandardPaths::setTestModeEnabled(true);

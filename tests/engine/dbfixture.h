@@ -71,6 +71,12 @@ public:
         writeFile(QStringLiteral("N_Vopr.IKM"), QByteArray(1, char(asked)) + QByteArray("junk"));
     }
 
+    QByteArray readFile(const QString &name) const
+    {
+        QFile file(filePath(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
     static QByteArray encode(const QString &text);
 
     // n one-line questions "Вопрос q" with `answers` one-line answers "q.j".

@@ -2,11 +2,17 @@
 #include "testregistry.h"
 
 #include "base/ioerror.h"
+#include "quiz/engine/cp1251text.h"
 #include "quiz/engine/questiontest.h"
 
+#include <QDir>
 #include <QRandomGenerator>
 #include <QSet>
 #include <QTest>
+
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#endif
 
 using Status = QuestionTest::ReadOutcome::Status;
 using Progress = QuestionTest::Progress;
@@ -167,7 +173,7 @@ private slots:
         QTest::newRow("first byte, the rest ignored")
             << QByteArray("\x03\x09\x09") << int(Status::Ready) << 3;
         QTest::newRow("all 24") << QByteArray("\x18") << int(Status::Ready) << 24;
-        QTest::newRow("empty file cannot be read") << QByteArray("") << kFileFault << -1;
+        QTest::newRow("empty file refused") << QByteArray("") << int(Status::Refused) << -1;
         QTest::newRow("zero refused") << QByteArray("\x00", 1) << int(Status::Refused) << 0;
         QTest::newRow("25 refused") << QByteArray("\x19") << int(Status::Refused) << 25;
         QTest::newRow("255 refused") << QByteArray("\xff") << int(Status::Refused) << 255;
@@ -236,15 +242,22 @@ private slots:
         QTest::addColumn<int>("asked");
         QTest::addColumn<int>("status");
         QTest::addColumn<int>("base");
-        QTest::newRow("one spare record dropped") << QByteArray(4, '\x01') << 8 << int(Status::Ready) << 8;
-        QTest::newRow("spare bytes ignored") << QByteArray(3, '\x01') << 8 << int(Status::Ready) << 8;
-        // The ninth question has no counts record: drawing it is a read past the end.
-        QTest::newRow("ninth question cut short") << QByteArray::fromHex("00000000"
-                                                                         "41000000")
-                                                  << 9 << kFileFault << 9;
-        QTest::newRow("ninth question with no answers") << QByteArray::fromHex("00000000"
-                                                                               "01000000")
-                                                        << 9 << int(Status::Refused) << 9;
+        QTest::addColumn<QString>("reason"); // the start of the refusal's reason
+        // What "ikmdb check" refuses, the test refuses with the same reason, whether or not the
+        // draw would have met it.
+        QTest::newRow("one spare record") << QByteArray(4, '\x01') << 8 << int(Status::Refused) << 8
+                                          << "после последнего вопроса лишняя 4-байтовая запись";
+        QTest::newRow("spare bytes") << QByteArray(3, '\x01') << 8 << int(Status::Refused) << 8
+                                     << "после последней 4-байтовой записи лишние байты: 3";
+        QTest::newRow("ninth question cut short")
+            << QByteArray::fromHex("00000000"
+                                   "41000000")
+            << 5 << int(Status::Refused) << 9 << "у вопроса №9 запись в индексе обрезана";
+        QTest::newRow("ninth question with no answers")
+            << QByteArray::fromHex("00000000"
+                                   "01000000"
+                                   "00000000")
+            << 9 << int(Status::Refused) << 9 << "у вопроса №9 ответов: 0";
     }
     void brokenIndex()
     {
@@ -252,6 +265,7 @@ private slots:
         QFETCH(int, asked);
         QFETCH(int, status);
         QFETCH(int, base);
+        QFETCH(QString, reason);
         DbFixture db;
         db.writeQuestions(DbFixture::simpleQuestions(8));
         QFile index(db.filePath("Fat.IKM"));
@@ -260,14 +274,12 @@ private slots:
         index.close();
         db.writeLength(asked);
         QuestionTest test;
-        const Read read = readDatabase(test, db.path(), 3);
-        QCOMPARE(read.status, status);
+        const auto outcome = test.VTRead(db.path(), 3);
+        QCOMPARE(outcome.status, Status(status));
         QCOMPARE(test.BaseCount, base);
-        if (status == kFileFault) {
-            QCOMPARE(read.fileName, db.filePath("Fat.IKM"));
-            QCOMPARE(read.reason, QStringLiteral("чтение за концом файла"));
-            QCOMPARE(test.progress(), Progress::AssemblyBegun);
-        }
+        QCOMPARE(outcome.problem.fileName, QStringLiteral("Fat.IKM"));
+        QVERIFY2(outcome.problem.text.startsWith(reason), qPrintable(outcome.problem.text));
+        QVERIFY(!test.isAssembled());
     }
 
     void refusedDatabase_data()
@@ -306,9 +318,23 @@ private slots:
         db.writeFile(QStringLiteral("VT1.IKM"), "x\r\ny\r\nlast");
         db.writeLength(2);
         QuestionTest test;
-        QCOMPARE(test.VTRead(db.path(), 1).status, Status::Ready);
-        const int far = test.SlotQuestion[1] == 1 ? 1 : 2;
-        const int near = 3 - far;
+        // "ikmdb check" refuses such a database, and so does the test ...
+        const auto outcome = test.VTRead(db.path(), 1);
+        QCOMPARE(outcome.status, Status::Refused);
+        QCOMPARE(outcome.problem.fileName, QStringLiteral("Fat.IKM"));
+        QVERIFY2(outcome.problem.text.startsWith(
+                     QStringLiteral("вопросу №1 нужны строки с 2147483648 по 2147483689 файла \"VT1.IKM\"")),
+                 qPrintable(outcome.problem.text));
+        QVERIFY(!test.isAssembled());
+        // ... but the assembly itself stays inside its tables for any index.
+        QuestionTest::Draw draw;
+        draw.question[1] = 1;
+        draw.question[2] = 2;
+        draw.place[1] = draw.place[2] = 1;
+        test.AskedCount = 2;
+        test.assemble(questiondb::parseIndex(entries), draw, {"x", "y", "last"});
+        const int far = 1;
+        const int near = 2;
         QCOMPARE(test.SlotLines[far], 42);
         for (const QString &line : test.questionLines(far))
             QVERIFY(line.isEmpty() || line == QStringLiteral("   ") || line.endsWith(QStringLiteral(") ")));
@@ -316,6 +342,98 @@ private slots:
         QCOMPARE(nearLines.first(), QStringLiteral("last"));
         QCOMPARE(nearLines.size(), 3);
     }
+
+    // Banks "ikmdb check" refuses: the test refuses each before drawing, with the check's reason in
+    // Russian, and nothing of them is assembled.
+    void refusedAsTheCheckRefuses_data()
+    {
+        QTest::addColumn<QByteArray>("indexPatch"); // over the start of a good index of six
+        QTest::addColumn<QByteArray>("texts");      // null: the good text file
+        QTest::addColumn<bool>("after");            // texts follow the good text
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("reason");
+        QRandomGenerator random(20270102);
+        QByteArray noise(4096, '\0');
+        for (char &c : noise)
+            c = char(random.bounded(256));
+        QTest::newRow("empty text file") << QByteArray() << QByteArray("") << false << "Fat.IKM"
+                                         << "вопросу №1 нужны строки с 24 по 27 файла \"VT1.IKM\", а в нём "
+                                            "всего строк: 0.";
+        QTest::newRow("an index entry past the text")
+            << QByteArray::fromHex("a0860100") << QByteArray() << false << "Fat.IKM"
+            << "вопросу №1 нужны строки с 100001 по 100004 файла \"VT1.IKM\", а в нём всего строк: 27.";
+        QTest::newRow("random bytes as the index") << noise << QByteArray() << false << "Fat.IKM"
+                                                   << "после последнего вопроса лишняя 4-байтовая запись";
+        QTest::newRow("random bytes after the text")
+            << QByteArray() << QByteArray("\x01\xff\xfe") + noise << true << "VT1.IKM"
+            << "строка 28 (не занята вопросами): управляющий знак U+0001 (знак 1 строки).";
+        QTest::newRow("one 10 MB line") << QByteArray() << QByteArray(10'000'000, 'A') << true << "VT1.IKM"
+                                        << "строка 28 (не занята вопросами) шириной 73281250 пикселей";
+    }
+    void refusedAsTheCheckRefuses()
+    {
+        QFETCH(QByteArray, indexPatch);
+        QFETCH(QByteArray, texts);
+        QFETCH(bool, after);
+        QFETCH(QString, file);
+        QFETCH(QString, reason);
+        DbFixture db;
+        db.writeQuestions(DbFixture::simpleQuestions(6));
+        db.writeLength(5);
+        QByteArray index = db.readFile(QStringLiteral("Fat.IKM"));
+        index.replace(0, indexPatch.size(), indexPatch);
+        db.writeFile(QStringLiteral("Fat.IKM"), index);
+        if (!texts.isNull())
+            db.writeFile(QStringLiteral("VT1.IKM"),
+                         (after ? db.readFile(QStringLiteral("VT1.IKM")) : "") + texts);
+        QuestionTest test;
+        const auto outcome = test.VTRead(db.path(), 1);
+        QCOMPARE(outcome.status, Status::Refused);
+        QCOMPARE(outcome.problem.fileName, file);
+        QVERIFY2(outcome.problem.text.startsWith(reason), qPrintable(outcome.problem.text));
+        QVERIFY(!test.isAssembled());
+        QVERIFY(test.progress() < Progress::AssemblyBegun);
+    }
+
+#ifndef Q_OS_WIN
+    // A bank file that is a link, a FIFO or a device is not read: the read stops with the reason,
+    // and a FIFO does not hold it.
+    void onlyRegularFiles_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("kind");
+        for (const char *name : {"Fat.IKM", "VT1.IKM", "N_Vopr.IKM"}) {
+            for (const char *kind : {"fifo", "link", "zero"})
+                QTest::addRow("%s as %s", name, kind)
+                    << QString::fromLatin1(name) << QString::fromLatin1(kind);
+        }
+    }
+    void onlyRegularFiles()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, kind);
+        DbFixture db;
+        db.writeQuestions(DbFixture::simpleQuestions(6));
+        db.writeLength(5);
+        const QString path = db.filePath(name);
+        const QByteArray good = db.readFile(name);
+        QFile::remove(path);
+        if (kind == u"fifo") {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0666), 0);
+        } else if (kind == u"link") {
+            db.writeFile(QStringLiteral("elsewhere"), good);
+            QVERIFY(QFile::link(db.filePath("elsewhere"), path));
+        } else {
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+        }
+        QuestionTest test;
+        const Read read = readDatabase(test, db.path(), 1);
+        QCOMPARE(read.status, kFileFault);
+        QCOMPARE(read.fileName, QDir::toNativeSeparators(path));
+        QCOMPARE(read.reason, QStringLiteral("это не обычный файл"));
+        QVERIFY(!test.isAssembled());
+    }
+#endif
 
     void anyBytesAreSafe()
     {
@@ -341,11 +459,26 @@ private slots:
                 index[at + 1] = char(far ? 0xff : 0);
                 index[at + 4] = char((index[at + 4] & 0x1f) | ((1 + random.bounded(5)) << 5));
             }
+            const QByteArray texts = bytes(300);
+            const int asked = 1 + int(random.bounded(6));
             db.writeFile(QStringLiteral("Fat.IKM"), index);
-            db.writeFile(QStringLiteral("VT1.IKM"), bytes(300));
-            db.writeFile(QStringLiteral("N_Vopr.IKM"), QByteArray(1, char(1 + random.bounded(6))));
-            if (readDatabase(test, db.path(), quint32(round)).status != int(Status::Ready))
-                continue;
+            db.writeFile(QStringLiteral("VT1.IKM"), texts);
+            db.writeFile(QStringLiteral("N_Vopr.IKM"), QByteArray(1, char(asked)));
+            if (readDatabase(test, db.path(), quint32(round)).status != int(Status::Ready)) {
+                // The test refuses nearly all of them, as "ikmdb check" does; the assembly is tried
+                // on them all the same, as a database the check let through would be assembled.
+                const questiondb::Index parsed = questiondb::parseIndex(index);
+                if (parsed.entries.size() < asked ||
+                    std::any_of(parsed.entries.cbegin(), parsed.entries.cend(),
+                                [](const questiondb::IndexEntry &e) {
+                                    const int answers = Logic(quint8(e.header), 0, 1);
+                                    return answers < 1 || answers > questiondb::kMaxAnswerCount;
+                                }))
+                    continue;
+                test.AskedCount = quint8(asked);
+                test.assemble(parsed, QuestionTest::drawQuestions(parsed, asked, quint32(round)),
+                              cp1251::splitLines(texts));
+            }
             ++assembled;
             qint32 next = 0;
             for (int k = 1; k <= test.AskedCount; ++k) {

@@ -4,6 +4,7 @@
 
 #include "quiz/engine/cp1251text.h"
 #include "quiz/engine/questiondb.h"
+#include "quiz/engine/questiondbcheck.h"
 
 #include <QDir>
 #include <QTest>
@@ -164,13 +165,17 @@ private slots:
         QFETCH(int, badFirstLine);
         QFETCH(QString, file);
         QFETCH(QString, excerpt);
-        Index index;
-        index.records = 3 * questions;
+        // The files as they lie on disk: every question of one text line and three answers of a
+        // line each, all on the four lines of the text file.
+        bank::RawDatabase db;
+        db.index = {QStringLiteral("Fat.IKM"), true, {}};
+        db.texts = {QStringLiteral("VT1.IKM"), true, QByteArray("q\r\na\r\nb\r\nc\r\n")};
+        db.length = {QStringLiteral("N_Vopr.IKM"), true, QByteArray(1, char(asked))};
         for (int q = 1; q <= questions; ++q) {
             const bool bad = q == badQuestion;
-            index.entries.append({bad ? badFirstLine : 0, packHeader(1, bad ? badAnswers : 3), 0x49, true});
+            db.index.bytes += encodeEntry(bad ? badFirstLine : 0, packHeader(1, bad ? badAnswers : 3), 0x49);
         }
-        const auto problem = checkDatabase(asked, index);
+        const auto problem = bank::refusal(db, bank::checkDatabase(db));
         QCOMPARE(problem.has_value(), !file.isEmpty());
         if (problem) {
             QCOMPARE(problem->fileName, file);

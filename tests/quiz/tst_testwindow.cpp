@@ -9,6 +9,10 @@
 #include <QSet>
 #include <QTimer>
 
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#endif
+
 namespace
 {
 
@@ -397,27 +401,73 @@ private slots:
                  TestWindowFixture::lines(openingLines(QStringLiteral("15.12.2026 10:20:30"))));
     }
 
+    // What "ikmdb check" refuses never starts a test: the box gives the check's reason in Russian,
+    // and no test of blank questions is shown or marked.
+    void checkedDatabase_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("bytes"); // null: appended to the file as written
+        QTest::addColumn<QByteArray>("appended");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("empty test length")
+            << "N_Vopr.IKM" << QByteArray("") << QByteArray() << "файл пуст, в нём нет числа вопросов теста.";
+        QTest::newRow("index cut short")
+            << "Fat.IKM" << QByteArray() << QByteArray::fromHex("0000000061000000")
+            << "у вопроса №9 запись в индексе обрезана: нет числа строк его "
+               "ответов.";
+        QTest::newRow("empty text file")
+            << "VT1.IKM" << QByteArray("") << QByteArray()
+            << "вопросу №1 нужны строки с 1 по 4 файла \"VT1.IKM\", а в нём всего "
+               "строк: 0.";
+    }
+    void checkedDatabase()
+    {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QByteArray, appended);
+        QFETCH(QString, reason);
+        f->writeDatabase(8, 3, 5);
+        f->writeFile(file, bytes.isNull() ? f->readFile(file) + appended : bytes);
+        // Lines missing from the text are the fault of the index entry that asks for them.
+        const QString named = file == u"VT1.IKM" ? QStringLiteral("Fat.IKM") : file;
+        f->openTest();
+        f->start();
+        QCOMPARE(f->boxTitles(), QStringList{QStringLiteral("Information")});
+        QCOMPARE(f->boxes(),
+                 QStringList{QStringLiteral("База данных вопросов для теста неисправна, тест не может быть "
+                                            "начат.\n\rФайл \"%1\": %2")
+                                 .arg(named, reason)});
+        QVERIFY(inDataEntry());
+        f->passDelay();
+        QVERIFY(inDataEntry());
+        QCOMPARE(f->readFile(QStringLiteral("test.ikm")),
+                 TestWindowFixture::lines(openingLines(QStringLiteral("15.12.2026 10:20:30"))));
+    }
+
+#ifndef Q_OS_WIN
     void unreadableDatabase_data()
     {
         QTest::addColumn<QString>("file");
-        QTest::newRow("empty test length") << "N_Vopr.IKM";
-        QTest::newRow("index cut short") << "Fat.IKM";
+        QTest::newRow("test length a FIFO") << "N_Vopr.IKM";
+        QTest::newRow("index a link") << "Fat.IKM";
     }
     void unreadableDatabase()
     {
         QFETCH(QString, file);
-        f->writeDatabase(8, 3, 9);
+        f->writeDatabase(8, 3, 5);
+        // A classmate's FIFO must not hold the start, nor a link lead it to another file.
+        QFile::remove(f->path(file));
         if (file == QLatin1String("N_Vopr.IKM"))
-            f->writeFile(file, QByteArray());
+            QCOMPARE(::mkfifo(QFile::encodeName(f->path(file)).constData(), 0666), 0);
         else
-            f->writeFile(file, f->readFile(file) + QByteArray::fromHex("0000000061000000"));
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), f->path(file)));
         // An earlier test must not show its questions for this one.
         f->openTest();
         f->start();
         QCOMPARE(f->boxTitles(), QStringList{QStringLiteral("Error")});
         QCOMPARE(f->boxes(),
-                 QStringList{QStringLiteral("Ошибка ввода-вывода в файле \"%1\": чтение за концом файла")
-                                 .arg(f->path(file))});
+                 QStringList{QStringLiteral("Ошибка ввода-вывода в файле \"%1\": это не обычный файл")
+                                 .arg(QDir::toNativeSeparators(f->path(file)))});
         QVERIFY(starting());
         f->passDelay();
         QVERIFY(starting());
@@ -428,6 +478,7 @@ private slots:
         QVERIFY(inDataEntry());
         QCOMPARE(windows::testWindow()->Edit2->text(), QStringLiteral("Петров П.П."));
     }
+#endif
 
     void leavingKeepsTheEntry()
     {
@@ -684,6 +735,23 @@ private slots:
             QVERIFY(keptFile.readAll().startsWith(result));
             QVERIFY(!QFile::exists(f->path(QStringLiteral("test.ikm"))));
         }
+        QFile::remove(kept);
+    }
+
+    // The window is closed while it asks whether to write again, and the student says yes: the
+    // write that fails again asks no more, the result is kept aside and the program ends.
+    void closedWhileAskingToWriteAgain()
+    {
+        const QString kept = readyToHandIn(2);
+        QVERIFY(QFile::remove(f->path(QStringLiteral("test.ikm"))));
+        QVERIFY(QDir(f->path(QString())).mkdir(QStringLiteral("test.ikm")));
+        f->script().press(QStringLiteral("Yes"), [] { windows::testWindow()->close(); });
+        QTest::mouseClick(windows::testWindow()->Button2, Qt::LeftButton);
+        QCOMPARE(f->boxes().size(), 2);
+        QVERIFY(f->boxes().at(0).startsWith(QStringLiteral("Результат теста не записан в отчет")));
+        QVERIFY(f->boxes().at(1).contains(QDir::toNativeSeparators(kept)));
+        QVERIFY(windows::testWindow()->isHidden());
+        QVERIFY(QFile::exists(kept));
         QFile::remove(kept);
     }
 };

@@ -9,7 +9,9 @@
 // source, translations/ikmdb_ru.ts holds the Russian ones.
 
 #include "base/datalocations.h"
+#include "base/ioerror.h"
 #include "base/ioreasons.h"
+#include "base/safefile.h"
 #include "common/alignedtable.h"
 #include "common/commandline.h"
 #include "common/console.h"
@@ -55,13 +57,31 @@ QString reasonText(QFileDevice::FileError error, const QString &systemText, int 
     return russianTexts ? ioerror::reason(error, systemText, errnoValue) : systemText;
 }
 
+// A reason the files opened without following links give in the program's Russian words, in the
+// tool's English when its texts are English.
+QString safeReasonText(const QString &reason)
+{
+    if (russianTexts)
+        return reason;
+    using ioerror::Reason;
+    for (const auto &[r, english] : {std::pair{Reason::NotFound, "No such file or directory"},
+                                     std::pair{Reason::AccessDenied, "Permission denied"},
+                                     std::pair{Reason::IsDirectory, "it is a directory"},
+                                     std::pair{Reason::NotRegular, "not a regular file"}})
+        if (reason == ioerror::text(r))
+            return QString::fromLatin1(english);
+    return reason;
+}
+
 // The database's reading and writing name a failed file as "PATH: REASON", the reason in the
 // system's words; a reason the program names is told in its words like the others.
 QString failureText(const QString &failure)
 {
     const qsizetype colon = failure.lastIndexOf(QLatin1String(": "));
-    if (!russianTexts || colon < 0)
+    if (colon < 0)
         return failure;
+    if (!russianTexts)
+        return failure.left(colon + 2) + safeReasonText(failure.mid(colon + 2));
     const QString said = failure.mid(colon + 2);
     if (ioerror::classify(QFileDevice::UnspecifiedError, said) == ioerror::Reason::Other)
         return failure;
@@ -202,18 +222,23 @@ int build(const QStringList &words)
     }
     const QString sourcePath = args.at(0);
     const QString dir = args.at(1);
-    QFile source(sourcePath);
-    if (QFileInfo(sourcePath).isDir()) {
+    if (QFileInfo(sourcePath).isDir() && !QFileInfo(sourcePath).isSymLink()) {
         err(Ikmdb::tr("ikmdb build: cannot read %1: %2").arg(sourcePath, Ikmdb::tr("it is a directory")));
         return Failed;
     }
-    if (!source.open(QIODevice::ReadOnly)) {
-        const int cause = errno;
-        err(Ikmdb::tr("ikmdb build: cannot read %1: %2")
-                .arg(sourcePath, reasonText(source.error(), source.errorString(), cause)));
+    // The source may lie in the class folder too: a FIFO or a device there must not hold the tool.
+    QByteArray sourceBytes;
+    try {
+        safefile::File source;
+        safefile::open(source, sourcePath, safefile::Mode::Read);
+        sourceBytes = source.readAll();
+        if (source.error() != QFileDevice::NoError)
+            throw IoError(source);
+    } catch (const IoError &error) {
+        err(Ikmdb::tr("ikmdb build: cannot read %1: %2").arg(sourcePath, safeReasonText(error.reason())));
         return Failed;
     }
-    const bank::ParseResult parsed = bank::parseQuestionSource(source.readAll());
+    const bank::ParseResult parsed = bank::parseQuestionSource(sourceBytes);
     // Limits are checked on whatever parsed, so one run shows every error.
     QList<bank::Problem> problems = parsed.problems + bank::validateBank(parsed.bank);
     std::stable_sort(problems.begin(), problems.end(),

@@ -10,27 +10,44 @@ QString answerName(int index)
     return index == 0 ? QStringLiteral("answer 1 (correct)") : QStringLiteral("answer %1").arg(index + 1);
 }
 
-QString unstorableCharacter(const QString &line)
+QString unstorableCharacter(const QString &line, QString *reason)
 {
     for (int i = 0; i < line.size(); ++i) {
         const char32_t cp = line.at(i).isHighSurrogate() && i + 1 < line.size()
                                 ? QChar::surrogateToUcs4(line.at(i), line.at(i + 1))
                                 : line.at(i).unicode();
+        // Printable ASCII and the Russian alphabet are in the code page: a line of them is passed
+        // without asking the encoder character by character, which one 10 MB line would wait on.
+        if ((cp >= 0x20 && cp < 0x7F) || (cp >= 0x410 && cp <= 0x44F))
+            continue;
         const int len = cp > 0xFFFF ? 2 : 1;
         const QString ch = line.mid(i, len);
         i += len - 1;
         const QString shown =
             QStringLiteral("U+") + QString::number(uint(cp), 16).toUpper().rightJustified(4, u'0');
-        if (cp == 0x98) // what the decoder makes of the one byte Windows-1251 leaves unassigned
+        if (cp == 0x98) { // what the decoder makes of the one byte Windows-1251 leaves unassigned
+            if (reason)
+                *reason = QStringLiteral("байт 0x98 (знак %1 строки) не означает никакого знака в кодировке "
+                                         "Windows-1251")
+                              .arg(i + 1);
             return QStringLiteral("byte 0x98 (character %1 of the text) is no character of Windows-1251")
                 .arg(i + 1);
-        if (cp < 0x20 || (cp >= 0x7F && cp <= 0x9F))
+        }
+        if (cp < 0x20 || (cp >= 0x7F && cp <= 0x9F)) {
+            if (reason)
+                *reason = QStringLiteral("управляющий знак %1 (знак %2 строки)").arg(shown).arg(i + 1);
             return QStringLiteral("control character %1 (character %2 of the text)").arg(shown).arg(i + 1);
-        if (!cp1251::isRepresentable(ch))
+        }
+        if (!cp1251::isRepresentable(ch)) {
+            if (reason)
+                *reason = QStringLiteral("знака %1 (знак %2 строки) нет в кодировке Windows-1251")
+                              .arg(shown)
+                              .arg(i + 1);
             return QStringLiteral(
                        "\"%1\" (%2, character %3 of the text) is not in the Windows-1251 code page")
                 .arg(ch, shown)
                 .arg(i + 1);
+        }
     }
     return QString();
 }

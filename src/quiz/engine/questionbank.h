@@ -62,6 +62,9 @@ struct Problem {
     int line = 0;
     QString where; // "answer 2", "question text", ...
     QString message;
+    // The same in Russian, whole with its question and line, for the test window that refuses the
+    // database with it; set for the errors of a database only.
+    QString reason;
 };
 
 struct ParseResult {
@@ -79,8 +82,9 @@ QString formatQuestionSource(const QuestionBank &bank, const QString &headerComm
 QList<Problem> validateBank(const QuestionBank &bank);
 
 // Characters outside what the database can store or the window can show: not
-// in Windows-1251, or a control character. Empty when the line is fine.
-QString unstorableCharacter(const QString &line);
+// in Windows-1251, or a control character. Empty when the line is fine; `reason`, when given,
+// receives the same in Russian.
+QString unstorableCharacter(const QString &line, QString *reason = nullptr);
 
 // Width of a line in the question area's font, in pixels, and the width that
 // area gives a line before it wraps.

@@ -57,48 +57,6 @@ QByteArray encodeEntry(qint32 firstLine, quint8 header, quint16 counts)
     return entry;
 }
 
-std::optional<Problem> checkDatabase(int askedCount, const Index &index)
-{
-    const QString lengthFile = QString::fromLatin1(kLengthFileName);
-    const QString indexFile = QString::fromLatin1(kIndexFileName);
-    const qsizetype total = index.entries.size();
-
-    if (askedCount < 1 || askedCount > kMaxAskedCount) {
-        return Problem{lengthFile, QStringLiteral("задано вопросов в тесте: %1, допустимо от 1 до %2.")
-                                       .arg(askedCount)
-                                       .arg(kMaxAskedCount)};
-    }
-    if (total > kMaxQuestionCount) {
-        return Problem{
-            indexFile,
-            QStringLiteral("вопросов в базе: %1, допустимо не более %2.").arg(total).arg(kMaxQuestionCount)};
-    }
-    if (total == 0)
-        return Problem{indexFile, QStringLiteral("в базе нет ни одного вопроса.")};
-    if (askedCount > total) {
-        return Problem{lengthFile, QStringLiteral("задано вопросов в тесте: %1, а в базе \"%2\" их всего %3.")
-                                       .arg(askedCount)
-                                       .arg(indexFile)
-                                       .arg(total)};
-    }
-    for (qsizetype q = 0; q < total; ++q) {
-        const IndexEntry &entry = index.entries.at(q);
-        const int answers = Logic(quint8(entry.header), 0, 1);
-        if (answers < 1 || answers > kMaxAnswerCount) {
-            return Problem{indexFile, QStringLiteral("у вопроса №%1 ответов: %2, допустимо от 1 до %3.")
-                                          .arg(q + 1)
-                                          .arg(answers)
-                                          .arg(kMaxAnswerCount)};
-        }
-        if (entry.firstLine < 0) {
-            return Problem{indexFile, QStringLiteral("у вопроса №%1 номер первой строки %2 меньше нуля.")
-                                          .arg(q + 1)
-                                          .arg(entry.firstLine)};
-        }
-    }
-    return std::nullopt;
-}
-
 QString refusalMessage(const Problem &problem)
 {
     return QStringLiteral("База данных вопросов для теста неисправна, тест не может быть начат.\n\r"

@@ -7,8 +7,6 @@
 #include <QString>
 #include <QtGlobal>
 
-#include <optional>
-
 // The question database is three files in one directory:
 //  - the index, one 12-byte entry per question, no header, little-endian:
 //      bytes 0..3  first line of the question in the text file (signed, 0 = first line)
@@ -69,10 +67,6 @@ struct Problem {
     QString fileName;
     QString text;
 };
-
-// Checks what the test has room and meaning for: 1..24 questions asked, no more than the
-// database holds, at most 255 questions, 1..5 answers each, no negative first line.
-std::optional<Problem> checkDatabase(int askedCount, const Index &index);
 
 // The information message that refuses a database.
 QString refusalMessage(const Problem &problem);

@@ -1,11 +1,11 @@
 #include "questiondbcheck.h"
-#include "base/filelookup.h"
 
+#include "base/ioerror.h"
+#include "questiondbreader.h"
 #include "questiondbwriter.h"
 #include "quiz/engine/cp1251text.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace bank
@@ -16,20 +16,10 @@ QString readDatabase(const QString &dirPath, RawDatabase &db)
     db = RawDatabase();
     if (!QFileInfo(dirPath).isDir())
         return QStringLiteral("%1: no such directory").arg(QDir::toNativeSeparators(dirPath));
-    for (auto [name, file] : {std::pair{kIndexFileName, &db.index}, std::pair{kTextFileName, &db.texts},
-                              std::pair{kLengthFileName, &db.length}}) {
-        file->name = name;
-        const QString path = findFileNoCase(dirPath, name);
-        if (path.isEmpty())
-            continue;
-        file->name = QFileInfo(path).fileName();
-        QFile f(path);
-        if (!f.open(QIODevice::ReadOnly))
-            return QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), f.errorString());
-        file->bytes = f.readAll();
-        if (f.error() != QFileDevice::NoError)
-            return QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), f.errorString());
-        file->present = true;
+    try {
+        questiondb::readFiles(dirPath, db);
+    } catch (const IoError &error) {
+        return QStringLiteral("%1: %2").arg(error.fileName(), error.reason());
     }
     return QString();
 }
@@ -64,7 +54,7 @@ QList<Entry> entriesOf(const questiondb::Index &index)
 }
 
 Problem problem(Problem::Severity severity, int question, int line, const QString &where,
-                const QString &message)
+                const QString &message, const QString &reason = QString())
 {
     Problem p;
     p.severity = severity;
@@ -72,6 +62,7 @@ Problem problem(Problem::Severity severity, int question, int line, const QStrin
     p.line = line;
     p.where = where;
     p.message = message;
+    p.reason = reason;
     return p;
 }
 
@@ -98,20 +89,27 @@ void checkIndexSize(const DatabaseFile &file, const questiondb::Index &index, QL
         out << problem(
             Error, 0, 0, file.name,
             QStringLiteral("%1 stray bytes after the last 4-byte record (the size must be a multiple of 12)")
+                .arg(stray),
+            QStringLiteral("после последней 4-байтовой записи лишние байты: %1 (размер файла должен быть "
+                           "кратен 12).")
                 .arg(stray));
     if (index.records % questiondb::kEntryRecords == 1)
         out << problem(
             Error, 0, 0, file.name,
-            QStringLiteral("a stray 4-byte record after the last entry (the size must be a multiple of 12)"));
+            QStringLiteral("a stray 4-byte record after the last entry (the size must be a multiple of 12)"),
+            QStringLiteral("после последнего вопроса лишняя 4-байтовая запись (размер файла должен быть "
+                           "кратен 12)."));
     if (count == 0)
-        out << problem(Error, 0, 0, file.name, QStringLiteral("the index holds no questions"));
+        out << problem(Error, 0, 0, file.name, QStringLiteral("the index holds no questions"),
+                       QStringLiteral("в базе нет ни одного вопроса."));
     if (count > kMaxQuestions)
         out << problem(
             Error, 0, 0, file.name,
-            QStringLiteral("%1 questions, a database holds at most %2").arg(count).arg(kMaxQuestions));
+            QStringLiteral("%1 questions, a database holds at most %2").arg(count).arg(kMaxQuestions),
+            QStringLiteral("вопросов в базе: %1, допустимо не более %2.").arg(count).arg(kMaxQuestions));
 }
 
-void checkTestLength(const DatabaseFile &length, int count, QList<Problem> &out)
+void checkTestLength(const DatabaseFile &length, const QString &indexName, int count, QList<Problem> &out)
 {
     int asked = kDefaultAsked;
     if (!length.present) {
@@ -120,7 +118,8 @@ void checkTestLength(const DatabaseFile &length, int count, QList<Problem> &out)
     } else if (length.bytes.isEmpty()) {
         asked = -1;
         out << problem(Error, 0, 0, length.name,
-                       QStringLiteral("the file is empty: starting a test fails with a read error"));
+                       QStringLiteral("the file is empty: starting a test fails with a read error"),
+                       QStringLiteral("файл пуст, в нём нет числа вопросов теста."));
     } else {
         asked = quint8(length.bytes.at(0));
         if (length.bytes.size() > 1)
@@ -129,12 +128,18 @@ void checkTestLength(const DatabaseFile &length, int count, QList<Problem> &out)
                 QStringLiteral("%1 bytes after the first are ignored").arg(length.bytes.size() - 1));
     }
     if (asked == 0 || asked > kMaxAsked)
-        out << problem(Error, 0, 0, length.name,
-                       QStringLiteral("a test asks 1 to %1 questions, not %2").arg(kMaxAsked).arg(asked));
+        out << problem(
+            Error, 0, 0, length.name,
+            QStringLiteral("a test asks 1 to %1 questions, not %2").arg(kMaxAsked).arg(asked),
+            QStringLiteral("задано вопросов в тесте: %1, допустимо от 1 до %2.").arg(asked).arg(kMaxAsked));
     else if (asked > 0 && count > 0 && asked > count)
         out << problem(Error, 0, 0, length.present ? length.name : kLengthFileName,
                        QStringLiteral("a test of %1 questions needs at least %1 in the database, it holds %2")
                            .arg(asked)
+                           .arg(count),
+                       QStringLiteral("задано вопросов в тесте: %1, а в базе \"%2\" их всего %3.")
+                           .arg(asked)
+                           .arg(indexName)
                            .arg(count));
 }
 
@@ -164,13 +169,19 @@ void checkEntry(const Entry &e, int number, const QString &textsName, QList<Line
     if (!e.raw.hasCounts) {
         out << problem(Error, number, 0, where,
                        QStringLiteral("the entry is cut short (no answer-line counts): drawing this question "
-                                      "stops the test with a read error"));
+                                      "stops the test with a read error"),
+                       QStringLiteral("у вопроса №%1 запись в индексе обрезана: нет числа строк его ответов.")
+                           .arg(number));
         return;
     }
     const int answers = e.answers();
     if (answers < 1 || answers > kMaxAnswers)
         out << problem(Error, number, 0, where,
-                       QStringLiteral("%1 answers, a question has 1 to %2").arg(answers).arg(kMaxAnswers));
+                       QStringLiteral("%1 answers, a question has 1 to %2").arg(answers).arg(kMaxAnswers),
+                       QStringLiteral("у вопроса №%1 ответов: %2, допустимо от 1 до %3.")
+                           .arg(number)
+                           .arg(answers)
+                           .arg(kMaxAnswers));
     if (quint32(e.raw.header) & 0xFFFFFF18u || quint32(e.raw.counts) & 0xFFFF8000u)
         out << problem(Note, number, 0, where,
                        QStringLiteral("unused bits of the entry are set; the program ignores them"));
@@ -178,18 +189,27 @@ void checkEntry(const Entry &e, int number, const QString &textsName, QList<Line
     const qint64 last = first + e.totalLines() - 1; // inclusive
     const int lineCount = int(use.size());
     if (first < 0) {
-        out << problem(Error, number, 0, where,
-                       QStringLiteral("first line %1 lies before the start of %2").arg(first).arg(textsName));
+        out << problem(
+            Error, number, 0, where,
+            QStringLiteral("first line %1 lies before the start of %2").arg(first).arg(textsName),
+            QStringLiteral("у вопроса №%1 номер первой строки %2 меньше нуля.").arg(number).arg(first));
         return;
     }
     if (e.totalLines() > 0 && last >= lineCount)
-        out << problem(Error, number, 0, where,
-                       QStringLiteral("lines %1 to %2 are asked for, but %3 has %4 lines: the missing ones "
-                                      "show as empty")
-                           .arg(first + 1)
-                           .arg(last + 1)
-                           .arg(textsName)
-                           .arg(lineCount));
+        out << problem(
+            Error, number, 0, where,
+            QStringLiteral("lines %1 to %2 are asked for, but %3 has %4 lines: the missing ones "
+                           "show as empty")
+                .arg(first + 1)
+                .arg(last + 1)
+                .arg(textsName)
+                .arg(lineCount),
+            QStringLiteral("вопросу №%1 нужны строки с %2 по %3 файла \"%4\", а в нём всего строк: %5.")
+                .arg(number)
+                .arg(first + 1)
+                .arg(last + 1)
+                .arg(textsName)
+                .arg(lineCount));
     if (e.totalLines() > kQuestionAreaLines)
         out << problem(
             Note, number, 0, where,
@@ -213,9 +233,14 @@ void checkLines(const QStringList &lines, const QList<LineUse> &use, const QStri
             ++unused;
         const QString &line = lines.at(i);
         const QString where = u.question ? u.where : QStringLiteral("not used by any question");
-        const QString bad = unstorableCharacter(line);
+        // Whose line it is, for the test window's reason.
+        const QString whose = u.question ? QStringLiteral("строка %1 (вопрос №%2)").arg(i + 1).arg(u.question)
+                                         : QStringLiteral("строка %1 (не занята вопросами)").arg(i + 1);
+        QString reason;
+        const QString bad = unstorableCharacter(line, &reason);
         if (!bad.isEmpty()) {
-            out << problem(Error, u.question, i + 1, where, bad);
+            out << problem(Error, u.question, i + 1, where, bad,
+                           whose + QStringLiteral(": ") + reason + u'.');
             continue;
         }
         int width = questionLineWidth(line);
@@ -228,6 +253,12 @@ void checkLines(const QStringList &lines, const QList<LineUse> &use, const QStri
                                "and shifts the lines after it")
                     .arg(width)
                     .arg(u.answer ? QStringLiteral(" with its number") : QString())
+                    .arg(questionAreaWidth()),
+                QStringLiteral("%1 шириной %2 пикселей%3 не умещается в поле вопроса шириной %4: она "
+                               "переносится и сдвигает строки после себя.")
+                    .arg(whose)
+                    .arg(width)
+                    .arg(u.answer ? QStringLiteral(" с номером ответа") : QString())
                     .arg(questionAreaWidth()));
     }
     if (unused)
@@ -242,14 +273,15 @@ QList<Problem> checkDatabase(const RawDatabase &db)
     for (const DatabaseFile *f : {&db.index, &db.texts})
         if (!f->present)
             out << problem(Error, 0, 0, f->name,
-                           QStringLiteral("the file is missing: the program ends as soon as a test starts"));
+                           QStringLiteral("the file is missing: the program ends as soon as a test starts"),
+                           QStringLiteral("файл не найден."));
     if (!db.index.present || !db.texts.present)
         return out;
 
     const questiondb::Index index = questiondb::parseIndex(db.index.bytes);
     const QList<Entry> entries = entriesOf(index);
     checkIndexSize(db.index, index, out);
-    checkTestLength(db.length, int(entries.size()), out);
+    checkTestLength(db.length, db.index.name, int(entries.size()), out);
 
     const QStringList lines = cp1251::splitLines(db.texts.bytes);
     QList<LineUse> use(lines.size());
@@ -257,6 +289,23 @@ QList<Problem> checkDatabase(const RawDatabase &db)
         checkEntry(entries.at(q), q + 1, db.texts.name, use, out);
     checkLines(lines, use, db.texts.name, out);
     return out;
+}
+
+std::optional<questiondb::Problem> refusal(const RawDatabase &db, const QList<Problem> &problems)
+{
+    for (const Problem &p : problems) {
+        if (p.severity != Problem::Severity::Error)
+            continue;
+        // A problem with a line is one of the text file; the others name their file in `where`, or
+        // are an entry of the index.
+        QString file = db.index.name;
+        if (p.line > 0)
+            file = db.texts.name;
+        else if (p.where == db.texts.name || p.where == db.length.name)
+            file = p.where;
+        return questiondb::Problem{file, p.reason};
+    }
+    return std::nullopt;
 }
 
 QuestionBank decodeDatabase(const RawDatabase &db, QList<Problem> *notes)

@@ -1,79 +1,28 @@
 #include "questiondbreader.h"
+
 #include "base/filelookup.h"
+#include "base/safefile.h"
 
-#include "base/ioerror.h"
-#include "cp1251text.h"
-
-#include <QFile>
+#include <QFileInfo>
 
 namespace questiondb
 {
 
-namespace
+void readFiles(const QString &dir, bank::RawDatabase &db)
 {
-
-void openForReading(QFile &file)
-{
-    if (!file.open(QIODevice::ReadOnly))
-        throw IoError(file);
-}
-
-} // namespace
-
-QString readPastEndReason()
-{
-    return ioerror::text(ioerror::Reason::PastEnd);
-}
-
-Files findFiles(const QString &dir)
-{
-    return {findFileNoCase(dir, QString::fromLatin1(kIndexFileName)),
-            findFileNoCase(dir, QString::fromLatin1(kTextFileName)),
-            findFileNoCase(dir, QString::fromLatin1(kLengthFileName))};
-}
-
-quint8 readAskedCount(const QString &path)
-{
-    QFile file(path);
-    openForReading(file);
-    char first = 0;
-    const qint64 got = file.read(&first, 1);
-    if (got < 0)
-        throw IoError(file);
-    if (got == 0)
-        throw IoError(path, readPastEndReason());
-    return quint8(first);
-}
-
-Index readIndex(const QString &path)
-{
-    QFile file(path);
-    openForReading(file);
-    const qint64 records = file.size() / kRecordBytes;
-    const int count = baseCountForRecords(records);
-    if (count > kMaxQuestionCount) {
-        Index index;
-        index.records = records;
-        index.entries.resize(count);
-        return index;
+    db = bank::RawDatabase();
+    const QString tooLong =
+        QStringLiteral("файл больше %1 МБ, это не файл базы вопросов").arg(kMaxFileBytes / (1024 * 1024));
+    for (auto [name, file] : {std::pair{kIndexFileName, &db.index}, std::pair{kTextFileName, &db.texts},
+                              std::pair{kLengthFileName, &db.length}}) {
+        file->name = QString::fromLatin1(name);
+        const QString path = findFileNoCase(dir, file->name);
+        if (path.isEmpty())
+            continue;
+        file->name = QFileInfo(path).fileName();
+        file->bytes = safefile::readAll(path, kMaxFileBytes, tooLong);
+        file->present = true;
     }
-    const QByteArray bytes = file.read(records * kRecordBytes);
-    if (bytes.size() != records * kRecordBytes) {
-        if (bytes.isEmpty() && records > 0)
-            throw IoError(file);
-        throw IoError(path, readPastEndReason());
-    }
-    return parseIndex(bytes);
-}
-
-QStringList readTexts(const QString &path)
-{
-    QFile file(path);
-    openForReading(file);
-    const QByteArray text = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw IoError(file);
-    return cp1251::splitLines(text);
 }
 
 } // namespace questiondb

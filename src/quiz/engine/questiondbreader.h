@@ -1,34 +1,21 @@
 #pragma once
 
-#include "questiondb.h"
+#include "questiondbcheck.h"
 
 #include <QString>
-#include <QStringList>
 
-// Reading the question database for a test. Every failure to read a file as far as the test
-// needs throws IoError naming the file.
+// Reading the question database as it lies on disk, for a test and for ikmdb alike. The bank lies in
+// a folder students may write: its files are opened without following a link or waiting on a FIFO,
+// only regular files are read, and none larger than kMaxFileBytes.
 namespace questiondb
 {
 
-// Paths of the three files in a directory, found whatever their letter case; empty when absent.
-struct Files {
-    QString index;
-    QString texts;
-    QString length;
-};
-Files findFiles(const QString &dir);
+// Larger than any database the test can use (255 questions of at most 42 lines, each as wide as the
+// question area), so that a larger file is refused rather than read into memory.
+inline constexpr qint64 kMaxFileBytes = 16 * 1024 * 1024;
 
-// The first byte of the test-length file.
-quint8 readAskedCount(const QString &path);
-
-// The index. One too big for the test is not read: its entries are left empty, their number
-// kept for the refusal.
-Index readIndex(const QString &path);
-
-// The text file as lines.
-QStringList readTexts(const QString &path);
-
-// The reason given when a file ends before what the test needs of it.
-QString readPastEndReason();
+// Looks the three files up in `dir` whatever their letter case and reads each one there. A missing
+// file is left not present; one that cannot be read throws IoError naming it.
+void readFiles(const QString &dir, bank::RawDatabase &db);
 
 } // namespace questiondb

@@ -1,7 +1,7 @@
 #include "questiontest.h"
-#include "base/filelookup.h"
 
-#include "base/ioerror.h"
+#include "cp1251text.h"
+#include "questiondbcheck.h"
 #include "questiondbreader.h"
 
 #include <QDateTime>
@@ -30,16 +30,22 @@ QuestionTest::ReadOutcome QuestionTest::VTRead(const QString &workDir, quint32 s
 {
     using Status = ReadOutcome::Status;
     m_progress = Progress::Nothing;
-    const Files files = findFiles(workDir);
-    if (files.index.isEmpty() || files.texts.isEmpty())
+    bank::RawDatabase db;
+    readFiles(workDir, db);
+    if (!db.index.present || !db.texts.present)
         return {Status::DatabaseMissing, {}};
 
-    AskedCount = files.length.isEmpty() ? quint8(kDefaultAskedCount) : readAskedCount(files.length);
-    m_progress = Progress::AskedCountRead;
+    if (!db.length.present)
+        AskedCount = quint8(kDefaultAskedCount);
+    else if (!db.length.bytes.isEmpty())
+        AskedCount = quint8(db.length.bytes.at(0));
+    if (!db.length.present || !db.length.bytes.isEmpty())
+        m_progress = Progress::AskedCountRead;
 
-    const Index index = readIndex(files.index);
+    const Index index = parseIndex(db.index.bytes);
     BaseCount = baseCountForRecords(index.records);
-    if (const auto problem = checkDatabase(AskedCount, index))
+    // The one check that "ikmdb check" makes: a database it refuses never starts a test.
+    if (const auto problem = bank::refusal(db, bank::checkDatabase(db)))
         return {Status::Refused, *problem};
 
     const Draw draw = drawQuestions(index, AskedCount, seed);
@@ -49,12 +55,7 @@ QuestionTest::ReadOutcome QuestionTest::VTRead(const QString &workDir, quint32 s
     }
     m_progress = Progress::AssemblyBegun;
     MemoX.clear();
-    MemoV = readTexts(files.texts);
-    // An entry cut short by the end of the index is met only when its question is drawn.
-    for (int k = 1; k <= AskedCount; ++k) {
-        if (!index.entries.at(SlotQuestion[k] - 1).hasCounts)
-            throw IoError(files.index, readPastEndReason());
-    }
+    MemoV = cp1251::splitLines(db.texts.bytes);
     assemble(index, draw, MemoV);
     return {};
 }

@@ -19,7 +19,7 @@ public:
         enum class Status {
             Ready,           // slots 1..AskedCount assembled
             DatabaseMissing, // the index or the text file is absent
-            Refused,         // the database is unusable: problem says why
+            Refused,         // the database has an error: problem says which file and why
         };
         Status status = Status::Ready;
         questiondb::Problem problem;
@@ -42,8 +42,9 @@ public:
     };
 
     // Reads the database in workDir afresh, draws AskedCount different questions and assembles
-    // them with each correct answer at a random place. seed feeds every random draw. A file that
-    // cannot be read as far as needed throws IoError.
+    // them with each correct answer at a random place. seed feeds every random draw. A database
+    // that "ikmdb check" refuses is refused with the first of its errors, in Russian; a file that
+    // cannot be read at all (no regular file, too large, unreadable) throws IoError.
     ReadOutcome VTRead(const QString &workDir, quint32 seed);
 
     // The draw for `asked` questions from a checked index: first every slot's question, then

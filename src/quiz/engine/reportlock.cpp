@@ -203,7 +203,12 @@ std::unique_ptr<ReportLock::Held> takeOver(const QString &lockPath, Verdict verd
     auto held = std::make_unique<ReportLock::Held>();
     held->path = lockPath;
     held->text = text;
-    safefile::open(held->file, lockPath, safefile::Mode::AppendOnly);
+    // A lock file that only its maker may write (an older copy's) waits out its stale time.
+    try {
+        safefile::open(held->file, lockPath, safefile::Mode::AppendOnly);
+    } catch (const IoError &) {
+        return nullptr;
+    }
     if (!held->file.resize(0) || held->file.write(text) != text.size() || !held->file.flush())
         throw IoError(held->file);
     return held;
