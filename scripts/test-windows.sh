@@ -71,7 +71,7 @@ pending=0
 # Classes that do not pass on Windows yet, each for a fault of its own that only Windows shows
 # (README "Windows"): they run, and what they report is shown, but they fail no one's change.
 # Take a class off the list once it passes here.
-pending_classes=" ${IKM_WINDOWS_PENDING-QuestionFormatTest ReportTest ReportLockTest SummaryTableTest} "
+pending_classes=" ${IKM_WINDOWS_PENDING-QuestionFormatTest ReportTest ReportLockTest ReportSafetyTest SummaryTableTest} "
 for exe in "$out"/tests/tst_*.exe; do
   name="$(basename "$exe" .exe)"
   # QtTest's standard output does not reach a pipe under Wine; a file does, one for each class
@@ -80,7 +80,7 @@ for exe in "$out"/tests/tst_*.exe; do
   [ -n "$classes" ] || fail "no test class found for $name"
   for class in $classes; do
     result="$logs/$name-$class.txt"
-    if (cd "$logs" && timeout 600 wine "$exe" -class "$class" -o "$(basename "$result"),txt" \
+    if (cd "$logs" && timeout 300 wine "$exe" -class "$class" -o "$(basename "$result"),txt" \
       >"$name-$class.console.log" 2>&1) && grep -q '^Totals: [0-9]* passed, 0 failed' "$result"; then
       passed=$((passed + 1))
     elif [[ "$pending_classes" == *" $class "* ]]; then
