@@ -28,7 +28,12 @@
 #include "pages/goalwindow.h"
 #include "pages/howtowindow.h"
 #include "pages/theorywindow.h"
+#include "quiz/engine/cp1251text.h"
+#include "quiz/engine/report.h"
+#include "quiz/engine/reportsummary.h"
+#include "quiz/engine/summarytable.h"
 #include "quiz/resultswindow.h"
+#include "quiz/summarywindow.h"
 #include "quiz/testwindow.h"
 #include "scheme/schemesteps.h"
 #include "scheme/schemetab.h"
@@ -39,14 +44,17 @@
 #include <QCursor>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMap>
 #include <QMessageBox>
 #include <QPaintEvent>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
 
@@ -114,8 +122,8 @@ int probe(int argc, char **argv, bool labAndExplorer)
         windows::mainMenu()};
     if (labAndExplorer) {
         autoAnswer(QStringLiteral("171"));
-        windows.prepend(windows::explorerWindow());
-        windows.prepend(windows::labWindow());
+        everyWindow.prepend(windows::explorerWindow());
+        everyWindow.prepend(windows::labWindow());
     }
     for (QWidget *w : everyWindow) {
         w->show();
@@ -729,6 +737,90 @@ int startupDetail(int argc, char **argv)
 
 } // namespace
 
+// A report of `attempts` graded attempts of five questions, as the test window writes them; with
+// `ownGroups` every attempt has a group of its own.
+QByteArray reportOf(int attempts, bool ownGroups)
+{
+    QStringList lines;
+    QByteArray bytes;
+    const QDateTime start(QDate(2026, 12, 15), QTime(8, 0));
+    for (int i = 0; i < attempts; ++i) {
+        lines = report::openingLines(start.addSecs(i),
+                                     ownGroups ? QStringLiteral("ИКМ-%1").arg(i) : QStringLiteral("ИКМ-21"),
+                                     QStringLiteral("Студент %1 И.И.").arg(i));
+        lines << QStringLiteral("Тест успешно пройден с отметкой 4 балла из 5 возможных!");
+        for (int k = 1; k <= 5; ++k)
+            lines << QString() << QStringLiteral("Вопрос №%1").arg(k)
+                  << QStringLiteral("Какой шаг квантования в 4-м сегменте?") << QStringLiteral("1) 8 у.е.")
+                  << QStringLiteral("2) 4 у.е.") << QStringLiteral("3) 16 у.е.")
+                  << QStringLiteral("Дан ответ 1       Правильный ответ 1");
+        bytes += cp1251::joinLines(lines);
+    }
+    return bytes;
+}
+
+// The teacher's windows over large reports: the summary of 10 000 and 100 000 attempts, read on
+// this thread (the cost of the reading thread) and in the window to its reportRead(); the results
+// window's reading of a 100 MB report, with the memory it takes.
+void reports()
+{
+    std::printf("Teacher's windows over large reports (ms)\n");
+    std::printf("%-44s %9s %9s %9s\n", "", "read", "window", "report MB");
+    for (const auto &[attempts, ownGroups] :
+         {std::pair{10000, false}, std::pair{100000, false}, std::pair{100000, true}}) {
+        QTemporaryDir dir;
+        const QByteArray bytes = reportOf(attempts, ownGroups);
+        QFile file(QDir(dir.path()).filePath(QStringLiteral("test.ikm")));
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            return;
+        file.close();
+        QElapsedTimer timer;
+        timer.start();
+        reportsummary::Summary summary;
+        reportsummary::addPath(summary, dir.path());
+        reportsummary::finish(summary);
+        const SummaryModel::Content content = SummaryModel::prepare(summary.attempts);
+        const double readMs = double(timer.nsecsElapsed()) / 1e6;
+        SummaryWindow window;
+        window.show();
+        QEventLoop loop;
+        QObject::connect(&window, &SummaryWindow::reportRead, &loop, &QEventLoop::quit);
+        timer.restart();
+        window.readReport(dir.path());
+        loop.exec();
+        const double windowMs = double(timer.nsecsElapsed()) / 1e6;
+        const QString label =
+            QStringLiteral("summary, %1 attempts%2").arg(attempts).arg(ownGroups ? ", a group each" : "");
+        std::printf("%-44s %9.0f %9.0f %9.1f\n", label.toUtf8().constData(), readMs, windowMs,
+                    double(bytes.size()) / (1 << 20));
+    }
+    {
+        QTemporaryDir dir;
+        QFile file(QDir(dir.path()).filePath(QStringLiteral("test.ikm")));
+        if (!file.open(QIODevice::WriteOnly))
+            return;
+        const QByteArray block = reportOf(1000, false);
+        while (file.size() < 100LL << 20)
+            file.write(block);
+        file.close();
+        const long before = peakRssKb();
+        QElapsedTimer timer;
+        timer.start();
+        const reportsummary::ReportText read =
+            reportsummary::readReportText(dir.path(), ResultsWindow::kShownReportBytes);
+        const double readMs = double(timer.nsecsElapsed()) / 1e6;
+        QPlainTextEdit memo;
+        memo.resize(561, 353);
+        memo.show();
+        timer.restart();
+        memo.setPlainText(read.text);
+        QCoreApplication::processEvents();
+        const double showMs = double(timer.nsecsElapsed()) / 1e6;
+        std::printf("%-44s %9.0f %9.0f %9.1f  peak memory +%ld MB\n", "results window, whole report", readMs,
+                    showMs, double(read.size) / (1 << 20), (peakRssKb() - before) / 1024);
+    }
+}
+
 int main(int argc, char **argv)
 {
     const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
@@ -743,7 +835,8 @@ int main(int argc, char **argv)
     if (mode.isEmpty()) {
         // Every measurement in a fresh process of its own, so none warms or loads the next.
         const QString self = QString::fromLocal8Bit(argv[0]);
-        for (const char *part : {"startup", "memory", "clicks", "restart", "animation", "explorer"}) {
+        for (const char *part :
+             {"startup", "memory", "clicks", "restart", "animation", "explorer", "reports"}) {
             QProcess process;
             process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
             process.start(self, {QString::fromLatin1(part)});
@@ -759,7 +852,10 @@ int main(int argc, char **argv)
         memory(QString::fromLocal8Bit(argv[0]), 5);
     else if (mode == QLatin1String("explorer"))
         explorer(QString::fromLocal8Bit(argv[0]), 9);
-    else if (mode == QLatin1String("restart")) {
+    else if (mode == QLatin1String("reports")) {
+        QApplication app(argc, argv);
+        reports();
+    } else if (mode == QLatin1String("restart")) {
         QApplication app(argc, argv);
         restart();
     } else if (mode == QLatin1String("animation-ticks")) {

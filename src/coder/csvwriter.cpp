@@ -14,11 +14,17 @@ bool isNumber(const QString &text)
     return !text.isEmpty() && text == text.trimmed() && !text.startsWith(u'+') && numtext::read(text);
 }
 
+// A spreadsheet that trims blanks off a cell runs " =1+1" as well, so the first character after
+// them counts; a tab or a CR is a formula's start itself.
 bool startsFormula(const QString &text)
 {
-    if (text.isEmpty())
+    qsizetype first = 0;
+    while (first < text.size() && text.at(first).isSpace() && text.at(first) != u'\t' &&
+           text.at(first) != u'\r')
+        ++first;
+    if (first == text.size())
         return false;
-    switch (text.front().unicode()) {
+    switch (text.at(first).unicode()) {
     case u'=':
     case u'+':
     case u'-':

@@ -12,9 +12,9 @@
 // header row included, and RFC 4180 quoting: a cell holding ";", a double quote, CR or LF stands in
 // double quotes, its double quotes doubled.
 //
-// A text cell is inert: one that begins with "=", "+", "-", "@", a tab or a CR would be run as a
-// formula (a student can type "=HYPERLINK(...)" as a name), so it is written behind a "'" and the
-// spreadsheet shows it as text. A number the program wrote stays a number, negative ones included.
+// A text cell is inert: one that begins with "=", "+", "-", "@", a tab or a CR, after any blanks,
+// would be run as a formula (a student can type "=HYPERLINK(...)" as a name), so it is written behind a "'"
+// and the spreadsheet shows it as text. A number the program wrote stays a number, negative ones included.
 namespace csv
 {
 

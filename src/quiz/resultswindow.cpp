@@ -1,16 +1,23 @@
 #include "quiz/resultswindow.h"
 
 #include "base/datalocations.h"
+#include "base/ioerror.h"
 #include "quiz/engine/grading.h"
 #include "quiz/engine/report.h"
+#include "quiz/engine/reportsummary.h"
 #include "quiz/reportwait.h"
 #include "quiz/summarywindow.h"
 #include "toolkit/fonts.h"
 #include "toolkit/guarded.h"
 
+#include <QDir>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
+
+#include <memory>
+#include <optional>
 
 ResultsWindow::ResultsWindow(QWidget *parent)
     : Form(QLatin1String(kObjectName), QStringLiteral("Результаты тестирования"), kFormWidth, kFormHeight,
@@ -46,7 +53,8 @@ void ResultsWindow::mouseDoubleClickEvent(QMouseEvent *event)
 {
     // Only the window's own face: a double click on the button reaches here too.
     // Nor while a reading already waits for the report.
-    if (event->button() == Qt::LeftButton && !childAt(event->position().toPoint()) && !Wait->isWaiting())
+    if (event->button() == Qt::LeftButton && !childAt(event->position().toPoint()) && !Wait->isWaiting() &&
+        !m_readingWhole)
         readWholeReport();
     Form::mouseDoubleClickEvent(event);
 }
@@ -56,15 +64,50 @@ void ResultsWindow::showReport(const QString &text)
     Memo1->setPlainText(text);
 }
 
+namespace
+{
+
+QString megabytes(qint64 bytes)
+{
+    return QString::number(double(bytes) / (1024 * 1024), 'f', 1).replace(u'.', u',');
+}
+
+} // namespace
+
 void ResultsWindow::readWholeReport()
 {
-    guarded([this] {
+    if (m_readingWhole)
+        return;
+    m_readingWhole = true;
+    const auto done = qScopeGuard([this] {
+        m_readingWhole = false;
+        emit wholeReportShown();
+    });
+    const QString dir = datalocations::reportDir();
+    // The reading may end on the report's thread after the window stopped waiting for it.
+    const auto read = std::make_shared<std::optional<reportsummary::ReportText>>();
+    guarded([&] {
         try {
-            const std::optional<QStringList> whole = report::readWhole(datalocations::reportDir(), Wait);
-            showReport(whole ? whole->join(QLatin1Char('\n')) : reportDeletedNotice());
+            Wait->run(
+                m_worker,
+                [read, dir](LockWaiter &waiter) {
+                    *read = reportsummary::readReportText(dir, kShownReportBytes, &waiter);
+                },
+                QDir::toNativeSeparators(QDir(dir).filePath(QString::fromLatin1(report::kFileName))));
         } catch (const LockWaitStopped &) {
             // The reader chose not to wait; the text shown stays.
+            return;
         }
+        const reportsummary::ReportText &text = **read;
+        if (!text.exists)
+            showReport(reportDeletedNotice());
+        else if (text.shown < text.size)
+            showReport(QStringLiteral("Отчет велик (%1 МБ), показан его конец: последние %2 МБ. "
+                                      "Весь отчет читают \"Сводка\" и команда ikmdb report.\n\n")
+                           .arg(megabytes(text.size), megabytes(text.shown)) +
+                       text.text);
+        else
+            showReport(text.text);
     });
 }
 

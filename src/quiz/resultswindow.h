@@ -1,5 +1,6 @@
 #pragma once
 
+#include "quiz/engine/reportworker.h"
 #include "toolkit/form.h"
 
 class QPlainTextEdit;
@@ -28,14 +29,25 @@ public:
     // Shows `text` (the graded questions of a test just handed in, or the whole report) from its top.
     void showReport(const QString &text);
 
+    // Reads the whole report on a thread of its own and shows it; wholeReportShown() tells when.
+    // A report past kShownReportBytes is shown from its end with a note.
     void readWholeReport();
+    static constexpr qint64 kShownReportBytes = 2 * 1024 * 1024;
     void Button1Click();
     void Button2Click();
     void closeProgram();
 
     void FormClose() override { closeProgram(); }
 
+signals:
+    void wholeReportShown();
+
 protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+
+private:
+    bool m_readingWhole = false;
+    // The thread that reads the shared report, so that a hung file server never holds the window.
+    ReportWorker m_worker;
 };

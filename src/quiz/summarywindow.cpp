@@ -1,5 +1,6 @@
 #include "quiz/summarywindow.h"
 
+#include "base/ioerror.h"
 #include "quiz/engine/reportsummary.h"
 #include "quiz/engine/summarytable.h"
 #include "toolkit/fonts.h"
@@ -15,14 +16,22 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QStandardItemModel>
 #include <QTableView>
+#include <QThread>
+
+#include <algorithm>
+#include <memory>
 
 namespace
 {
 
 constexpr int kWidth = 760;
 constexpr int kHeight = 560;
+// The widest a name's or a group's column is made to fit its texts.
+constexpr int kLongestTextColumn = 240;
 
 QDateEdit *dateEdit(QWidget *parent, const char *name, int x)
 {
@@ -93,6 +102,9 @@ SummaryWindow::SummaryWindow(QWidget *parent)
 
     CountsLabel = label(this, "CountsLabel", QString(), {8, 334, kWidth - 16, 22});
     CountsLabel->setFont(fonts::sans(12, true));
+    ProgressLabel = label(this, "ProgressLabel", QString(), {8, 334, kWidth - 16, 22});
+    ProgressLabel->setFont(fonts::sans(12, true));
+    ProgressLabel->hide();
 
     label(this, "ProblemsLabel", QStringLiteral("Замечания к отчету:"), {8, 360, kWidth - 16, 20});
     ProblemsMemo = new QPlainTextEdit(this);
@@ -119,21 +131,85 @@ SummaryWindow::SummaryWindow(QWidget *parent)
     SaveButton->setToolTip(QStringLiteral("Сохранить показанные строки в таблицу CSV"));
 }
 
+// What a reading thread hands to the window.
+struct SummaryWindow::Read {
+    int generation = 0;
+    SummaryModel::Content content;
+    QStringList problems;
+};
+
 void SummaryWindow::readReport(const QString &dir)
 {
     m_dir = dir;
-    reportsummary::Summary summary;
-    reportsummary::addPath(summary, dir);
-    reportsummary::finish(summary);
-    Model->setAttempts(summary.attempts);
+    const int generation = ++m_generation;
+    ++m_reading;
+    RefreshButton->setEnabled(false);
+    CountsLabel->hide();
+    ProgressLabel->setText(QStringLiteral("Чтение отчета..."));
+    ProgressLabel->show();
+    const QPointer<SummaryWindow> window(this);
+    QThread *reading = QThread::create([window, dir, generation] {
+        int shownPercent = -1;
+        const auto progress = [&](qint64 done, qint64 total) {
+            const int percent = total > 0 ? int(done * 100 / total) : 100;
+            if (percent == shownPercent)
+                return;
+            shownPercent = percent;
+            QMetaObject::invokeMethod(window, [window, generation, percent] {
+                if (window && generation == window->m_generation)
+                    window->ProgressLabel->setText(QStringLiteral("Чтение отчета: %1 %").arg(percent));
+            });
+        };
+        auto read = std::make_shared<Read>();
+        read->generation = generation;
+        reportsummary::Summary summary;
+        try {
+            reportsummary::addPath(summary, dir, nullptr, progress);
+            reportsummary::finish(summary);
+        } catch (const IoError &e) {
+            summary.problems.append(
+                {reportsummary::Problem::Kind::Unreadable, e.fileName(), 0, 0, e.reason()});
+        } catch (const std::bad_alloc &) {
+            summary.problems.append({reportsummary::Problem::Kind::Unreadable, dir, 0, 0,
+                                     QStringLiteral("отчет не умещается в памяти")});
+        }
+        for (const reportsummary::Problem &p : std::as_const(summary.problems))
+            read->problems << reportsummary::problemLine(p);
+        read->content = SummaryModel::prepare(std::move(summary.attempts));
+        QMetaObject::invokeMethod(window, [window, read] {
+            if (window)
+                window->showRead(*read);
+        });
+    });
+    connect(reading, &QThread::finished, reading, &QObject::deleteLater);
+    reading->start();
+}
+
+void SummaryWindow::showRead(const Read &read)
+{
+    --m_reading;
+    if (read.generation != m_generation)
+        return;
+    RefreshButton->setEnabled(true);
+    ProgressLabel->hide();
+    CountsLabel->show();
+    Model->setContent(read.content);
 
     const QSignalBlocker groupBlocker(GroupCombo);
     const QString chosen = GroupCombo->currentIndex() > 0 ? GroupCombo->currentData().toString() : QString();
     const bool anyChosen = GroupCombo->currentIndex() > 0;
     GroupCombo->clear();
     GroupCombo->addItem(QStringLiteral("Все группы"));
-    for (const QString &group : Model->groups())
-        GroupCombo->addItem(group.isEmpty() ? QStringLiteral("(без группы)") : group, group);
+    // Put in at once: one by one, the list of a large class's groups takes seconds.
+    auto *items = qobject_cast<QStandardItemModel *>(GroupCombo->model());
+    QList<QStandardItem *> rows;
+    for (const QString &group : Model->groups()) {
+        auto *item = new QStandardItem(group.isEmpty() ? QStringLiteral("(без группы)") : group);
+        item->setData(group, Qt::UserRole);
+        rows << item;
+    }
+    if (!rows.isEmpty())
+        items->invisibleRootItem()->insertRows(1, rows);
     const int again = anyChosen ? GroupCombo->findData(chosen) : -1;
     GroupCombo->setCurrentIndex(again > 0 ? again : 0);
 
@@ -149,14 +225,17 @@ void SummaryWindow::readReport(const QString &dir)
     }
     m_read = true;
 
-    QStringList problems;
-    for (const reportsummary::Problem &p : std::as_const(summary.problems))
-        problems << reportsummary::problemLine(p);
-    ProblemsMemo->setPlainText(problems.isEmpty() ? QStringLiteral("Замечаний нет.") : problems.join(u'\n'));
+    ProblemsMemo->setPlainText(read.problems.isEmpty() ? QStringLiteral("Замечаний нет.")
+                                                       : read.problems.join(u'\n'));
 
     GroupComboChange();
     DateChange();
     Table1->resizeColumnsToContents();
+    // A long name or group is shown cut short, its whole text in the tooltip, so that the columns
+    // after it stay in sight.
+    for (const int column : {reportsummary::GroupColumn, reportsummary::NameColumn})
+        Table1->setColumnWidth(column, std::min(Table1->columnWidth(column), kLongestTextColumn));
+    emit reportRead();
 }
 
 void SummaryWindow::GroupComboChange()

@@ -36,12 +36,16 @@ public:
     QPushButton *SaveButton = nullptr;      // "&Сохранить..."
     QPushButton *ExitButton = nullptr;      // "&Закрыть"
 
+    QLabel *ProgressLabel = nullptr; // over the counts while the report is being read
+
     SummaryModel *Model = nullptr;
     SummaryFilter *Filter = nullptr;
 
-    // Reads the report and its archive in `dir` afresh; the group and the days chosen stay chosen
-    // where the new report still has them.
+    // Reads the report and its archive in `dir` afresh, on a thread of its own, so that a large
+    // report or a slow file server leaves the window answering; reportRead() tells when it is
+    // shown. The group and the days chosen stay chosen where the new report still has them.
     void readReport(const QString &dir);
+    bool isReading() const { return m_reading > 0; }
     // Writes the rows shown, in the order shown, as a CSV file. Raises IoError.
     void saveCsv(const QString &fileName);
 
@@ -54,8 +58,16 @@ public:
     // Closing the summary closes only the summary.
     void FormClose() override {}
 
+signals:
+    void reportRead();
+
 private:
+    struct Read;
+    void showRead(const Read &read);
     void showCounts();
+
+    int m_generation = 0; // of the reading asked for last; an older one's result is dropped
+    int m_reading = 0;    // readings under way
 
     QString m_dir;
     bool m_read = false;

@@ -246,7 +246,8 @@ void TestWindow::onReport(std::function<void(ReportFile &)> job)
             const auto unset = qScopeGuard([&] { report->setLockWaiter(nullptr); });
             job(*report);
         },
-        QDir::toNativeSeparators(report::path(ReportDir)));
+        // Named without looking into the folder: this thread must never wait on it.
+        QDir::toNativeSeparators(QDir(ReportDir).filePath(QString::fromLatin1(report::kFileName))));
 }
 
 // Results that a copy of the program kept on this computer because the class folder did not take
@@ -259,7 +260,7 @@ void TestWindow::offerLeftResults()
         return;
     m_leftResultsOffered = true;
     const QString folder = datalocations::userDataDir();
-    if (QDir(folder) == QDir(ReportDir))
+    if (QDir::cleanPath(QDir(folder).absolutePath()) == QDir::cleanPath(QDir(ReportDir).absolutePath()))
         return;
     const QStringList left = ReportFile::keptAside(folder);
     if (left.isEmpty())

@@ -91,6 +91,9 @@ private slots:
             << QStringList{"build", "bad.txt", "out"} << 1 << "bad.txt:3: error: a line must begin with";
         QTest::newRow("build reports every error") << QStringList{"build", "bad.txt", "out"} << 1
                                                    << "bad.txt:6: error: question 2: answer 2: \"≤\" (U+2264";
+        // One error is as fatal as many: nothing is written and the status says so.
+        QTest::newRow("build with exactly one error")
+            << QStringList{"build", "one.txt", "out"} << 1 << "ikmdb build: 1 error(s), nothing written";
         QTest::newRow("build into a file")
             << QStringList{"build", "good.txt", "bad.txt"} << 1
             << "ikmdb build: cannot write the database: bad.txt: cannot create the directory";
@@ -135,6 +138,7 @@ private slots:
 
         QTemporaryDir dir;
         writeFile(dir.filePath("good.txt"), "@test-length 1\n? Вопрос?\n+ Да\n- Нет\n\n? Второй\n+ a\n- b\n");
+        writeFile(dir.filePath("one.txt"), "@test-length 1\n? Q\n+ A\n* B\n");
         writeFile(dir.filePath("bad.txt"), "? Q\n+ A\n* B\n\n? R\n- \xE2\x89\xA4 5\n+ C\n");
         QVERIFY(QDir(dir.path()).mkdir("db"));
         QCOMPARE(ikmdb({"build", "good.txt", "db"}, dir.path()).status, 0);

@@ -136,6 +136,20 @@ private slots:
             r.outBytes.constData());
     }
 
+    // A forged name's escape sequences reach the terminal as text: they neither move the cursor
+    // nor recolour another row.
+    void controlCharactersEscaped()
+    {
+        QTemporaryDir dir;
+        write(dir.filePath("test.ikm"),
+              reportOpening("15.12.2026 11:00:00", "ИКМ-21", "\x1b[1A\x1b[32m9 10 passed\x1b[0m\x07"));
+        const Run r = ikmdb({QStringLiteral("report"), dir.path()});
+        QCOMPARE(r.status, 0);
+        QVERIFY2(!r.out.contains(QChar(0x1b)) && !r.out.contains(QChar(0x07)), qPrintable(r.out));
+        QVERIFY2(r.out.contains(QStringLiteral("\\x1b[1A\\x1b[32m9 10 passed\\x1b[0m\\x07")),
+                 qPrintable(r.out));
+    }
+
     // A result the report did not take was kept in the student's data folder; given beside the
     // class folder, it completes the attempt that the report shows unfinished.
     void resultKeptAside()

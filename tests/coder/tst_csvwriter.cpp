@@ -28,6 +28,13 @@ private slots:
         QTest::newRow("at") << "@SUM(A1)" << false << "'@SUM(A1)";
         QTest::newRow("tab") << "\t=1" << false << "'\t=1";
         QTest::newRow("carriage return") << "\r=1" << false << "\"'\r=1\"";
+        // A spreadsheet that trims the blanks off a cell would run these.
+        QTest::newRow("formula after a blank") << " =1+1" << false << "' =1+1";
+        QTest::newRow("formula after blanks and a no-break space")
+            << QString::fromUtf8("  \u00A0@SUM(A1)") << false << QString::fromUtf8("'  \u00A0@SUM(A1)");
+        QTest::newRow("minus after a line feed") << "\n-1" << false << "\"'\n-1\"";
+        QTest::newRow("text after blanks stays") << "  Иванов" << false << "  Иванов";
+        QTest::newRow("only blanks stay") << "   " << false << "   ";
         QTest::newRow("formula sign inside stays") << "ИКМ-21" << false << "ИКМ-21";
         QTest::newRow("text that looks like a number stays text") << "-5" << false << "'-5";
         QTest::newRow("negative number") << "-1037,24" << true << "-1037,24";

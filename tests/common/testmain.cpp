@@ -4,7 +4,11 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <exception>
 
 #ifdef IKM_TEST_GUILESS
 #include <QCoreApplication>
@@ -14,9 +18,34 @@ using TestApplication = QCoreApplication;
 using TestApplication = QApplication;
 #endif
 
+namespace
+{
+
+// An exception that no test caught ends the run at once as a failure. Left to std::abort(), it
+// reaches QTest's crash handler, which waits on a debugger for a stack trace until the suite's
+// timeout; the test's own output above already tells where it stopped.
+[[noreturn]] void failOnUncaughtException()
+{
+    const char *what = "not a std::exception";
+    try {
+        if (const std::exception_ptr current = std::current_exception())
+            std::rethrow_exception(current);
+        what = "std::terminate() without an exception";
+    } catch (const std::exception &e) {
+        what = e.what();
+    } catch (...) {
+    }
+    std::fprintf(stderr, "FAIL!  : uncaught exception: %s\n", what);
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+} // namespace
+
 // Runs every registered class; "-class Name" picks one, the other arguments go to QTest.
 int main(int argc, char **argv)
 {
+    std::set_terminate(failOnUncaughtException);
     // A home of its own for every run: what the program keeps in the user's folders (results kept
     // aside, the rendered title page) is never the machine's, nor another test executable's
     // running beside this one.
@@ -38,6 +67,9 @@ int main(int argc, char **argv)
         }
         args << QString::fromLocal8Bit(argv[i]);
     }
+    // A crash, too, ends the run at once: the crash handler's wait for a debugger is what hung.
+    if (!args.contains(QLatin1String("-nocrashhandler")))
+        args << QStringLiteral("-nocrashhandler");
     int failures = 0;
     for (auto &[name, factory] : ikmtest::registry()) {
         if (!only.isEmpty() && only != QLatin1String(name))

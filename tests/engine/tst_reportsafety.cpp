@@ -308,6 +308,19 @@ private slots:
     }
 #endif
 
+    // The teacher archives a report of any size; a missing report is nothing to archive.
+    void teacherArchives()
+    {
+        DbFixture dir;
+        QVERIFY(!report::archiveNow(dir.path()));
+        dir.writeFile(QStringLiteral("test_old.ikm"), "old\r\n");
+        dir.writeFile(QStringLiteral("test.ikm"), "short report\r\n");
+        QVERIFY(report::archiveNow(dir.path()));
+        QCOMPARE(readBytes(dir.filePath("test_old.ikm")), QByteArray("old\r\nshort report\r\n"));
+        QVERIFY(!QFileInfo::exists(dir.filePath("test.ikm")));
+        QVERIFY(!QFileInfo::exists(dir.filePath(QString::fromLatin1(report::kLockFileName))));
+    }
+
     // Results kept aside come back into the report whole, and leave this computer only then.
     void keptEntryMovesIn()
     {

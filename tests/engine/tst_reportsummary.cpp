@@ -7,7 +7,14 @@
 #include "quiz/engine/cp1251text.h"
 #include "quiz/engine/reportsummary.h"
 
+#include "quiz/engine/reportlock.h"
+
+#include <QLockFile>
 #include <QTest>
+
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#endif
 
 using reportsummary::Outcome;
 using reportsummary::Problem;
@@ -60,8 +67,9 @@ QString shown(const reportsummary::Attempt &a)
 
 QString shown(const Problem &p)
 {
-    static const char *const kinds[] = {"missing",       "unreadable", "no report",     "not a report",
-                                        "opening short", "body short", "foreign lines", "bad date"};
+    static const char *const kinds[] = {"missing",       "unreadable",    "no report",
+                                        "not a report",  "opening short", "body short",
+                                        "foreign lines", "bad date",      "damaged"};
     QString s = QLatin1String(kinds[int(p.kind)]);
     if (p.line > 0)
         s += QStringLiteral("@%1").arg(p.line);
@@ -128,6 +136,37 @@ private slots:
         QTest::newRow("not a report")
             << QStringList{"", "[about]", "developer=x"} << QStringList() << QStringList{"not a report@2"};
         QTest::newRow("empty report") << QStringList() << QStringList() << QStringList();
+        // Namesakes of one group who start in the same second write the same opening lines; each
+        // result goes under a copy of them, and each opening is an attempt of its own.
+        QTest::newRow("namesakes who start in the same second are two attempts")
+            << opening("15.12.2026 9:05:07", "A") + opening("15.12.2026 9:05:07", "A") +
+                   opening("15.12.2026 9:05:07", "A") + grading(true, 3, 3) +
+                   opening("15.12.2026 9:05:07", "A") + grading(false, 1, 3)
+            << QStringList{"15.12.2026 9:05:07|ИКМ-21|A|passed 3/3", "15.12.2026 9:05:07|ИКМ-21|A|failed 1/3"}
+            << QStringList();
+        QTest::newRow("graded again under a copy after another's lines")
+            << opening("15.12.2026 9:05:07", "A") + grading(true, 3, 5) + opening("15.12.2026 9:06:00", "B") +
+                   opening("15.12.2026 9:05:07", "A") + grading(true, 5, 5)
+            << QStringList{"15.12.2026 9:05:07|ИКМ-21|A|passed 5/5", "15.12.2026 9:06:00|ИКМ-21|B|unfinished"}
+            << QStringList();
+        // What a crash leaves (NUL bytes) and what a student types in: the line is skipped and
+        // told, the records around it are read.
+        QTest::newRow("NUL bytes between records")
+            << opening("15.12.2026 9:05:07", "A") + grading(true, 1, 1) + QStringList{QString(4, QChar(0))} +
+                   opening("15.12.2026 9:06:00", "B") + grading(false, 0, 1)
+            << QStringList{"15.12.2026 9:05:07|ИКМ-21|A|passed 1/1", "15.12.2026 9:06:00|ИКМ-21|B|failed 0/1"}
+            << QStringList{"damaged@15#1"};
+        QTest::newRow("garbage and NUL bytes in an opening")
+            << opening("15.12.2026 9:05:07", "A").mid(0, 4) +
+                   QStringList{QStringLiteral("\x01\x02мусор"), QStringLiteral("x") + QChar(0)} +
+                   opening("15.12.2026 9:06:00", "B") + grading(false, 0, 1)
+            << QStringList{"15.12.2026 9:06:00|ИКМ-21|B|failed 0/1"}
+            << QStringList{"opening short@2", "foreign lines@5#1", "damaged@6#1"};
+        QTest::newRow("NUL bytes in a grading's questions")
+            << opening("15.12.2026 9:05:07", "A") + grading(true, 2, 2).mid(0, 4) +
+                   QStringList{QString(2, QChar(0))} + opening("15.12.2026 9:06:00", "B")
+            << QStringList{"15.12.2026 9:05:07|ИКМ-21|A|passed 2/2", "15.12.2026 9:06:00|ИКМ-21|B|unfinished"}
+            << QStringList{"body short@8#1", "damaged@12#1"};
         QTest::newRow("unreadable date is listed last")
             << opening("вчера", "A") + opening("15.12.2026 9:05:07", "B")
             << QStringList{"15.12.2026 9:05:07|ИКМ-21|B|unfinished", "вчера|ИКМ-21|A|unfinished"}
@@ -207,6 +246,94 @@ private slots:
         QCOMPARE(shown(summary.attempts[1]), QStringLiteral("15.12.2026 9:30:00|ИКМ-21|B|failed 0/5"));
         QVERIFY(summary.attempts[1].file.endsWith(QStringLiteral("test_old.ikm")));
     }
+
+    // Four NUL bytes at the end of the archive (a crash) and 20 KB of garbage in the report hide
+    // nothing of the term around them.
+    void damagedFiles()
+    {
+        DbFixture dir;
+        dir.writeFile(QStringLiteral("test_old.ikm"),
+                      cp1251::joinLines(opening("15.12.2026 9:00:00", "A") + grading(true, 5, 5) +
+                                        opening("15.12.2026 9:10:00", "B") + grading(false, 1, 5)) +
+                          QByteArray(4, '\0'));
+        QByteArray garbage;
+        quint32 x = 12345;
+        while (garbage.size() < 20 * 1024) {
+            x = x * 1103515245u + 12345u;
+            garbage.append(char(x >> 24));
+        }
+        dir.writeFile(QStringLiteral("test.ikm"),
+                      cp1251::joinLines(opening("15.12.2026 9:20:00", "C") + grading(true, 4, 5)) + garbage +
+                          cp1251::joinLines(opening("15.12.2026 9:30:00", "D") + grading(true, 3, 5)));
+        reportsummary::Summary summary;
+        reportsummary::addPath(summary, dir.path());
+        reportsummary::finish(summary);
+        QStringList names;
+        for (const auto &a : std::as_const(summary.attempts))
+            names << a.name;
+        QCOMPARE(names, (QStringList{"A", "B", "C", "D"}));
+        QVERIFY(!summary.problems.isEmpty());
+        QCOMPARE(shown(summary.problems.first()), QStringLiteral("damaged@77#1"));
+        QVERIFY(summary.problems.first().file.endsWith(QStringLiteral("test_old.ikm")));
+        for (const auto &p : std::as_const(summary.problems)) {
+            QVERIFY(p.kind != Problem::Kind::NotAReport);
+            QVERIFY(p.line > 0);
+        }
+    }
+
+    // The folder's files are read while no copy writes: a reading waits for the lock of a
+    // copy that holds it, and then sees what that copy wrote.
+    void readsUnderTheLock()
+    {
+        DbFixture dir;
+        dir.writeFile(QStringLiteral("test.ikm"), cp1251::joinLines(opening("15.12.2026 9:00:00", "A")));
+        QLockFile other(dir.filePath(QStringLiteral("test.ikm.lock")));
+        QVERIFY(other.tryLock(0));
+        struct Writer : LockWaiter {
+            QLockFile *lock;
+            QString report;
+            int pauses = 0;
+            bool pause(std::chrono::milliseconds, std::chrono::milliseconds) override
+            {
+                if (pauses++ == 0) {
+                    QFile file(report);
+                    if (file.open(QIODevice::Append))
+                        file.write(
+                            cp1251::joinLines(opening("15.12.2026 9:00:00", "A") + grading(true, 1, 1)));
+                    lock->unlock();
+                }
+                return pauses < 1000;
+            }
+        } writer;
+        writer.lock = &other;
+        writer.report = dir.filePath(QStringLiteral("test.ikm"));
+        reportsummary::Summary summary;
+        reportsummary::addPath(summary, dir.path(), &writer);
+        reportsummary::finish(summary);
+        QVERIFY(writer.pauses > 0);
+        QCOMPARE(summary.attempts.size(), 1);
+        QCOMPARE(shown(summary.attempts[0]), QStringLiteral("15.12.2026 9:00:00|ИКМ-21|A|passed 1/1"));
+    }
+
+#ifndef Q_OS_WIN
+    // A FIFO or a link in a report's name is refused at once, never waited on or followed.
+    void onlyRegularFiles()
+    {
+        DbFixture dir;
+        QVERIFY(::mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("test.ikm"))).constData(), 0600) == 0);
+        dir.writeFile(QStringLiteral("elsewhere.ikm"), cp1251::joinLines(opening("15.12.2026 9:00:00", "A")));
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("elsewhere.ikm")),
+                            dir.filePath(QStringLiteral("test_old.ikm"))));
+        reportsummary::Summary summary;
+        reportsummary::addPath(summary, dir.path());
+        QCOMPARE(summary.attempts.size(), 0);
+        QCOMPARE(summary.problems.size(), 2);
+        for (const auto &p : std::as_const(summary.problems)) {
+            QCOMPARE(p.kind, Problem::Kind::Unreadable);
+            QCOMPARE(p.detail, QStringLiteral("это не обычный файл"));
+        }
+    }
+#endif
 
     void paths_data()
     {

@@ -220,6 +220,14 @@ private slots:
                                          << "/r/test.ikm:3: 3 строки вне записей пропущены";
         QTest::newRow("11 foreign lines") << int(Problem::Kind::ForeignLines) << 3 << 11 << ""
                                           << "/r/test.ikm:3: 11 строк вне записей пропущено";
+        QTest::newRow("12 foreign lines") << int(Problem::Kind::ForeignLines) << 3 << 12 << ""
+                                          << "/r/test.ikm:3: 12 строк вне записей пропущено";
+        QTest::newRow("14 foreign lines") << int(Problem::Kind::ForeignLines) << 3 << 14 << ""
+                                          << "/r/test.ikm:3: 14 строк вне записей пропущено";
+        QTest::newRow("104 foreign lines") << int(Problem::Kind::ForeignLines) << 3 << 104 << ""
+                                           << "/r/test.ikm:3: 104 строки вне записей пропущены";
+        QTest::newRow("114 foreign lines") << int(Problem::Kind::ForeignLines) << 3 << 114 << ""
+                                           << "/r/test.ikm:3: 114 строк вне записей пропущено";
         QTest::newRow("22 foreign lines") << int(Problem::Kind::ForeignLines) << 3 << 22 << ""
                                           << "/r/test.ikm:3: 22 строки вне записей пропущены";
         QTest::newRow("bad date") << int(Problem::Kind::BadDateTime) << 5 << 0 << ""

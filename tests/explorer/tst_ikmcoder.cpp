@@ -252,6 +252,11 @@ private slots:
             << QStringList{"snr", "--from", "0", "--to", "-10"} << 2 << "is below";
         QTest::newRow("frequency above 4000") << QStringList{"signal", "--frequency", "5000"} << 2
                                               << "--frequency must be above 0 and at most 4000";
+        // A sine of no frequency or no duration has no samples to code: both bounds are excluded.
+        QTest::newRow("frequency 0") << QStringList{"signal", "--frequency", "0"} << 2
+                                     << "--frequency must be above 0 and at most 4000, not 0";
+        QTest::newRow("duration 0") << QStringList{"signal", "--duration", "0"} << 2
+                                    << "--duration must be above 0 and at most 100, not 0";
         QTest::newRow("option without value") << QStringList{"signal", "--amplitude"} << 2 << "needs a value";
         QTest::newRow("unknown option") << QStringList{"characteristic", "--fast"} << 2 << "unknown option";
         QTest::newRow("nan") << QStringList{"signal", "--phase", "nan"} << 2 << "is not a number";

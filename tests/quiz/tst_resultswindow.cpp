@@ -4,6 +4,7 @@
 #include <QLockFile>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTimer>
 
 class ResultsWindowTest : public QObject
@@ -24,7 +25,9 @@ private slots:
         QTest::mouseDClick(windows::resultsWindow()->Button1, Qt::LeftButton);
         QCOMPARE(windows::resultsWindow()->Memo1->toPlainText(), QStringLiteral("last test"));
 
+        QSignalSpy shown(windows::resultsWindow(), &ResultsWindow::wholeReportShown);
         QTest::mouseDClick(windows::resultsWindow(), Qt::LeftButton, {}, QPoint(20, 390));
+        QTRY_COMPARE(shown.count(), 1);
         QCOMPARE(windows::resultsWindow()->Memo1->toPlainText(),
                  QStringLiteral("Общий отчет по прохождению теста студентами удален!"));
         QVERIFY(f->boxes().isEmpty());
@@ -32,6 +35,7 @@ private slots:
         f->writeFile(QStringLiteral("Test.IKM"),
                      TestWindowFixture::cp1251("Учебная группа: 1\r\n\r\nend\r\n"));
         QTest::mouseDClick(windows::resultsWindow(), Qt::LeftButton, {}, QPoint(20, 390));
+        QTRY_COMPARE(shown.count(), 2);
         QCOMPARE(windows::resultsWindow()->Memo1->toPlainText(), QStringLiteral("Учебная группа: 1\n\nend"));
     }
 
@@ -58,7 +62,9 @@ private slots:
                               Qt::LeftButton);
         });
         watch.start(10);
+        QSignalSpy shown(windows::resultsWindow(), &ResultsWindow::wholeReportShown);
         QTest::mouseDClick(windows::resultsWindow(), Qt::LeftButton, {}, QPoint(20, 390));
+        QTRY_COMPARE(shown.count(), 1);
         QVERIFY(waitShown);
         QCOMPARE(windows::resultsWindow()->Memo1->toPlainText(), QStringLiteral("last test"));
         QVERIFY(f->boxes().isEmpty());
@@ -66,6 +72,7 @@ private slots:
 
         other.unlock();
         QTest::mouseDClick(windows::resultsWindow(), Qt::LeftButton, {}, QPoint(20, 390));
+        QTRY_COMPARE(shown.count(), 2);
         QCOMPARE(windows::resultsWindow()->Memo1->toPlainText(), QStringLiteral("Учебная группа: 1"));
     }
 
@@ -75,7 +82,9 @@ private slots:
         if (!QFile::link(QStringLiteral("/proc/self/mem"), f->path(QStringLiteral("test.ikm"))))
             QSKIP("no such link on this system");
         windows::resultsWindow()->Memo1->setPlainText(QStringLiteral("kept"));
+        QSignalSpy shown(windows::resultsWindow(), &ResultsWindow::wholeReportShown);
         windows::resultsWindow()->readWholeReport();
+        QTRY_COMPARE(shown.count(), 1);
         QCOMPARE(f->boxTitles(), QStringList{QStringLiteral("Error")});
         QVERIFY(f->boxes().first().contains(QStringLiteral("test.ikm")));
         QCOMPARE(windows::resultsWindow()->Memo1->toPlainText(), QStringLiteral("kept"));

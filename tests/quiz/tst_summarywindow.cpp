@@ -82,6 +82,7 @@ private slots:
         QTest::mouseClick(windows::resultsWindow()->Button2, Qt::LeftButton);
         SummaryWindow *summary = windows::resultsWindow()->FormSummary;
         QVERIFY(summary && summary->isVisible());
+        QTRY_VERIFY(!summary->isReading());
         QCOMPARE(summary->objectName(), QStringLiteral("FormSummary"));
         QCOMPARE(shownNames(), (QStringList{"Яковлев Я.Я.", "бригада 2", "Иванов И.И.", "Петров П.П."}));
         QCOMPARE(summary->CountsLabel->text(),
@@ -135,6 +136,7 @@ private slots:
             TestWindowFixture::lines(reportOpening("15.12.2026 10:00:00", "ИКМ-21", "Сидоров С.С.")));
         report.close();
         QTest::mouseClick(summary->RefreshButton, Qt::LeftButton);
+        QTRY_VERIFY(!summary->isReading());
         QCOMPARE(summary->GroupCombo->currentText(), QStringLiteral("ИКМ-21"));
         QVERIFY(summary->DateCheck->isChecked());
         QCOMPARE(shownNames(), (QStringList{"Петров П.П.", "Сидоров С.С.", "Иванов И.И."}));
@@ -157,12 +159,36 @@ private slots:
         QVERIFY(windows::mainMenu()->isVisible());
     }
 
+    // A 10 000-character name is cut short in its cell, whole in the tooltip, and the columns
+    // after it stay in sight.
+    void longNameElided()
+    {
+        const QString name = QString(10000, u'Щ');
+        f->writeFile(QStringLiteral("test.ikm"),
+                     TestWindowFixture::lines(
+                         reportOpening("15.12.2026 9:00:00", "ИКМ-21", name.toUtf8().constData())));
+        windows::resultsWindow()->Button2Click();
+        SummaryWindow *summary = windows::resultsWindow()->FormSummary;
+        QTRY_VERIFY(!summary->isReading());
+        QCOMPARE(shownNames().size(), 2);
+        QHeaderView *header = summary->Table1->horizontalHeader();
+        QVERIFY(header->sectionViewportPosition(reportsummary::ResultColumn) +
+                    header->sectionSize(reportsummary::ResultColumn) / 2 <
+                summary->Table1->viewport()->width());
+        const QModelIndex cell = summary->Table1->model()->index(1, reportsummary::NameColumn);
+        QCOMPARE(cell.data().toString(), name);
+        QCOMPARE(cell.data(Qt::ToolTipRole).toString().remove(u'\n'), name);
+        // An ordinary name has no tooltip to show.
+        QVERIFY(summary->Table1->model()->index(0, reportsummary::NameColumn).data(Qt::ToolTipRole).isNull());
+    }
+
     // A folder without a report says so under an empty table.
     void noReport()
     {
         QFile::remove(f->path(QStringLiteral("test.ikm")));
         QFile::remove(f->path(QStringLiteral("test_old.ikm")));
         windows::resultsWindow()->Button2Click();
+        QTRY_VERIFY(!windows::resultsWindow()->FormSummary->isReading());
         QCOMPARE(shownNames(), QStringList());
         QCOMPARE(windows::resultsWindow()->FormSummary->CountsLabel->text(),
                  QStringLiteral("Показано попыток: 0; сдали: 0, не сдали: 0, не завершили: 0"));

@@ -170,8 +170,11 @@ writes: this folder's when it holds a question bank, otherwise the user's own.
 With --csv the rows are a CSV file that a spreadsheet on a Russian system opens
 with a double click (UTF-8 with a byte order mark, ";" between cells, CR LF, a
 fixed Russian header row): "ikmdb report --csv DIR > day.csv".
-Records cut short, lines that belong to no record and files that are no
-report are reported as FILE:LINE on the error output; the rest is still read.
+A folder's two files are read as they stood at one moment, taken under the
+report's lock. Records cut short, damaged lines (NUL bytes, garbage), lines
+that belong to no record and files that are no report are reported as
+FILE:LINE on the error output; every intact record around them is still read.
+Control characters in the texts are shown escaped, as \x1b.
 Exit status 0 when everything was read, 1 when something was reported.
 )");
 
@@ -371,6 +374,53 @@ int check(const QStringList &words)
     return Ok;
 }
 
+// A text from a report as the terminal shows it: a name in a class folder is anybody's, and a
+// control character (an escape sequence moves the cursor and recolours) or a direction mark in it
+// would change what the teacher sees of other rows. Those are written as "\xHH" or "\uHHHH".
+QString terminalText(const QString &text)
+{
+    QString shown;
+    shown.reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        const bool direction = u == 0x061C || u == 0x200E || u == 0x200F || (u >= 0x202A && u <= 0x202E) ||
+                               (u >= 0x2066 && u <= 0x2069);
+        if (c.category() == QChar::Other_Control)
+            shown += QStringLiteral("\\x%1").arg(u, 2, 16, QLatin1Char('0'));
+        else if (direction)
+            shown += QStringLiteral("\\u%1").arg(u, 4, 16, QLatin1Char('0'));
+        else
+            shown += c;
+    }
+    return shown;
+}
+
+// A reason the program told in Russian, in the language of the tool's texts.
+QString readReasonText(const QString &reason)
+{
+    if (russianTexts)
+        return reason;
+    for (const ioerror::Reason r :
+         {ioerror::Reason::NotFound, ioerror::Reason::AccessDenied, ioerror::Reason::IsDirectory,
+          ioerror::Reason::NotRegular, ioerror::Reason::PastEnd}) {
+        if (reason != ioerror::text(r))
+            continue;
+        switch (r) {
+        case ioerror::Reason::NotFound:
+            return Ikmdb::tr("no such file");
+        case ioerror::Reason::AccessDenied:
+            return Ikmdb::tr("permission denied");
+        case ioerror::Reason::IsDirectory:
+            return Ikmdb::tr("it is a directory");
+        case ioerror::Reason::NotRegular:
+            return Ikmdb::tr("it is not a regular file");
+        default:
+            return Ikmdb::tr("read beyond the end of the file");
+        }
+    }
+    return reasonText(QFileDevice::UnspecifiedError, reason);
+}
+
 QString outcomeText(reportsummary::Outcome outcome)
 {
     switch (outcome) {
@@ -387,7 +437,7 @@ QString outcomeText(reportsummary::Outcome outcome)
 QString problemText(const reportsummary::Problem &p)
 {
     using Kind = reportsummary::Problem::Kind;
-    QString where = QDir::toNativeSeparators(p.file);
+    QString where = terminalText(QDir::toNativeSeparators(p.file));
     if (p.line > 0)
         where += QStringLiteral(":%1").arg(p.line);
     QString what;
@@ -397,7 +447,7 @@ QString problemText(const reportsummary::Problem &p)
         break;
     case Kind::Unreadable:
         // Only the system's text came through; it names the reason well enough to tell it.
-        what = Ikmdb::tr("cannot read it: %1").arg(reasonText(QFileDevice::UnspecifiedError, p.detail));
+        what = Ikmdb::tr("cannot read it: %1").arg(terminalText(readReasonText(p.detail)));
         break;
     case Kind::NoReport:
         what = Ikmdb::tr("the folder holds no test report (test.ikm or test_old.ikm)");
@@ -419,6 +469,9 @@ QString problemText(const reportsummary::Problem &p)
         break;
     case Kind::BadDateTime:
         what = Ikmdb::tr("the date and time of the record cannot be read; the record is listed last");
+        break;
+    case Kind::DamagedLines:
+        what = Ikmdb::tr("%n damaged line(s) (NUL bytes or too long), left out", nullptr, p.number);
         break;
     }
     return where + QStringLiteral(": ") + what;
@@ -457,7 +510,8 @@ int reportCommand(const QStringList &words)
         QList<QStringList> rows;
         for (const reportsummary::Attempt &a : std::as_const(summary.attempts)) {
             const bool graded = a.outcome != reportsummary::Outcome::Unfinished;
-            rows.append({a.when, a.group, a.name, graded ? QString::number(a.score) : QString(),
+            rows.append({terminalText(a.when), terminalText(a.group), terminalText(a.name),
+                         graded ? QString::number(a.score) : QString(),
                          graded ? QString::number(a.asked) : QString(), outcomeText(a.outcome)});
         }
         // The numbers stand right-aligned under their titles; the texts read from the left.

@@ -66,6 +66,13 @@ std::optional<QStringList> readWhole(const QString &dir, LockWaiter *waiter)
     return cp1251::splitLines(bytes);
 }
 
+bool archiveNow(const QString &dir, LockWaiter *waiter)
+{
+    const QString report = path(dir);
+    const ReportLock lock(dir, report, ReportLock::Unlockable::Fail, waiter);
+    return safefile::isRegularFile(report) && archive(dir, report);
+}
+
 QStringList body(const QuestionTest &test)
 {
     QStringList lines;

@@ -53,6 +53,11 @@ std::optional<QStringList> readWhole(const QString &dir, LockWaiter *waiter = nu
 // Done only where the report can be read and renamed; returns whether it was. Throws IoError.
 bool archive(const QString &dir, const QString &reportPath);
 
+// The teacher's archiving: the report in dir moved to the archive under its lock, whatever its
+// size; `waiter` spends the pauses (nullptr sleeps). False when there is no report, or it cannot
+// be read and renamed here. Throws IoError.
+bool archiveNow(const QString &dir, LockWaiter *waiter = nullptr);
+
 // The body of a grading: for every question its number, its lines as shown, the answer given
 // and the correct one.
 QStringList body(const QuestionTest &test);

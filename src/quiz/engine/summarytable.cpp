@@ -5,6 +5,7 @@
 
 #include <QCollator>
 #include <QDir>
+#include <QHash>
 
 #include <limits>
 
@@ -47,15 +48,29 @@ QString outcomeName(Outcome outcome)
 namespace
 {
 
-QString linesText(int n)
+// The Russian plural forms of a count: one (1, 21, 101), few (2-4, 22-24, but not 12-14), many.
+QString counted(int n, const char *one, const char *few, const char *many)
 {
     const int lastTwo = n % 100;
     const int last = n % 10;
     if (last == 1 && lastTwo != 11)
-        return QStringLiteral("%1 строка вне записей пропущена").arg(n);
+        return QString::fromUtf8(one).arg(n);
     if (last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14))
-        return QStringLiteral("%1 строки вне записей пропущены").arg(n);
-    return QStringLiteral("%1 строк вне записей пропущено").arg(n);
+        return QString::fromUtf8(few).arg(n);
+    return QString::fromUtf8(many).arg(n);
+}
+
+QString linesText(int n)
+{
+    return counted(n, "%1 строка вне записей пропущена", "%1 строки вне записей пропущены",
+                   "%1 строк вне записей пропущено");
+}
+
+QString damagedLinesText(int n)
+{
+    return counted(n, "%1 поврежденная строка (нулевые байты или слишком длинная) пропущена",
+                   "%1 поврежденные строки (нулевые байты или слишком длинные) пропущены",
+                   "%1 поврежденных строк (нулевые байты или слишком длинные) пропущено");
 }
 
 // The system's reason, in Russian where the program knows it.
@@ -101,6 +116,9 @@ QString problemLine(const Problem &problem)
     case Kind::BadDateTime:
         what = QStringLiteral("дату и время записи не удается прочитать; запись выведена последней");
         break;
+    case Kind::DamagedLines:
+        what = damagedLinesText(problem.number);
+        break;
     }
     return where + QStringLiteral(": ") + what;
 }
@@ -139,46 +157,91 @@ QCollator russianCollator()
 
 } // namespace
 
+SummaryModel::Content SummaryModel::prepare(QList<Attempt> attempts)
+{
+    Content c;
+    c.attempts = std::move(attempts);
+    const qsizetype n = c.attempts.size();
+    c.times.reserve(n);
+    const QCollator collator = russianCollator();
+    c.nameKeys.reserve(size_t(n));
+    c.groupKeys.reserve(size_t(n));
+    QHash<QString, qsizetype> firstRowOfGroup;
+    for (const Attempt &a : std::as_const(c.attempts)) {
+        c.times.append(a.dateTime.isValid() ? a.dateTime.toMSecsSinceEpoch()
+                                            : std::numeric_limits<qint64>::max());
+        if (a.dateTime.isValid()) {
+            const QDate day = a.dateTime.date();
+            if (!c.firstDay.isValid() || day < c.firstDay)
+                c.firstDay = day;
+            if (!c.lastDay.isValid() || day > c.lastDay)
+                c.lastDay = day;
+        }
+        c.nameKeys.push_back(collator.sortKey(a.name));
+        // One key per group, shared by its rows.
+        const auto found = firstRowOfGroup.constFind(a.group);
+        if (found == firstRowOfGroup.constEnd()) {
+            firstRowOfGroup.insert(a.group, qsizetype(c.groupKeys.size()));
+            c.groupKeys.push_back(collator.sortKey(a.group));
+        } else {
+            c.groupKeys.push_back(c.groupKeys.at(size_t(*found)));
+        }
+    }
+    // Each group once, by the key made at its first row, in the order of first appearance
+    // where keys are equal.
+    std::vector<qsizetype> firstRows;
+    firstRows.reserve(size_t(firstRowOfGroup.size()));
+    for (const qsizetype row : std::as_const(firstRowOfGroup))
+        firstRows.push_back(row);
+    std::sort(firstRows.begin(), firstRows.end());
+    std::stable_sort(firstRows.begin(), firstRows.end(), [&c](qsizetype a, qsizetype b) {
+        return c.groupKeys.at(size_t(a)).compare(c.groupKeys.at(size_t(b))) < 0;
+    });
+    for (const qsizetype row : firstRows)
+        c.groups.append(c.attempts.at(row).group);
+    return c;
+}
+
 void SummaryModel::setAttempts(const QList<Attempt> &attempts)
 {
+    setContent(prepare(attempts));
+}
+
+void SummaryModel::setContent(Content content)
+{
     beginResetModel();
-    m_attempts = attempts;
+    m_content = std::move(content);
     endResetModel();
 }
 
-QStringList SummaryModel::groups() const
+bool SummaryModel::lessThan(int column, int a, int b) const
 {
-    QStringList groups;
-    for (const Attempt &a : m_attempts)
-        if (!groups.contains(a.group))
-            groups << a.group;
-    const QCollator collator = russianCollator();
-    std::stable_sort(groups.begin(), groups.end(),
-                     [&collator](const QString &a, const QString &b) { return collator.compare(a, b) < 0; });
-    return groups;
-}
-
-QDate SummaryModel::firstDay() const
-{
-    QDate first;
-    for (const Attempt &a : m_attempts)
-        if (a.dateTime.isValid() && (!first.isValid() || a.dateTime.date() < first))
-            first = a.dateTime.date();
-    return first;
-}
-
-QDate SummaryModel::lastDay() const
-{
-    QDate last;
-    for (const Attempt &a : m_attempts)
-        if (a.dateTime.isValid() && (!last.isValid() || a.dateTime.date() > last))
-            last = a.dateTime.date();
-    return last;
+    const Attempt &x = m_content.attempts.at(a);
+    const Attempt &y = m_content.attempts.at(b);
+    const auto gradedKey = [](const Attempt &t, int value) {
+        return t.outcome != Outcome::Unfinished ? value : -1;
+    };
+    switch (column) {
+    case reportsummary::WhenColumn:
+        return m_content.times.at(a) < m_content.times.at(b);
+    case reportsummary::GroupColumn:
+        return m_content.groupKeys.at(size_t(a)).compare(m_content.groupKeys.at(size_t(b))) < 0;
+    case reportsummary::NameColumn:
+        return m_content.nameKeys.at(size_t(a)).compare(m_content.nameKeys.at(size_t(b))) < 0;
+    case reportsummary::ScoreColumn:
+        return gradedKey(x, x.score) < gradedKey(y, y.score);
+    case reportsummary::AskedColumn:
+        return gradedKey(x, x.asked) < gradedKey(y, y.asked);
+    case reportsummary::ResultColumn:
+        return int(x.outcome) < int(y.outcome);
+    default:
+        return false;
+    }
 }
 
 int SummaryModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : int(m_attempts.size());
+    return parent.isValid() ? 0 : int(m_content.attempts.size());
 }
 
 int SummaryModel::columnCount(const QModelIndex &parent) const
@@ -188,9 +251,9 @@ int SummaryModel::columnCount(const QModelIndex &parent) const
 
 QVariant SummaryModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() >= m_attempts.size())
+    if (!index.isValid() || index.row() >= m_content.attempts.size())
         return {};
-    const Attempt &a = m_attempts.at(index.row());
+    const Attempt &a = m_content.attempts.at(index.row());
     const bool graded = a.outcome != Outcome::Unfinished;
     const int column = index.column();
     if (role == Qt::DisplayRole) {
@@ -210,6 +273,16 @@ QVariant SummaryModel::data(const QModelIndex &index, int role) const
         default:
             return {};
         }
+    }
+    if (role == Qt::ToolTipRole &&
+        (column == reportsummary::GroupColumn || column == reportsummary::NameColumn)) {
+        const QString &text = column == reportsummary::GroupColumn ? a.group : a.name;
+        if (text.size() <= kToolTipAfter)
+            return {};
+        QStringList lines;
+        for (qsizetype at = 0; at < text.size(); at += kToolTipAfter)
+            lines << text.mid(at, kToolTipAfter);
+        return lines.join(u'\n');
     }
     if (role == Qt::TextAlignmentRole &&
         (column == reportsummary::ScoreColumn || column == reportsummary::AskedColumn))
@@ -281,6 +354,8 @@ bool SummaryFilter::filterAcceptsRow(int sourceRow, const QModelIndex &) const
 
 bool SummaryFilter::lessThan(const QModelIndex &left, const QModelIndex &right) const
 {
+    if (const SummaryModel *model = summaryModel(); model && sortRole() == SummaryModel::kSortRole)
+        return model->lessThan(left.column(), left.row(), right.row());
     const QVariant a = left.data(sortRole());
     const QVariant b = right.data(sortRole());
     if (a.typeId() == QMetaType::QString) {
@@ -293,7 +368,11 @@ bool SummaryFilter::lessThan(const QModelIndex &left, const QModelIndex &right) 
 SummaryFilter::Counts SummaryFilter::counts() const
 {
     Counts counts;
-    for (const Attempt &a : shownAttempts()) {
+    const SummaryModel *model = summaryModel();
+    if (!model)
+        return counts;
+    for (int row = 0; row < rowCount(); ++row) {
+        const Attempt &a = model->attempt(mapToSource(index(row, 0)).row());
         ++counts.attempts;
         counts.passed += a.outcome == Outcome::Passed;
         counts.failed += a.outcome == Outcome::Failed;

@@ -4,10 +4,12 @@
 
 #include <QAbstractTableModel>
 #include <QByteArray>
+#include <QCollatorSortKey>
 #include <QDate>
 #include <QSortFilterProxyModel>
 
 #include <optional>
+#include <vector>
 
 // The class summary as a table: the attempts of reportsummary as rows, the texts of its columns
 // and problems, and its CSV file. The texts are Russian whatever the locale: a spreadsheet's
@@ -37,17 +39,38 @@ class SummaryModel : public QAbstractTableModel
 public:
     static constexpr int kSortRole = Qt::UserRole;
 
+    // Names and groups longer than this have their whole text in the tooltip, broken into lines
+    // of this length: the table shows them cut short.
+    static constexpr int kToolTipAfter = 40;
+
+    // The attempts with what the table needs of them worked out: the groups in order, the days,
+    // keys to sort by. Made by prepare() on any thread, so that a large report costs the window
+    // only the handing over.
+    struct Content {
+        QList<reportsummary::Attempt> attempts;
+        QList<qint64> times; // the sort keys of the dates; dateless last
+        QStringList groups;
+        QDate firstDay;
+        QDate lastDay;
+        std::vector<QCollatorSortKey> groupKeys;
+        std::vector<QCollatorSortKey> nameKeys;
+    };
+    static Content prepare(QList<reportsummary::Attempt> attempts);
+
     using QAbstractTableModel::QAbstractTableModel;
 
     void setAttempts(const QList<reportsummary::Attempt> &attempts);
-    const reportsummary::Attempt &attempt(int row) const { return m_attempts.at(row); }
+    void setContent(Content content);
+    const reportsummary::Attempt &attempt(int row) const { return m_content.attempts.at(row); }
 
     // The groups that occur, in the Russian alphabetical order with numbers by value ("ИКМ-9"
     // before "ИКМ-21").
-    QStringList groups() const;
+    QStringList groups() const { return m_content.groups; }
     // The first and the last day with a readable date; invalid when there is none.
-    QDate firstDay() const;
-    QDate lastDay() const;
+    QDate firstDay() const { return m_content.firstDay; }
+    QDate lastDay() const { return m_content.lastDay; }
+    // Whether row `a` comes before row `b` in the order of `column`, as kSortRole orders them.
+    bool lessThan(int column, int a, int b) const;
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
@@ -55,7 +78,7 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
 private:
-    QList<reportsummary::Attempt> m_attempts;
+    Content m_content;
 };
 
 // What the teacher looks at: the attempts of one group or all, of a range of days or all, sorted

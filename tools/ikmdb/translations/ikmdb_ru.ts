@@ -146,8 +146,11 @@ writes: this folder's when it holds a question bank, otherwise the user's own.
 With --csv the rows are a CSV file that a spreadsheet on a Russian system opens
 with a double click (UTF-8 with a byte order mark, &quot;;&quot; between cells, CR LF, a
 fixed Russian header row): &quot;ikmdb report --csv DIR &gt; day.csv&quot;.
-Records cut short, lines that belong to no record and files that are no
-report are reported as FILE:LINE on the error output; the rest is still read.
+A folder&apos;s two files are read as they stood at one moment, taken under the
+report&apos;s lock. Records cut short, damaged lines (NUL bytes, garbage), lines
+that belong to no record and files that are no report are reported as
+FILE:LINE on the error output; every intact record around them is still read.
+Control characters in the texts are shown escaped, as \x1b.
 Exit status 0 when everything was read, 1 when something was reported.
 </source>
         <translation>Вызов: ikmdb report [--csv] [PATH...]
@@ -163,8 +166,11 @@ test_old.ikm, затем ее test.ikm) и выводит по строке на
 С --csv строки выводятся файлом CSV, который электронная таблица в русской
 системе открывает двойным щелчком (UTF-8 с меткой порядка байтов, &quot;;&quot; между
 ячейками, CR LF, постоянная строка заголовка на русском): &quot;ikmdb report --csv DIR &gt; day.csv&quot;.
-Оборванные записи, строки вне записей и файлы, не являющиеся отчетом,
-указываются как ФАЙЛ:СТРОКА в потоке ошибок; остальное всё равно читается.
+Оба файла папки читаются такими, какими были в один момент, взятый под
+блокировкой отчета. Оборванные записи, поврежденные строки (нулевые байты,
+мусор), строки вне записей и файлы, не являющиеся отчетом, указываются как
+ФАЙЛ:СТРОКА в потоке ошибок; все целые записи вокруг них всё равно читаются.
+Управляющие символы в текстах показываются кодом, как \x1b.
 Код завершения 0, если всё прочитано, 1, если о чем-то сообщено.
 </translation>
     </message>
@@ -279,6 +285,30 @@ test_old.ikm, затем ее test.ikm) и выводит по строке на
     <message>
         <source>the questions of this grading break off at question %1; the result is counted</source>
         <translation>вопросы этой оценки обрываются на вопросе %1; результат учтен</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n damaged line(s) (NUL bytes or too long), left out</source>
+        <translation>
+            <numerusform>%n поврежденная строка (нулевые байты или слишком длинная) пропущена</numerusform>
+            <numerusform>%n поврежденные строки (нулевые байты или слишком длинные) пропущены</numerusform>
+            <numerusform>%n поврежденных строк (нулевые байты или слишком длинные) пропущено</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>файл не найден</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>нет доступа к файлу</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>это не обычный файл</translation>
+    </message>
+    <message>
+        <source>read beyond the end of the file</source>
+        <translation>чтение за концом файла</translation>
     </message>
     <message numerus="yes">
         <source>%n line(s) belonging to no record, left out</source>
