@@ -11,8 +11,11 @@ packages=(
 )
 if [ "${IKM_WITH_CHECKS:-0}" = 1 ]; then
   # Sanitizer and fuzzing runs: clang with its runtime libraries; the formatting check; the
-  # Debian package and its checks (CPack's dpkg-shlibdeps needs file, readelf is in binutils).
-  packages+=(clang libclang-rt-14-dev clang-format dpkg-dev file binutils lintian appstream)
+  # Debian package and its checks (CPack's dpkg-shlibdeps needs file, readelf is in binutils,
+  # desktop-file-validate is in desktop-file-utils, groff's man macros in man-db); the licence
+  # check (reuse).
+  packages+=(clang libclang-rt-14-dev clang-format dpkg-dev file binutils lintian appstream
+    desktop-file-utils man-db reuse)
 fi
 missing=()
 for p in "${packages[@]}"; do

@@ -47,7 +47,7 @@ runtime_dlls=(
   "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)"
   "$(x86_64-w64-mingw32-g++-posix -print-file-name=libgcc_s_seh-1.dll)"
   "$(x86_64-w64-mingw32-g++-posix -print-file-name=libwinpthread-1.dll)"
-  "$qt/bin/Qt6Core.dll" "$qt/bin/Qt6Test.dll"
+  "$qt/bin/Qt6Core.dll" "$qt/bin/Qt6Network.dll" "$qt/bin/Qt6Test.dll"
 )
 for dir in "$out" "$out/tests"; do
   cp "${runtime_dlls[@]}" "$dir/"

@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test (no display needed):
-#  0. the sources follow .clang-format, and every folder includes only the floors below it;
+#  0. the sources follow .clang-format, every folder includes only the floors below it, and
+#     every file states its licence (reuse lint);
 #  1. the whole suite on the normal build, whose executables take no library from a folder
-#     users write (scripts/check-rpath.sh);
+#     users write (scripts/check-rpath.sh); the manual pages agree with the tools' --help
+#     (scripts/check-manpages.sh), the README's and the pages' runnable examples run
+#     (scripts/run-examples.sh), and the committed screenshots show what the program's windows
+#     show now (scripts/screenshots.sh --check, under a virtual X server);
 #  2. the Debian package: built, checked by lintian and appstreamcli, unpacked and started;
 #  3. the whole suite again built with AddressSanitizer and UndefinedBehaviorSanitizer;
 #  4. every fuzz target for a bounded time;
@@ -16,11 +20,15 @@ export QT_QPA_PLATFORM=offscreen
 echo "== form"
 "$root/scripts/format.sh" --check
 "$root/scripts/check-layers.sh"
+reuse --root "$root" lint --quiet || reuse --root "$root" lint
 
 echo "== tests"
 IKM_BUILD_DIR="$root/build" "$root/scripts/build.sh"
 (cd "$root/build" && ctest --output-on-failure -j"$(nproc)")
 "$root/scripts/check-rpath.sh" "$root/build"
+"$root/scripts/check-manpages.sh" "$root/build"
+"$root/scripts/run-examples.sh" "$root/build"
+"$root/scripts/screenshots.sh" --check "$root/build"
 
 echo "== package"
 "$root/scripts/check-package.sh" "$root/build"

@@ -9,6 +9,7 @@
 #include "quiz/summarywindow.h"
 #include "toolkit/fonts.h"
 #include "toolkit/guarded.h"
+#include "toolkit/teacherbox.h"
 
 #include <QDir>
 #include <QMouseEvent>
@@ -54,7 +55,7 @@ void ResultsWindow::mouseDoubleClickEvent(QMouseEvent *event)
     // Only the window's own face: a double click on the button reaches here too.
     // Nor while a reading already waits for the report.
     if (event->button() == Qt::LeftButton && !childAt(event->position().toPoint()) && !Wait->isWaiting() &&
-        !m_readingWhole)
+        !m_readingWhole && teacherbox::allowed(teacherGuard, this))
         readWholeReport();
     Form::mouseDoubleClickEvent(event);
 }
@@ -118,6 +119,8 @@ void ResultsWindow::Button1Click()
 
 void ResultsWindow::Button2Click()
 {
+    if (!teacherbox::allowed(teacherGuard, this))
+        return;
     if (!FormSummary)
         FormSummary = new SummaryWindow(this);
     FormSummary->readReport(datalocations::reportDir());

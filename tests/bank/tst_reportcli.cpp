@@ -94,7 +94,7 @@ private slots:
                                 "15.12.2026 9:00:00  ИКМ-21  Иванов И.И.       1          1  passed\n"
                                 "15.12.2026 9:30:00  ИКМ-21  Петров, П.П.      0          1  failed\n"
                                 "15.12.2026 9:45:10  ИКМ-22  бригада \"7\"                     unfinished\n"
-                                "3 attempt(s)\n"));
+                                "3 attempts\n"));
     }
 
     // The spreadsheet's file is the same whatever the teacher's language: the one dialect with its
@@ -169,7 +169,7 @@ private slots:
                                 "15.12.2026 9:00:00  ИКМ-21  Иванов И.И.       1          1  passed\n"
                                 "15.12.2026 9:30:00  ИКМ-21  Петров, П.П.      0          1  failed\n"
                                 "15.12.2026 9:45:10  ИКМ-22  бригада \"7\"       1          1  passed\n"
-                                "3 attempt(s)\n"));
+                                "3 attempts\n"));
     }
 
     // Damage is named by file and line on the error output; the readable records still print.
@@ -181,7 +181,7 @@ private slots:
         QCOMPARE(r.status, 1);
         QVERIFY2(r.out.contains(QStringLiteral("15.12.2026 10:00:00  ИКМ-21  Орлов О.О.")),
                  qPrintable(r.out));
-        QCOMPARE(r.err, broken + QStringLiteral(":1: 1 line(s) belonging to no record, left out\n") + broken +
+        QCOMPARE(r.err, broken + QStringLiteral(":1: 1 line belonging to no record, left out\n") + broken +
                             QStringLiteral(":10: a record cut short: its date, group or name is missing or "
                                            "damaged; the record is left out\n") +
                             missing + QStringLiteral(": no such file or folder\n"));
