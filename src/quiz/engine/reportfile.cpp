@@ -48,6 +48,18 @@ QString archivePath(const QString &dir)
     return found.isEmpty() ? QDir(dir).filePath(QString::fromLatin1(report::kArchiveFileName)) : found;
 }
 
+// The names in `folder` that begin with `prefix`, in order. Not by a name filter: that is a regular
+// expression, whose thread-local stack MinGW's runtime fails to free when a thread of the report's
+// own ends.
+QStringList namesStartingWith(const QDir &folder, const QString &prefix)
+{
+    QStringList names;
+    for (const QString &name : folder.entryList(QDir::Files | QDir::System, QDir::Name))
+        if (name.startsWith(prefix))
+            names << name;
+    return names;
+}
+
 // Appends `from`'s bytes from `offset` on to `archive`; returns how far `from` was copied.
 qint64 copyTail(const QString &from, qint64 offset, safefile::File &archive)
 {
@@ -93,9 +105,8 @@ void finishEarlierArchivings(const QString &dir, safefile::File &archive)
 {
     const QDir folder(dir);
     const QString report = QString::fromLatin1(report::kFileName);
-    const QStringList moved =
-        folder.entryList({report + QLatin1String(kMovedSuffix) + u'*'}, QDir::Files | QDir::System);
-    for (const QString &name : moved) {
+    const QString movedPrefix = report + QLatin1String(kMovedSuffix);
+    for (const QString &name : namesStartingWith(folder, movedPrefix)) {
         bool ok = false;
         const qint64 copied = name.mid(report.size() + int(qstrlen(kMovedSuffix))).toLongLong(&ok);
         if (!ok || copied < 0)
@@ -229,10 +240,8 @@ QStringList ReportFile::keptAside(const QString &folder)
 {
     const QDir dir(folder);
     QStringList files;
-    for (const QString &name :
-         dir.entryList({QString::fromLatin1(report::kAsideFilePrefix) + QLatin1String("*.ikm")}, QDir::Files,
-                       QDir::Name))
-        if (safefile::isRegularFile(dir.filePath(name)))
+    for (const QString &name : namesStartingWith(dir, QString::fromLatin1(report::kAsideFilePrefix)))
+        if (name.endsWith(QLatin1String(".ikm")) && safefile::isRegularFile(dir.filePath(name)))
             files << dir.filePath(name);
     return files;
 }

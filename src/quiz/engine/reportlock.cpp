@@ -164,9 +164,15 @@ Verdict verdictOf(const QString &path)
         return Verdict::Stale;
     if (text.isEmpty() || !ok || pid <= 0 || host.isEmpty())
         return Verdict::Nameless;
+    // Two systems may share a name (containers, namespaces): on Linux a lock also names the
+    // machine, as QLockFile's own do there; on Windows QLockFile writes something else in its place.
     const QByteArray machine = fields.value(3);
-    if (host == QSysInfo::machineHostName().toUtf8() &&
-        (machine.isEmpty() || machine == QSysInfo::machineUniqueId()) && !processAlive(pid))
+#ifdef Q_OS_WIN
+    const bool sameMachine = true;
+#else
+    const bool sameMachine = machine.isEmpty() || machine == QSysInfo::machineUniqueId();
+#endif
+    if (host == QSysInfo::machineHostName().toUtf8() && sameMachine && !processAlive(pid))
         return Verdict::Stale;
     return Verdict::Held;
 }
@@ -327,8 +333,15 @@ ReportLock::~ReportLock()
     }
     if (now != m_held->text)
         return;
+    // Closed first: Windows removes no file that is open.
+    m_held->file.close();
     if (QFile::remove(m_held->path))
         return;
     // Not ours to remove (taken over in place): a lock that names nobody is free to the next.
-    m_held->file.resize(0);
+    try {
+        safefile::open(m_held->file, m_held->path, safefile::Mode::AppendOnly);
+        m_held->file.resize(0);
+    } catch (const IoError &) {
+        // Gone or changed meanwhile: nothing of ours is left to let go.
+    }
 }
