@@ -10,7 +10,9 @@
 #     show now (scripts/screenshots.sh --check, under a virtual X server);
 #  2. the Debian package: built, checked by lintian and appstreamcli, unpacked and started;
 #  3. the whole suite again built with AddressSanitizer and UndefinedBehaviorSanitizer;
-#  4. every fuzz target for a bounded time.
+#  4. every fuzz target for a bounded time;
+#  5. the tools and the widget-free tests cross-built for Windows and run under Wine, the tools'
+#     output compared with the Linux build's (scripts/test-windows.sh; its Qt is built once).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 IKM_WITH_CHECKS=1 "$root/scripts/setup.sh"
@@ -43,3 +45,6 @@ export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
 
 echo "== fuzzing"
 "$root/scripts/fuzz.sh"
+
+echo "== Windows (cross-built, under Wine)"
+"$root/scripts/test-windows.sh" "$root/build"

@@ -1,5 +1,6 @@
 #include "base/labsettings.h"
 
+#include "base/codepage.h"
 #include "base/datalocations.h"
 #include "base/filelookup.h"
 #include "base/ioerror.h"
@@ -52,8 +53,7 @@ QString decode(const QByteArray &bytes, QList<Problem> &problems)
     const QString text = utf8(bytes);
     if (!utf8.hasError())
         return text;
-    QStringDecoder cp1251("windows-1251", QStringDecoder::Flag::Stateless);
-    return cp1251.isValid() ? cp1251(bytes) : text;
+    return codepage::fromWindows1251(bytes);
 }
 
 // The lines of text, ended by LF, CR LF or a lone CR (an old Mac editor, or a file pieced together).

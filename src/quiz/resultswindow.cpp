@@ -84,17 +84,18 @@ void ResultsWindow::readWholeReport()
         m_readingWhole = false;
         emit wholeReportShown();
     });
-    const QString dir = datalocations::reportDir();
-    // The reading may end on the report's thread after the window stopped waiting for it.
+    // The reading may end on the report's thread after the window stopped waiting for it. Even
+    // finding the report's folder looks into the class folder, so that is done there too.
     const auto read = std::make_shared<std::optional<reportsummary::ReportText>>();
     guarded([&] {
         try {
             Wait->run(
                 m_worker,
-                [read, dir](LockWaiter &waiter) {
-                    *read = reportsummary::readReportText(dir, kShownReportBytes, &waiter);
+                [read](LockWaiter &waiter) {
+                    *read =
+                        reportsummary::readReportText(datalocations::reportDir(), kShownReportBytes, &waiter);
                 },
-                QDir::toNativeSeparators(QDir(dir).filePath(QString::fromLatin1(report::kFileName))));
+                QString::fromLatin1(report::kFileName));
         } catch (const LockWaitStopped &) {
             // The reader chose not to wait; the text shown stays.
             return;
@@ -123,7 +124,7 @@ void ResultsWindow::Button2Click()
         return;
     if (!FormSummary)
         FormSummary = new SummaryWindow(this);
-    FormSummary->readReport(datalocations::reportDir());
+    FormSummary->readReport();
     FormSummary->showForm();
 }
 

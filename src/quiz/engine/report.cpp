@@ -10,25 +10,8 @@
 #include <QDir>
 #include <QFile>
 
-namespace
-{
-
-std::chrono::milliseconds g_lockWait{20000};
-
-} // namespace
-
 namespace report
 {
-
-std::chrono::milliseconds lockWait()
-{
-    return g_lockWait;
-}
-
-void setLockWait(std::chrono::milliseconds wait)
-{
-    g_lockWait = wait;
-}
 
 QString dateTimeText(const QDateTime &when)
 {

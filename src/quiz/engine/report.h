@@ -31,8 +31,7 @@ inline constexpr std::chrono::milliseconds kStaleLockAge{15000};
 
 // How long a write waits for the lock before it gives up with an IoError; longer than
 // kStaleLockAge, so that a stale lock is taken over within the wait.
-std::chrono::milliseconds lockWait();
-void setLockWait(std::chrono::milliseconds wait);
+inline constexpr std::chrono::milliseconds kLockWait{20000};
 
 // Lines 1..7 of an entry: separator, date and time of the start, group and name.
 QStringList openingLines(const QDateTime &when, const QString &group, const QString &name);

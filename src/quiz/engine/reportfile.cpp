@@ -157,7 +157,7 @@ void ReportFile::open(const QString &dir)
 {
     close();
     const QString path = report::path(dir);
-    const ReportLock lock(dir, path, ReportLock::Unlockable::Fail, m_waiter);
+    const ReportLock lock(dir, path, ReportLock::Unlockable::Fail, m_waiter, m_lockWait);
     if (QFileInfo(path).size() > report::kMaxSize && safefile::isRegularFile(path))
         report::archive(dir, path);
     // Created now when absent, and any trouble with it shows at the opening.
@@ -191,7 +191,7 @@ void ReportFile::append(const QStringList &lines, bool underOwnOpening)
         throw IoError(m_path.isEmpty() ? QString::fromLatin1(report::kFileName) : m_path,
                       QStringLiteral("файл не открыт"));
     }
-    const ReportLock lock(m_dir, m_path, ReportLock::Unlockable::Fail, m_waiter);
+    const ReportLock lock(m_dir, m_path, ReportLock::Unlockable::Fail, m_waiter, m_lockWait);
     safefile::File file;
     safefile::open(file, m_path, safefile::Mode::Append);
     QByteArray bytes = cp1251::joinLines(lines);
@@ -244,7 +244,7 @@ void ReportFile::moveIn(const QString &keptFile)
     // An entry is a few kilobytes; a file much larger was not written by this program.
     const QByteArray entry = safefile::readAll(keptFile, 1 << 20, QStringLiteral("это не результат теста"));
     {
-        const ReportLock lock(m_dir, m_path, ReportLock::Unlockable::Fail, m_waiter);
+        const ReportLock lock(m_dir, m_path, ReportLock::Unlockable::Fail, m_waiter, m_lockWait);
         safefile::File file;
         safefile::open(file, m_path, safefile::Mode::Append);
         appendDurably(file, entry);

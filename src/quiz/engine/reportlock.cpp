@@ -217,7 +217,7 @@ std::unique_ptr<ReportLock::Held> takeOver(const QString &lockPath, Verdict verd
 } // namespace
 
 ReportLock::ReportLock(const QString &dir, const QString &reportPath, Unlockable unlockable,
-                       LockWaiter *waiter)
+                       LockWaiter *waiter, std::chrono::milliseconds wait)
 {
     SleepingWaiter sleeping;
     if (!waiter)
@@ -225,7 +225,7 @@ ReportLock::ReportLock(const QString &dir, const QString &reportPath, Unlockable
     const QString lockPath = QDir(dir).filePath(QString::fromLatin1(report::kLockFileName));
     const QByteArray text = holderText(QUuid::createUuid().toByteArray(QUuid::WithoutBraces));
     const qint64 start = waiter->nowMs();
-    const qint64 deadline = start + report::lockWait().count();
+    const qint64 deadline = start + wait.count();
     bool paused = false;
     qint64 namelessSince = -1;
     const auto finish = qScopeGuard([&] {
@@ -295,7 +295,7 @@ ReportLock::ReportLock(const QString &dir, const QString &reportPath, Unlockable
                           QStringLiteral("отчет занят другой копией программы дольше %1 с (файл блокировки "
                                          "%2). Повторите действие через минуту; если ошибка не проходит, "
                                          "удалите файл блокировки")
-                              .arg((report::lockWait().count() + 999) / 1000)
+                              .arg((wait.count() + 999) / 1000)
                               .arg(QString::fromLatin1(report::kLockFileName)));
         }
         paused = true;
