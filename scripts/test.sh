@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test (no display needed):
-#  0. the sources follow .clang-format, every folder includes only the floors below it, and
-#     every file states its licence (reuse lint);
+#  0. the sources follow .clang-format, every folder includes only the floors below it,
+#     every file states its licence (reuse lint), and every relative link of the Markdown
+#     documents leads to a file and a heading there (scripts/check-links.sh);
 #  1. the whole suite on the normal build, whose executables take no library from a folder
 #     users write (scripts/check-rpath.sh); the manual pages agree with the tools' --help
 #     (scripts/check-manpages.sh), the README's and the pages' runnable examples run
@@ -21,6 +22,7 @@ echo "== form"
 "$root/scripts/format.sh" --check
 "$root/scripts/check-layers.sh"
 reuse --root "$root" lint --quiet || reuse --root "$root" lint
+"$root/scripts/check-links.sh"
 
 echo "== tests"
 IKM_BUILD_DIR="$root/build" "$root/scripts/build.sh"
