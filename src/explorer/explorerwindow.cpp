@@ -2,6 +2,7 @@
 
 #include "explorer/chartview.h"
 #include "explorer/explorercharts.h"
+#include "explorer/vectorchart.h"
 #include "toolkit/fonts.h"
 #include "toolkit/guarded.h"
 #include "toolkit/savefile.h"
@@ -18,7 +19,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
-#include <QSvgGenerator>
 #include <QTabBar>
 #include <QTableWidget>
 
@@ -146,7 +146,8 @@ ExplorerWindow::ExplorerWindow(QWidget *parent)
     button(ExitButton, "ExitButton", QStringLiteral("&Выход"), kWidth - 129, 121,
            &ExplorerWindow::ExitButtonClick);
     SaveButton->setToolTip(
-        QStringLiteral("Сохранить график в рисунок PNG или SVG либо его данные в таблицу CSV"));
+        QStringLiteral("Сохранить график в рисунок PNG или %1 либо его данные в таблицу CSV")
+            .arg(vectorchart::kind()));
 
     HintLabel = new QLabel(QStringLiteral("Увеличение: колесо мыши или рамка левой кнопкой;\n"
                                           "уменьшение: колесо мыши или щелчок правой кнопкой."),
@@ -278,15 +279,8 @@ void ExplorerWindow::saveTab(int tab, const QString &fileName)
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
         view->grab().save(&buffer, "PNG");
-    } else if (suffix == QLatin1String("svg")) {
-        QBuffer buffer(&bytes);
-        QSvgGenerator svg;
-        svg.setOutputDevice(&buffer);
-        svg.setSize(view->size());
-        svg.setViewBox(QRect(QPoint(0, 0), view->size()));
-        svg.setTitle(explorercharts::tabCaptions().value(tab));
-        QPainter painter(&svg);
-        view->render(&painter);
+    } else if (suffix == vectorchart::suffix()) {
+        bytes = vectorchart::render(*view, explorercharts::tabCaptions().value(tab));
     } else {
         bytes = tabCsv(tab);
     }
@@ -297,17 +291,18 @@ void ExplorerWindow::SaveButtonClick()
 {
     const int tab = TabControl1->tabIndex();
     const QString png = QStringLiteral("Рисунок PNG (*.png)");
-    const QString svg = QStringLiteral("Рисунок SVG (*.svg)");
+    const QString vector =
+        QStringLiteral("Рисунок %1 (*.%2)").arg(vectorchart::kind(), vectorchart::suffix());
     const QString data = QStringLiteral("Данные графика CSV (*.csv)");
     QString filter = png;
     QString fileName = QFileDialog::getSaveFileName(
         this, QStringLiteral("Сохранить график"), QString::fromLatin1(kFileStems[tab]),
-        png + QStringLiteral(";;") + svg + QStringLiteral(";;") + data, &filter);
+        png + QStringLiteral(";;") + vector + QStringLiteral(";;") + data, &filter);
     if (fileName.isEmpty())
         return;
     const QString suffix = QFileInfo(fileName).suffix().toLower();
-    if (suffix != QLatin1String("png") && suffix != QLatin1String("svg") && suffix != QLatin1String("csv"))
-        fileName += filter == svg    ? QStringLiteral(".svg")
+    if (suffix != QLatin1String("png") && suffix != vectorchart::suffix() && suffix != QLatin1String("csv"))
+        fileName += filter == vector ? QLatin1Char('.') + vectorchart::suffix()
                     : filter == data ? QStringLiteral(".csv")
                                      : QStringLiteral(".png");
     guarded([&] { saveTab(tab, fileName); });

@@ -47,7 +47,8 @@ public:
     void SignalChange();
     void Table1DblClick(int row);
 
-    // Saves the chart of `tab` by the file's suffix: a picture (.png, .svg) or its data (.csv).
+    // Saves the chart of `tab` by the file's suffix: a picture (.png, or the vector drawing of
+    // vectorchart::suffix()) or its data (.csv).
     // A failure to write raises IoError.
     void saveTab(int tab, const QString &fileName);
     // The data behind the chart of `tab` as a CSV file, as ikmcoder prints it with --csv.

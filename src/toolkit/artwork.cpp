@@ -1,6 +1,7 @@
 #include "toolkit/artwork.h"
 
 #include "base/labsettings.h"
+#include "toolkit/artworksource.h"
 #include "toolkit/palette.h"
 #include "toolkit/svgiconengine.h"
 
@@ -11,7 +12,6 @@
 #include <QPainter>
 #include <QPolygon>
 #include <QSaveFile>
-#include <QSvgRenderer>
 #include <QTransform>
 #include <QtMath>
 
@@ -20,20 +20,6 @@ namespace artwork
 
 namespace
 {
-
-template <class Source>
-QImage renderSvg(const Source &source, const QSize &size, const QColor &background, QImage::Format format,
-                 qreal ratio)
-{
-    QImage image(qCeil(size.width() * ratio), qCeil(size.height() * ratio), format);
-    image.setDevicePixelRatio(ratio);
-    image.fill(background);
-    QSvgRenderer renderer(source);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
-    return image;
-}
 
 QIcon svgIcon(const QString &path)
 {
@@ -78,11 +64,6 @@ QImage crossImage(int bright, qreal ratio)
 
 namespace
 {
-
-QString xmlText(const QString &text)
-{
-    return text.toHtmlEscaped();
-}
 
 // Words of text in lines no wider than width; a word wider than that stands alone.
 QStringList wrapped(const QString &text, const QFontMetricsF &metrics, qreal width)
@@ -142,7 +123,7 @@ HeaderBlock fitHeader(const QString &text, bool bold, bool italic, qreal largest
     return block;
 }
 
-QString titleHeaderSvg(const QString &institution, const QString &department)
+QList<artworksource::HeaderLine> titleHeader(const QString &institution, const QString &department)
 {
     const HeaderBlock top = fitHeader(institution, true, false, 14, 9, 3);
     const HeaderBlock bottom = fitHeader(department, false, true, 12, 8, 2);
@@ -153,24 +134,17 @@ QString titleHeaderSvg(const QString &institution, const QString &department)
     // The band between the frame's top (y 22) and the gold rule (y 95), the block in its middle;
     // a baseline sits about 0.8 of the size below the top of its line.
     qreal y = 22 + (73 - height) / 2;
-    QString svg;
+    QList<artworksource::HeaderLine> header;
     for (const QString &line : top.lines) {
-        svg += QStringLiteral("<text x=\"168.5\" y=\"%1\" font-size=\"%2\" font-weight=\"bold\">%3</text>\n")
-                   .arg(y + top.size * 0.8, 0, 'f', 1)
-                   .arg(top.size)
-                   .arg(xmlText(line));
+        header.append({line, y + top.size * 0.8, top.size, true, false});
         y += topPitch;
     }
     y += gap;
     for (const QString &line : bottom.lines) {
-        svg += QStringLiteral("<text x=\"168.5\" y=\"%1\" font-size=\"%2\" font-style=\"italic\" "
-                              "fill=\"#b8c7e3\">%3</text>\n")
-                   .arg(y + bottom.size * 0.8, 0, 'f', 1)
-                   .arg(bottom.size)
-                   .arg(xmlText(line));
+        header.append({line, y + bottom.size * 0.8, bottom.size, false, true});
         y += bottomPitch;
     }
-    return svg;
+    return header;
 }
 
 // Until the department names itself, the header names the course the lab work belongs to.
@@ -191,20 +165,13 @@ QByteArray titleSource()
 // The page from the file's drawing `source`, with the header filled in.
 QImage titleFrom(const QByteArray &source, const QString &institution, const QString &department, qreal ratio)
 {
-    QString svg = QString::fromUtf8(source);
-    // The header group of the file holds the neutral lines; the department's names replace them.
-    const QString open = QStringLiteral("<g id=\"header\"");
-    const qsizetype start = svg.indexOf(QLatin1Char('>'), svg.indexOf(open)) + 1;
-    const qsizetype end = svg.indexOf(QStringLiteral("</g>"), start);
-    if (start > 0 && end > start) {
-        svg.replace(start, end - start,
-                    QLatin1Char('\n') +
-                        titleHeaderSvg(institution.isEmpty() ? kNeutralTitleInstitution : institution,
-                                       department.isEmpty() ? kNeutralTitleDepartment : department));
-    }
     // The page's frame is silver, and the menu paints the picture transparently by the colour of
     // its bottom-left pixel, so the frame vanishes on the window.
-    return renderSvg(svg.toUtf8(), kTitleSize, colours::kSilver, QImage::Format_RGB32, ratio);
+    return artworksource::titlePage(
+        source,
+        titleHeader(institution.isEmpty() ? kNeutralTitleInstitution : institution,
+                    department.isEmpty() ? kNeutralTitleDepartment : department),
+        kTitleSize, colours::kSilver, QImage::Format_RGB32, ratio);
 }
 
 } // namespace

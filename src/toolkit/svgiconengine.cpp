@@ -1,11 +1,12 @@
 #include "toolkit/svgiconengine.h"
 
+#include "toolkit/artworksource.h"
+
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
-#include <QSvgRenderer>
 
 void SvgIconEngine::paint(QPainter *painter, const QRect &rect, QIcon::Mode, QIcon::State)
 {
@@ -39,10 +40,8 @@ QImage SvgIconEngine::renderImage(const QString &path, const QSize &size, const 
 {
     QImage image(size, format);
     image.fill(ground);
-    QSvgRenderer renderer(path);
     QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    artworksource::draw(painter, path, QRectF(QPointF(0, 0), QSizeF(size)));
     return image;
 }
 
