@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Makes the Windows toolchain (idempotent): installs Debian's MinGW-w64 cross compiler, Wine and
-# NSIS, fetches Debian's Qt sources, checks them, and builds Qt Base and Qt Charts for 64-bit
-# Windows into a cache folder outside the tree, named by the Qt version and a hash of the build's
-# options, so that a second run only finds it there. Prints the Qt prefix as its last line.
+# Makes the Windows toolchain (idempotent): installs Debian's MinGW-w64 cross compiler, Wine,
+# NSIS and icotool, fetches Debian's Qt sources, checks them, and builds Qt Base and Qt Charts
+# for 64-bit Windows into a cache folder outside the tree, named by the Qt version and a hash of
+# the build's options, so that a second run only finds it there. Prints the Qt prefix as its
+# last line.
 #
 # Environment: IKM_WINDOWS_CACHE (default /var/cache/ikm30-windows), IKM_JOBS (default: cores).
 set -euo pipefail
@@ -14,7 +15,7 @@ sudo=""
 
 packages=(
   g++-mingw-w64-x86-64-posix mingw-w64-tools binutils-mingw-w64-x86-64
-  wine wine64 nsis zip unzip dpkg-dev xz-utils
+  wine wine64 nsis zip unzip icoutils dpkg-dev xz-utils
   cmake ninja-build qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
   xvfb xauth xdotool x11-apps
 )

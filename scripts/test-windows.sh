@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# The Windows stage of the test command: cross-builds the tools and the widget-free tests for
-# 64-bit Windows against the Qt that scripts/setup-windows.sh makes, runs every test under Wine,
-# and compares the tools' output under Wine byte for byte with the Linux build's.
+# The Windows stage of the test command: cross-builds the program, the tools and the tests for
+# 64-bit Windows against the Qt that scripts/setup-windows.sh makes, runs the widget-free tests
+# and those of the artwork under Wine, compares the tools' output under Wine (from the portable
+# zip) byte for byte with the Linux build's, and installs the installer silently, starts the
+# installed program in a virtual X display, closes it from its menu and uninstalls it again.
 #
 #   scripts/test-windows.sh [LINUX_BUILD]     (default build/, made by scripts/build.sh)
 #
@@ -32,36 +34,61 @@ qt="$(tail -n 1 "$logs/setup.log")"
 [ -f "$qt/.complete" ] || fail "the Windows toolchain gave no Qt" "$logs/setup.log"
 echo "Qt for Windows: $qt ($(($(date +%s) - start)) s)"
 
-# The same project and flags as on Linux, warnings as errors; the program's windows need Qt Svg,
-# which this Qt lacks (see IKM_BUILD_GUI).
+# The artwork as the host's Qt Svg records it, for a Qt without Qt Svg (src/toolkit/artworksource.h).
+cmake --build "$linux" --target ikmartwork >"$logs/artwork.log" 2>&1 \
+  || fail "building ikmartwork on the host failed" "$logs/artwork.log"
+# The same project and flags as on Linux, warnings as errors.
 cmake -S "$root" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" -DCMAKE_PREFIX_PATH="$qt" \
   -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-  -DCMAKE_CXX_FLAGS="-Werror" -DIKM_BUILD_GUI=OFF >"$logs/configure.log" 2>&1 \
-  || fail "configuring the Windows build failed" "$logs/configure.log"
+  -DCMAKE_CXX_FLAGS="-Werror" -DIKM_BUILD_GUI=ON -DIKM_ARTWORK_TOOL="$linux/ikmartwork" \
+  >"$logs/configure.log" 2>&1 || fail "configuring the Windows build failed" "$logs/configure.log"
 cmake --build "$out" -j"${IKM_JOBS:-$(nproc)}" >"$logs/build.log" 2>&1 \
   || fail "the Windows build failed" "$logs/build.log"
+"$root/scripts/package-windows.sh" "$qt" "$out" "$linux" >"$logs/package.log" 2>&1 \
+  || fail "making the Windows distribution failed" "$logs/package.log"
+zip_file="$(tail -n 2 "$logs/package.log" | head -n 1)"
+setup="$(tail -n 1 "$logs/package.log")"
 
 # The DLLs the programs load, beside them as in the distribution: Qt's and the MinGW runtime.
 runtime_dlls=(
   "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)"
   "$(x86_64-w64-mingw32-g++-posix -print-file-name=libgcc_s_seh-1.dll)"
   "$(x86_64-w64-mingw32-g++-posix -print-file-name=libwinpthread-1.dll)"
-  "$qt/bin/Qt6Core.dll" "$qt/bin/Qt6Network.dll" "$qt/bin/Qt6Test.dll"
+  "$qt/bin/Qt6Core.dll" "$qt/bin/Qt6Network.dll" "$qt/bin/Qt6Test.dll" "$qt/bin/Qt6Gui.dll"
+  "$qt/bin/Qt6Widgets.dll" "$qt/bin/Qt6Charts.dll" "$qt/bin/Qt6OpenGL.dll" "$qt/bin/Qt6OpenGLWidgets.dll"
 )
 for dir in "$out" "$out/tests"; do
   cp "${runtime_dlls[@]}" "$dir/"
+  mkdir -p "$dir/platforms"
+  cp "$qt/plugins/platforms/qwindows.dll" "$dir/platforms/"
 done
 
 # A prefix of this run's own, without the .NET and HTML engines Wine would offer to download.
 wine_home="$(mktemp -d)"
-export WINEPREFIX="$wine_home/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEARCH=win64
+# Its menu entries stay in the prefix (no winemenubuilder), and its home is the run's own.
+mkdir -p "$wine_home/home"
+export WINEPREFIX="$wine_home/prefix" WINEDEBUG=-all WINEARCH=win64 HOME="$wine_home/home"
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 export LC_ALL=C.UTF-8 LANG=C.UTF-8
+xvfb=""
 cleanup() {
   wineserver -k >/dev/null 2>&1 || true
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
   rm -rf "$wine_home"
 }
 trap cleanup EXIT
+# A virtual display of this run's own, on a number the server finds free: the windows platform
+# plugin draws there (the offscreen one takes minutes to start under Wine).
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$wine_home/display" >"$logs/xvfb.log" 2>&1 &
+xvfb=$!
+for _ in $(seq 300); do
+  [ -s "$wine_home/display" ] && break
+  kill -0 "$xvfb" 2>/dev/null || break
+  sleep 0.1
+done
+[ -s "$wine_home/display" ] || fail "the virtual display did not start" "$logs/xvfb.log"
+export DISPLAY=":$(head -n 1 "$wine_home/display")"
 wineboot --init >"$logs/wineboot.log" 2>&1 || fail "wineboot failed" "$logs/wineboot.log"
 wineserver -w
 
@@ -72,8 +99,12 @@ pending=0
 # (README "Windows"): they run, and what they report is shown, but they fail no one's change.
 # Take a class off the list once it passes here.
 pending_classes=" ${IKM_WINDOWS_PENDING-QuestionFormatTest ReportTest ReportSummaryTest SummaryTableTest} "
-for exe in "$out"/tests/tst_*.exe; do
-  name="$(basename "$exe" .exe)"
+# The widget-free test programs, and those of the windows that pass under Wine in the display.
+gui_tests="${IKM_WINDOWS_GUI_TESTS-art}"
+guiless="$(sed -n 's/^ikm_add_test(\([a-z]*\) GUILESS.*/\1/p' "$root"/tests/*/CMakeLists.txt)"
+for sub in $guiless $gui_tests; do
+  exe="$out/tests/tst_$sub.exe"
+  name="tst_$sub"
   # QtTest's standard output does not reach a pipe under Wine; a file does, one for each class
   # (the classes of an executable would write over each other's).
   classes="$(sed -n 's/^IKM_TEST(\(.*\))$/\1/p' "$root/tests/${name#tst_}"/*.cpp)"
@@ -94,6 +125,10 @@ for exe in "$out"/tests/tst_*.exe; do
     fi
   done
 done
+
+# The tools from the portable zip, as a lab unpacks it.
+unzip -q "$zip_file" -d "$wine_home/zip"
+portable="$(echo "$wine_home"/zip/ikm30-*)"
 
 # The tools under Wine against the Linux ones, each side in a working folder of its own with the
 # same inputs and relative names, so that what they print cannot differ by a path.
@@ -122,7 +157,7 @@ compare() {
   shift 2
   local linux_status=0 windows_status=0
   (cd "$work/linux" && "$linux/$tool" "$@" >"$what.out" 2>"$what.err") || linux_status=$?
-  (cd "$work/windows" && timeout 120 wine "$out/$tool.exe" "$@" >"$what.out" 2>"$what.err") \
+  (cd "$work/windows" && timeout 120 wine "$portable/bin/$tool.exe" "$@" >"$what.out" 2>"$what.err") \
     || windows_status=$?
   if [ -n "$paths" ]; then
     unpath "$work/linux/$what.out"
@@ -164,6 +199,81 @@ compare snr ikmcoder snr --csv
 compare characteristic ikmcoder characteristic --csv
 compare error ikmcoder error --csv
 compare signal ikmcoder signal --csv
+
+# The installer as a lab runs it: silently, with the department's settings beside it.
+mkdir -p "$wine_home/rollout"
+printf '%s\r\n' "[title]" "institution=КОЛЛЕДЖ СВЯЗИ" "department=Отделение многоканальных систем" \
+  | iconv -f UTF-8 -t WINDOWS-1251 >"$wine_home/rollout/ikm30.ini"
+cp "$setup" "$wine_home/rollout/"
+drive_c="$WINEPREFIX/drive_c"
+installed="$drive_c/Program Files/ikm30"
+menu_entry="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/ИКМ-30/Кодер ЦСП ИКМ-30.lnk"
+settings="$drive_c/ProgramData/ikm30/ikm30.ini"
+# check WHAT COMMAND...: counts a check that passes, names one that fails.
+check() {
+  local what="$1"
+  shift
+  if "$@"; then
+    passed=$((passed + 1))
+  else
+    failed=$((failed + 1))
+    echo "FAIL under Wine: $what" >&2
+  fi
+}
+(cd "$wine_home/rollout" && timeout 300 wine "$(basename "$setup")" /S >"$logs/install.log" 2>&1) \
+  || echo "the installer exited with $?" >>"$logs/install.log"
+wineserver -w
+check "the installer puts the program into Program Files" test -f "$installed/bin/ikm30.exe"
+check "the installer makes the Start menu's entry" test -f "$menu_entry"
+check "the installer puts the settings into ProgramData" cmp -s "$settings" "$wine_home/rollout/ikm30.ini"
+for f in $(cd "$portable" && find . -type f | sort); do
+  cmp -s "$portable/$f" "$installed/$f" || { echo "FAIL under Wine: the installer's $f is not the zip's" >&2; failed=$((failed + 1)); }
+done
+
+# started_and_closed TITLE: the installed program shows its menu within a minute, in a working
+# folder with no bank of its own, and its "Выход" closes it: the process ends, with status 0.
+started_and_closed() {
+  mkdir -p "$wine_home/class"
+  (cd "$wine_home/class" && exec wine "C:\\Program Files\\ikm30\\bin\\ikm30.exe" >"$logs/ikm30.log" 2>&1) &
+  local program=$! window="" status=0
+  for _ in $(seq 600); do
+    window="$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)" || true
+    [ -n "$window" ] && break
+    kill -0 "$program" 2>/dev/null || break
+    sleep 0.1
+  done
+  if [ -z "$window" ]; then
+    kill "$program" 2>/dev/null
+    echo "no window \"$1\" appeared" >>"$logs/ikm30.log"
+    return 1
+  fi
+  # The menu's "Выход" button, where the window has it (8, 288; 217 x 33).
+  xdotool mousemove --window "$window" 116 304 click 1
+  for _ in $(seq 600); do
+    kill -0 "$program" 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 "$program" 2>/dev/null; then
+    kill "$program" 2>/dev/null
+    echo "the program did not end after \"Выход\"" >>"$logs/ikm30.log"
+    return 1
+  fi
+  wait "$program" || status=$?
+  [ "$status" = 0 ] || echo "the program ended with status $status" >>"$logs/ikm30.log"
+  [ "$status" = 0 ]
+}
+check "the installed ikm30.exe starts, shows its menu and closes (see $logs/ikm30.log)" \
+  started_and_closed 'Лабораторная работа "Кодер ЦСП ИКМ-30"'
+
+(timeout 300 wine "C:\\Program Files\\ikm30\\Uninstall.exe" /S >"$logs/uninstall.log" 2>&1) \
+  || echo "the uninstaller exited with $?" >>"$logs/uninstall.log"
+# The uninstaller runs on from a copy of itself in the temporary folder; it is done when Wine is.
+wineserver -w
+check "the uninstaller removes the program's folder" test ! -e "$installed"
+check "the uninstaller removes the Start menu's entry" test ! -e "$(dirname "$menu_entry")"
+check "the uninstaller removes the settings it installed" test ! -e "$(dirname "$settings")"
+check "the uninstaller removes its registry entry" \
+  bash -c '! wine reg query "HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\ikm30" >/dev/null 2>&1'
 
 wineserver -k >/dev/null 2>&1 || true
 echo "Windows stage: $passed passed, $failed failed, $pending pending ($(($(date +%s) - start)) s)"

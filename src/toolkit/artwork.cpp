@@ -207,6 +207,8 @@ QImage storedTitlePicture(const QString &folder)
         if (file.read(reinterpret_cast<char *>(kept.bits()), bytes) == bytes)
             return kept;
     }
+    // Closed before the new page takes its name: Windows renames nothing over an open file.
+    file.close();
     const QImage rendered = titleFrom(source, settings.titleInstitution, settings.titleDepartment, 1);
     QSaveFile saved(file.fileName());
     if (QDir().mkpath(folder) && saved.open(QIODevice::WriteOnly) &&

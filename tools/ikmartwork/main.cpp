@@ -3,6 +3,9 @@
 // OUTPUT/NAME with ".pic" for ".svg" (the size of its view box, then a QPicture of it drawn
 // there), the title page (pictures/title.svg) as its pixels without the header's lines, one PNG
 // for each device pixel ratio a screen may have (pictures/title-125.png for 1.25).
+//
+// ikmartwork --icon SVG STEM: the program's icon SVG as STEM-<size>.png at the sizes of a
+// Windows icon file, for icotool.
 #include "toolkit/artworksource.h"
 
 #include <QDataStream>
@@ -43,7 +46,9 @@ bool record(const QString &source, const QString &target)
     QDataStream out(&file);
     out.setVersion(QDataStream::Qt_6_4);
     out << size << picture;
-    return out.status() == QDataStream::Ok && file.commit() ? true : fail(QStringLiteral("cannot write %1").arg(target));
+    return out.status() == QDataStream::Ok && file.commit()
+               ? true
+               : fail(QStringLiteral("cannot write %1").arg(target));
 }
 
 bool renderTitle(const QString &source, const QString &stem)
@@ -64,6 +69,25 @@ bool renderTitle(const QString &source, const QString &stem)
     return true;
 }
 
+bool renderIcon(const QString &source, const QString &stem)
+{
+    QSvgRenderer renderer(source);
+    if (!renderer.isValid())
+        return fail(QStringLiteral("%1 is no drawing Qt Svg reads").arg(source));
+    for (int size : {16, 24, 32, 48, 64, 256}) {
+        QImage icon(size, size, QImage::Format_ARGB32_Premultiplied);
+        icon.fill(Qt::transparent);
+        QPainter painter(&icon);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        renderer.render(&painter, QRectF(0, 0, size, size));
+        painter.end();
+        const QString target = QStringLiteral("%1-%2.png").arg(stem).arg(size);
+        if (!icon.save(target, "PNG"))
+            return fail(QStringLiteral("cannot write %1").arg(target));
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -73,8 +97,10 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
+    if (args.size() == 4 && args[1] == QLatin1String("--icon"))
+        return renderIcon(args[2], args[3]) ? 0 : 1;
     if (args.size() < 3) {
-        std::fprintf(stderr, "usage: ikmartwork OUTPUT CONTENT NAME...\n");
+        std::fprintf(stderr, "usage: ikmartwork OUTPUT CONTENT NAME...\n       ikmartwork --icon SVG STEM\n");
         return 2;
     }
     const QDir output(args[1]);
