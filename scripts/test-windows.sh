@@ -265,6 +265,64 @@ started_and_closed() {
 check "the installed ikm30.exe starts, shows its menu and closes (see $logs/ikm30.log)" \
   started_and_closed 'Лабораторная работа "Кодер ЦСП ИКМ-30"'
 
+# poll CONDITION...: true once the command is, tried for at most a minute (IKM_POLL tenths of a
+# second).
+poll() {
+  for _ in $(seq "${IKM_POLL:-600}"); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+visible() { # NAME: the first visible window of that name, printed
+  xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 | grep .
+}
+report_file() {
+  find "$drive_c/users" -iname test.ikm 2>/dev/null | grep .
+}
+# The report as the Linux ikmdb reads it holds the student's mark (the line of a started test
+# has none).
+report_done() {
+  local file
+  file="$(report_file)" && "$linux/ikmdb" report --csv "$file" >"$logs/report.csv" 2>>"$logs/ikm30-test.log" \
+    && grep -q -E '^[0-9.]+ [0-9:]+;TK-21;Ivanov;[0-9]+;[0-9]+;[^;]+$' "$logs/report.csv"
+}
+# takes_a_test: a student takes the test in the installed program, by the mouse and keyboard,
+# as on Linux (the windows are laid out alike): "Тестирование", the group and name, the first
+# answer to every question, "Ok"; the report it writes, Windows-1251, is the Linux ikmdb's to read.
+takes_a_test() {
+  mkdir -p "$wine_home/class"
+  (cd "$wine_home/class" && exec wine "C:\\Program Files\\ikm30\\bin\\ikm30.exe" >"$logs/ikm30-test.log" 2>&1) &
+  local program=$! menu test box found=""
+  menu="$(poll visible 'Лабораторная работа "Кодер ЦСП ИКМ-30"')" || return 1
+  xdotool mousemove --window "$menu" 116 144 click 1
+  test="$(poll visible '^Тестирование$')" || return 1
+  xdotool mousemove --window "$test" 380 52 click 1 type "TK-21"
+  xdotool mousemove --window "$test" 380 76 click 1 type "Ivanov"
+  xdotool mousemove --window "$test" 480 128 click 1
+  # The questions come up once the bank is read: answering goes round them until "Ok" finds them
+  # all answered and the report is written; a round begun before they were there leaves some
+  # unanswered, and the box that says so is closed for the next round.
+  for _ in $(seq 20); do
+    for _ in $(seq 12); do
+      xdotool mousemove --window "$test" 80 224 click 1 mousemove --window "$test" 139 325 click 1
+    done
+    xdotool mousemove --window "$test" 420 328 click 1
+    if IKM_POLL=50 poll report_done; then
+      found=1
+      break
+    fi
+    box="$(xdotool search --onlyvisible --name . 2>/dev/null | grep -v -x -e "$menu" -e "$test" | head -n 1)" || true
+    [ -n "$box" ] && xdotool key Return
+  done
+  kill "$program" 2>/dev/null
+  wineserver -k >/dev/null 2>&1 || true
+  [ -n "$found" ] || echo "no report with the student's mark (read: $logs/report.csv)" >>"$logs/ikm30-test.log"
+  [ -n "$found" ]
+}
+check "a test taken in the installed ikm30.exe, its report read by the Linux ikmdb (see $logs/ikm30-test.log)" \
+  takes_a_test
+
 (timeout 300 wine "C:\\Program Files\\ikm30\\Uninstall.exe" /S >"$logs/uninstall.log" 2>&1) \
   || echo "the uninstaller exited with $?" >>"$logs/uninstall.log"
 # The uninstaller runs on from a copy of itself in the temporary folder; it is done when Wine is.
