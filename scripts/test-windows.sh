@@ -322,6 +322,15 @@ takes_a_test() {
 }
 check "a test taken in the installed ikm30.exe, its report read by the Linux ikmdb (see $logs/ikm30-test.log)" \
   takes_a_test
+# The first question as the report has it is one of the shipped source's, letter for letter: the
+# program read the Windows-1251 bank right.
+question_read_right() {
+  local file line
+  file="$(report_file)" || return 1
+  line="$(iconv -f WINDOWS-1251 -t UTF-8 "$file" | tr -d '\r' | grep -A1 -m1 '^Вопрос №1$' | tail -n 1)"
+  [ -n "$line" ] && grep -qxF -- "? $line" "$root/questions/ikm30.txt"
+}
+check "the report's questions are the bank's" question_read_right
 
 (timeout 300 wine "C:\\Program Files\\ikm30\\Uninstall.exe" /S >"$logs/uninstall.log" 2>&1) \
   || echo "the uninstaller exited with $?" >>"$logs/uninstall.log"
