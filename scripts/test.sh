@@ -11,8 +11,10 @@
 #  2. the Debian package: built, checked by lintian and appstreamcli, unpacked and started;
 #  3. the whole suite again built with AddressSanitizer and UndefinedBehaviorSanitizer;
 #  4. every fuzz target for a bounded time;
-#  5. the tools and the widget-free tests cross-built for Windows and run under Wine, the tools'
-#     output compared with the Linux build's (scripts/test-windows.sh; its Qt is built once).
+#  5. the program, the tools and the tests cross-built for Windows, the widget-free tests and the
+#     artwork's run under Wine, the tools' output compared with the Linux build's, the Windows
+#     zip and installer made, installed, used and uninstalled under Wine (scripts/test-windows.sh;
+#     its Qt is built once).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 IKM_WITH_CHECKS=1 "$root/scripts/setup.sh"

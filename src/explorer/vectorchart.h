@@ -5,9 +5,9 @@
 
 class QWidget;
 
-// The chart saved as a vector drawing, the one place the platforms differ in it: SVG on Linux
-// (Qt Svg's generator), PDF on Windows, whose Qt built here has no Qt Svg while Qt Gui alone
-// writes PDF. Both keep every line and letter as drawn, to any scale.
+// The chart saved as a vector drawing, the one place the builds differ in it: SVG with Qt Svg's
+// generator (Linux), PDF without Qt Svg (the Qt for Windows built here has none, and Qt Gui alone
+// writes PDF). Both keep every line and letter as drawn, to any scale.
 namespace vectorchart
 {
 

@@ -10,9 +10,9 @@
 
 class QPainter;
 
-// Where the drawings under content/ are drawn from, the one place the platforms differ in it:
-// on Linux Qt Svg draws the SVG files themselves; a Qt for Windows built here has no Qt Svg, so
-// that build plays back what the host's Qt Svg recorded of them while the program was built
+// Where the drawings under content/ are drawn from, the one place the builds differ in it: with
+// Qt Svg (Linux) it draws the SVG files themselves; the Qt for Windows built here has no Qt Svg,
+// so that build plays back what the host's Qt Svg recorded of them while the program was built
 // (tools/ikmartwork): the icons and glyphs as vector pictures, the title page as its pixels at
 // the device pixel ratios screens use, the header's lines drawn over it.
 namespace artworksource
