@@ -325,7 +325,9 @@ private slots:
         // A new, empty report stands in its place, which students may still only append to.
         QCOMPARE(readBytes(dir.filePath("test.ikm")), QByteArray());
 #ifndef Q_OS_WIN
-        QCOMPARE(QFileInfo(dir.filePath("test.ikm")).permissions() & ~QFileDevice::Permissions(0x7000),
+        QCOMPARE(QFileInfo(dir.filePath("test.ikm")).permissions() &
+                     ~QFileDevice::Permissions(QFileDevice::ReadUser | QFileDevice::WriteUser |
+                                               QFileDevice::ExeUser),
                  appendOnly);
 #endif
         QVERIFY(!QFileInfo::exists(dir.filePath(QString::fromLatin1(report::kLockFileName))));
