@@ -71,7 +71,7 @@ pending=0
 # Classes that do not pass on Windows yet, each for a fault of its own that only Windows shows
 # (README "Windows"): they run, and what they report is shown, but they fail no one's change.
 # Take a class off the list once it passes here.
-pending_classes=" ${IKM_WINDOWS_PENDING-QuestionFormatTest ReportTest ReportSummaryTest SummaryTableTest} "
+pending_classes=" ${IKM_WINDOWS_PENDING-} "
 for exe in "$out"/tests/tst_*.exe; do
   name="$(basename "$exe" .exe)"
   # QtTest's standard output does not reach a pipe under Wine; a file does, one for each class
