@@ -98,7 +98,7 @@ pending=0
 # Classes that do not pass on Windows yet, each for a fault of its own that only Windows shows
 # (README "Windows"): they run, and what they report is shown, but they fail no one's change.
 # Take a class off the list once it passes here.
-pending_classes=" ${IKM_WINDOWS_PENDING-QuestionFormatTest ReportTest ReportSummaryTest SummaryTableTest} "
+pending_classes=" ${IKM_WINDOWS_PENDING-} "
 # The widget-free test programs, and those of the windows that pass under Wine in the display.
 gui_tests="${IKM_WINDOWS_GUI_TESTS-art}"
 guiless="$(sed -n 's/^ikm_add_test(\([a-z]*\) GUILESS.*/\1/p' "$root"/tests/*/CMakeLists.txt)"

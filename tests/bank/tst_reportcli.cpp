@@ -201,7 +201,7 @@ private slots:
         QCOMPARE(r.status, 0);
         QCOMPARE(r.err, lab.path() + QStringLiteral(": the report was moved to the archive test_old.ikm\n"));
         QCOMPARE(r.out, before.out);
-        QVERIFY(!QFileInfo::exists(lab.filePath("test.ikm")));
+        QCOMPARE(QFileInfo(lab.filePath("test.ikm")).size(), 0);
         QFile archive(lab.filePath("test_old.ikm"));
         QVERIFY(archive.open(QIODevice::ReadOnly));
         QCOMPARE(archive.readAll(),

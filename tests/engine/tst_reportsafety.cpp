@@ -317,9 +317,19 @@ private slots:
         QVERIFY(!report::archiveNow(dir.path()));
         dir.writeFile(QStringLiteral("test_old.ikm"), "old\r\n");
         dir.writeFile(QStringLiteral("test.ikm"), "short report\r\n");
+        const QFileDevice::Permissions appendOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                    QFileDevice::WriteGroup | QFileDevice::WriteOther;
+        QVERIFY(QFile::setPermissions(dir.filePath("test.ikm"), appendOnly));
         QVERIFY(report::archiveNow(dir.path()));
         QCOMPARE(readBytes(dir.filePath("test_old.ikm")), QByteArray("old\r\nshort report\r\n"));
-        QVERIFY(!QFileInfo::exists(dir.filePath("test.ikm")));
+        // A new, empty report stands in its place, which students may still only append to.
+        QCOMPARE(readBytes(dir.filePath("test.ikm")), QByteArray());
+#ifndef Q_OS_WIN
+        QCOMPARE(QFileInfo(dir.filePath("test.ikm")).permissions() &
+                     ~QFileDevice::Permissions(QFileDevice::ReadUser | QFileDevice::WriteUser |
+                                               QFileDevice::ExeUser),
+                 appendOnly);
+#endif
         QVERIFY(!QFileInfo::exists(dir.filePath(QString::fromLatin1(report::kLockFileName))));
     }
 

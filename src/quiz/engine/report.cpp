@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace report
 {
@@ -53,7 +54,8 @@ bool archiveNow(const QString &dir, LockWaiter *waiter)
 {
     const QString report = path(dir);
     const ReportLock lock(dir, report, ReportLock::Unlockable::Fail, waiter);
-    return safefile::isRegularFile(report) && archive(dir, report);
+    // An empty report, as an archiving leaves it, holds nothing to move.
+    return safefile::isRegularFile(report) && QFileInfo(report).size() > 0 && archive(dir, report);
 }
 
 QStringList body(const QuestionTest &test)

@@ -53,8 +53,9 @@ std::optional<QStringList> readWhole(const QString &dir, LockWaiter *waiter = nu
 bool archive(const QString &dir, const QString &reportPath);
 
 // The teacher's archiving: the report in dir moved to the archive under its lock, whatever its
-// size; `waiter` spends the pauses (nullptr sleeps). False when there is no report, or it cannot
-// be read and renamed here. Throws IoError.
+// size, and a new empty one with its permissions in its place; `waiter` spends the pauses (nullptr
+// sleeps). False when there is no report or an empty one, or it cannot be read and renamed here.
+// Throws IoError.
 bool archiveNow(const QString &dir, LockWaiter *waiter = nullptr);
 
 // The body of a grading: for every question its number, its lines as shown, the answer given

@@ -137,6 +137,9 @@ bool archive(const QString &dir, const QString &reportPath)
     } catch (const IoError &) {
         return false;
     }
+    // The new report gets the moved one's permissions, so a report that students may only append
+    // to stays so: it is made here, under the lock, before any copy could make it with its own.
+    const QFileDevice::Permissions permissions = readable.permissions();
     readable.close();
     safefile::File archiveFile;
     safefile::open(archiveFile, archivePath(dir), safefile::Mode::Append);
@@ -146,6 +149,9 @@ bool archive(const QString &dir, const QString &reportPath)
         QDir(dir).filePath(QString::fromLatin1(report::kFileName) + QLatin1String(kMovingSuffix));
     if (!safefile::rename(reportPath, moving))
         return false;
+    safefile::File fresh;
+    if (safefile::createNew(fresh, reportPath))
+        fresh.setPermissions(permissions);
     const qint64 copied = copyTail(moving, 0, archiveFile);
     appendDurably(archiveFile, QByteArray());
     safefile::rename(moving, QDir(dir).filePath(QString::fromLatin1(report::kFileName) +
