@@ -280,12 +280,12 @@ visible() { # NAME: the first visible window of that name, printed
 report_file() {
   find "$drive_c/users" -iname test.ikm 2>/dev/null | grep .
 }
-# The report as the Linux ikmdb reads it holds the student's mark (the line of a started test
-# has none).
-report_done() {
+# report_holds PATTERN: the report as the Linux ikmdb reads it has a line of the student's that
+# matches: a started test's has no mark, a finished one's has it.
+report_holds() {
   local file
   file="$(report_file)" && "$linux/ikmdb" report --csv "$file" >"$logs/report.csv" 2>>"$logs/ikm30-test.log" \
-    && grep -q -E '^[0-9.]+ [0-9:]+;TK-21;Ivanov;[0-9]+;[0-9]+;[^;]+$' "$logs/report.csv"
+    && grep -q -E "^[0-9.]+ [0-9:]+;TK-21;Ivanov;$1\$" "$logs/report.csv"
 }
 # takes_a_test: a student takes the test in the installed program, by the mouse and keyboard,
 # as on Linux (the windows are laid out alike): "Тестирование", the group and name, the first
@@ -297,9 +297,14 @@ takes_a_test() {
   menu="$(poll visible 'Лабораторная работа "Кодер ЦСП ИКМ-30"')" || return 1
   xdotool mousemove --window "$menu" 116 144 click 1
   test="$(poll visible '^Тестирование$')" || return 1
-  xdotool mousemove --window "$test" 380 52 click 1 type "TK-21"
-  xdotool mousemove --window "$test" 380 76 click 1 type "Ivanov"
-  xdotool mousemove --window "$test" 480 128 click 1
+  # A window just shown may not take the keys yet: the entry is made again until the report
+  # shows the test started.
+  for _ in $(seq 10); do
+    xdotool mousemove --window "$test" 380 52 click 1 key ctrl+a type "TK-21"
+    xdotool mousemove --window "$test" 380 76 click 1 key ctrl+a type "Ivanov"
+    xdotool mousemove --window "$test" 480 128 click 1
+    IKM_POLL=50 poll report_holds ';;[^;]+' && break
+  done
   # The questions come up once the bank is read: answering goes round them until "Ok" finds them
   # all answered and the report is written; a round begun before they were there leaves some
   # unanswered, and the box that says so is closed for the next round.
@@ -308,7 +313,7 @@ takes_a_test() {
       xdotool mousemove --window "$test" 80 224 click 1 mousemove --window "$test" 139 325 click 1
     done
     xdotool mousemove --window "$test" 420 328 click 1
-    if IKM_POLL=50 poll report_done; then
+    if IKM_POLL=50 poll report_holds '[0-9]+;[0-9]+;[^;]+'; then
       found=1
       break
     fi
