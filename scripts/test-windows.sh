@@ -220,6 +220,15 @@ check() {
     echo "FAIL under Wine: $what" >&2
   fi
 }
+# poll CONDITION...: true once the command is, tried for at most a minute (IKM_POLL tenths of a
+# second).
+poll() {
+  for _ in $(seq "${IKM_POLL:-600}"); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
 (cd "$wine_home/rollout" && timeout 300 wine "$(basename "$setup")" /S >"$logs/install.log" 2>&1) \
   || echo "the installer exited with $?" >>"$logs/install.log"
 wineserver -w
@@ -247,11 +256,11 @@ started_and_closed() {
     echo "no window \"$1\" appeared" >>"$logs/ikm30.log"
     return 1
   fi
-  # The menu's "Выход" button, where the window has it (8, 288; 217 x 33).
-  xdotool mousemove --window "$window" 116 304 click 1
-  for _ in $(seq 600); do
-    kill -0 "$program" 2>/dev/null || break
-    sleep 0.1
+  # The menu's "Выход" button, where the window has it (8, 288; 217 x 33); clicked again while
+  # the program runs on, as a window just shown may not take the mouse yet.
+  for _ in $(seq 12); do
+    xdotool mousemove --window "$window" 116 304 click 1 2>/dev/null || true
+    IKM_POLL=50 poll bash -c "! kill -0 $program 2>/dev/null" && break
   done
   if kill -0 "$program" 2>/dev/null; then
     kill "$program" 2>/dev/null
@@ -265,15 +274,6 @@ started_and_closed() {
 check "the installed ikm30.exe starts, shows its menu and closes (see $logs/ikm30.log)" \
   started_and_closed 'Лабораторная работа "Кодер ЦСП ИКМ-30"'
 
-# poll CONDITION...: true once the command is, tried for at most a minute (IKM_POLL tenths of a
-# second).
-poll() {
-  for _ in $(seq "${IKM_POLL:-600}"); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
 visible() { # NAME: the first visible window of that name, printed
   xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 | grep .
 }
