@@ -10,6 +10,7 @@
 #include "explorer/chartview.h"
 #include "explorer/explorercharts.h"
 #include "explorer/explorerwindow.h"
+#include "explorer/vectorchart.h"
 #include "lab/labwindow.h"
 #include "testregistry.h"
 #include "toolkit/guarded.h"
@@ -343,9 +344,14 @@ private slots:
         windows::explorerWindow()->saveTab(tab, dir.filePath(QStringLiteral("chart.png")));
         const QImage png(dir.filePath(QStringLiteral("chart.png")));
         QCOMPARE(png.size(), windows::explorerWindow()->Charts[tab]->size());
-        windows::explorerWindow()->saveTab(tab, dir.filePath(QStringLiteral("chart.svg")));
-        const QByteArray svg = readFile(dir.filePath(QStringLiteral("chart.svg")));
-        QVERIFY(svg.contains("<svg") && svg.contains("</svg>"));
+        // The build's vector drawing: SVG with Qt Svg, PDF without it (the Windows cross-build).
+        const QString vector = dir.filePath(QStringLiteral("chart.") + vectorchart::suffix());
+        windows::explorerWindow()->saveTab(tab, vector);
+        const QByteArray drawing = readFile(vector);
+        if (vectorchart::suffix() == QLatin1String("svg"))
+            QVERIFY(drawing.contains("<svg") && drawing.contains("</svg>"));
+        else
+            QVERIFY(drawing.startsWith("%PDF-") && drawing.trimmed().endsWith("%%EOF"));
         windows::explorerWindow()->saveTab(tab, dir.filePath(QStringLiteral("chart.csv")));
         const QByteArray csv = readFile(dir.filePath(QStringLiteral("chart.csv")));
         QVERIFY(csv.startsWith("\xEF\xBB\xBF"));
