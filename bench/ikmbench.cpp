@@ -410,8 +410,8 @@ void walk(int tab, const QString &sample, ClickTimes &times, double *animationCp
         const qint64 whole = clock.nsecsElapsed() - wholeFrom;
         times.own.push_back(static_cast<double>(painted) / 1e6);
         times.whole.push_back(static_cast<double>(handled + whole) / 1e6);
-        const int step =
-            tab == 0 ? windows::labWindow()->Coding->step() : windows::labWindow()->Scheme->steps().step();
+        const int step = tab == 0 ? windows::labWindow()->codingWalkthrough().step()
+                                  : windows::labWindow()->schemeTab().steps().step();
         if (step != 0)
             times.steps.push_back(times.own.back());
         if (qEnvironmentVariableIsSet("IKM_BENCH_VERBOSE"))
@@ -538,7 +538,7 @@ void animationTicks(const QStringList &samples)
         for (int click = 0; click < 120; ++click) {
             windows::labWindow()->BitBtn1->click();
             windows::labWindow()->repaint();
-            const int step = windows::labWindow()->Scheme->steps().step();
+            const int step = windows::labWindow()->schemeTab().steps().step();
             if (animating()) {
                 const double cpu0 = cputime::totalMs(), sys0 = cputime::systemMs();
                 QElapsedTimer wall;

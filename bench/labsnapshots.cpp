@@ -96,7 +96,10 @@ public:
     explicit Driver(const QString &out) : m_out(out), m_answerer(m_boxes) {}
 
     LabWindow *lab() const { return windows::labWindow(); }
-    QPushButton *button(const char *name) const { return lab()->findChild<QPushButton *>(QLatin1String(name)); }
+    QPushButton *button(const char *name) const
+    {
+        return lab()->findChild<QPushButton *>(QLatin1String(name));
+    }
     TabControl *tabs() const { return lab()->findChild<TabControl *>(QStringLiteral("TabControl1")); }
 
     void answer(const QString &a) { m_answerer.push(a); }
@@ -157,7 +160,8 @@ public:
         image.save(m_out + QStringLiteral("/%1.png").arg(n, 4, 10, QLatin1Char('0')));
         QCryptographicHash hash(QCryptographicHash::Sha1);
         for (int y = 0; y < image.height(); ++y)
-            hash.addData(QByteArrayView(reinterpret_cast<const char *>(image.constScanLine(y)), image.width() * 4));
+            hash.addData(
+                QByteArrayView(reinterpret_cast<const char *>(image.constScanLine(y)), image.width() * 4));
         m_text << QStringLiteral("# frame %1: %2").arg(n).arg(what);
         m_text << m_boxes;
         m_boxes.clear();
@@ -222,12 +226,12 @@ private:
 // Levels that reach every branch: zero, both signs of every segment, thresholds, the overload and
 // its edge, decimals, a format error (answered by "7" after the error box).
 const QStringList kLevels{
-    QStringLiteral("0"),     QStringLiteral("171"),   QStringLiteral("-37,5"), QStringLiteral("2047"),
-    QStringLiteral("2048"),  QStringLiteral("2100"),  QStringLiteral("-9999"), QStringLiteral("128"),
-    QStringLiteral("-16"),   QStringLiteral("1024"),  QStringLiteral("15,99"), QStringLiteral("-5"),
-    QStringLiteral("-20"),   QStringLiteral("-40"),   QStringLiteral("-100"),  QStringLiteral("-200"),
-    QStringLiteral("-300"),  QStringLiteral("-700"),  QStringLiteral("-1500"), QStringLiteral("-0,01"),
-    QStringLiteral("1983"),  QStringLiteral("-2048"), QStringLiteral("abc"),   QStringLiteral("33,5"),
+    QStringLiteral("0"),    QStringLiteral("171"),   QStringLiteral("-37,5"), QStringLiteral("2047"),
+    QStringLiteral("2048"), QStringLiteral("2100"),  QStringLiteral("-9999"), QStringLiteral("128"),
+    QStringLiteral("-16"),  QStringLiteral("1024"),  QStringLiteral("15,99"), QStringLiteral("-5"),
+    QStringLiteral("-20"),  QStringLiteral("-40"),   QStringLiteral("-100"),  QStringLiteral("-200"),
+    QStringLiteral("-300"), QStringLiteral("-700"),  QStringLiteral("-1500"), QStringLiteral("-0,01"),
+    QStringLiteral("1983"), QStringLiteral("-2048"), QStringLiteral("abc"),   QStringLiteral("33,5"),
 };
 
 // What the input box is answered with for a level, and what comes after it.

@@ -2,6 +2,7 @@
 
 #include "coder/sampleentry.h"
 #include "lab/amplitudeplot.h"
+#include "lab/codingview.h"
 #include "lab/codingwalkthrough.h"
 #include "lab/referencetablewindow.h"
 #include "narration/erroranalysis.h"
@@ -27,6 +28,8 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTimer>
+
+#include <array>
 
 namespace
 {
@@ -88,13 +91,23 @@ LabWindow::LabWindow(QWidget *parent)
 void LabWindow::createSampleFields()
 {
     Label68 = makeLabel(this, "Label68", QStringLiteral("Заданный отсчет:"), 8, 10, fonts::sans(13));
-    Edit1 = makeField(this, "Edit1", Session.sampleText(), 152, 8);
+    Edit1 = makeField(this, "Edit1", m_session.sampleText(), 152, 8);
     Edit1->installEventFilter(this);
     Label62 = makeLabel(this, "Label62", QStringLiteral("у.е."), 224, 10, fonts::sans(13));
     Label69 = makeLabel(this, "Label69", QStringLiteral("Сформированный код:"), 0, 32, fonts::sans(13));
-    Edit2 = makeField(this, "Edit2", Session.codeWord(), 152, 32);
-    connect(&Session, &coder::LabSession::sampleTextChanged, Edit1, &QLineEdit::setText);
-    connect(&Session, &coder::LabSession::codeWordChanged, Edit2, &QLineEdit::setText);
+    Edit2 = makeField(this, "Edit2", m_session.codeWord(), 152, 32);
+    connect(&m_session, &coder::LabSession::changed, this, &LabWindow::showSession);
+}
+
+void LabWindow::showSession()
+{
+    Edit1->setText(m_session.sampleText());
+    Edit2->setText(m_session.codeWord());
+    const bool coding = m_session.tab() == coder::LabSession::Tab::Coding;
+    const bool levelStage = m_session.levelStageShown();
+    Panel1->setVisible(coding && !levelStage);
+    Panel3->setVisible(levelStage);
+    Panel2->setVisible(!coding);
 }
 
 void LabWindow::createNarrationBox()
@@ -125,12 +138,7 @@ void LabWindow::createButtons()
                          artwork::returnArrowGlyph(), {20, 20});
     BitBtn4 = makeButton(this, "BitBtn4", QStringLiteral("&Выход"), 128, 368, 105, 41, artwork::abortGlyph(),
                          {18, 18});
-    connect(BitBtn1, &QPushButton::clicked, this, [this] {
-        if (Session.tab() == coder::LabSession::Tab::Coding)
-            nextCodingStep();
-        else
-            nextSchemeStep();
-    });
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { shownWalkthrough().nextStep(); });
     connect(BitBtn2, &QPushButton::clicked, this, &LabWindow::startNewRun);
     connect(BitBtn3, &QPushButton::clicked, this, &LabWindow::BitBtn3Click);
     connect(BitBtn4, &QPushButton::clicked, this, &LabWindow::BitBtn4Click);
@@ -224,11 +232,9 @@ void LabWindow::createTimers()
 
 void LabWindow::createWalkthroughs()
 {
-    Coding = new CodingWalkthrough(Session, {Memo1, Image1, Image4, Panel1, Panel3}, this);
-    connect(Coding, &CodingWalkthrough::segmentFound, this,
-            [this](int segment) { Table->markSegment(segment); });
-    connect(Coding, &CodingWalkthrough::errorAnalysisRequested, this, &LabWindow::showErrorAnalysis);
-    connect(Coding, &CodingWalkthrough::restartRequested, this, &LabWindow::startNewRun);
+    m_coding = new CodingWalkthrough(m_session, this);
+    m_codingView = std::make_unique<CodingView>(Memo1, Image1, Image4);
+    connect(m_coding, &coder::Walkthrough::stepped, this, [this] { m_codingView->draw(m_coding->frame()); });
 
     SchemeControls controls;
     controls.window = this;
@@ -237,10 +243,22 @@ void LabWindow::createWalkthroughs()
     controls.balloon = hintBalloon;
     controls.balloonText = Memo2;
     controls.timers = {Timer0, Timer1, Timer2, Timer3, Timer4, Timer5};
-    Scheme = new SchemeTab(Session, controls, this);
-    connect(Scheme, &SchemeTab::segmentFound, this, [this](int segment) { Table->markSegment(segment); });
-    connect(Scheme, &SchemeTab::errorAnalysisRequested, this, &LabWindow::showErrorAnalysis);
-    connect(Scheme, &SchemeTab::restartRequested, this, &LabWindow::startNewRun);
+    m_scheme = new SchemeTab(m_session, controls, this);
+    const std::array<coder::Walkthrough *, 2> walkthroughs{m_coding, &m_scheme->steps()};
+    for (coder::Walkthrough *walkthrough : walkthroughs) {
+        connect(walkthrough, &coder::Walkthrough::segmentFound, this,
+                [this](int segment) { m_referenceTable->markSegment(segment); });
+        connect(walkthrough, &coder::Walkthrough::errorAnalysisRequested, this,
+                &LabWindow::showErrorAnalysis);
+        connect(walkthrough, &coder::Walkthrough::restartRequested, this, &LabWindow::startNewRun);
+    }
+}
+
+coder::Walkthrough &LabWindow::shownWalkthrough()
+{
+    if (m_session.tab() == coder::LabSession::Tab::Coding)
+        return *m_coding;
+    return m_scheme->steps();
 }
 
 LabWindow::~LabWindow()
@@ -300,7 +318,7 @@ bool LabWindow::eventFilter(QObject *watched, QEvent *event)
 
 void LabWindow::installBlockHints()
 {
-    AppHint::instance().setHandler([this] { Scheme->view().showHintBalloon(); });
+    AppHint::instance().setHandler([this] { m_scheme->view().showHintBalloon(); });
 }
 
 void LabWindow::FormActivate()
@@ -319,24 +337,14 @@ void LabWindow::startNewRun()
                        "щелкнуть мышкой по окошку, где отображается уровень отсчета."));
     narrationbox::addLines(Memo1, {QStringLiteral("  Для того, чтобы начать процесс кодирования, нажмите "
                                                   "кнопку со стрелкой.")});
-    Session.resetCodeWord();
-    Image1->canvas().clear();
-    Image4->canvas().clear();
+    // The plots stand empty while the level is asked.
+    m_session.restart();
+    m_coding->reset();
     TabControl1->show();
-    leaveLevelStage();
     beginRun(); // starts the run with the level typed
-    Coding->reset();
-    Scheme->newRun();
-    Table->unmark();
-}
-
-void LabWindow::leaveLevelStage()
-{
-    if (!Session.levelStageShown())
-        return;
-    Session.setLevelStageShown(false);
-    Panel3->hide();
-    Panel1->show();
+    m_coding->reset();
+    m_scheme->newRun();
+    m_referenceTable->unmark();
 }
 
 // The tab bar has already switched to the tab the student picked; the session still holds the one
@@ -344,36 +352,31 @@ void LabWindow::leaveLevelStage()
 void LabWindow::TabControl1Change()
 {
     using Tab = coder::LabSession::Tab;
-    if (Session.walkthroughUnderWay()) {
+    if (m_session.walkthroughUnderWay()) {
         const auto answer =
             msgbox::show(QStringLiteral("При переходе к другой панели все данные будут утеряны и кодирование "
                                         "начнется заново!\n\rПерейти к другой панели?"),
                          msgbox::Type::Warning, msgbox::Buttons::YesNo, this);
         if (answer != msgbox::Answer::Yes) {
-            TabControl1->setTabIndex(Session.tab() == Tab::Coding ? 0 : 1);
+            TabControl1->setTabIndex(m_session.tab() == Tab::Coding ? 0 : 1);
             return;
         }
         startNewRun();
     }
-    leaveLevelStage();
-    // The panels follow the picked tab rather than being flipped, so they can never drift apart
-    // from it.
-    const bool coding = TabControl1->tabIndex() == 0;
-    Session.setTab(coding ? Tab::Coding : Tab::Scheme);
-    Panel1->setVisible(coding);
-    Panel2->setVisible(!coding);
+    // The panels follow the session's tab, which follows the picked one.
+    m_session.setTab(TabControl1->tabIndex() == 0 ? Tab::Coding : Tab::Scheme);
 }
 
 void LabWindow::openReferenceTable()
 {
     m_tableOpen = true;
     setEnabled(false);
-    Table->showForm();
+    m_referenceTable->showForm();
 }
 
 void LabWindow::setTable(ReferenceTableWindow *table)
 {
-    Table = table;
+    m_referenceTable = table;
     table->setOwner(this);
     connect(table, &ReferenceTableWindow::closed, this, [this] {
         if (!isVisible())
@@ -413,11 +416,11 @@ void LabWindow::askLevel()
     // default, which after an error is "0", so the loop always ends with a level.
     for (;;) {
         // The field shows what was typed while it is checked.
-        Session.setSampleText(m_levelBox.ask(Session.sampleText()));
-        std::optional<double> typed = sampleentry::readLevel(Session.sampleText());
+        m_session.setSampleText(m_levelBox.ask(m_session.sampleText()));
+        std::optional<double> typed = sampleentry::readLevel(m_session.sampleText());
         if (!typed) {
             msgbox::error(sampleentry::formatErrorText(), this);
-            Session.setSampleText(QStringLiteral("0"));
+            m_session.setSampleText(QStringLiteral("0"));
             continue;
         }
         double level = *typed;
@@ -427,10 +430,8 @@ void LabWindow::askLevel()
             level = sampleentry::randomLevel();
         }
         // The run codes the level the field shows, not the one typed: the narrations quote the field.
-        Session.setSampleText(sampleentry::normalisedText(level));
-        const double u = sampleentry::readLevel(Session.sampleText()).value_or(0.0);
-        drawSampleLevel(u);
-        Session.run().start(u);
+        m_session.setSampleText(sampleentry::normalisedText(level));
+        m_session.startRun(sampleentry::readLevel(m_session.sampleText()).value_or(0.0));
         return;
     }
 }
@@ -440,27 +441,11 @@ void LabWindow::beginRun()
     Label2->setText(amplitudeplot::verticalCaption());
     Label2->adjustSize();
     askLevel();
-    amplitudeplot::drawStatic(Image1->canvas());
 }
 
 void LabWindow::offerLevel(double level)
 {
-    Session.setSampleText(sampleentry::normalisedText(level));
-}
-
-void LabWindow::drawSampleLevel(double u)
-{
-    amplitudeplot::drawSampleLine(Image1->canvas(), u);
-}
-
-void LabWindow::nextCodingStep()
-{
-    Coding->nextStep();
-}
-
-void LabWindow::nextSchemeStep()
-{
-    Scheme->steps().nextStep();
+    m_session.setSampleText(sampleentry::normalisedText(level));
 }
 
 // Both walkthroughs end with it: the tabs give way to a wide narration box.
@@ -469,6 +454,6 @@ void LabWindow::showErrorAnalysis()
     TabControl1->hide();
     narrationbox::setTextAtWidth(
         Memo1, kWideMemoWidth,
-        erroranalysis::lines(Session.run().result(), Session.run().sample(), Session.sampleText())
+        erroranalysis::lines(m_session.run().result(), m_session.run().sample(), m_session.sampleText())
             .join(QLatin1Char('\n')));
 }

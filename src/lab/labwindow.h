@@ -1,9 +1,13 @@
 #pragma once
 
 #include "coder/labsession.h"
+#include "coder/walkthrough.h"
 #include "toolkit/form.h"
 #include "toolkit/msgbox.h"
 
+#include <memory>
+
+class CodingView;
 class CodingWalkthrough;
 class PictureBox;
 class QFrame;
@@ -63,15 +67,14 @@ public:
     static constexpr int kNarrowMemoWidth = 225;
     static constexpr int kWideMemoWidth = 562;
 
-    // The sample, the coding run both tabs tell, the code word so far, the walkthroughs' steps and
-    // the tab shown: the controls show it and both walkthroughs write it.
-    coder::LabSession Session;
+    // The sample, the coding run both tabs tell and the walkthroughs' steps: the controls show it
+    // and both walkthroughs write it.
+    coder::LabSession &session() { return m_session; }
     // The coding tab's walkthrough.
-    CodingWalkthrough *Coding = nullptr;
+    CodingWalkthrough &codingWalkthrough() { return *m_coding; }
     // The scheme tab's diagram, register display, walkthrough and animations.
-    SchemeTab *Scheme = nullptr;
+    SchemeTab &schemeTab() { return *m_scheme; }
     // The table of reference signals, which this window opens and marks.
-    ReferenceTableWindow *Table = nullptr;
     void setTable(ReferenceTableWindow *table);
 
     // Handlers.
@@ -85,12 +88,10 @@ public:
     void Edit1DblClick();
     void askLevel();
     void beginRun();
-    void drawSampleLevel(double u);
     // The level the next run's input box offers, as the level field shows it.
     void offerLevel(double level);
-    // "&Дальше" on the coding tab and on the scheme tab; BitBtn1 runs the one of the session's tab.
-    void nextCodingStep();
-    void nextSchemeStep();
+    // The walkthrough of the session's tab, which "&Дальше" steps.
+    coder::Walkthrough &shownWalkthrough();
     // The result's error analysis, shared by both narrations.
     void showErrorAnalysis();
 
@@ -111,9 +112,14 @@ private:
     void setKeyboardOrder();
     void createTimers();
     void createWalkthroughs();
-    // The coding tab's amplitude plot back in place of the level stage's plot.
-    void leaveLevelStage();
+    // The fields and the panels as the session stands.
+    void showSession();
 
+    coder::LabSession m_session;
+    CodingWalkthrough *m_coding = nullptr;
+    SchemeTab *m_scheme = nullptr;
+    ReferenceTableWindow *m_referenceTable = nullptr;
     bool m_tableOpen = false;      // activation runs referenceTableClosed instead of startNewRun
     msgbox::ReadyInput m_levelBox; // asks for the sample's level
+    std::unique_ptr<CodingView> m_codingView;
 };

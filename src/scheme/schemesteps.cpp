@@ -47,7 +47,7 @@ constexpr int kRestartStep = 54;
 
 SchemeSteps::SchemeSteps(coder::LabSession &session, SchemeView &view, SchemeAnimations &animations,
                          const SchemeControls &controls, QObject *parent)
-    : QObject(parent), m_session(session), m_run(session.run()), m_view(view), m_animations(animations),
+    : Walkthrough(parent), m_session(session), m_run(session.run()), m_view(view), m_animations(animations),
       m_c(controls)
 {
 }
@@ -149,10 +149,9 @@ void SchemeSteps::storageStep()
 void SchemeSteps::signTrialStep()
 {
     m_view.highlightBlock(Block::Register);
-    m_run.beginCycle();
+    m_session.beginCycle();
     narrationbox::setLines(m_c.narration, schemenarration::signTrial());
     m_session.setSchemeStep(5);
-    m_session.setCodeDigit(1, 1);
     m_animations.enable(RegisterTravel);
 }
 
@@ -161,7 +160,8 @@ void SchemeSteps::nextBitStep()
     m_view.highlightBlock(Block::Register);
     // The trial bit shows in the register now; the expander reads it in the next step.
     const int k = m_run.cycle() + 1;
-    m_session.setCodeDigit(k, 1);
+    const bool previousRemoved = m_run.lastCycle().digit == 0;
+    m_session.beginCycle();
     m_view.comparatorOutput()->hide();
     narrationbox::setLines(m_c.narration, schemenarration::nextBit(k));
     for (int bit = 1; bit <= 7; ++bit) {
@@ -169,7 +169,7 @@ void SchemeSteps::nextBitStep()
         setStyle(m_view.branch(bit), false, false);
     }
     // The comparator took the previous cycle's trial 1 off; its digits catch up now.
-    if (m_run.lastCycle().digit == 0)
+    if (previousRemoved)
         setRegisterDigit(k - 1, QStringLiteral("0"));
     m_view.homeRegisterLabels();
     setRegisterDigit(k, QStringLiteral("1"));
@@ -179,7 +179,6 @@ void SchemeSteps::nextBitStep()
 void SchemeSteps::expanderStep()
 {
     m_view.highlightBlock(Block::Expander);
-    m_run.beginCycle();
     narrationbox::setLines(m_c.narration,
                            {schemenarration::expander(m_run.cycle(), m_run.segment(), m_run.reference())});
     m_animations.enable(ExpanderOutputs);
@@ -219,13 +218,12 @@ void SchemeSteps::decisionStep()
 {
     const int k = m_run.cycle();
     m_view.highlightBlock(Block::Register);
-    const bool removed = m_run.decide().digit == 0;
+    const bool removed = m_session.decide().digit == 0;
     setStyle(m_view.column(k), !removed, removed);
     setStyle(m_view.branch(k), !removed, removed);
     narrationbox::setLines(m_c.narration,
                            schemenarration::decision(k, removed, m_run.model().RegisterBits, m_run.segment(),
                                                      m_run.reference(), m_run.quantStep()));
-    m_session.setCodeDigit(k, removed ? 0 : 1);
     if (k == 4)
         emit segmentFound(m_run.segment());
     m_view.referenceValue()->hide();

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "coder/walkthrough.h"
 #include "scheme/schemecontrols.h"
-
-#include <QObject>
 
 class QString;
 class SchemeAnimations;
@@ -19,7 +18,7 @@ class LabSession;
 // the trial bit, the expander reads it, the selection logic passes it to the shaper, the shaper
 // sends the reference, the comparator weighs, the register decides. The run performs the cycle;
 // this tells and shows it. The sample, the code word and the step are the session's.
-class SchemeSteps : public QObject
+class SchemeSteps : public coder::Walkthrough
 {
     Q_OBJECT
 public:
@@ -28,17 +27,9 @@ public:
 
     // Steps taken in this run: 0 before the first click, up to 54 at the end. The sign cycle has no
     // trial-bit, expander and selection-logic steps, so 4 and 5 are skipped.
-    int step() const;
-    void reset();
-    // "&Дальше".
-    void nextStep();
-
-signals:
-    // The segment is known (P1..P4 decided).
-    void segmentFound(int segment);
-    void errorAnalysisRequested();
-    // The run is over; the window starts a new one.
-    void restartRequested();
+    int step() const override;
+    void reset() override;
+    void nextStep() override;
 
 private:
     void introductionStep();
@@ -60,7 +51,7 @@ private:
     void redrawControlWires();
 
     coder::LabSession &m_session;
-    coder::CodingRun &m_run;
+    const coder::CodingRun &m_run;
     SchemeView &m_view;
     SchemeAnimations &m_animations;
     SchemeControls m_c;

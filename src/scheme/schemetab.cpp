@@ -11,9 +11,6 @@ SchemeTab::SchemeTab(coder::LabSession &session, const SchemeControls &controls,
     m_view = new SchemeView(m_scene, controls, this);
     m_animations = new SchemeAnimations(*m_view, m_scene, session.run(), controls, this);
     m_steps = new SchemeSteps(session, *m_view, *m_animations, controls, this);
-    connect(m_steps, &SchemeSteps::segmentFound, this, &SchemeTab::segmentFound);
-    connect(m_steps, &SchemeSteps::errorAnalysisRequested, this, &SchemeTab::errorAnalysisRequested);
-    connect(m_steps, &SchemeSteps::restartRequested, this, &SchemeTab::restartRequested);
 }
 
 void SchemeTab::newRun()

@@ -15,7 +15,8 @@ class LabSession;
 }
 
 // The scheme tab of the lab-work window: its picture, its walkthrough and its animations over the
-// session the window lends it. It asks the window, by signals, for what only the window can do.
+// session the window lends it. Its walkthrough asks the window, by signals, for what only the window
+// can do.
 class SchemeTab : public QObject
 {
     Q_OBJECT
@@ -29,11 +30,6 @@ public:
 
     // A new run: the diagram painted over, the register display back at its start, step 0.
     void newRun();
-
-signals:
-    void segmentFound(int segment);
-    void errorAnalysisRequested();
-    void restartRequested();
 
 private:
     SchemeScene m_scene;

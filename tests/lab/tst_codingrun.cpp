@@ -140,7 +140,7 @@ private slots:
         QFETCH(double, sample);
         QFETCH(QString, shown);
         beginRun(typed);
-        QCOMPARE(f->Session.run().sample(), sample);
+        QCOMPARE(f->session().run().sample(), sample);
         QCOMPARE(f->Edit1->text(), shown);
         const alaworacle::Code coded = alaworacle::code(sample);
         const QString code = coded.word;
@@ -152,15 +152,15 @@ private slots:
 
         for (int cycle = 1; cycle <= 3; ++cycle) {
             click();
-            QCOMPARE(f->Session.run().cycle(), cycle + 1);
-            QCOMPARE(f->Session.run().lastCycle().trialReference, sign * trials[cycle - 1]);
+            QCOMPARE(f->session().run().cycle(), cycle + 1);
+            QCOMPARE(f->session().run().lastCycle().trialReference, sign * trials[cycle - 1]);
             QCOMPARE(f->Edit2->text(), code.left(cycle + 1) + QString(7 - cycle, QLatin1Char('X')));
-            QCOMPARE(f->Session.run().model().P(cycle + 1), code[cycle] == QLatin1Char('1') ? 1 : 0);
+            QCOMPARE(f->session().run().model().P(cycle + 1), code[cycle] == QLatin1Char('1') ? 1 : 0);
         }
 
         click(); // 6
-        QCOMPARE(int(f->Session.run().model().SegmentNumber), coded.segment);
-        QCOMPARE(f->Session.run().model().ReferenceSignal, sign * alaworacle::segmentStart(coded.segment));
+        QCOMPARE(int(f->session().run().model().SegmentNumber), coded.segment);
+        QCOMPARE(f->session().run().model().ReferenceSignal, sign * alaworacle::segmentStart(coded.segment));
         QCOMPARE(windows::referenceTableWindow()->Panel1->y(), 198 - 20 * coded.segment);
         QCOMPARE(windows::referenceTableWindow()->Panel2->y(), 218 - 20 * coded.segment);
         QVERIFY(!windows::referenceTableWindow()->Panel1->isHidden() &&
@@ -169,12 +169,12 @@ private slots:
         click(); // 7
         QVERIFY(f->Panel1->isHidden());
         QVERIFY(!f->Panel3->isHidden());
-        QCOMPARE(int(f->Session.run().model().QuantStep), alaworacle::segmentStep(coded.segment));
+        QCOMPARE(int(f->session().run().model().QuantStep), alaworacle::segmentStep(coded.segment));
 
         for (int bit = 5; bit <= 8; ++bit) {
             click(); // trial
             const int trial = trials[bit - 2];
-            QCOMPARE(f->Session.run().lastCycle().trialReference, sign * trial);
+            QCOMPARE(f->session().run().lastCycle().trialReference, sign * trial);
             QCOMPARE(f->Edit2->text().mid(bit - 1, 1), QStringLiteral("1"));
             // Weighed by magnitudes, whatever the sign.
             QVERIFY2(memo().endsWith(QStringLiteral(" Uэс=%1у.е.").arg(trial)), qPrintable(memo()));
@@ -189,14 +189,14 @@ private slots:
         }
 
         click(); // 16
-        QCOMPARE(coder::codeWordText(f->Session.run().model().RegisterBits), code);
+        QCOMPARE(coder::codeWordText(f->session().run().model().RegisterBits), code);
         QVERIFY(memo().contains(QStringLiteral("получена кодовая комбинация \"%1\".").arg(code)));
         QCOMPARE(f->Edit2->text(), code);
 
         click(); // 17
         QVERIFY(f->TabControl1->isHidden());
         QCOMPARE(f->Memo1->width(), 562);
-        QCOMPARE(f->Session.run().model().ReferenceSignal, coded.reference);
+        QCOMPARE(f->session().run().model().ReferenceSignal, coded.reference);
         QCOMPARE(memo().contains(QStringLiteral("Произошла перегрузка")), std::fabs(sample) > 2048);
     }
 
@@ -548,7 +548,7 @@ private slots:
         QVERIFY(script.done());
         QCOMPARE(script.unexpected(), 0);
         QCOMPARE(f->Edit1->text(), QStringLiteral("-5"));
-        QCOMPARE(f->Coding->step(), 0);
+        QCOMPARE(f->codingWalkthrough().step(), 0);
         QVERIFY(!f->Panel1->isHidden());
         QVERIFY(f->Panel3->isHidden());
         QCOMPARE(f->Memo1->width(), 225);

@@ -224,7 +224,7 @@ private slots:
             const int random = f->Edit1->text().toInt(&integer);
             QVERIFY2(integer, qPrintable(f->Edit1->text()));
             QVERIFY(random >= -2100 && random <= 2099);
-            QCOMPARE(f->Session.run().sample(), double(random));
+            QCOMPARE(f->session().run().sample(), double(random));
             // The line is somewhere: one band of red rows in the free column.
             int red = 0;
             for (int y = 0; y < f->Image1->canvas().height(); ++y)
@@ -232,12 +232,12 @@ private slots:
             QVERIFY(red == 1 || red == 2);
         } else {
             QCOMPARE(f->Edit1->text(), shown);
-            QCOMPARE(f->Session.run().sample(), level);
+            QCOMPARE(f->session().run().sample(), level);
             expectSampleLine(f->Image1->canvas(), row);
         }
         // The register of the new run is empty.
-        QCOMPARE(f->Session.run().reference(), 0);
-        QCOMPARE(f->Coding->step(), 0);
+        QCOMPARE(f->session().run().reference(), 0);
+        QCOMPARE(f->codingWalkthrough().step(), 0);
     }
 
     void resetRestoresTheStartingState()
@@ -260,18 +260,18 @@ private slots:
         QCOMPARE(f->Memo1->toPlainText(), firstHint());
         QCOMPARE(f->Memo1->width(), 225);
         QCOMPARE(f->Edit2->text(), QStringLiteral("XXXXXXXX"));
-        QCOMPARE(f->Coding->step(), 0);
-        QCOMPARE(f->Session.run().cycle(), 0);
+        QCOMPARE(f->codingWalkthrough().step(), 0);
+        QCOMPARE(f->session().run().cycle(), 0);
         QVERIFY(windows::referenceTableWindow()->Panel1->isHidden());
         QVERIFY(windows::referenceTableWindow()->Panel2->isHidden());
-        QCOMPARE(f->Session.run().sample(), -64.0);
+        QCOMPARE(f->session().run().sample(), -64.0);
         // The zoomed plot is blank again, the amplitude plot redrawn for the new level only.
         QCOMPARE(f->Image4->canvas().pixel(40, 100), QColor(Qt::white));
         expectSampleLine(f->Image1->canvas(), 270);
         QVERIFY(f->Image1->canvas().pixel(kFreeColumn, 122) != kRed);
         // The next click starts the narration from its first step.
         step(1);
-        QCOMPARE(f->Coding->step(), 1);
+        QCOMPARE(f->codingWalkthrough().step(), 1);
     }
 
     void changeOfLevel_data()
@@ -311,11 +311,11 @@ private slots:
         if (yes) {
             QCOMPARE(script.seen()[1].defaultText, QStringLiteral("171"));
             QCOMPARE(f->Edit1->text(), QStringLiteral("-171"));
-            QCOMPARE(f->Coding->step(), 0);
+            QCOMPARE(f->codingWalkthrough().step(), 0);
         } else {
             QCOMPARE(script.seen().size(), 1);
             QCOMPARE(f->Edit1->text(), QStringLiteral("171"));
-            QCOMPARE(f->Coding->step(), 3);
+            QCOMPARE(f->codingWalkthrough().step(), 3);
             QCOMPARE(f->Memo1->toPlainText(), narration);
             QCOMPARE(f->Image1->canvas().image(), before);
         }
@@ -347,8 +347,8 @@ private slots:
         QVERIFY(!f->Panel2->isHidden());
         // "&Дальше" now steps the scheme, not the coding narration.
         step(1);
-        QCOMPARE(f->Coding->step(), 0);
-        f->Scheme->steps().reset(); // whatever the scheme's step did, leave no progress behind
+        QCOMPARE(f->codingWalkthrough().step(), 0);
+        f->schemeTab().steps().reset(); // whatever the scheme's step did, leave no progress behind
         f->TabControl1->tabBar()->setCurrentIndex(0);
         QCoreApplication::processEvents();
         QVERIFY(script.seen().isEmpty());
@@ -357,7 +357,7 @@ private slots:
         QCOMPARE(f->Image1->canvas().image(), plot);
         QCOMPARE(f->Edit1->text(), QStringLiteral("171"));
         step(1);
-        QCOMPARE(f->Coding->step(), 1);
+        QCOMPARE(f->codingWalkthrough().step(), 1);
     }
 
     void tabSwitchWithProgress_data()
@@ -398,8 +398,8 @@ private slots:
             QVERIFY(f->Panel1->isHidden());
             QVERIFY(f->Panel3->isHidden());
             QVERIFY(!f->Panel2->isHidden());
-            QCOMPARE(f->Coding->step(), 0);
-            QCOMPARE(f->Session.run().sample(), 5.5);
+            QCOMPARE(f->codingWalkthrough().step(), 0);
+            QCOMPARE(f->session().run().sample(), 5.5);
         } else {
             QCOMPARE(script.seen().size(), 1);
             QCOMPARE(f->TabControl1->tabIndex(), 0);
@@ -408,7 +408,7 @@ private slots:
             QVERIFY(f->Panel2->isHidden());
             QCOMPARE(f->Memo1->toPlainText(), narration);
             step(1);
-            QCOMPARE(f->Coding->step(), steps + 1);
+            QCOMPARE(f->codingWalkthrough().step(), steps + 1);
         }
     }
 
@@ -440,9 +440,9 @@ private slots:
         QVERIFY(f->isEnabled());
         QVERIFY(f->isVisible());
         QVERIFY(script.seen().isEmpty());
-        QCOMPARE(f->Coding->step(), 6);
+        QCOMPARE(f->codingWalkthrough().step(), 6);
         step(1);
-        QCOMPARE(f->Coding->step(), 7);
+        QCOMPARE(f->codingWalkthrough().step(), 7);
         // The next visit again keeps the run, and the window stands where it was left.
         const QPoint moved = windows::referenceTableWindow()->pos() + QPoint(30, 20);
         f->openReferenceTable();
@@ -453,7 +453,7 @@ private slots:
         windows::referenceTableWindow()->Button1Click();
         QCoreApplication::processEvents();
         QVERIFY(script.seen().isEmpty());
-        QCOMPARE(f->Coding->step(), 7);
+        QCOMPARE(f->codingWalkthrough().step(), 7);
     }
 
     void menuAndReopenStartANewRun()
@@ -465,7 +465,7 @@ private slots:
         QVERIFY(windows::mainMenu()->isVisible());
         QCOMPARE(windows::mainMenu()->pos(), f->pos());
         open(QStringLiteral("32"));
-        QCOMPARE(f->Coding->step(), 0);
+        QCOMPARE(f->codingWalkthrough().step(), 0);
         QCOMPARE(f->Edit1->text(), QStringLiteral("32"));
         QVERIFY(f->isVisible());
     }

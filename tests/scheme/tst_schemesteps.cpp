@@ -46,8 +46,8 @@ class TestSchemeSteps : public QObject
 {
     Q_OBJECT
 
-    SchemeView *scheme() const { return &windows::labWindow()->Scheme->view(); }
-    SchemeAnimations *animations() const { return &windows::labWindow()->Scheme->animations(); }
+    SchemeView *scheme() const { return &windows::labWindow()->schemeTab().view(); }
+    SchemeAnimations *animations() const { return &windows::labWindow()->schemeTab().animations(); }
     QLabel *label(const char *name) const
     {
         return windows::labWindow()->findChild<QLabel *>(QLatin1String(name));
@@ -131,11 +131,11 @@ class TestSchemeSteps : public QObject
     void startRun(const QString &text, double value)
     {
         finishAnimations();
-        windows::labWindow()->Session.setSampleText(text);
-        windows::labWindow()->Session.run().start(value);
-        windows::labWindow()->Session.resetCodeWord();
-        windows::labWindow()->Coding->reset();
-        windows::labWindow()->Scheme->newRun();
+        windows::labWindow()->session().restart();
+        windows::labWindow()->session().setSampleText(text);
+        windows::labWindow()->session().startRun(value);
+        windows::labWindow()->codingWalkthrough().reset();
+        windows::labWindow()->schemeTab().newRun();
         windows::referenceTableWindow()->unmark();
     }
     void click() { QTest::mouseClick(windows::labWindow()->BitBtn1, Qt::LeftButton); }
@@ -157,12 +157,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(windows::labWindow()));
         // The scheme tab is shown, so "&Дальше" runs the scheme narration.
         windows::labWindow()->TabControl1->setTabIndex(1);
-        windows::labWindow()->Panel1->hide();
-        windows::labWindow()->Panel3->hide();
-        windows::labWindow()->Panel2->show();
-        disconnect(windows::labWindow()->BitBtn1, &QPushButton::clicked, nullptr, nullptr);
-        connect(windows::labWindow()->BitBtn1, &QPushButton::clicked, windows::labWindow(),
-                &LabWindow::nextSchemeStep);
+        windows::labWindow()->session().setTab(coder::LabSession::Tab::Scheme);
     }
     void cleanupTestCase() { destroyWindows(); }
 
@@ -215,7 +210,7 @@ void TestSchemeSteps::codesEverySample()
     for (int s : sequence) {
         click();
         finishAnimations();
-        QCOMPARE(windows::labWindow()->Scheme->steps().step(), s);
+        QCOMPARE(windows::labWindow()->schemeTab().steps().step(), s);
     }
     QCOMPARE(windows::labWindow()->Edit2->text(), expected.left(1) + "XXXXXXX");
     for (int k = 2; k <= 8; ++k) {
@@ -224,15 +219,15 @@ void TestSchemeSteps::codesEverySample()
         QCOMPARE(windows::labWindow()->Edit2->text().left(k), expected.left(k - 1) + "1");
         click(); // expander, selection logic at once
         finishAnimations();
-        QCOMPARE(windows::labWindow()->Scheme->steps().step(), 6 * k - 1);
+        QCOMPARE(windows::labWindow()->schemeTab().steps().step(), 6 * k - 1);
         clickAtStudentPace(3);
         QCOMPARE(windows::labWindow()->Edit2->text().left(k), expected.left(k));
         for (int b = 0; b < diagram::BlockCount; ++b) {
             QCOMPARE(blockColor(Block(b)), kBlue);
-            QVERIFY(!windows::labWindow()->Scheme->scene().isLit(Block(b)));
+            QVERIFY(!windows::labWindow()->schemeTab().scene().isLit(Block(b)));
         }
     }
-    QCOMPARE(windows::labWindow()->Scheme->steps().step(), 51);
+    QCOMPARE(windows::labWindow()->schemeTab().steps().step(), 51);
     QCOMPARE(windows::labWindow()->Edit2->text(), expected);
 
     clickAtStudentPace(1);
@@ -364,7 +359,7 @@ void TestSchemeSteps::registerLabelsFollowDecisions()
         }
     }
     QCOMPARE(label("Label47")->text(), QStringLiteral("1"));
-    QCOMPARE(windows::labWindow()->Session.run().model().P(2), std::uint8_t(0));
+    QCOMPARE(windows::labWindow()->session().run().model().P(2), std::uint8_t(0));
 
     clickAtStudentPace(1); // P3 on trial
     QCOMPARE(label("Label47")->text(), QStringLiteral("0"));
@@ -480,7 +475,7 @@ void TestSchemeSteps::controlWiresTurnRedAndBack()
     QCOMPARE(windows::labWindow()->Timer3->interval(), kAnimationPeriodMs);
     animations()->Timer3Timer();
     QCOMPARE(blockColor(Block::SelectionLogic), kYellow);
-    QVERIFY(windows::labWindow()->Scheme->scene().isLit(Block::SelectionLogic));
+    QVERIFY(windows::labWindow()->schemeTab().scene().isLit(Block::SelectionLogic));
     QVERIFY(windows::labWindow()->Timer3->isActive());
     QCOMPARE(windows::labWindow()->Timer3->interval(),
              kAnimationPeriodMs + 2); // the logic stays lit a little longer
@@ -536,7 +531,7 @@ void TestSchemeSteps::resetDoesNotStopTravel()
         animations()->Timer0Timer();
     QCOMPARE(label("Label43")->x(), 77);
 
-    windows::labWindow()->Scheme->steps().reset();
+    windows::labWindow()->schemeTab().steps().reset();
     scheme()->drawDiagram();
     scheme()->resetRegisterDisplay();
     QVERIFY(windows::labWindow()->Timer0->isActive());
@@ -559,7 +554,7 @@ void TestSchemeSteps::restartStartsNewRun()
     startRun(QStringLiteral("171"), 171);
     clickAtStudentPace(kClicksToCompletion + 2); // through the error analysis
     windows::labWindow()->Memo1->resize(562, windows::labWindow()->Memo1->height());
-    QCOMPARE(windows::labWindow()->Scheme->steps().step(), 53);
+    QCOMPARE(windows::labWindow()->schemeTab().steps().step(), 53);
 
     // A new run asks for the level: take the default.
     ModalScript script;
@@ -568,8 +563,8 @@ void TestSchemeSteps::restartStartsNewRun()
     QVERIFY(script.done());
 
     QCOMPARE(windows::labWindow()->Memo1->width(), 225);
-    QCOMPARE(windows::labWindow()->Scheme->steps().step(), 0);
-    QCOMPARE(windows::labWindow()->Session.run().model().RegisterBits, (std::array<std::uint8_t, 8>{}));
+    QCOMPARE(windows::labWindow()->schemeTab().steps().step(), 0);
+    QCOMPARE(windows::labWindow()->session().run().model().RegisterBits, (std::array<std::uint8_t, 8>{}));
 }
 
 IKM_TEST(TestSchemeSteps)

@@ -58,7 +58,7 @@ QColor shownPixel(QPoint p)
 class TestSchemeView : public QObject
 {
     Q_OBJECT
-    SchemeView *scheme() const { return &windows::labWindow()->Scheme->view(); }
+    SchemeView *scheme() const { return &windows::labWindow()->schemeTab().view(); }
     PictureBox *image(const char *name) const
     {
         return windows::labWindow()->findChild<PictureBox *>(QLatin1String(name));
