@@ -1,9 +1,21 @@
 #pragma once
 
 #include <QObject>
+#include <QStringList>
 
 namespace coder
 {
+
+// What one step of a walkthrough tells in the narration box.
+struct Narration {
+    QStringList lines; // from the top; none empties the box
+    QStringList added; // then added below them, as the box adds lines
+    // The box is shown again, should a hint's balloon have hidden it.
+    bool uncover = false;
+    // The step goes on from the one before: the box keeps what it shows (where the student may have
+    // scrolled it) and only adds `added`; `lines` are still the whole text before them.
+    bool continues = false;
+};
 
 // A walkthrough of one coding run, as one tab of the lab work tells it: a step machine that one
 // click of "&Дальше" takes one step on, over the lab session's run. What a step shows is the

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "coder/walkthrough.h"
 #include "lab/codingdraw.h"
 
 #include <QLine>
@@ -15,10 +16,6 @@
 // its weighing. Every mark a plot has gathered since the run began is listed in the order it was
 // made, so a picture drawn from a frame is the same whether the steps before it were drawn or not.
 struct CodingFrame {
-    struct Narration {
-        QStringList lines; // from the top; none empties the box
-        QStringList added; // then added below them, as the box adds lines
-    };
     // A red mark of the segment search: a branch of the path (with `text` empty) or a digit or code.
     struct PathMark {
         QLine branch;
@@ -43,7 +40,7 @@ struct CodingFrame {
 
     // The narration this step tells; none where the window tells it (the error analysis) or at the
     // step that ends the run.
-    std::optional<Narration> narration;
+    std::optional<coder::Narration> narration;
     // The amplitude plot is drawn once the run has its level; blank while the level is asked.
     bool plotDrawn = false;
     double level = 0;

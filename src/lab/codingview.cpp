@@ -15,12 +15,10 @@ CodingView::CodingView(QPlainTextEdit *narrationBox, PictureBox *plot, PictureBo
 void CodingView::draw(const CodingFrame &frame)
 {
     if (frame.narration) {
-        m_narrationBox->show();
-        if (frame.narration->lines.isEmpty())
-            m_narrationBox->clear();
-        else
-            narrationbox::setLines(m_narrationBox, frame.narration->lines);
-        narrationbox::addLines(m_narrationBox, frame.narration->added);
+        if (frame.narration->uncover)
+            m_narrationBox->show();
+        narrationbox::tell(m_narrationBox, frame.narration->lines, frame.narration->added,
+                           frame.narration->continues);
     }
     drawPlot(frame);
     drawLevelPlot(frame);

@@ -77,7 +77,7 @@ CodingFrame CodingWalkthrough::frame() const
     return frame;
 }
 
-std::optional<CodingFrame::Narration> CodingWalkthrough::narration() const
+std::optional<coder::Narration> CodingWalkthrough::narration() const
 {
     const coder::CodingRun &run = m_session.run();
     const QString &text = m_session.sampleText();
@@ -85,26 +85,27 @@ std::optional<CodingFrame::Narration> CodingWalkthrough::narration() const
     const int cycle = run.cycle();
     const int trial = run.lastCycle().trialReference;
     if (step == 1)
-        return CodingFrame::Narration{{}, codingnarration::introLines()};
+        return coder::Narration{{}, codingnarration::introLines(), true};
     if (step == 2)
-        return CodingFrame::Narration{codingnarration::signLines(text, run.sample()), {}};
+        return coder::Narration{codingnarration::signLines(text, run.sample()), {}};
     if (step >= 3 && step <= 5)
-        return CodingFrame::Narration{
+        return coder::Narration{
             codingnarration::segmentCycleLines(cycle - 1, text, run.sample(), trial, run.lastCycle().digit),
             {}};
     if (step == 6)
-        return CodingFrame::Narration{codingnarration::segmentSummaryLines(run.model()), {}};
+        return coder::Narration{codingnarration::segmentSummaryLines(run.model()), {}};
     if (step == kLevelStageStep)
-        return CodingFrame::Narration{codingnarration::levelStageLines(run.segment(), run.quantStep()), {}};
+        return coder::Narration{codingnarration::levelStageLines(run.segment(), run.quantStep()), {}};
     if (step >= 8 && step <= 15) {
-        CodingFrame::Narration told{codingnarration::levelTrialLines(cycle - 1, text, run.sample(), trial),
-                                    {}};
-        if (!run.cycleOpen())
+        coder::Narration told{codingnarration::levelTrialLines(cycle - 1, text, run.sample(), trial), {}};
+        if (!run.cycleOpen()) {
             told.added << codingnarration::levelOutcomeLine(cycle, run.lastCycle().digit != 0);
+            told.continues = true;
+        }
         return told;
     }
     if (step == kResultStep)
-        return CodingFrame::Narration{codingnarration::resultLines(text, run.model()), {}};
+        return coder::Narration{codingnarration::resultLines(text, run.model()), {}};
     return std::nullopt;
 }
 

@@ -33,7 +33,7 @@ public:
     CodingFrame frame() const;
 
 private:
-    std::optional<CodingFrame::Narration> narration() const;
+    std::optional<coder::Narration> narration() const;
     QVector<CodingFrame::PathMark> pathMarks() const;
     std::optional<CodingFrame::LevelPlot> levelPlot() const;
     QVector<CodingFrame::LevelMark> levelMarks() const;

@@ -26,22 +26,30 @@ enum Animation {
     OutputTravel
 };
 
-void setStyle(QLabel *label, bool underline, bool strikeOut)
-{
-    QFont font = label->font();
-    font.setBold(true);
-    font.setUnderline(underline);
-    font.setStrikeOut(strikeOut);
-    label->setFont(font);
-}
+// The six steps of a clock cycle, counted from its reference step.
+enum Phase { ReferencePhase, ComparatorPhase, DecisionPhase, NextBitPhase, ExpanderPhase, SelectionPhase };
 
 // Steps of the run after the clock cycles: the last decision presses on to the completion.
+constexpr int kIntroductionStep = 1;
+constexpr int kStorageStep = 2;
+constexpr int kSignTrialStep = 3;
 constexpr int kFirstCycleStep = 6;
+constexpr int kFirstComparatorStep = 7;
 constexpr int kLastCycleStep = 50;
 constexpr int kCompletionStep = 51;
 constexpr int kResultStep = 52;
 constexpr int kErrorAnalysisStep = 53;
 constexpr int kRestartStep = 54;
+
+constexpr int phaseOf(int step)
+{
+    return (step - kFirstCycleStep) % 6;
+}
+
+QString digitText(int digit)
+{
+    return digit ? QStringLiteral("1") : QStringLiteral("0");
+}
 
 } // namespace
 
@@ -60,80 +68,76 @@ int SchemeSteps::step() const
 void SchemeSteps::reset()
 {
     m_session.setSchemeStep(0);
+    drawFrame();
+    emit stepped();
 }
 
 void SchemeSteps::nextStep()
 {
-    const int step = m_session.schemeStep() + 1;
-    m_session.setSchemeStep(step);
-    if (step == 1)
-        introductionStep();
-    else if (step == 2)
-        storageStep();
-    else if (step == 3)
-        signTrialStep();
-    else if (step >= kFirstCycleStep && step <= kLastCycleStep)
-        cycleStep((step - kFirstCycleStep) % 6);
-    else if (step == kCompletionStep)
-        completionStep();
-    else if (step == kResultStep)
-        resultStep();
-    else if (step == kErrorAnalysisStep)
+    advance();
+    drawFrame();
+    emit stepped();
+    const int step = m_session.schemeStep();
+    if (step == kErrorAnalysisStep)
         emit errorAnalysisRequested();
     else if (step == kRestartStep)
         emit restartRequested();
+}
+
+// "&Дальше" runs this walkthrough only while its tab is shown, and the window is disabled only
+// while the table of reference signals stands over it, when no step can run; so a step taken
+// together with the one before is what a click would have done.
+void SchemeSteps::advance()
+{
+    const int step = m_session.schemeStep() + 1;
+    m_session.setSchemeStep(step);
+    if (step == kStorageStep)
+        storageStep();
+    else if (step == kSignTrialStep)
+        signTrialStep();
+    else if (step >= kFirstCycleStep && step <= kLastCycleStep)
+        cycleStep(phaseOf(step));
+    else if (step == kResultStep)
+        resultStep();
 }
 
 // From the reference step of P1 on, every bit repeats the same cycle of six step numbers.
 void SchemeSteps::cycleStep(int phase)
 {
     switch (phase) {
-    case 0:
+    case ReferencePhase:
         referenceStep();
         break;
-    case 1:
+    case ComparatorPhase:
         comparatorStep();
         break;
-    case 2:
+    case DecisionPhase:
         decisionStep();
         break;
-    case 3:
+    case NextBitPhase:
         nextBitStep();
         break;
-    case 4:
+    case ExpanderPhase:
         expanderStep();
         break;
     default:
-        selectionLogicStep();
+        m_animations.enable(SelectionLogic);
         break;
     }
 }
 
-// "&Дальше" runs this walkthrough only while its tab is shown, and the window is disabled only
-// while the table of reference signals stands over it, when no step can run; so the next step is
-// what a click would have done.
-void SchemeSteps::takeNextStepToo()
+void SchemeSteps::drawFrame()
 {
-    nextStep();
-}
-
-void SchemeSteps::setComparatorOutput(const QString &caption)
-{
-    QLabel *output = m_view.comparatorOutput();
-    output->setText(caption);
-    output->adjustSize();
-}
-
-void SchemeSteps::setRegisterDigit(int k, const QString &digit)
-{
-    m_view.column(k)->setText(digit);
-    m_view.branch(k)->setText(digit);
-}
-
-void SchemeSteps::introductionStep()
-{
-    m_c.narration->show();
-    narrationbox::setLines(m_c.narration, schemenarration::introduction());
+    const SchemeFrame shown = frame();
+    if (shown.narration) {
+        if (shown.narration->uncover)
+            m_c.narration->show();
+        narrationbox::tell(m_c.narration, shown.narration->lines, shown.narration->added,
+                           shown.narration->continues);
+    }
+    m_view.showRegisterDigits(shown.registerDigits);
+    if (shown.comparatorOutput)
+        m_view.showComparatorOutput(*shown.comparatorOutput);
 }
 
 void SchemeSteps::storageStep()
@@ -141,8 +145,6 @@ void SchemeSteps::storageStep()
     m_view.sampleValue()->setText(m_session.sampleText());
     m_view.pamCaption()->show();
     m_view.highlightBlock(Block::Storage);
-    m_c.narration->show();
-    narrationbox::setLines(m_c.narration, schemenarration::storage());
     m_animations.enable(SampleTravel);
 }
 
@@ -150,44 +152,26 @@ void SchemeSteps::signTrialStep()
 {
     m_view.highlightBlock(Block::Register);
     m_session.beginCycle();
-    narrationbox::setLines(m_c.narration, schemenarration::signTrial());
     m_session.setSchemeStep(5);
     m_animations.enable(RegisterTravel);
 }
 
+// The trial bit goes into the register now; the expander reads it in the next step.
 void SchemeSteps::nextBitStep()
 {
     m_view.highlightBlock(Block::Register);
-    // The trial bit shows in the register now; the expander reads it in the next step.
-    const int k = m_run.cycle() + 1;
-    const bool previousRemoved = m_run.lastCycle().digit == 0;
     m_session.beginCycle();
     m_view.comparatorOutput()->hide();
-    narrationbox::setLines(m_c.narration, schemenarration::nextBit(k));
-    for (int bit = 1; bit <= 7; ++bit) {
-        setStyle(m_view.column(bit), false, false);
-        setStyle(m_view.branch(bit), false, false);
-    }
-    // The comparator took the previous cycle's trial 1 off; its digits catch up now.
-    if (previousRemoved)
-        setRegisterDigit(k - 1, QStringLiteral("0"));
+    m_view.clearDecisionMarks(1, 7);
     m_view.homeRegisterLabels();
-    setRegisterDigit(k, QStringLiteral("1"));
     m_animations.enable(RegisterTravel);
 }
 
 void SchemeSteps::expanderStep()
 {
     m_view.highlightBlock(Block::Expander);
-    narrationbox::setLines(m_c.narration,
-                           {schemenarration::expander(m_run.cycle(), m_run.segment(), m_run.reference())});
     m_animations.enable(ExpanderOutputs);
-    takeNextStepToo();
-}
-
-void SchemeSteps::selectionLogicStep()
-{
-    m_animations.enable(SelectionLogic);
+    advance();
 }
 
 void SchemeSteps::referenceStep()
@@ -195,42 +179,31 @@ void SchemeSteps::referenceStep()
     // The sign bit as the register holds it chooses the shaper; in the sign cycle that is the trial 1.
     const int p1 = m_run.bit(1);
     m_view.highlightBlock(diagram::selectedShaper(p1));
-    if (m_session.schemeStep() != kFirstCycleStep)
-        narrationbox::setLines(m_c.narration,
-                               schemenarration::reference(m_run.model().ExpanderCode, m_run.reference()));
     m_animations.sendReference(p1);
 }
 
 void SchemeSteps::comparatorStep()
 {
-    const bool signCycle = m_run.cycle() == 1;
     m_view.highlightBlock(Block::Comparator);
-    const coder::Weighing outcome = m_run.trialOutcome();
-    setComparatorOutput(coder::decidedDigit(outcome) ? QStringLiteral("0") : QStringLiteral("1"));
-    const bool magnitudeWording = !signCycle && m_run.bit(1) != 1;
-    narrationbox::setLines(m_c.narration,
-                           schemenarration::comparator(m_run.cycle(), m_session.sampleText(),
-                                                       m_run.reference(), outcome, magnitudeWording));
     m_animations.enable(OutputTravel);
 }
 
 void SchemeSteps::decisionStep()
 {
-    const int k = m_run.cycle();
     m_view.highlightBlock(Block::Register);
+    const int k = m_run.cycle();
     const bool removed = m_session.decide().digit == 0;
-    setStyle(m_view.column(k), !removed, removed);
-    setStyle(m_view.branch(k), !removed, removed);
-    narrationbox::setLines(m_c.narration,
-                           schemenarration::decision(k, removed, m_run.model().RegisterBits, m_run.segment(),
-                                                     m_run.reference(), m_run.quantStep()));
+    m_view.markDecision(k, removed);
     if (k == 4)
         emit segmentFound(m_run.segment());
     m_view.referenceValue()->hide();
     redrawControlWires();
     m_view.releaseBlock(Block::Register);
-    if (k == 8)
-        takeNextStepToo();
+    if (k == 8) {
+        // The completion: the last bit's mark goes as the next bit's step would take it.
+        m_session.setSchemeStep(kCompletionStep);
+        m_view.clearDecisionMarks(8, 8);
+    }
 }
 
 // Wires that the animations turned red go back to blue; the brush is still the highlight's yellow,
@@ -244,23 +217,98 @@ void SchemeSteps::redrawControlWires()
         m_view.drawArrows(diagram::fesInputArrow(i, m_run.bit(1)));
 }
 
-void SchemeSteps::completionStep()
-{
-    narrationbox::addLines(m_c.narration, {schemenarration::completion()});
-    setStyle(m_view.column(8), false, false);
-    setStyle(m_view.branch(8), false, false);
-    if (m_run.lastCycle().digit == 0)
-        setRegisterDigit(8, QStringLiteral("0"));
-}
-
 void SchemeSteps::resultStep()
 {
     m_view.highlightBlock(Block::Shaper);
-    const QString code = m_run.result().codeWord();
-    narrationbox::setLines(m_c.narration,
-                           schemenarration::result(m_session.sampleText(), code, m_run.segment()));
     m_animations.stop(OutputTravel);
     m_view.moveOutput(diagram::CodeWordPlace);
-    setComparatorOutput(code);
     m_view.releaseBlock(Block::Shaper);
+}
+
+SchemeFrame SchemeSteps::frame() const
+{
+    return {narration(), registerDigits(), comparatorOutput()};
+}
+
+std::optional<coder::Narration> SchemeSteps::narration() const
+{
+    const int step = m_session.schemeStep();
+    if (step == kIntroductionStep)
+        return coder::Narration{schemenarration::introduction(), {}, true};
+    if (step == kStorageStep)
+        return coder::Narration{schemenarration::storage(), {}, true};
+    // The sign cycle's reference step goes on with what its trial said.
+    // The sign trial's step counts as the two steps the sign cycle does without.
+    if (step >= kSignTrialStep && step < kFirstCycleStep)
+        return coder::Narration{schemenarration::signTrial(), {}};
+    if (step == kFirstCycleStep)
+        return coder::Narration{schemenarration::signTrial(), {}, false, true};
+    if (step > kFirstCycleStep && step <= kLastCycleStep)
+        return cycleNarration(phaseOf(step));
+    if (step == kCompletionStep) {
+        std::optional<coder::Narration> told = cycleNarration(DecisionPhase);
+        told->added << schemenarration::completion();
+        return told;
+    }
+    if (step == kResultStep)
+        return coder::Narration{
+            schemenarration::result(m_session.sampleText(), m_run.result().codeWord(), m_run.segment()), {}};
+    return std::nullopt;
+}
+
+std::optional<coder::Narration> SchemeSteps::cycleNarration(int phase) const
+{
+    const int k = m_run.cycle();
+    switch (phase) {
+    case ReferencePhase:
+        return coder::Narration{schemenarration::reference(m_run.model().ExpanderCode, m_run.reference()),
+                                {}};
+    case ComparatorPhase: {
+        const bool magnitudeWording = k != 1 && m_run.bit(1) != 1;
+        return coder::Narration{schemenarration::comparator(k, m_session.sampleText(), m_run.reference(),
+                                                            m_run.trialOutcome(), magnitudeWording),
+                                {}};
+    }
+    case DecisionPhase:
+        return coder::Narration{schemenarration::decision(k, m_run.bit(k) == 0, m_run.model().RegisterBits,
+                                                          m_run.segment(), m_run.reference(),
+                                                          m_run.quantStep()),
+                                {}};
+    case NextBitPhase:
+        return coder::Narration{schemenarration::nextBit(k), {}};
+    default: // the expander's step, shown together with the selection logic's
+        return coder::Narration{{schemenarration::expander(k, m_run.segment(), m_run.reference())}, {}};
+    }
+}
+
+bool SchemeSteps::decisionShown() const
+{
+    return m_run.cycle() >= 1 && !m_run.cycleOpen() && m_session.schemeStep() < kCompletionStep;
+}
+
+QString SchemeSteps::registerDigits() const
+{
+    QString digits;
+    for (int bit = 1; bit <= 8; ++bit)
+        digits += digitText(m_run.bit(bit));
+    if (m_run.cycle() == 0)
+        digits[0] = QLatin1Char('1');
+    if (decisionShown())
+        digits[m_run.cycle() - 1] = QLatin1Char('1');
+    return digits;
+}
+
+std::optional<QString> SchemeSteps::comparatorOutput() const
+{
+    const int step = m_session.schemeStep();
+    if (step < kFirstComparatorStep)
+        return std::nullopt;
+    if (step >= kResultStep)
+        return m_run.result().codeWord();
+    const int k = m_run.cycle();
+    if (!m_run.cycleOpen())
+        return digitText(!m_run.bit(k));
+    if (phaseOf(step) == ComparatorPhase)
+        return digitText(!coder::decidedDigit(m_run.trialOutcome()));
+    return digitText(!m_run.bit(k - 1));
 }

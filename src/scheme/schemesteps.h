@@ -2,8 +2,8 @@
 
 #include "coder/walkthrough.h"
 #include "scheme/schemecontrols.h"
+#include "scheme/schemeframe.h"
 
-class QString;
 class SchemeAnimations;
 class SchemeView;
 
@@ -16,8 +16,9 @@ class LabSession;
 // The scheme tab's walkthrough of a run: one click of "&Дальше" is one step of the eight clock
 // cycles as the coder's blocks perform them. Each clock cycle repeats six steps: the register sets
 // the trial bit, the expander reads it, the selection logic passes it to the shaper, the shaper
-// sends the reference, the comparator weighs, the register decides. The run performs the cycle;
-// this tells and shows it. The sample, the code word and the step are the session's.
+// sends the reference, the comparator weighs, the register decides. A step performs its half of the
+// cycle through the session, lights its block and starts its animation; frame() tells what the
+// narration box and the register display show, from the session's run and step alone.
 class SchemeSteps : public coder::Walkthrough
 {
     Q_OBJECT
@@ -31,24 +32,30 @@ public:
     void reset() override;
     void nextStep() override;
 
+    SchemeFrame frame() const;
+
 private:
-    void introductionStep();
+    // One step on; a step that the student sees together with the next one takes that one too.
+    void advance();
     void storageStep();
     void signTrialStep();
     void nextBitStep();
     void expanderStep();
-    void selectionLogicStep();
     void referenceStep();
     void comparatorStep();
     void decisionStep();
-    void completionStep();
     void resultStep();
     void cycleStep(int phase);
-    // Takes the next step at once from inside a step, so the student sees two steps as one.
-    void takeNextStepToo();
-    void setComparatorOutput(const QString &caption);
-    void setRegisterDigit(int k, const QString &digit);
     void redrawControlWires();
+    void drawFrame();
+
+    std::optional<coder::Narration> narration() const;
+    std::optional<coder::Narration> cycleNarration(int phase) const;
+    QString registerDigits() const;
+    std::optional<QString> comparatorOutput() const;
+    // The register's last decision is still shown as it was weighed: the next bit's step has not
+    // come yet.
+    bool decisionShown() const;
 
     coder::LabSession &m_session;
     const coder::CodingRun &m_run;

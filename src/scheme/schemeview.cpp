@@ -169,6 +169,8 @@ void SchemeView::drawArrows(const diagram::ArrowsV &arrows)
 
 void SchemeView::highlightBlock(diagram::Block block)
 {
+    if (m_scene.isLit(block))
+        return;
     Canvas &canvas = m_image->canvas();
     canvas.brush = {diagram::HighlightColor, false};
     const QPoint p = diagram::fillPoint(block);
@@ -178,6 +180,8 @@ void SchemeView::highlightBlock(diagram::Block block)
 
 void SchemeView::releaseBlock(diagram::Block block)
 {
+    if (!m_scene.isLit(block))
+        return;
     Canvas &canvas = m_image->canvas();
     canvas.brush = {diagram::SchemeColor, false};
     const QPoint p = diagram::fillPoint(block);
@@ -236,11 +240,49 @@ void SchemeView::resetRegisterDisplay()
     m_reference->hide();
     m_output->hide();
     moveSample({diagram::SampleStartLeft, m_scene.sample.y()});
+}
+
+void SchemeView::showRegisterDigits(const QString &digits)
+{
     for (int k = 1; k <= 8; ++k) {
-        const QString digit = k == 1 ? QStringLiteral("1") : QStringLiteral("0");
+        const QString digit = digits.mid(k - 1, 1);
         column(k)->setText(digit);
         branch(k)->setText(digit);
     }
+}
+
+namespace
+{
+
+void setDecisionStyle(QLabel *label, bool underline, bool strikeOut)
+{
+    QFont font = label->font();
+    font.setBold(true);
+    font.setUnderline(underline);
+    font.setStrikeOut(strikeOut);
+    label->setFont(font);
+}
+
+} // namespace
+
+void SchemeView::markDecision(int k, bool removed)
+{
+    setDecisionStyle(column(k), !removed, removed);
+    setDecisionStyle(branch(k), !removed, removed);
+}
+
+void SchemeView::clearDecisionMarks(int first, int last)
+{
+    for (int k = first; k <= last; ++k) {
+        setDecisionStyle(column(k), false, false);
+        setDecisionStyle(branch(k), false, false);
+    }
+}
+
+void SchemeView::showComparatorOutput(const QString &caption)
+{
+    m_output->setText(caption);
+    m_output->adjustSize();
 }
 
 void SchemeView::showHintBalloon()

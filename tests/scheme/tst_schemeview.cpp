@@ -353,7 +353,10 @@ private slots:
             scheme()->column(k)->setText(k == 1 ? QStringLiteral("0") : QStringLiteral("1"));
             scheme()->branch(k)->setText(k == 1 ? QStringLiteral("0") : QStringLiteral("1"));
         }
-        scheme()->resetRegisterDisplay();
+        // A new run's reset, as the lab window makes it once the level is known.
+        windows::labWindow()->session().restart();
+        windows::labWindow()->session().startRun(-171);
+        windows::labWindow()->schemeTab().newRun();
         QCOMPARE(label("Label43")->pos(), QPoint(57, 20));
         for (QLabel *l : {label("Label43"), label("Label44"), label("Label61")})
             QVERIFY(l->isHidden());
