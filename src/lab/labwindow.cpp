@@ -90,39 +90,40 @@ LabWindow::LabWindow(QWidget *parent)
 
 void LabWindow::createSampleFields()
 {
-    Label68 = makeLabel(this, "Label68", QStringLiteral("Заданный отсчет:"), 8, 10, fonts::sans(13));
-    Edit1 = makeField(this, "Edit1", m_session.sampleText(), 152, 8);
-    Edit1->installEventFilter(this);
-    Label62 = makeLabel(this, "Label62", QStringLiteral("у.е."), 224, 10, fonts::sans(13));
-    Label69 = makeLabel(this, "Label69", QStringLiteral("Сформированный код:"), 0, 32, fonts::sans(13));
-    Edit2 = makeField(this, "Edit2", m_session.codeWord(), 152, 32);
+    sampleCaption = makeLabel(this, "Label68", QStringLiteral("Заданный отсчет:"), 8, 10, fonts::sans(13));
+    sampleField = makeField(this, "Edit1", m_session.sampleText(), 152, 8);
+    sampleField->installEventFilter(this);
+    unitCaption = makeLabel(this, "Label62", QStringLiteral("у.е."), 224, 10, fonts::sans(13));
+    codeWordCaption =
+        makeLabel(this, "Label69", QStringLiteral("Сформированный код:"), 0, 32, fonts::sans(13));
+    codeWordField = makeField(this, "Edit2", m_session.codeWord(), 152, 32);
     connect(&m_session, &coder::LabSession::changed, this, &LabWindow::showSession);
 }
 
 void LabWindow::showSession()
 {
-    Edit1->setText(m_session.sampleText());
-    Edit2->setText(m_session.codeWord());
+    sampleField->setText(m_session.sampleText());
+    codeWordField->setText(m_session.codeWord());
     const bool coding = m_session.tab() == coder::LabSession::Tab::Coding;
     const bool levelStage = m_session.levelStageShown();
-    Panel1->setVisible(coding && !levelStage);
-    Panel3->setVisible(levelStage);
-    Panel2->setVisible(!coding);
+    plotPanel->setVisible(coding && !levelStage);
+    levelPanel->setVisible(levelStage);
+    schemePanel->setVisible(!coding);
 }
 
 void LabWindow::createNarrationBox()
 {
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setGeometry(8, 64, kNarrowMemoWidth, 249);
-    Memo1->setReadOnly(true);
-    Memo1->setFocusPolicy(Qt::NoFocus);
-    Memo1->setFrameShape(QFrame::NoFrame);
-    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    narrationBox = new QPlainTextEdit(this);
+    narrationBox->setObjectName(QStringLiteral("Memo1"));
+    narrationBox->setGeometry(8, 64, kNarrowMemoWidth, 249);
+    narrationBox->setReadOnly(true);
+    narrationBox->setFocusPolicy(Qt::NoFocus);
+    narrationBox->setFrameShape(QFrame::NoFrame);
+    narrationBox->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     {
-        QPalette palette = Memo1->palette();
+        QPalette palette = narrationBox->palette();
         palette.setColor(QPalette::Base, palette.color(QPalette::Button));
-        Memo1->setPalette(palette);
+        narrationBox->setPalette(palette);
     }
 }
 
@@ -130,64 +131,64 @@ void LabWindow::createButtons()
 {
     tableButton =
         makeButton(this, "Tablica", QStringLiteral("&Таблица  эталонных  сигналов"), 8, 288, 225, 25);
-    BitBtn1 = makeButton(this, "BitBtn1", QStringLiteral("&Дальше"), 128, 320, 105, 41,
-                         artwork::rightArrowGlyph(), {22, 22});
-    BitBtn2 = makeButton(this, "BitBtn2", QStringLiteral("&Повторить"), 8, 320, 105, 41,
-                         artwork::retryGlyph(), {18, 18});
-    BitBtn3 = makeButton(this, "BitBtn3", QStringLiteral("&Меню"), 8, 368, 105, 41,
-                         artwork::returnArrowGlyph(), {20, 20});
-    BitBtn4 = makeButton(this, "BitBtn4", QStringLiteral("&Выход"), 128, 368, 105, 41, artwork::abortGlyph(),
-                         {18, 18});
-    connect(BitBtn1, &QPushButton::clicked, this, [this] { shownWalkthrough().nextStep(); });
-    connect(BitBtn2, &QPushButton::clicked, this, &LabWindow::startNewRun);
-    connect(BitBtn3, &QPushButton::clicked, this, &LabWindow::BitBtn3Click);
-    connect(BitBtn4, &QPushButton::clicked, this, &LabWindow::BitBtn4Click);
+    nextButton = makeButton(this, "BitBtn1", QStringLiteral("&Дальше"), 128, 320, 105, 41,
+                            artwork::rightArrowGlyph(), {22, 22});
+    repeatButton = makeButton(this, "BitBtn2", QStringLiteral("&Повторить"), 8, 320, 105, 41,
+                              artwork::retryGlyph(), {18, 18});
+    menuButton = makeButton(this, "BitBtn3", QStringLiteral("&Меню"), 8, 368, 105, 41,
+                            artwork::returnArrowGlyph(), {20, 20});
+    exitButton = makeButton(this, "BitBtn4", QStringLiteral("&Выход"), 128, 368, 105, 41,
+                            artwork::abortGlyph(), {18, 18});
+    connect(nextButton, &QPushButton::clicked, this, [this] { shownWalkthrough().nextStep(); });
+    connect(repeatButton, &QPushButton::clicked, this, &LabWindow::startNewRun);
+    connect(menuButton, &QPushButton::clicked, this, &LabWindow::onMenuClicked);
+    connect(exitButton, &QPushButton::clicked, this, &LabWindow::onExitClicked);
     connect(tableButton, &QPushButton::clicked, this, &LabWindow::openReferenceTable);
 }
 
 void LabWindow::createTabs()
 {
-    TabControl1 = new TabControl(this);
-    TabControl1->setObjectName(QStringLiteral("TabControl1"));
-    TabControl1->setGeometry(248, 0, 315, 409);
-    TabControl1->setFont(fonts::sans(11, true));
-    TabControl1->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { width: 100px; }"));
-    TabControl1->tabBar()->setFocusPolicy(Qt::NoFocus);
-    TabControl1->tabBar()->setUsesScrollButtons(false);
-    TabControl1->addTab(QStringLiteral("Кодирование"));
-    TabControl1->addTab(QStringLiteral("Схема "));
-    connect(TabControl1, &TabControl::changed, this, &LabWindow::TabControl1Change);
+    tabs = new TabControl(this);
+    tabs->setObjectName(QStringLiteral("TabControl1"));
+    tabs->setGeometry(248, 0, 315, 409);
+    tabs->setFont(fonts::sans(11, true));
+    tabs->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { width: 100px; }"));
+    tabs->tabBar()->setFocusPolicy(Qt::NoFocus);
+    tabs->tabBar()->setUsesScrollButtons(false);
+    tabs->addTab(QStringLiteral("Кодирование"));
+    tabs->addTab(QStringLiteral("Схема "));
+    connect(tabs, &TabControl::changed, this, &LabWindow::onTabChanged);
 
     auto makePanel = [this](const char *name) {
-        auto *panel = new QFrame(TabControl1);
+        auto *panel = new QFrame(tabs);
         panel->setObjectName(QLatin1String(name));
         panel->setGeometry(2, 22, 311, 385);
         return panel;
     };
-    Panel1 = makePanel("Panel1");
-    Panel2 = makePanel("Panel2");
-    Panel2->setAutoFillBackground(true);
+    plotPanel = makePanel("Panel1");
+    schemePanel = makePanel("Panel2");
+    schemePanel->setAutoFillBackground(true);
     {
-        QPalette palette = Panel2->palette();
+        QPalette palette = schemePanel->palette();
         palette.setColor(QPalette::Window, Qt::white);
-        Panel2->setPalette(palette);
+        schemePanel->setPalette(palette);
     }
-    Panel2->hide();
-    Panel3 = makePanel("Panel3");
-    Panel3->hide();
+    schemePanel->hide();
+    levelPanel = makePanel("Panel3");
+    levelPanel->hide();
 }
 
 void LabWindow::createPictures()
 {
-    Image1 = new PictureBox(Panel1);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(0, 0, 313, 385);
-    Image1->canvas().resize(313, 385);
+    plot = new PictureBox(plotPanel);
+    plot->setObjectName(QStringLiteral("Image1"));
+    plot->setGeometry(0, 0, 313, 385);
+    plot->canvas().resize(313, 385);
     createPlotLabels();
-    Image4 = new PictureBox(Panel3);
-    Image4->setObjectName(QStringLiteral("Image4"));
-    Image4->setGeometry(0, 0, 311, 385);
-    Image4->canvas().resize(311, 385);
+    levelPlot = new PictureBox(levelPanel);
+    levelPlot->setObjectName(QStringLiteral("Image4"));
+    levelPlot->setGeometry(0, 0, 311, 385);
+    levelPlot->canvas().resize(311, 385);
 }
 
 void LabWindow::createBalloon()
@@ -198,51 +199,50 @@ void LabWindow::createBalloon()
     hintBalloon->setGeometry(8, 72, 233, 145);
     hintBalloon->brushColor = colours::kBalloon;
     hintBalloon->hide();
-    Memo2 = new QPlainTextEdit(this);
-    Memo2->setObjectName(QStringLiteral("Memo2"));
-    Memo2->setGeometry(16, 80, 217, 129);
-    Memo2->setReadOnly(true);
-    Memo2->setFocusPolicy(Qt::NoFocus);
-    Memo2->setFrameShape(QFrame::NoFrame);
+    balloonText = new QPlainTextEdit(this);
+    balloonText->setObjectName(QStringLiteral("Memo2"));
+    balloonText->setGeometry(16, 80, 217, 129);
+    balloonText->setReadOnly(true);
+    balloonText->setFocusPolicy(Qt::NoFocus);
+    balloonText->setFrameShape(QFrame::NoFrame);
     {
-        QPalette palette = Memo2->palette();
+        QPalette palette = balloonText->palette();
         palette.setColor(QPalette::Base, colours::kBalloon);
-        Memo2->setPalette(palette);
+        balloonText->setPalette(palette);
     }
-    Memo2->hide();
+    balloonText->hide();
 }
 
 void LabWindow::setKeyboardOrder()
 {
-    setTabOrder(BitBtn1, BitBtn2);
-    setTabOrder(BitBtn2, BitBtn3);
-    setTabOrder(BitBtn3, BitBtn4);
-    setTabOrder(BitBtn4, tableButton);
+    setTabOrder(nextButton, repeatButton);
+    setTabOrder(repeatButton, menuButton);
+    setTabOrder(menuButton, exitButton);
+    setTabOrder(exitButton, tableButton);
 }
 
 void LabWindow::createTimers()
 {
-    QTimer **timers[] = {&Timer0, &Timer1, &Timer2, &Timer3, &Timer4, &Timer5};
-    for (int i = 0; i < 6; ++i) {
-        *timers[i] = new QTimer(this);
-        (*timers[i])->setObjectName(QStringLiteral("Timer%1").arg(i));
-        (*timers[i])->setInterval(kAnimationPeriodMs);
+    for (std::size_t i = 0; i < animationTimers.size(); ++i) {
+        animationTimers[i] = new QTimer(this);
+        animationTimers[i]->setObjectName(QStringLiteral("Timer%1").arg(i));
+        animationTimers[i]->setInterval(kAnimationPeriodMs);
     }
 }
 
 void LabWindow::createWalkthroughs()
 {
     m_coding = new CodingWalkthrough(m_session, this);
-    m_codingView = std::make_unique<CodingView>(Memo1, Image1, Image4);
+    m_codingView = std::make_unique<CodingView>(narrationBox, plot, levelPlot);
     connect(m_coding, &coder::Walkthrough::stepped, this, [this] { m_codingView->draw(m_coding->frame()); });
 
     SchemeControls controls;
     controls.window = this;
-    controls.panel = Panel2;
-    controls.narration = Memo1;
+    controls.panel = schemePanel;
+    controls.narration = narrationBox;
     controls.balloon = hintBalloon;
-    controls.balloonText = Memo2;
-    controls.timers = {Timer0, Timer1, Timer2, Timer3, Timer4, Timer5};
+    controls.balloonText = balloonText;
+    controls.timers = animationTimers;
     m_scheme = new SchemeTab(m_session, controls, this);
     const std::array<coder::Walkthrough *, 2> walkthroughs{m_coding, &m_scheme->steps()};
     for (coder::Walkthrough *walkthrough : walkthroughs) {
@@ -271,7 +271,7 @@ void LabWindow::createPlotLabels()
 {
     const QFont font = fonts::sans(11);
     auto add = [this, &font](const QString &name, const QString &caption, int x, int y, int width) {
-        auto *label = new QLabel(caption, Panel1);
+        auto *label = new QLabel(caption, plotPanel);
         label->setObjectName(name);
         label->setFont(font);
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -297,18 +297,19 @@ void LabWindow::createPlotLabels()
     for (int k = 0; k < 16; ++k)
         add(QStringLiteral("Label%1").arg(18 + k), QString::fromLatin1(segmentTexts[k]), 250, 54 + 20 * k, 9);
     add(QStringLiteral("t"), QStringLiteral("t"), 264, 204, 0);
-    Label2 = add(QStringLiteral("Label2"), QString(), 275, 40, 0);
+    plotSideCaption = add(QStringLiteral("Label2"), QString(), 275, 40, 0);
 }
 
 bool LabWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == Edit1) {
+    if (watched == sampleField) {
         const auto type = event->type();
         if (type == QEvent::MouseButtonRelease || type == QEvent::MouseButtonDblClick) {
             const auto *mouse = static_cast<QMouseEvent *>(event);
-            if (mouse->button() == Qt::LeftButton && (type == QEvent::MouseButtonDblClick ||
-                                                      Edit1->rect().contains(mouse->position().toPoint()))) {
-                Edit1DblClick();
+            if (mouse->button() == Qt::LeftButton &&
+                (type == QEvent::MouseButtonDblClick ||
+                 sampleField->rect().contains(mouse->position().toPoint()))) {
+                onSampleFieldClicked();
                 return true;
             }
         }
@@ -332,15 +333,16 @@ void LabWindow::FormActivate()
 void LabWindow::startNewRun()
 {
     narrationbox::setTextAtWidth(
-        Memo1, kNarrowMemoWidth,
+        narrationBox, kNarrowMemoWidth,
         QStringLiteral("  Для того, чтобы изменить уровень отсчета, надо два раза "
                        "щелкнуть мышкой по окошку, где отображается уровень отсчета."));
-    narrationbox::addLines(Memo1, {QStringLiteral("  Для того, чтобы начать процесс кодирования, нажмите "
-                                                  "кнопку со стрелкой.")});
+    narrationbox::addLines(narrationBox,
+                           {QStringLiteral("  Для того, чтобы начать процесс кодирования, нажмите "
+                                           "кнопку со стрелкой.")});
     // The plots stand empty while the level is asked.
     m_session.restart();
     m_coding->reset();
-    TabControl1->show();
+    tabs->show();
     beginRun(); // starts the run with the level typed
     m_coding->reset();
     m_scheme->newRun();
@@ -349,7 +351,7 @@ void LabWindow::startNewRun()
 
 // The tab bar has already switched to the tab the student picked; the session still holds the one
 // shown before.
-void LabWindow::TabControl1Change()
+void LabWindow::onTabChanged()
 {
     using Tab = coder::LabSession::Tab;
     if (m_session.walkthroughUnderWay()) {
@@ -358,13 +360,13 @@ void LabWindow::TabControl1Change()
                                         "начнется заново!\n\rПерейти к другой панели?"),
                          msgbox::Type::Warning, msgbox::Buttons::YesNo, this);
         if (answer != msgbox::Answer::Yes) {
-            TabControl1->setTabIndex(m_session.tab() == Tab::Coding ? 0 : 1);
+            tabs->setTabIndex(m_session.tab() == Tab::Coding ? 0 : 1);
             return;
         }
         startNewRun();
     }
     // The panels follow the session's tab, which follows the picked one.
-    m_session.setTab(TabControl1->tabIndex() == 0 ? Tab::Coding : Tab::Scheme);
+    m_session.setTab(tabs->tabIndex() == 0 ? Tab::Coding : Tab::Scheme);
 }
 
 void LabWindow::openReferenceTable()
@@ -392,17 +394,17 @@ void LabWindow::referenceTableClosed()
     m_tableOpen = false;
 }
 
-void LabWindow::BitBtn3Click()
+void LabWindow::onMenuClicked()
 {
     returnToMenu();
 }
 
-void LabWindow::BitBtn4Click()
+void LabWindow::onExitClicked()
 {
     close();
 }
 
-void LabWindow::Edit1DblClick()
+void LabWindow::onSampleFieldClicked()
 {
     const auto answer = msgbox::show(sampleentry::changeLevelQuestion(), msgbox::Type::Confirmation,
                                      msgbox::Buttons::YesNo, this);
@@ -438,8 +440,8 @@ void LabWindow::askLevel()
 
 void LabWindow::beginRun()
 {
-    Label2->setText(amplitudeplot::verticalCaption());
-    Label2->adjustSize();
+    plotSideCaption->setText(amplitudeplot::verticalCaption());
+    plotSideCaption->adjustSize();
     askLevel();
 }
 
@@ -451,9 +453,9 @@ void LabWindow::offerLevel(double level)
 // Both walkthroughs end with it: the tabs give way to a wide narration box.
 void LabWindow::showErrorAnalysis()
 {
-    TabControl1->hide();
+    tabs->hide();
     narrationbox::setTextAtWidth(
-        Memo1, kWideMemoWidth,
+        narrationBox, kWideMemoWidth,
         erroranalysis::lines(m_session.run().result(), m_session.run().sample(), m_session.sampleText())
             .join(QLatin1Char('\n')));
 }
