@@ -38,7 +38,7 @@ void CodingView::drawPlot(const CodingFrame &frame)
             canvas.pen = {codingdraw::kRed, 2, false};
             canvas.line(mark.branch.x1(), mark.branch.y1(), mark.branch.x2(), mark.branch.y2());
         } else {
-            codingdraw::setTextStyle(canvas, codingdraw::kRed);
+            amplitudeplot::setTextStyle(canvas, codingdraw::kRed);
             canvas.textOut(mark.at.x(), mark.at.y(), mark.text);
         }
     }
