@@ -545,11 +545,9 @@ private slots:
         const QLabel *caption = f->findChild<QLabel *>(QStringLiteral("Label2"));
         QVERIFY(caption);
         // One character per line, the blanks on lines of their own, no break after the last.
-        const QString text = caption->text();
-        QVERIFY(text.startsWith(QStringLiteral("Н\n\rо\n\rм\n\rе\n\rр\n\r \n\rв\n\rы")));
-        QVERIFY(text.endsWith(QStringLiteral("н\n\rт\n\rа")));
-        QCOMPARE(text.count(QStringLiteral("\n\r")), 25);
-        QCOMPARE(QString(text).remove(QStringLiteral("\n\r")), QStringLiteral("Номер выбираемого сегмента"));
+        QCOMPARE(caption->text(),
+                 QStringLiteral("Н\n\rо\n\rм\n\rе\n\rр\n\r \n\rв\n\rы\n\rб\n\rи\n\rр\n\rа\n\rе\n\r"
+                                "м\n\rо\n\rг\n\rо\n\r \n\rс\n\rе\n\rг\n\rм\n\rе\n\rн\n\rт\n\rа"));
         QCOMPARE(caption->pos(), QPoint(275, 40));
         QCOMPARE(caption->parentWidget(), f->plotPanel);
     }
