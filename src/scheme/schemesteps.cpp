@@ -3,28 +3,11 @@
 #include "coder/codingrun.h"
 #include "coder/labsession.h"
 #include "narration/schemenarration.h"
-#include "scheme/schemeanimations.h"
-#include "scheme/schemeview.h"
-#include "toolkit/canvas.h"
-#include "toolkit/narrationbox.h"
-
-#include <QLabel>
-#include <QPlainTextEdit>
 
 namespace
 {
 
 using diagram::Block;
-
-// The animations by their timers' numbers.
-enum Animation {
-    SampleTravel,
-    RegisterTravel,
-    ExpanderOutputs,
-    SelectionLogic,
-    ReferenceTravel,
-    OutputTravel
-};
 
 // The six steps of a clock cycle, counted from its reference step.
 enum Phase { ReferencePhase, ComparatorPhase, DecisionPhase, NextBitPhase, ExpanderPhase, SelectionPhase };
@@ -53,10 +36,8 @@ QString digitText(int digit)
 
 } // namespace
 
-SchemeSteps::SchemeSteps(coder::LabSession &session, SchemeView &view, SchemeAnimations &animations,
-                         const SchemeControls &controls, QObject *parent)
-    : Walkthrough(parent), m_session(session), m_run(session.run()), m_view(view), m_animations(animations),
-      m_c(controls)
+SchemeSteps::SchemeSteps(coder::LabSession &session, QObject *parent)
+    : Walkthrough(parent), m_session(session), m_run(session.run())
 {
 }
 
@@ -68,14 +49,12 @@ int SchemeSteps::step() const
 void SchemeSteps::reset()
 {
     m_session.setSchemeStep(0);
-    drawFrame();
     emit stepped();
 }
 
 void SchemeSteps::nextStep()
 {
     advance();
-    drawFrame();
     emit stepped();
     const int step = m_session.schemeStep();
     if (step == kErrorAnalysisStep)
@@ -91,143 +70,40 @@ void SchemeSteps::advance()
 {
     const int step = m_session.schemeStep() + 1;
     m_session.setSchemeStep(step);
-    if (step == kStorageStep)
-        storageStep();
-    else if (step == kSignTrialStep)
-        signTrialStep();
-    else if (step >= kFirstCycleStep && step <= kLastCycleStep)
-        cycleStep(phaseOf(step));
-    else if (step == kResultStep)
-        resultStep();
-}
-
-// From the reference step of P1 on, every bit repeats the same cycle of six step numbers.
-void SchemeSteps::cycleStep(int phase)
-{
-    switch (phase) {
-    case ReferencePhase:
-        referenceStep();
+    if (step == kSignTrialStep) {
+        m_session.beginCycle();
+        m_session.setSchemeStep(kFirstCycleStep - 1);
+        return;
+    }
+    if (step < kFirstCycleStep || step > kLastCycleStep)
+        return;
+    switch (phaseOf(step)) {
+    case DecisionPhase: {
+        const int k = m_run.cycle();
+        m_session.decide();
+        if (k == 4)
+            emit segmentFound(m_run.segment());
+        // The last decision is seen together with the completion.
+        if (k == 8)
+            m_session.setSchemeStep(kCompletionStep);
         break;
-    case ComparatorPhase:
-        comparatorStep();
-        break;
-    case DecisionPhase:
-        decisionStep();
-        break;
+    }
     case NextBitPhase:
-        nextBitStep();
+        // The trial bit goes into the register now; the expander reads it in the next step.
+        m_session.beginCycle();
         break;
     case ExpanderPhase:
-        expanderStep();
+        // Seen together with the selection logic's step.
+        advance();
         break;
     default:
-        m_animations.enable(SelectionLogic);
         break;
     }
-}
-
-void SchemeSteps::drawFrame()
-{
-    const SchemeFrame shown = frame();
-    if (shown.narration) {
-        if (shown.narration->uncover)
-            m_c.narration->show();
-        narrationbox::tell(m_c.narration, shown.narration->lines, shown.narration->added,
-                           shown.narration->continues);
-    }
-    m_view.showRegisterDigits(shown.registerDigits);
-    if (shown.comparatorOutput)
-        m_view.showComparatorOutput(*shown.comparatorOutput);
-}
-
-void SchemeSteps::storageStep()
-{
-    m_view.sampleValue()->setText(m_session.sampleText());
-    m_view.pamCaption()->show();
-    m_view.highlightBlock(Block::Storage);
-    m_animations.enable(SampleTravel);
-}
-
-void SchemeSteps::signTrialStep()
-{
-    m_view.highlightBlock(Block::Register);
-    m_session.beginCycle();
-    m_session.setSchemeStep(5);
-    m_animations.enable(RegisterTravel);
-}
-
-// The trial bit goes into the register now; the expander reads it in the next step.
-void SchemeSteps::nextBitStep()
-{
-    m_view.highlightBlock(Block::Register);
-    m_session.beginCycle();
-    m_view.comparatorOutput()->hide();
-    m_view.clearDecisionMarks(1, 7);
-    m_view.homeRegisterLabels();
-    m_animations.enable(RegisterTravel);
-}
-
-void SchemeSteps::expanderStep()
-{
-    m_view.highlightBlock(Block::Expander);
-    m_animations.enable(ExpanderOutputs);
-    advance();
-}
-
-void SchemeSteps::referenceStep()
-{
-    // The sign bit as the register holds it chooses the shaper; in the sign cycle that is the trial 1.
-    const int p1 = m_run.bit(1);
-    m_view.highlightBlock(diagram::selectedShaper(p1));
-    m_animations.sendReference(p1);
-}
-
-void SchemeSteps::comparatorStep()
-{
-    m_view.highlightBlock(Block::Comparator);
-    m_animations.enable(OutputTravel);
-}
-
-void SchemeSteps::decisionStep()
-{
-    m_view.highlightBlock(Block::Register);
-    const int k = m_run.cycle();
-    const bool removed = m_session.decide().digit == 0;
-    m_view.markDecision(k, removed);
-    if (k == 4)
-        emit segmentFound(m_run.segment());
-    m_view.referenceValue()->hide();
-    redrawControlWires();
-    m_view.releaseBlock(Block::Register);
-    if (k == 8) {
-        // The completion: the last bit's mark goes as the next bit's step would take it.
-        m_session.setSchemeStep(kCompletionStep);
-        m_view.clearDecisionMarks(8, 8);
-    }
-}
-
-// Wires that the animations turned red go back to blue; the brush is still the highlight's yellow,
-// so their arrowheads come out yellow.
-void SchemeSteps::redrawControlWires()
-{
-    m_view.diagram().pen.color = diagram::SchemeColor;
-    for (int i = 1; i <= 11; ++i)
-        m_view.drawArrows(diagram::expanderOutputArrow(i));
-    for (int i = 1; i <= 11; ++i)
-        m_view.drawArrows(diagram::fesInputArrow(i, m_run.bit(1)));
-}
-
-void SchemeSteps::resultStep()
-{
-    m_view.highlightBlock(Block::Shaper);
-    m_animations.stop(OutputTravel);
-    m_view.moveOutput(diagram::CodeWordPlace);
-    m_view.releaseBlock(Block::Shaper);
 }
 
 SchemeFrame SchemeSteps::frame() const
 {
-    return {narration(), registerDigits(), comparatorOutput()};
+    return {narration(), registerDigits(), comparatorOutput(), m_session.sampleText(), cues()};
 }
 
 std::optional<coder::Narration> SchemeSteps::narration() const
@@ -311,4 +187,80 @@ std::optional<QString> SchemeSteps::comparatorOutput() const
     if (phaseOf(step) == ComparatorPhase)
         return digitText(!coder::decidedDigit(m_run.trialOutcome()));
     return digitText(!m_run.bit(k - 1));
+}
+
+namespace
+{
+
+SchemeCue light(diagram::Block block)
+{
+    return {SchemeCue::Kind::Light, block};
+}
+
+SchemeCue release(diagram::Block block)
+{
+    return {SchemeCue::Kind::Release, block};
+}
+
+SchemeCue animate(SchemeAnimation animation)
+{
+    SchemeCue cue{SchemeCue::Kind::Animate};
+    cue.animation = animation;
+    return cue;
+}
+
+SchemeCue cue(SchemeCue::Kind kind, int value = 0, int last = 0)
+{
+    SchemeCue made{kind};
+    made.value = value;
+    made.last = last;
+    return made;
+}
+
+} // namespace
+
+QVector<SchemeCue> SchemeSteps::cues() const
+{
+    using Kind = SchemeCue::Kind;
+    const int step = m_session.schemeStep();
+    if (step == kStorageStep)
+        return {cue(Kind::ShowSample), light(Block::Storage), animate(SchemeAnimation::SampleTravel)};
+    if (step >= kSignTrialStep && step < kFirstCycleStep)
+        return {light(Block::Register), animate(SchemeAnimation::RegisterTravel)};
+    if (step >= kFirstCycleStep && step <= kLastCycleStep)
+        return cycleCues(phaseOf(step));
+    if (step == kCompletionStep)
+        return cycleCues(DecisionPhase) << cue(Kind::ClearMarks, 8, 8);
+    if (step == kResultStep) {
+        SchemeCue stop{Kind::StopAnimation};
+        stop.animation = SchemeAnimation::OutputTravel;
+        return {light(Block::Shaper), stop, cue(Kind::OutputToCodeWord), release(Block::Shaper)};
+    }
+    return {};
+}
+
+QVector<SchemeCue> SchemeSteps::cycleCues(int phase) const
+{
+    using Kind = SchemeCue::Kind;
+    const int p1 = m_run.bit(1);
+    switch (phase) {
+    case ReferencePhase:
+        // The sign bit as the register holds it chooses the shaper; in the sign cycle that is the
+        // trial 1.
+        return {light(diagram::selectedShaper(p1)), cue(Kind::SendReference, p1)};
+    case ComparatorPhase:
+        return {light(Block::Comparator), animate(SchemeAnimation::OutputTravel)};
+    case DecisionPhase: {
+        SchemeCue mark = cue(Kind::MarkDecision, m_run.cycle());
+        mark.removed = m_run.bit(m_run.cycle()) == 0;
+        return {light(Block::Register), mark, cue(Kind::HideReference), cue(Kind::RedrawControlWires, p1),
+                release(Block::Register)};
+    }
+    case NextBitPhase:
+        return {light(Block::Register), cue(Kind::HideOutput), cue(Kind::ClearMarks, 1, 7),
+                cue(Kind::HomeRegister), animate(SchemeAnimation::RegisterTravel)};
+    default: // the expander's step with the selection logic's
+        return {light(Block::Expander), animate(SchemeAnimation::ExpanderOutputs),
+                animate(SchemeAnimation::SelectionLogic)};
+    }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scheme/schemecontrols.h"
+#include "scheme/schemeframe.h"
 #include "scheme/schemescene.h"
 
 #include <QObject>
@@ -32,6 +33,11 @@ public:
     void newRun();
 
 private:
+    // What the walkthrough's step shows and does: its cues played in order, then what stands still
+    // drawn.
+    void show(const SchemeFrame &frame);
+    void play(const SchemeCue &cue, const SchemeFrame &frame);
+
     SchemeScene m_scene;
     SchemeView *m_view = nullptr;
     SchemeAnimations *m_animations = nullptr;

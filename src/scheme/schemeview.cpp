@@ -279,6 +279,29 @@ void SchemeView::clearDecisionMarks(int first, int last)
     }
 }
 
+// The brush is still the highlight's yellow, so the arrowheads come out yellow.
+void SchemeView::redrawControlWires(int p1)
+{
+    diagram().pen.color = diagram::SchemeColor;
+    for (int i = 1; i <= 11; ++i)
+        drawArrows(diagram::expanderOutputArrow(i));
+    for (int i = 1; i <= 11; ++i)
+        drawArrows(diagram::fesInputArrow(i, p1));
+}
+
+void SchemeView::draw(const SchemeFrame &frame)
+{
+    if (frame.narration) {
+        if (frame.narration->uncover)
+            m_c.narration->show();
+        narrationbox::tell(m_c.narration, frame.narration->lines, frame.narration->added,
+                           frame.narration->continues);
+    }
+    showRegisterDigits(frame.registerDigits);
+    if (frame.comparatorOutput)
+        showComparatorOutput(*frame.comparatorOutput);
+}
+
 void SchemeView::showComparatorOutput(const QString &caption)
 {
     m_output->setText(caption);

@@ -2,6 +2,7 @@
 
 #include "scheme/diagram.h"
 #include "scheme/schemecontrols.h"
+#include "scheme/schemeframe.h"
 #include "scheme/schemescene.h"
 
 #include <QObject>
@@ -65,6 +66,12 @@ public:
     void clearDecisionMarks(int first, int last);
     // The comparator's output label, at the end the code word.
     void showComparatorOutput(const QString &caption);
+    // Wires that the animations turned red back to blue, the selected shaper's inputs those of sign
+    // bit p1.
+    void redrawControlWires(int p1);
+    // What a frame shows that stands still between two steps: the narration, the register's
+    // digits, the comparator's output.
+    void draw(const SchemeFrame &frame);
 
     // The application's hint handler: the balloon about the block or wire under the pointer.
     void showHintBalloon();

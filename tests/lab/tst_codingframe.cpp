@@ -77,8 +77,9 @@ private slots:
         QCOMPARE(frame.path[1].branch, QLine(40, 210, 80, 290)); // to the trial node of -128
         QCOMPARE(frame.path[2].text, QStringLiteral("0"));
         QCOMPARE(frame.path[2].at, QPoint(81, 269));
-        QCOMPARE(frame.narration->lines.last(),
-                 QStringLiteral("  Эталонный сигнал превысил уровень отсчета, и в разряде Р2 записывается 0"));
+        QCOMPARE(
+            frame.narration->lines.last(),
+            QStringLiteral("  Эталонный сигнал превысил уровень отсчета, и в разряде Р2 записывается 0"));
         QSignalSpy found(walkthrough, &coder::Walkthrough::segmentFound);
         stepTo(6);
         QCOMPARE(found.count(), 1);
@@ -123,7 +124,8 @@ private slots:
         stepTo(11);
         QCOMPARE(session->codeWord(), QStringLiteral("001110XX"));
         frame = walkthrough->frame();
-        QCOMPARE(barColours(frame), (QVector<QColor>{codingdraw::kTeal, QColor(), codingdraw::kTeal, Qt::white}));
+        QCOMPARE(barColours(frame),
+                 (QVector<QColor>{codingdraw::kTeal, QColor(), codingdraw::kTeal, Qt::white}));
         QCOMPARE(frame.levelPlot->marks[3].bar->y2, frame.levelPlot->marks[2].bar->y2);
         QCOMPARE(frame.narration->added,
                  QStringList{QStringLiteral("В разряде Р6 \"1\" снимается, и записывается \"0\".")});
@@ -131,8 +133,9 @@ private slots:
         stepTo(16);
         QCOMPARE(session->codeWord(), QStringLiteral("00111001"));
         frame = walkthrough->frame();
-        QCOMPARE(barColours(frame), (QVector<QColor>{codingdraw::kTeal, QColor(), codingdraw::kTeal, Qt::white,
-                                                     codingdraw::kTeal, Qt::white, codingdraw::kTeal, QColor()}));
+        QCOMPARE(barColours(frame),
+                 (QVector<QColor>{codingdraw::kTeal, QColor(), codingdraw::kTeal, Qt::white,
+                                  codingdraw::kTeal, Qt::white, codingdraw::kTeal, QColor()}));
         QCOMPARE(frame.levelPlot->marks.last().formula,
                  QStringLiteral("Uэ.с. = 64 + 4*(8*1 +4*0 +2*0 +1*1 ) ) = 100 у.е."));
     }

@@ -2,26 +2,20 @@
 
 #include "coder/labsession.h"
 #include "scheme/schemesteps.h"
-#include "scheme/schemetab.h"
-#include "toolkit/shape.h"
 
-#include <QFrame>
-#include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 
-// The scheme tab's frames over a session, with the tab on a bare panel of its own rather than in the
-// lab window; its animations are never ticked. -100 у.е. codes as 0 011 1001.
+// The scheme tab's walkthrough without a window: a session, the step machine over it, and the frame
+// each step makes. -100 у.е. codes as 0 011 1001.
 class TestSchemeFrame : public QObject
 {
     Q_OBJECT
 
-    QWidget *window = nullptr;
     coder::LabSession *session = nullptr;
-    SchemeTab *tab = nullptr;
+    SchemeSteps *walkthrough = nullptr;
 
-    SchemeSteps &steps() { return tab->steps(); }
+    SchemeSteps &steps() { return *walkthrough; }
     void stepTo(int step)
     {
         while (steps().step() < step)
@@ -31,25 +25,14 @@ class TestSchemeFrame : public QObject
 private slots:
     void init()
     {
-        window = new QWidget;
-        window->resize(576, 416);
-        SchemeControls controls;
-        controls.window = window;
-        controls.panel = new QFrame(window);
-        controls.narration = new QPlainTextEdit(window);
-        controls.balloon = new Shape(Shape::Kind::RoundRect, window);
-        controls.balloonText = new QPlainTextEdit(window);
-        for (QTimer *&timer : controls.timers)
-            timer = new QTimer(window);
         session = new coder::LabSession;
-        session->setParent(window);
-        tab = new SchemeTab(*session, controls, window);
+        walkthrough = new SchemeSteps(*session, session);
         session->restart();
         session->setSampleText(QStringLiteral("-100"));
         session->startRun(-100);
-        tab->newRun();
+        walkthrough->reset();
     }
-    void cleanup() { delete window; }
+    void cleanup() { delete session; }
 
     void registerDisplayFollowsTheCycles_data()
     {
@@ -57,17 +40,28 @@ private slots:
         QTest::addColumn<QString>("digits");
         QTest::addColumn<QString>("output");
 
-        QTest::newRow("new run: the sign trial stands ready") << 0 << "10000000" << "";
-        QTest::newRow("sign trial, counted as the two steps it goes without") << 5 << "10000000" << "";
-        QTest::newRow("sign weighed: 0 says the trial goes") << 7 << "10000000" << "1";
-        QTest::newRow("sign decided: the 1 stays, struck out") << 8 << "10000000" << "1";
-        QTest::newRow("P2's trial: P1 shows its 0") << 9 << "01000000" << "1";
-        QTest::newRow("P2 weighed against 128") << 13 << "01000000" << "1";
-        QTest::newRow("P3's trial") << 15 << "00100000" << "1";
-        QTest::newRow("P3 weighed against 32: it stays") << 19 << "00100000" << "0";
-        QTest::newRow("P4 decided") << 26 << "00110000" << "0";
-        QTest::newRow("P8 decided, the completion with it") << 51 << "00111001" << "0";
-        QTest::newRow("result: the code word at Ф's output") << 52 << "00111001" << "00111001";
+        QTest::newRow("new run: the sign trial stands ready") << 0 << "10000000"
+                                                              << "";
+        QTest::newRow("sign trial, counted as the two steps it goes without") << 5 << "10000000"
+                                                                              << "";
+        QTest::newRow("sign weighed: 0 says the trial goes") << 7 << "10000000"
+                                                             << "1";
+        QTest::newRow("sign decided: the 1 stays, struck out") << 8 << "10000000"
+                                                               << "1";
+        QTest::newRow("P2's trial: P1 shows its 0") << 9 << "01000000"
+                                                    << "1";
+        QTest::newRow("P2 weighed against 128") << 13 << "01000000"
+                                                << "1";
+        QTest::newRow("P3's trial") << 15 << "00100000"
+                                    << "1";
+        QTest::newRow("P3 weighed against 32: it stays") << 19 << "00100000"
+                                                         << "0";
+        QTest::newRow("P4 decided") << 26 << "00110000"
+                                    << "0";
+        QTest::newRow("P8 decided, the completion with it") << 51 << "00111001"
+                                                            << "0";
+        QTest::newRow("result: the code word at Ф's output") << 52 << "00111001"
+                                                             << "00111001";
     }
     void registerDisplayFollowsTheCycles()
     {
@@ -98,6 +92,28 @@ private slots:
         // The last decision is told with the completion below it.
         stepTo(51);
         QCOMPARE(steps().frame().narration->added.size(), 1);
+    }
+
+    // The decision on P1 (0: the trial goes) lights the register, marks the bit, puts the control
+    // wires back to blue for the decided sign and gives the register its blue back.
+    void cuesOfADecision()
+    {
+        stepTo(8);
+        const QVector<SchemeCue> cues = steps().frame().cues;
+        QCOMPARE(cues.size(), 5);
+        QCOMPARE(cues[0].kind, SchemeCue::Kind::Light);
+        QCOMPARE(cues[0].block, diagram::Block::Register);
+        QCOMPARE(cues[1].kind, SchemeCue::Kind::MarkDecision);
+        QCOMPARE(cues[1].value, 1);
+        QVERIFY(cues[1].removed);
+        QCOMPARE(cues[3].kind, SchemeCue::Kind::RedrawControlWires);
+        QCOMPARE(cues[3].value, 0);
+        QCOMPARE(cues[4].kind, SchemeCue::Kind::Release);
+        // The next reference comes from the negative shaper.
+        stepTo(12);
+        QCOMPARE(steps().frame().cues.first().block, diagram::Block::NegativeShaper);
+        QCOMPARE(steps().frame().cues.last().kind, SchemeCue::Kind::SendReference);
+        QCOMPARE(steps().frame().cues.last().value, 0);
     }
 
     void runEndsWithTheWindow()
