@@ -32,11 +32,11 @@ class ReferenceTableWindow;
 // coder::Walkthrough), which performs its half of a clock cycle through the session and sets its
 // step there. The session raises changed(), and this window shows the sample, the code word and
 // the tab's pages from it; the walkthrough then makes its frame from the session alone (the
-// narration's lines, the plots' marks, the register display's digits) and its thin views draw it:
-// CodingView into the narration box and both plots, the scheme view into the box and the diagram's
-// labels. Nothing is read back from a control. The walkthrough's signals bring the rest here: the
-// segment found marks the table of reference signals, the error analysis widens the narration box
-// over the hidden tabs, and the run's end starts the next run.
+// narration's lines, the plots' marks, the register display's digits, the scheme's cues) and thin
+// views draw it: CodingView into the narration box and both plots, the scheme tab onto the diagram,
+// its labels and the box. Nothing is read back from a control. The walkthrough's signals bring the rest here:
+// the segment found marks the table of reference signals, the error analysis widens the narration box over
+// the hidden tabs, and the run's end starts the next run.
 class LabWindow : public Form
 {
     Q_OBJECT

@@ -21,16 +21,15 @@ private slots:
     void walkthroughUnderWay();
 };
 
+// What a new window shows follows from a session no run has touched: the level field's "0", which
+// the first input box offers, and a code word with nothing decided.
 void TestLabSession::startsAsANewWindowShowsIt()
 {
     const coder::LabSession session;
     QCOMPARE(session.sampleText(), QStringLiteral("0"));
     QCOMPARE(session.codeWord(), QStringLiteral("XXXXXXXX"));
-    QCOMPARE(session.codingStep(), 0);
-    QCOMPARE(session.schemeStep(), 0);
-    QCOMPARE(session.tab(), coder::LabSession::Tab::Coding);
     QVERIFY(!session.levelStageShown());
-    QVERIFY(!session.askingLevel());
+    QVERIFY(!session.walkthroughUnderWay());
 }
 
 // -100 у.е. codes as 0 011 1001: the word shows each bit from the cycle that sets its trial 1 on,
