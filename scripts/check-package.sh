@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Builds the Debian package from the build folder given (default build/) and checks it as a lab's
 # administrator and a student would meet it: lintian and appstreamcli find no error, the unpacked
-# executables take no library from a folder users write, the unpacked ikmdb passes the unpacked
+# executables take no library from a folder users write, the desktop entry is clean for
+# desktop-file-validate, the manual pages read without a warning in a POSIX locale and in UTF-8,
+# Qt's Russian texts are recommended with the program, the unpacked ikmdb passes the unpacked
 # bank, no library planted in the working directory or beside the program is loaded, and the
 # program started in an empty working directory finds its bank and writes its report in the
-# user's data folder, where ikmdb report finds it.
+# user's data folder, where ikmdb report finds it. Nothing of the machine's own settings
+# (/etc/ikm30) or home is read by the test program.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$(cd "${1:-$root/build}" && pwd)"
@@ -24,6 +27,18 @@ trap 'rm -rf "$scratch"' EXIT
 unpacked="$scratch/unpacked"
 dpkg-deb -x "$deb" "$unpacked"
 appstreamcli validate --no-net "$unpacked"/usr/share/metainfo/*.metainfo.xml
+# desktop-file-validate's hints (two main categories, for one) are shown and fail as well.
+validated="$(desktop-file-validate "$unpacked"/usr/share/applications/ikm30.desktop 2>&1)" || true
+[ -z "$validated" ] || { echo "$validated"; echo "check-package: the desktop entry is not clean"; exit 1; }
+# A fresh account's POSIX locale shows the pages in ASCII: every letter must reach the page.
+for page in "$unpacked"/usr/share/man/man1/*.1.gz; do
+  for locale in C C.UTF-8; do
+    warnings="$(LC_ALL=$locale MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)"
+    [ -z "$warnings" ] || { echo "$warnings"; echo "check-package: $(basename "$page") in LC_ALL=$locale"; exit 1; }
+  done
+done
+dpkg-deb -f "$deb" Recommends | grep -qw qt6-translations-l10n ||
+  { echo "check-package: the package does not recommend qt6-translations-l10n"; exit 1; }
 "$root/scripts/check-rpath.sh" "$unpacked"
 "$unpacked/usr/bin/ikmdb" check "$unpacked/usr/share/ikm30"
 
@@ -46,16 +61,10 @@ for program in ikm30 ikmdb ikmcoder; do
   rm "${planted[@]}"
 done
 
-# The program's start, up to the test taken, by a test program put beside the unpacked one, so
-# that it finds the bank as the program does; in an empty working directory and an empty home.
+# The program's start, up to the test taken and the report read by the unpacked ikmdb, by a test
+# program put beside the unpacked one, so that it finds the bank as the program does; in an empty
+# working directory and an empty home.
 cp "$build/tests/tst_package" "$unpacked/usr/bin/"
 mkdir -p "$scratch/home"
 (cd "$empty" && HOME="$scratch/home" XDG_DATA_HOME="$scratch/home/.local/share" \
   XDG_CACHE_HOME="$scratch/home/.cache" QT_QPA_PLATFORM=offscreen "$unpacked/usr/bin/tst_package")
-
-# The teacher's summary without a path, in the same empty working directory, reads the report
-# that a program started there writes (the test program above kept it in Qt's test folder).
-mkdir -p "$scratch/home/.local/share/ikm30"
-cp "$scratch/home/.qttest/share/ikm30/test.ikm" "$scratch/home/.local/share/ikm30/"
-(cd "$empty" && HOME="$scratch/home" XDG_DATA_HOME="$scratch/home/.local/share" LC_ALL=C.UTF-8 \
-  "$unpacked/usr/bin/ikmdb" report) | grep -F "Petrov P.P."

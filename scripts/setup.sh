@@ -8,11 +8,15 @@ packages=(
   qt6-translations-l10n
   fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra
   xvfb xauth
+  # The Debian package: CPack's dpkg-shlibdeps is in dpkg-dev and needs file.
+  dpkg-dev file
 )
 if [ "${IKM_WITH_CHECKS:-0}" = 1 ]; then
   # Sanitizer and fuzzing runs: clang with its runtime libraries; the formatting check; the
-  # Debian package and its checks (CPack's dpkg-shlibdeps needs file, readelf is in binutils).
-  packages+=(clang libclang-rt-14-dev clang-format dpkg-dev file binutils lintian appstream)
+  # Debian package's checks (readelf is in binutils, desktop-file-validate is in
+  # desktop-file-utils, groff's man macros in man-db); the licence check (reuse).
+  packages+=(clang libclang-rt-14-dev clang-format binutils lintian appstream
+    desktop-file-utils man-db reuse)
 fi
 missing=()
 for p in "${packages[@]}"; do

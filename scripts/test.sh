@@ -1,11 +1,18 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test (no display needed):
-#  0. the sources follow .clang-format, and every folder includes only the floors below it;
+#  0. the sources follow .clang-format, every folder includes only the floors below it,
+#     every file states its licence (reuse lint), and every relative link of the Markdown
+#     documents leads to a file and a heading there (scripts/check-links.sh);
 #  1. the whole suite on the normal build, whose executables take no library from a folder
-#     users write (scripts/check-rpath.sh);
+#     users write (scripts/check-rpath.sh); the manual pages agree with the tools' --help
+#     (scripts/check-manpages.sh), the README's and the pages' runnable examples run
+#     (scripts/run-examples.sh), and the committed screenshots show what the program's windows
+#     show now (scripts/screenshots.sh --check, under a virtual X server);
 #  2. the Debian package: built, checked by lintian and appstreamcli, unpacked and started;
 #  3. the whole suite again built with AddressSanitizer and UndefinedBehaviorSanitizer;
-#  4. every fuzz target for a bounded time.
+#  4. every fuzz target for a bounded time;
+#  5. the tools and the widget-free tests cross-built for Windows and run under Wine, the tools'
+#     output compared with the Linux build's (scripts/test-windows.sh; its Qt is built once).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 IKM_WITH_CHECKS=1 "$root/scripts/setup.sh"
@@ -14,11 +21,16 @@ export QT_QPA_PLATFORM=offscreen
 echo "== form"
 "$root/scripts/format.sh" --check
 "$root/scripts/check-layers.sh"
+reuse --root "$root" lint --quiet || reuse --root "$root" lint
+"$root/scripts/check-links.sh"
 
 echo "== tests"
 IKM_BUILD_DIR="$root/build" "$root/scripts/build.sh"
 (cd "$root/build" && ctest --output-on-failure -j"$(nproc)")
 "$root/scripts/check-rpath.sh" "$root/build"
+"$root/scripts/check-manpages.sh" "$root/build"
+"$root/scripts/run-examples.sh" "$root/build"
+"$root/scripts/screenshots.sh" --check "$root/build"
 
 echo "== package"
 "$root/scripts/check-package.sh" "$root/build"
@@ -33,3 +45,6 @@ export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
 
 echo "== fuzzing"
 "$root/scripts/fuzz.sh"
+
+echo "== Windows (cross-built, under Wine)"
+"$root/scripts/test-windows.sh" "$root/build"

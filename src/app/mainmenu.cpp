@@ -16,6 +16,7 @@
 #include "toolkit/fonts.h"
 #include "toolkit/msgbox.h"
 #include "toolkit/picturebox.h"
+#include "toolkit/teacherbox.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -134,6 +135,8 @@ void MainMenu::Button7Click()
 
 void MainMenu::Label1DblClick()
 {
+    if (!teacherbox::allowed(teacherGuard, this))
+        return;
     LabAccess *lab = windows::labAccess();
     if (lab->isUnlocked()) {
         // Locking the lab work again leaves the test ready for the next student.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/teacherpassword.h"
 #include "toolkit/form.h"
 
 #include <QImage>
@@ -43,8 +44,12 @@ public:
     void Button9Click();
     // The explorer asks to code `level` in the lab window, which opens only once the lab is unlocked.
     void openLabAtLevel(double level);
-    // The hidden toggle: opens the lab work, or locks it again.
+    // The hidden toggle: opens the lab work, or locks it again; with a teacher's key in the settings,
+    // only after the teacher's password.
     void Label1DblClick();
+
+    // The teacher's password before the hidden toggle, and the wrong ones typed in a row.
+    teacherpassword::Guard teacherGuard;
 
     void FormClose() override;
 

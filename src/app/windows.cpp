@@ -15,6 +15,7 @@
 #include "toolkit/qttranslation.h"
 
 #include "base/labsettings.h"
+#include "base/teacherkey.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -211,8 +212,10 @@ void startWindows()
 {
     // Before the first window, so every text Qt draws itself is Russian from the start.
     installQtTranslation();
-    // Read before the title page's thread asks for the names.
+    // Read before the title page's thread asks for the names, and the teacher's key with them:
+    // a teacher's double click later must not wait on the class folder.
     labsettings::current();
+    teacherkey::current();
     createMenu();
     new MenuFirst;
     held.mainMenu->showForm();

@@ -15,6 +15,12 @@ namespace
 
 constexpr char kProgramName[] = "ikm30";
 
+QString &systemSettingsForTests()
+{
+    static QString dir;
+    return dir;
+}
+
 bool holdsBank(const QString &dir)
 {
     return !dir.isEmpty() && !findFileNoCase(dir, QString::fromLatin1(kBankIndexFileName)).isEmpty();
@@ -66,8 +72,15 @@ QString installedBankDir()
                            QLatin1String(kProgramName));
 }
 
+void setSystemSettingsDirForTests(const QString &dir)
+{
+    systemSettingsForTests() = dir;
+}
+
 QString systemSettingsDir()
 {
+    if (!systemSettingsForTests().isEmpty())
+        return systemSettingsForTests();
 #ifdef Q_OS_WIN
     // The last of the configuration folders on Windows is the one of all users (ProgramData);
     // the first ones are the user's own.

@@ -41,6 +41,11 @@ QString installedBankDir();
 // One file for every computer of a lab: /etc/ikm30 on Linux, the all-users configuration folder
 // (C:\ProgramData\ikm30) on Windows.
 QString systemSettingsDir();
+// Points systemSettingsDir() at a folder of the caller's, for the rest of the run: the tests'
+// main does so, so that no test reads the machine's settings. Only code can call it; an
+// environment variable would let a student leave the administrator's teacher's key behind by
+// naming a folder of his own.
+void setSystemSettingsDirForTests(const QString &dir);
 // The program's folder in the user's data (QStandardPaths::AppDataLocation of ikm30), the same
 // for the program and for the tools that read its report.
 QString userDataDir();

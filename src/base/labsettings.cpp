@@ -1,5 +1,6 @@
 #include "base/labsettings.h"
 
+#include "base/codepage.h"
 #include "base/datalocations.h"
 #include "base/filelookup.h"
 #include "base/ioerror.h"
@@ -19,7 +20,7 @@ namespace
 
 using Problem = LabSettings::Problem;
 
-enum class Section { None, About, Title, Literature, Skipped };
+enum class Section { None, About, Title, Literature, Teacher, Skipped };
 
 // The text of the file, whatever a Windows editor saved it as: a byte order mark says UTF-8 or
 // UTF-16; without one, a file that is valid UTF-8 is UTF-8 and any other is Windows-1251, which
@@ -52,8 +53,7 @@ QString decode(const QByteArray &bytes, QList<Problem> &problems)
     const QString text = utf8(bytes);
     if (!utf8.hasError())
         return text;
-    QStringDecoder cp1251("windows-1251", QStringDecoder::Flag::Stateless);
-    return cp1251.isValid() ? cp1251(bytes) : text;
+    return codepage::fromWindows1251(bytes);
 }
 
 // The lines of text, ended by LF, CR LF or a lone CR (an old Mac editor, or a file pieced together).
@@ -147,7 +147,7 @@ public:
         switch (m_section) {
         case Section::None:
             return problem(QStringLiteral("ключ %1 вне раздела пропущен: ключи пишутся под [about], "
-                                          "[title] или [literature]")
+                                          "[title], [literature] или [teacher]")
                                .arg(quoted(key)));
         case Section::Skipped:
             return; // told once, with the section
@@ -157,11 +157,14 @@ public:
         if (key.isEmpty())
             return problem(QStringLiteral("нет имени ключа перед \"=\", строка пропущена"));
         QString *field = fieldFor(key);
-        if (!field && m_section != Section::Literature)
+        const bool teacherKey =
+            m_section == Section::Teacher && key.compare(u"key", Qt::CaseInsensitive) == 0;
+        if (!field && !teacherKey && m_section != Section::Literature)
             return problem(
                 QStringLiteral("неизвестный ключ %1 в разделе [%2] пропущен").arg(quoted(key), m_name));
+        m_teacherKeyTaken = m_teacherKeyTaken || teacherKey;
         const int number = m_section == Section::Literature ? literatureNumber(key) : 0;
-        if (!field && number == 0)
+        if (!field && !teacherKey && number == 0)
             return problem(QStringLiteral("неизвестный ключ %1 в разделе [literature] пропущен: ключами "
                                           "служат номера пунктов 1, 2, 3...")
                                .arg(quoted(key)));
@@ -196,12 +199,27 @@ public:
         m_taken.insert(id, m_line);
         if (field)
             *field = value;
+        else if (teacherKey)
+            takeTeacherKey(value);
         else
             m_literature.insert(number, value);
     }
 
     void finish()
     {
+        if (m_teacherLine > 0) {
+            if (!m_teacherKeyTaken) {
+                m_line = m_teacherLine;
+                m_teacherFault = true;
+                problem(
+                    QStringLiteral("в разделе [teacher] нет ключа key= (его строку выводит \"ikmdb key\"): "
+                                   "открыть работу и отчёт класса нельзя, пока он не задан"));
+            }
+            m_settings.teacher.state =
+                m_teacherFault ? teacherkey::Setting::State::Malformed : teacherkey::Setting::State::Set;
+            if (m_teacherFault)
+                m_settings.teacher.key = {};
+        }
         QList<int> numbers = m_literature.keys();
         std::sort(numbers.begin(), numbers.end());
         for (const int n : numbers)
@@ -212,7 +230,25 @@ public:
     }
 
 private:
-    void problem(const QString &text) { m_settings.problems.append({m_line, text}); }
+    void problem(const QString &text)
+    {
+        m_settings.problems.append({m_line, text});
+        // Whatever went wrong in the teacher's section, the teacher's actions stay closed rather
+        // than open to everyone.
+        m_teacherFault = m_teacherFault || m_section == Section::Teacher;
+    }
+
+    void takeTeacherKey(const QString &value)
+    {
+        QString why;
+        if (const std::optional<teacherkey::Key> key = teacherkey::parse(value, &why)) {
+            m_settings.teacher.key = *key;
+            return;
+        }
+        problem(QStringLiteral("ключ преподавателя в разделе [teacher] не прочитан: %1; открыть работу и "
+                               "отчёт класса нельзя, пока он не исправлен")
+                    .arg(value.isEmpty() ? QStringLiteral("значение пустое") : why));
+    }
 
     void sectionLine(QStringView line)
     {
@@ -227,10 +263,14 @@ private:
         m_section = m_name == u"about"        ? Section::About
                     : m_name == u"title"      ? Section::Title
                     : m_name == u"literature" ? Section::Literature
+                    : m_name == u"teacher"    ? Section::Teacher
                                               : Section::Skipped;
+        if (m_section == Section::Teacher && m_teacherLine == 0)
+            m_teacherLine = m_line;
         if (m_section == Section::Skipped)
             return problem(
-                QStringLiteral("неизвестный раздел [%1] (известны [about], [title] и [literature]); "
+                QStringLiteral("неизвестный раздел [%1] (известны [about], [title], [literature] и "
+                               "[teacher]); "
                                "его ключи пропущены")
                     .arg(shown(name)));
         if (!line.sliced(close + 1).trimmed().isEmpty())
@@ -281,6 +321,9 @@ private:
     int m_line = 0;
     QHash<QString, int> m_taken; // "section/key" → the line its value was taken from
     QHash<int, QString> m_literature;
+    int m_teacherLine = 0; // of the first [teacher], 0 without one
+    bool m_teacherKeyTaken = false;
+    bool m_teacherFault = false;
 };
 
 } // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/teacherkey.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -27,6 +29,9 @@ struct LabSettings {
     QString titleDepartment;
     // A reading list of the department's own, shown instead of the program's, entry by entry.
     QStringList literature;
+    // The teacher's key ([teacher] key=), asked for before the lab work is opened by hand and the
+    // whole class's report is shown.
+    teacherkey::Setting teacher;
 
     QList<Problem> problems; // in the order of their lines
 };

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #ifdef Q_OS_WIN
+#include <io.h>
 #include <windows.h>
 #else
 #include <cstdio>
@@ -62,7 +63,11 @@ namespace safefile
 void open(File &file, const QString &path, Mode mode)
 {
     const QFileInfo info(path);
-    if (info.isSymLink() || info.isJunction() || (info.exists() && !info.isFile()))
+    if (info.isSymLink() || info.isJunction())
+        refuseNotRegular(path);
+    if (info.isDir())
+        throwErrno(path, EISDIR); // as the opening of a folder fails on Linux
+    if (info.exists() && !info.isFile())
         refuseNotRegular(path);
     if (mode == Mode::Read && !info.exists())
         throwErrno(path, ENOENT);

@@ -69,8 +69,8 @@ void ReportWait::showProgress(std::chrono::milliseconds waited, std::chrono::mil
         return;
     // Whole seconds begun, so that the line never says it has waited 0 s.
     const auto seconds = [](std::chrono::milliseconds ms) { return int((ms.count() + 999) / 1000); };
-    Label->setText(lockWaited.count() >= 0 ? reportWaitText(seconds(lockWaited), seconds(report::lockWait()))
-                                           : folderWaitText(seconds(waited), seconds(report::lockWait())));
+    Label->setText(lockWaited.count() >= 0 ? reportWaitText(seconds(lockWaited), seconds(report::kLockWait))
+                                           : folderWaitText(seconds(waited), seconds(report::kLockWait)));
     if (Panel->isHidden()) {
         Panel->raise();
         Panel->show();
@@ -103,7 +103,7 @@ void ReportWait::run(ReportWorker &worker, std::function<void(LockWaiter &)> job
         showProgress(std::chrono::milliseconds(waited), std::chrono::milliseconds(call->lockWaitedMs.load()));
         // A lock wait ends by itself at the limit; a call that the folder does not answer is
         // given a little longer than that, then the window stops waiting for it.
-        if (call->lockWaitedMs < 0 && waited > report::lockWait().count() + 1000)
+        if (call->lockWaitedMs < 0 && waited > report::kLockWait.count() + 1000)
             loop.quit();
     });
     tick.start();
@@ -112,7 +112,7 @@ void ReportWait::run(ReportWorker &worker, std::function<void(LockWaiter &)> job
         // A loop that will not run at all means the program is ending: waiting on would only spin.
         if (loop.exec() < 0)
             m_stopped = true;
-        if (!call->done && call->lockWaitedMs < 0 && m_nowMs() - start > report::lockWait().count() + 1000)
+        if (!call->done && call->lockWaitedMs < 0 && m_nowMs() - start > report::kLockWait.count() + 1000)
             break;
     }
     if (call->done) {
@@ -123,8 +123,9 @@ void ReportWait::run(ReportWorker &worker, std::function<void(LockWaiter &)> job
     call->stopRequested = true;
     if (m_stopped)
         throw LockWaitStopped(file, QStringLiteral("ожидание отчета остановлено"));
-    throw IoError(file, QStringLiteral("папка класса не отвечает дольше %1 с")
-                            .arg((report::lockWait().count() + 999) / 1000));
+    throw IoError(
+        file,
+        QStringLiteral("папка класса не отвечает дольше %1 с").arg((report::kLockWait.count() + 999) / 1000));
 }
 
 bool ReportWait::pause(std::chrono::milliseconds waited, std::chrono::milliseconds pause)

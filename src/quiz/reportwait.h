@@ -21,7 +21,7 @@ class QWidget;
 //
 // A window whose report work runs on its ReportWorker waits the same way in run(): the work goes
 // to the thread, and the window waits for its answer with the event loop running. Past
-// report::lockWait() without an answer (a file server that hangs) the wait gives up with an
+// report::kLockWait without an answer (a file server that hangs) the wait gives up with an
 // IoError, as a lock that is never let go does; the work still ends on the thread.
 class ReportWait : public QObject, public LockWaiter
 {

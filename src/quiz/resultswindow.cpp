@@ -9,6 +9,7 @@
 #include "quiz/summarywindow.h"
 #include "toolkit/fonts.h"
 #include "toolkit/guarded.h"
+#include "toolkit/teacherbox.h"
 
 #include <QDir>
 #include <QMouseEvent>
@@ -54,7 +55,7 @@ void ResultsWindow::mouseDoubleClickEvent(QMouseEvent *event)
     // Only the window's own face: a double click on the button reaches here too.
     // Nor while a reading already waits for the report.
     if (event->button() == Qt::LeftButton && !childAt(event->position().toPoint()) && !Wait->isWaiting() &&
-        !m_readingWhole)
+        !m_readingWhole && teacherbox::allowed(teacherGuard, this))
         readWholeReport();
     Form::mouseDoubleClickEvent(event);
 }
@@ -83,17 +84,18 @@ void ResultsWindow::readWholeReport()
         m_readingWhole = false;
         emit wholeReportShown();
     });
-    const QString dir = datalocations::reportDir();
-    // The reading may end on the report's thread after the window stopped waiting for it.
+    // The reading may end on the report's thread after the window stopped waiting for it. Even
+    // finding the report's folder looks into the class folder, so that is done there too.
     const auto read = std::make_shared<std::optional<reportsummary::ReportText>>();
     guarded([&] {
         try {
             Wait->run(
                 m_worker,
-                [read, dir](LockWaiter &waiter) {
-                    *read = reportsummary::readReportText(dir, kShownReportBytes, &waiter);
+                [read](LockWaiter &waiter) {
+                    *read =
+                        reportsummary::readReportText(datalocations::reportDir(), kShownReportBytes, &waiter);
                 },
-                QDir::toNativeSeparators(QDir(dir).filePath(QString::fromLatin1(report::kFileName))));
+                QString::fromLatin1(report::kFileName));
         } catch (const LockWaitStopped &) {
             // The reader chose not to wait; the text shown stays.
             return;
@@ -118,9 +120,11 @@ void ResultsWindow::Button1Click()
 
 void ResultsWindow::Button2Click()
 {
+    if (!teacherbox::allowed(teacherGuard, this))
+        return;
     if (!FormSummary)
         FormSummary = new SummaryWindow(this);
-    FormSummary->readReport(datalocations::reportDir());
+    FormSummary->readReport();
     FormSummary->showForm();
 }
 

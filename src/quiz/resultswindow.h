@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/teacherpassword.h"
 #include "quiz/engine/reportworker.h"
 #include "toolkit/form.h"
 
@@ -25,6 +26,9 @@ public:
     QPushButton *Button2 = nullptr; // "&Сводка...": opens the class summary
     // Made when it is first asked for; it stands beside this window and goes when it goes.
     SummaryWindow *FormSummary = nullptr;
+    // The whole class's report and its summary are the teacher's: with a teacher's key in the
+    // settings, they are shown after the teacher's password.
+    teacherpassword::Guard teacherGuard;
 
     // Shows `text` (the graded questions of a test just handed in, or the whole report) from its top.
     void showReport(const QString &text);

@@ -1,5 +1,6 @@
 #include "quiz/summarywindow.h"
 
+#include "base/datalocations.h"
 #include "base/ioerror.h"
 #include "quiz/engine/reportsummary.h"
 #include "quiz/engine/summarytable.h"
@@ -164,7 +165,8 @@ void SummaryWindow::readReport(const QString &dir)
         read->generation = generation;
         reportsummary::Summary summary;
         try {
-            reportsummary::addPath(summary, dir, nullptr, progress);
+            reportsummary::addPath(summary, dir.isEmpty() ? datalocations::reportDir() : dir, nullptr,
+                                   progress);
             reportsummary::finish(summary);
         } catch (const IoError &e) {
             summary.problems.append(

@@ -43,8 +43,10 @@ public:
 
     // Reads the report and its archive in `dir` afresh, on a thread of its own, so that a large
     // report or a slow file server leaves the window answering; reportRead() tells when it is
-    // shown. The group and the days chosen stay chosen where the new report still has them.
-    void readReport(const QString &dir);
+    // shown. The group and the days chosen stay chosen where the new report still has them. An
+    // empty `dir` is this run's report folder, looked up on the reading thread, since finding it
+    // looks into the class folder.
+    void readReport(const QString &dir = QString());
     bool isReading() const { return m_reading > 0; }
     // Writes the rows shown, in the order shown, as a CSV file. Raises IoError.
     void saveCsv(const QString &fileName);

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -118,6 +119,23 @@ QString ask(QInputDialog *dialog, const QString &defaultText)
 QString input(const QString &caption, const QString &prompt, const QString &defaultText, QWidget *parent)
 {
     return ask(inputBox(caption, prompt, parent), defaultText);
+}
+
+std::optional<QString> password(const QString &caption, const QString &prompt, QWidget *parent)
+{
+    const std::unique_ptr<QInputDialog> dialog(inputBox(caption, prompt, parent));
+    dialog->setObjectName(QStringLiteral("InputBox"));
+    dialog->setTextEchoMode(QLineEdit::Password);
+    const bool accepted = dialog->exec() == QDialog::Accepted;
+    std::optional<QString> typed;
+    if (accepted)
+        typed = dialog->textValue();
+    // The dialog's own copies are let go (its value and its line edit's text), so that the string
+    // returned is the only one left and the caller's overwriting reaches it. What Qt freed while
+    // the text was typed (the line edit's earlier texts, its undo steps) is not overwritten: Qt
+    // offers no way to.
+    dialog->setTextValue(QString());
+    return typed;
 }
 
 ReadyInput::ReadyInput(const QString &caption, const QString &prompt, QWidget *parent)

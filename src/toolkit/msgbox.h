@@ -3,6 +3,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <optional>
+
 class QInputDialog;
 class QWidget;
 
@@ -35,6 +37,10 @@ void plain(const QString &text, QWidget *parent = nullptr);
 // The input box with "OK" and "Cancel"; Cancel (or closing it) returns the default text.
 QString input(const QString &caption, const QString &prompt, const QString &defaultText,
               QWidget *parent = nullptr);
+
+// The input box for a password, the typed text shown as dots; nothing when it is cancelled. The
+// string returned is the one copy of the text the program still holds, for the caller to wipe.
+std::optional<QString> password(const QString &caption, const QString &prompt, QWidget *parent = nullptr);
 
 // input() asked again and again from one window. The box for the next question is built, laid out
 // and given its window in idle time after the last one closed, so the click that asks does not wait

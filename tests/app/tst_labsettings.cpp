@@ -5,6 +5,7 @@
 
 #include "app/about.h"
 #include "base/labsettings.h"
+#include "base/teacherpassword.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -237,6 +238,85 @@ private slots:
                 QStringLiteral("%1: %2").arg(settings.problems[i].line).arg(settings.problems[i].text);
             QVERIFY2(got.startsWith(problems[i]), qPrintable(got));
         }
+    }
+
+    // The teacher's key: one that reads is taken; one that does not is a problem of its line and
+    // keeps the teacher's actions closed; without the section nobody is asked.
+    void teacherKey_data()
+    {
+        using State = teacherkey::Setting::State;
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QStringList>("problems"); // "line: start of the text"
+
+        // "Пароль-7", salt 01 02 .. 10, 100 iterations, by Python's hashlib.pbkdf2_hmac.
+        const QByteArray salt = "AQIDBAUGBwgJCgsMDQ4PEA==";
+        const QByteArray hash = "qeV3vfe/Lb4kDcTj7wlKvV6pAPByhH/De/bYDo7cEW0=";
+        const QByteArray valid = "pbkdf2-sha256$100$" + salt + '$' + hash;
+        const QString unread = QStringLiteral("2: ключ преподавателя в разделе [teacher] не прочитан: ");
+
+        QTest::newRow("valid") << QByteArray("[about]\ndeveloper=Д\n[teacher]\nkey=" + valid + "\n")
+                               << int(State::Set) << QStringList();
+        QTest::newRow("valid, in quotes, the names in capitals")
+            << QByteArray("[Teacher]\r\nKEY=\"" + valid + "\"\r\n") << int(State::Set) << QStringList();
+        QTest::newRow("missing") << QByteArray("[about]\ndeveloper=Д\n") << int(State::Unset)
+                                 << QStringList();
+        QTest::newRow("outside its section") << QByteArray("key=" + valid + "\n") << int(State::Unset)
+                                             << QStringList{"1: ключ \"key\" вне раздела"};
+        QTest::newRow("another scheme") << QByteArray("[teacher]\nkey=pbkdf2-sha1$100$" + salt + '$' + hash)
+                                        << int(State::Malformed) << QStringList{unread + "ключ записывается"};
+        QTest::newRow("the password itself")
+            << QByteArray("[teacher]\nkey=Пароль-7\n") << int(State::Malformed)
+            << QStringList{unread + "ключ записывается"};
+        QTest::newRow("empty") << QByteArray("[teacher]\nkey=\n") << int(State::Malformed)
+                               << QStringList{unread + "значение пустое"};
+        QTest::newRow("no iterations") << QByteArray("[teacher]\nkey=pbkdf2-sha256$0$" + salt + '$' + hash)
+                                       << int(State::Malformed) << QStringList{unread + "число повторений"};
+        QTest::newRow("iterations beyond any wait")
+            << QByteArray("[teacher]\nkey=pbkdf2-sha256$5000001$" + salt + '$' + hash)
+            << int(State::Malformed) << QStringList{unread + "число повторений"};
+        QTest::newRow("iterations not a number")
+            << QByteArray("[teacher]\nkey=pbkdf2-sha256$+100$" + salt + '$' + hash) << int(State::Malformed)
+            << QStringList{unread + "число повторений"};
+        QTest::newRow("salt no base64") << QByteArray("[teacher]\nkey=pbkdf2-sha256$100$AQID*AUG$" + hash)
+                                        << int(State::Malformed) << QStringList{unread + "соль"};
+        QTest::newRow("salt too short") << QByteArray("[teacher]\nkey=pbkdf2-sha256$100$AQIDBA==$" + hash)
+                                        << int(State::Malformed) << QStringList{unread + "соль"};
+        QTest::newRow("hash cut short")
+            << QByteArray("[teacher]\nkey=pbkdf2-sha256$100$" + salt + '$' + hash.left(40) + "==")
+            << int(State::Malformed) << QStringList{unread + "хеш"};
+        QTest::newRow("no key line") << QByteArray("[teacher]\n; key to come\n") << int(State::Malformed)
+                                     << QStringList{"1: в разделе [teacher] нет ключа key="};
+        QTest::newRow("another key in its place")
+            << QByteArray("[teacher]\npassword=Пароль-7\n") << int(State::Malformed)
+            << QStringList{"1: в разделе [teacher] нет ключа key=",
+                           "2: неизвестный ключ \"password\" в разделе [teacher]"};
+        QTest::newRow("a wrong line beside a right key")
+            << QByteArray("[teacher]\nkey=" + valid + "\nkey2=x\n") << int(State::Malformed)
+            << QStringList{"3: неизвестный ключ \"key2\" в разделе [teacher]"};
+        QTest::newRow("control characters")
+            << QByteArray("[teacher]\nkey=" + valid + "\x01\n") << int(State::Malformed)
+            << QStringList{"2: значение ключа \"key\" в разделе [teacher]"};
+    }
+    void teacherKey()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(int, state);
+        QFETCH(QStringList, problems);
+        const LabSettings settings = labsettings::parse(file);
+        QCOMPARE(int(settings.teacher.state), state);
+        QCOMPARE(settings.problems.size(), problems.size());
+        for (int i = 0; i < problems.size(); ++i) {
+            const QString got =
+                QStringLiteral("%1: %2").arg(settings.problems[i].line).arg(settings.problems[i].text);
+            QVERIFY2(got.startsWith(problems[i]), qPrintable(got));
+        }
+        if (settings.teacher.state != teacherkey::Setting::State::Set)
+            return;
+        QString right = QStringLiteral("Пароль-7");
+        QVERIFY(teacherpassword::matches(settings.teacher.key, right));
+        QString wrong = QStringLiteral("Пароль-8");
+        QVERIFY(!teacherpassword::matches(settings.teacher.key, wrong));
     }
 
     void missingFile()

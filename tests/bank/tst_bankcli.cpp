@@ -25,10 +25,17 @@ struct Run {
     QString output; // stdout and stderr together
 };
 
-Run ikmdb(const QStringList &args, const QString &workDir)
+Run ikmdb(const QStringList &args, const QString &workDir, const QString &language = QString())
 {
     QProcess p;
     p.setWorkingDirectory(workDir);
+    if (!language.isEmpty()) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("LC_ALL"), language);
+        env.insert(QStringLiteral("LANG"), language);
+        env.remove(QStringLiteral("LANGUAGE"));
+        p.setProcessEnvironment(env);
+    }
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(toolPath(), args);
     Run r;
@@ -87,13 +94,13 @@ private slots:
             << QStringList{"build", "none.txt", "out"} << 1 << "cannot read none.txt";
         QTest::newRow("build of a directory")
             << QStringList{"build", "db", "out"} << 1 << "it is a directory";
-        QTest::newRow("build with errors")
-            << QStringList{"build", "bad.txt", "out"} << 1 << "bad.txt:3: error: a line must begin with";
+        QTest::newRow("build with errors") << QStringList{"build", "bad.txt", "out"} << 1
+                                           << "bad.txt:3: error: question 1: a line must begin with";
         QTest::newRow("build reports every error") << QStringList{"build", "bad.txt", "out"} << 1
                                                    << "bad.txt:6: error: question 2: answer 2: \"≤\" (U+2264";
         // One error is as fatal as many: nothing is written and the status says so.
         QTest::newRow("build with exactly one error")
-            << QStringList{"build", "one.txt", "out"} << 1 << "ikmdb build: 1 error(s), nothing written";
+            << QStringList{"build", "one.txt", "out"} << 1 << "ikmdb build: 1 error, nothing written";
         QTest::newRow("build into a file")
             << QStringList{"build", "good.txt", "bad.txt"} << 1
             << "ikmdb build: cannot write the database: bad.txt: cannot create the directory";
@@ -157,6 +164,56 @@ private slots:
             QVERIFY2(!QFileInfo::exists(dir.filePath("out")), "a failed build wrote files");
         if (args.value(0) == QLatin1String("dump") && status != 0)
             QVERIFY2(!QFileInfo::exists(dir.filePath("dumped.txt")), "a failed dump wrote a file");
+    }
+
+    // Every count in its number: English for any language without a translation, Russian by
+    // the Russian rule (1, 21: вопрос; 2..4, 22: вопроса; 5..20, 11..14: вопросов).
+    void counts_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("questions");
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("message");
+
+        const QStringList build{"build", "bank.txt", "db"};
+        const QStringList check{"check", "db"};
+        const QStringList dump{"dump", "db", "dumped.txt"};
+        const QStringList broken{"build", "broken.txt", "db"};
+        QTest::newRow("build, one") << "C.UTF-8" << 1 << build << "1 question, 1 per test: wrote";
+        QTest::newRow("build, two") << "C.UTF-8" << 2 << build << "2 questions, 1 per test: wrote";
+        QTest::newRow("build, one, German") << "de_DE.UTF-8" << 1 << build << "1 question, 1 per test: wrote";
+        QTest::newRow("check, one") << "C.UTF-8" << 1 << check << "db: clean, 1 question, 1 per test";
+        QTest::newRow("dump, one") << "C.UTF-8" << 1 << dump << "1 question written to dumped.txt";
+        QTest::newRow("one error") << "C.UTF-8" << 1 << broken << "ikmdb build: 1 error, nothing written";
+        QTest::newRow("build, 1, Russian") << "ru_RU.UTF-8" << 1 << build << "1 вопрос, в тесте 1; записаны";
+        QTest::newRow("build, 3, Russian") << "ru_RU.UTF-8" << 3 << build << "3 вопроса, в тесте 1; записаны";
+        QTest::newRow("build, 11, Russian")
+            << "ru_RU.UTF-8" << 11 << build << "11 вопросов, в тесте 1; записаны";
+        QTest::newRow("build, 21, Russian")
+            << "ru_RU.UTF-8" << 21 << build << "21 вопрос, в тесте 1; записаны";
+        QTest::newRow("check, 22, Russian")
+            << "ru_RU.UTF-8" << 22 << check << "db: исправна, 22 вопроса, в тесте 1";
+        QTest::newRow("dump, 5, Russian") << "ru_RU.UTF-8" << 5 << dump << "5 вопросов записано в dumped.txt";
+        QTest::newRow("one error, Russian")
+            << "ru_RU.UTF-8" << 1 << broken << "ikmdb build: 1 ошибка, ничего не записано";
+    }
+
+    void counts()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, questions);
+        QFETCH(QStringList, args);
+        QFETCH(QString, message);
+
+        QTemporaryDir dir;
+        QByteArray bank = "@test-length 1\n";
+        for (int i = 0; i < questions; ++i)
+            bank += "\n? Q\n+ A\n";
+        writeFile(dir.filePath("bank.txt"), bank);
+        writeFile(dir.filePath("broken.txt"), bank + "+ B\n");
+        QCOMPARE(ikmdb({"build", "bank.txt", "db"}, dir.path()).status, 0);
+        const Run r = ikmdb(args, dir.path(), language);
+        QVERIFY2(r.output.contains(message), qPrintable(r.output));
     }
 
 #ifndef Q_OS_WIN

@@ -12,14 +12,6 @@ using namespace bank;
 namespace
 {
 
-QString firstProblem(const QList<Problem> &problems, int *line)
-{
-    if (problems.isEmpty())
-        return QString();
-    *line = problems.first().line;
-    return problems.first().message;
-}
-
 QByteArray le32(quint32 v)
 {
     QByteArray b(4, '\0');
@@ -34,40 +26,54 @@ class BankSourceTest : public QObject
     Q_OBJECT
 
 private slots:
+    // Every error names its line and, on a line inside a question, the question (counted from 1,
+    // as the test and "ikmdb check" count them); 0 for a line between questions.
     void syntaxErrors_data()
     {
         QTest::addColumn<QByteArray>("source");
         QTest::addColumn<int>("line");
+        QTest::addColumn<int>("question");
         QTest::addColumn<QString>("message");
 
-        QTest::newRow("unknown marker") << QByteArray("? Q\n+ A\n* B\n") << 3 << "a line must begin with";
-        QTest::newRow("marker glued to text") << QByteArray("? Q\n+A\n") << 2 << "put a space between";
-        QTest::newRow("no correct answer") << QByteArray("\n? Q\n- B\n- C\n") << 2 << "has no correct answer";
+        QTest::newRow("unknown marker")
+            << QByteArray("? Q\n+ A\n* B\n") << 3 << 1 << "a line must begin with";
+        QTest::newRow("marker glued to text") << QByteArray("? Q\n+A\n") << 2 << 1 << "put a space between";
+        QTest::newRow("no correct answer")
+            << QByteArray("\n? Q\n- B\n- C\n") << 2 << 1 << "no correct answer (a line beginning with";
         QTest::newRow("two correct answers")
-            << QByteArray("? Q\n+ A\n+ B\n") << 3 << "a second correct answer";
+            << QByteArray("? Q\n+ A\n+ B\n") << 3 << 1 << "a second correct answer";
+        QTest::newRow("two correct answers in the third question")
+            << QByteArray("? P\n+ A\n\n? Q\n+ A\n\n? R\n+ A\n- B\n+ C\n") << 10 << 3
+            << "a second correct answer";
         QTest::newRow("question text after answers")
-            << QByteArray("? Q\n+ A\n? R\n+ B\n") << 3 << "leave a blank line";
+            << QByteArray("? Q\n+ A\n? R\n+ B\n") << 3 << 1 << "leave a blank line";
         QTest::newRow("continuation with nothing before it")
-            << QByteArray("| x\n+ A\n") << 1 << "nothing comes before";
+            << QByteArray("| x\n+ A\n") << 1 << 1 << "nothing comes before";
         QTest::newRow("continuation of an empty answer")
-            << QByteArray("? Q\n+*\n| x\n") << 3 << "has no lines";
-        QTest::newRow("invalid UTF-8") << QByteArray("? Q\n+ \xC0\xC1\n") << 2 << "not UTF-8 text";
-        QTest::newRow("unknown setting") << QByteArray("@length 5\n? Q\n+ A\n") << 1 << "unknown setting";
+            << QByteArray("? Q\n+*\n| x\n") << 3 << 1 << "has no lines";
+        QTest::newRow("invalid UTF-8") << QByteArray("? Q\n+ \xC0\xC1\n") << 2 << 1 << "not UTF-8 text";
+        QTest::newRow("invalid UTF-8 between questions")
+            << QByteArray("? Q\n+ A\n\n\xC0\n\n? R\n+ B\n") << 4 << 0 << "not UTF-8 text";
+        QTest::newRow("unknown setting")
+            << QByteArray("@length 5\n? Q\n+ A\n") << 1 << 0 << "unknown setting";
         QTest::newRow("length not a number")
-            << QByteArray("@test-length ten\n? Q\n+ A\n") << 1 << "whole number";
+            << QByteArray("@test-length ten\n? Q\n+ A\n") << 1 << 0 << "whole number";
         QTest::newRow("length set twice")
-            << QByteArray("@test-length 1\n@test-length 1\n? Q\n+ A\n") << 2 << "already set on line 1";
+            << QByteArray("@test-length 1\n@test-length 1\n? Q\n+ A\n") << 2 << 0 << "already set on line 1";
     }
 
     void syntaxErrors()
     {
         QFETCH(QByteArray, source);
         QFETCH(int, line);
+        QFETCH(int, question);
         QFETCH(QString, message);
-        int got = -1;
-        const QString text = firstProblem(parseQuestionSource(source).problems, &got);
-        QVERIFY2(text.contains(message), qPrintable(text));
-        QCOMPARE(got, line);
+        const QList<Problem> problems = parseQuestionSource(source).problems;
+        QVERIFY(!problems.isEmpty());
+        const Problem &p = problems.first();
+        QVERIFY2(p.message.contains(message), qPrintable(p.message));
+        QCOMPARE(p.line, line);
+        QCOMPARE(p.question, question);
     }
 
     void limits_data()

@@ -8,6 +8,7 @@
 #include "quiz/engine/reportfile.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -94,7 +95,7 @@ private slots:
                                 "15.12.2026 9:00:00  ИКМ-21  Иванов И.И.       1          1  passed\n"
                                 "15.12.2026 9:30:00  ИКМ-21  Петров, П.П.      0          1  failed\n"
                                 "15.12.2026 9:45:10  ИКМ-22  бригада \"7\"                     unfinished\n"
-                                "3 attempt(s)\n"));
+                                "3 attempts\n"));
     }
 
     // The spreadsheet's file is the same whatever the teacher's language: the one dialect with its
@@ -169,7 +170,7 @@ private slots:
                                 "15.12.2026 9:00:00  ИКМ-21  Иванов И.И.       1          1  passed\n"
                                 "15.12.2026 9:30:00  ИКМ-21  Петров, П.П.      0          1  failed\n"
                                 "15.12.2026 9:45:10  ИКМ-22  бригада \"7\"       1          1  passed\n"
-                                "3 attempt(s)\n"));
+                                "3 attempts\n"));
     }
 
     // Damage is named by file and line on the error output; the readable records still print.
@@ -181,10 +182,39 @@ private slots:
         QCOMPARE(r.status, 1);
         QVERIFY2(r.out.contains(QStringLiteral("15.12.2026 10:00:00  ИКМ-21  Орлов О.О.")),
                  qPrintable(r.out));
-        QCOMPARE(r.err, broken + QStringLiteral(":1: 1 line(s) belonging to no record, left out\n") + broken +
+        QCOMPARE(r.err, broken + QStringLiteral(":1: 1 line belonging to no record, left out\n") + broken +
                             QStringLiteral(":10: a record cut short: its date, group or name is missing or "
                                            "damaged; the record is left out\n") +
                             missing + QStringLiteral(": no such file or folder\n"));
+    }
+
+    // The teacher archives the class's report: the same rows before and after, the report moved
+    // to the end of the archive; a second archiving finds nothing to move.
+    void archive()
+    {
+        QTemporaryDir lab;
+        QVERIFY(lab.isValid());
+        QVERIFY(QFile::copy(m_dir.filePath("class/test_old.ikm"), lab.filePath("test_old.ikm")));
+        QVERIFY(QFile::copy(m_dir.filePath("class/test.ikm"), lab.filePath("test.ikm")));
+        const Run before = ikmdb({QStringLiteral("report"), lab.path()});
+        const Run r = ikmdb({QStringLiteral("report"), QStringLiteral("--archive"), lab.path()});
+        QCOMPARE(r.status, 0);
+        QCOMPARE(r.err, lab.path() + QStringLiteral(": the report was moved to the archive test_old.ikm\n"));
+        QCOMPARE(r.out, before.out);
+        QCOMPARE(QFileInfo(lab.filePath("test.ikm")).size(), 0);
+        QFile archive(lab.filePath("test_old.ikm"));
+        QVERIFY(archive.open(QIODevice::ReadOnly));
+        QCOMPARE(archive.readAll(),
+                 cp1251::joinLines(reportOpening("15.12.2026 9:00:00", "ИКМ-21", "Иванов И.И.") +
+                                   graded("Тест успешно пройден с отметкой 1 балл из 1 возможных!") +
+                                   reportOpening("15.12.2026 9:45:10", "ИКМ-22", "бригада \"7\"") +
+                                   reportOpening("15.12.2026 9:30:00", "ИКМ-21", "Петров, П.П.") +
+                                   graded("Тест не пройден! Отметка 0 баллов из 1 возможного!")));
+        const Run again = ikmdb({QStringLiteral("report"), QStringLiteral("--archive"), lab.path()},
+                                QStringLiteral("ru_RU.UTF-8"));
+        QCOMPARE(again.err,
+                 lab.path() + QStringLiteral(": ничего не заархивировано (отчета нет, или его здесь "
+                                             "нельзя прочитать и переименовать)\n"));
     }
 
     // Without a path, in a lab's folder (it holds the bank), the report the program writes there.
@@ -211,14 +241,16 @@ private slots:
         QTest::newRow("unknown option")
             << QStringList{"report", "--xls", "x"} << "C.UTF-8" << 2 << "unknown option \"--xls\"";
         QTest::newRow("help in English") << QStringList{"report", "--help"} << "en_GB.UTF-8" << 0
-                                         << "Usage: ikmdb report [--csv] [PATH...]";
+                                         << "Usage: ikmdb report [--csv] [--archive] [PATH...]";
         QTest::newRow("help in Russian") << QStringList{"report", "--help"} << "ru_RU.UTF-8" << 0
-                                         << "Вызов: ikmdb report [--csv] [PATH...]";
-        QTest::newRow("general help in Russian") << QStringList{"--help"} << "ru_RU.UTF-8" << 0
-                                                 << "ikmdb report [--csv] [PATH...]  попытки тестирования";
+                                         << "Вызов: ikmdb report [--csv] [--archive] [PATH...]";
+        QTest::newRow("general help in Russian")
+            << QStringList{"--help"} << "ru_RU.UTF-8" << 0
+            << "ikmdb report [--csv] [--archive] [PATH...]  попытки тестирования";
         QTest::newRow("error in Russian")
             << QStringList{"check"} << "ru_RU.UTF-8" << 2 << "ikmdb check: нужна DIR";
-        // Every word with a leading dash but --csv, --help and -h is an unknown option, named whole.
+        // Every word with a leading dash but --csv, --archive, --help and -h is an unknown option, named
+        // whole.
         QTest::newRow("lone dash") << QStringList{"report", "x", "-"} << "C.UTF-8" << 2
                                    << "unknown option \"-\"";
         QTest::newRow("end of options")

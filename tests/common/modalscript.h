@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -23,6 +24,7 @@ public:
         QString title;
         QString text;        // message text as written (LF CR breaks), or the input prompt
         QString defaultText; // input box only
+        bool hidden = false; // an input box that shows its text as dots
         QStringList buttons; // objectNames of the message box's buttons
         QMessageBox::Icon icon = QMessageBox::NoIcon;
     };
@@ -140,6 +142,7 @@ private:
             seen.input = true;
             seen.text = dialog->labelText();
             seen.defaultText = dialog->textValue();
+            seen.hidden = dialog->textEchoMode() != QLineEdit::Normal;
         } else if (auto *box = qobject_cast<QMessageBox *>(modal)) {
             seen.text = box->property("messageText").toString();
             seen.icon = box->icon();

@@ -1,5 +1,7 @@
 #include "testregistry.h"
 
+#include "base/datalocations.h"
+
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -58,6 +60,12 @@ int main(int argc, char **argv)
     TestApplication app(argc, argv);
     // What the program keeps in the user's folders (the rendered title page) goes to a test folder.
     QStandardPaths::setTestModeEnabled(true);
+    // Nor does any test read the machine's own settings file (/etc/ikm30): the system's folder is an
+    // empty one of the run's, which a test may fill.
+    QTemporaryDir systemSettings;
+    if (!systemSettings.isValid())
+        qFatal("no temporary folder for the system's settings");
+    datalocations::setSystemSettingsDirForTests(systemSettings.path());
     QStringList args;
     QString only;
     for (int i = 0; i < argc; ++i) {

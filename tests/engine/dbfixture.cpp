@@ -1,11 +1,10 @@
 #include "dbfixture.h"
 
-#include <QStringEncoder>
+#include "base/codepage.h"
 
 QByteArray DbFixture::encode(const QString &text)
 {
-    QStringEncoder encoder("windows-1251");
-    return encoder.encode(text);
+    return codepage::toWindows1251(text);
 }
 
 QList<DbQuestion> DbFixture::simpleQuestions(int n, int answers)

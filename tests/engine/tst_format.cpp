@@ -11,6 +11,12 @@
 
 using namespace questiondb;
 
+#ifdef Q_OS_WIN
+constexpr Qt::CaseSensitivity kNameCase = Qt::CaseInsensitive;
+#else
+constexpr Qt::CaseSensitivity kNameCase = Qt::CaseSensitive;
+#endif
+
 class QuestionFormatTest : public QObject
 {
     Q_OBJECT
@@ -120,9 +126,14 @@ private slots:
         db.writeFile(QStringLiteral("vt1.ikm"), "x");
         db.writeFile(QStringLiteral("Fat.IKM"), "x");
         QDir(db.path()).mkdir(QStringLiteral("N_VOPR.IKM"));
-        QCOMPARE(findFileNoCase(db.path(), QStringLiteral("VT1.IKM")), db.filePath("vt1.ikm"));
+        // On a system whose names have no case the name asked for is that file already.
+        QCOMPARE(
+            findFileNoCase(db.path(), QStringLiteral("VT1.IKM")).compare(db.filePath("vt1.ikm"), kNameCase),
+            0);
         QCOMPARE(findFileNoCase(db.path(), QStringLiteral("Fat.IKM")), db.filePath("Fat.IKM"));
-        QCOMPARE(findFileNoCase(db.path(), QStringLiteral("fat.ikm")), db.filePath("Fat.IKM"));
+        QCOMPARE(
+            findFileNoCase(db.path(), QStringLiteral("fat.ikm")).compare(db.filePath("Fat.IKM"), kNameCase),
+            0);
         QVERIFY2(findFileNoCase(db.path(), QStringLiteral("N_Vopr.IKM")).isEmpty(), "a folder is no file");
         QVERIFY(findFileNoCase(db.path(), QStringLiteral("test.ikm")).isEmpty());
     }

@@ -12,6 +12,12 @@
 namespace
 {
 
+#ifdef Q_OS_WIN
+constexpr Qt::CaseSensitivity kNameCase = Qt::CaseInsensitive;
+#else
+constexpr Qt::CaseSensitivity kNameCase = Qt::CaseSensitive;
+#endif
+
 QByteArray readAll(const QString &path)
 {
     QFile file(path);
@@ -89,7 +95,8 @@ private slots:
         ReportFile report;
         report.open(dir.path());
         QVERIFY(report.isOpen());
-        QCOMPARE(report.fileName(), path);
+        // A name in another letter case is that name on a system whose names have no case.
+        QCOMPARE(report.fileName().compare(path, kNameCase), 0);
         QCOMPARE(readAll(path), archived ? QByteArray() : old);
         QCOMPARE(readAll(dir.filePath("test_old.ikm")), archived ? earlierArchive + old : earlierArchive);
 
@@ -138,7 +145,7 @@ private slots:
             report.open(dir.filePath("sub"));
             QFAIL("no fault");
         } catch (const IoError &fault) {
-            QCOMPARE(fault.fileName(), dir.filePath("sub/test.ikm"));
+            QCOMPARE(QDir::fromNativeSeparators(fault.fileName()), dir.filePath("sub/test.ikm"));
             QVERIFY(!fault.reason().isEmpty());
         }
         QVERIFY(!report.isOpen());
@@ -150,7 +157,7 @@ private slots:
             report.open(dir.path());
             QFAIL("no fault");
         } catch (const IoError &fault) {
-            QCOMPARE(fault.fileName(), dir.filePath("test_old.ikm"));
+            QCOMPARE(QDir::fromNativeSeparators(fault.fileName()), dir.filePath("test_old.ikm"));
         }
         QCOMPARE(readAll(dir.filePath("test.ikm")).size(), 20000);
     }

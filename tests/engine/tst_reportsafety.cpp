@@ -88,8 +88,6 @@ class ReportSafetyTest : public QObject
 {
     Q_OBJECT
 private slots:
-    void cleanup() { report::setLockWait(std::chrono::milliseconds(20000)); }
-
 #ifndef Q_OS_WIN
     // A FIFO, a link to a device or to somebody's file in the lock's place is no lock: it is
     // removed (never followed, never opened) and the write goes on; nothing blocks.
@@ -112,8 +110,8 @@ private slots:
             QVERIFY(QFile::link(kind == QLatin1String("device") ? QStringLiteral("/dev/zero")
                                                                 : dir.filePath("victim"),
                                 lock));
-        report::setLockWait(std::chrono::milliseconds(0));
         ReportFile copy;
+        copy.setLockWait(std::chrono::milliseconds(0));
         copy.open(dir.path());
         copy.writeOpening(opening(QStringLiteral("A")));
         QCOMPARE(readBytes(dir.filePath("test.ikm")), cp1251::joinLines(opening(QStringLiteral("A"))));
@@ -172,7 +170,6 @@ private slots:
         DbFixture dir;
         const QString lockPath = dir.filePath(QString::fromLatin1(report::kLockFileName));
         dir.writeFile(QString::fromLatin1(report::kLockFileName), QByteArray());
-        report::setLockWait(std::chrono::milliseconds(1000));
         SteppingWaiter waiter;
         QLockFile other(lockPath);
         bool taken = false;
@@ -184,6 +181,7 @@ private slots:
         };
         ReportFile copy;
         copy.setLockWaiter(&waiter);
+        copy.setLockWait(std::chrono::milliseconds(1000));
         try {
             copy.open(dir.path());
             QFAIL("the lock another copy took was taken from it");
@@ -209,8 +207,9 @@ private slots:
         age(lockPath, 16);
         // ...and once the holder renewed it.
         ReportLock::renewHeldLocks();
-        report::setLockWait(std::chrono::milliseconds(0));
-        QVERIFY_THROWS_EXCEPTION(IoError, ReportLock(dir.path(), dir.filePath("test.ikm")));
+        QVERIFY_THROWS_EXCEPTION(IoError, ReportLock(dir.path(), dir.filePath("test.ikm"),
+                                                     ReportLock::Unlockable::Fail, nullptr,
+                                                     std::chrono::milliseconds(0)));
         QVERIFY(QFileInfo(lockPath).lastModified().secsTo(QDateTime::currentDateTime()) < 15);
     }
 
@@ -219,6 +218,9 @@ private slots:
     // archive at the next archiving.
     void lateAppendReachesTheArchive()
     {
+#ifdef Q_OS_WIN
+        QSKIP("Windows renames no file that another program holds open: the report is then not archived");
+#endif
         DbFixture dir;
         const QByteArray early = cp1251::joinLines(QStringList(700, QStringLiteral("earlier attempts")));
         dir.writeFile(QStringLiteral("test.ikm"), early);
@@ -315,9 +317,19 @@ private slots:
         QVERIFY(!report::archiveNow(dir.path()));
         dir.writeFile(QStringLiteral("test_old.ikm"), "old\r\n");
         dir.writeFile(QStringLiteral("test.ikm"), "short report\r\n");
+        const QFileDevice::Permissions appendOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                    QFileDevice::WriteGroup | QFileDevice::WriteOther;
+        QVERIFY(QFile::setPermissions(dir.filePath("test.ikm"), appendOnly));
         QVERIFY(report::archiveNow(dir.path()));
         QCOMPARE(readBytes(dir.filePath("test_old.ikm")), QByteArray("old\r\nshort report\r\n"));
-        QVERIFY(!QFileInfo::exists(dir.filePath("test.ikm")));
+        // A new, empty report stands in its place, which students may still only append to.
+        QCOMPARE(readBytes(dir.filePath("test.ikm")), QByteArray());
+#ifndef Q_OS_WIN
+        QCOMPARE(QFileInfo(dir.filePath("test.ikm")).permissions() &
+                     ~QFileDevice::Permissions(QFileDevice::ReadUser | QFileDevice::WriteUser |
+                                               QFileDevice::ExeUser),
+                 appendOnly);
+#endif
         QVERIFY(!QFileInfo::exists(dir.filePath(QString::fromLatin1(report::kLockFileName))));
     }
 

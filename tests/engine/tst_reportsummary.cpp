@@ -357,7 +357,7 @@ private slots:
         reportsummary::addPath(summary, dir.filePath(name));
         QCOMPARE(summary.problems.size(), 1);
         QCOMPARE(shown(summary.problems[0]), problem);
-        QCOMPARE(summary.problems[0].file, dir.filePath(name));
+        QCOMPARE(QDir::fromNativeSeparators(summary.problems[0].file), dir.filePath(name));
     }
 };
 

@@ -5,6 +5,7 @@
 
 #include "quiz/engine/summarytable.h"
 
+#include <QDir>
 #include <QTest>
 
 using reportsummary::Attempt;
@@ -75,6 +76,8 @@ private slots:
         QTest::newRow("group, numbers by value, each group in time")
             << int(reportsummary::GroupColumn) << int(Qt::AscendingOrder)
             << QStringList{"бригада 2", "Орлов О.О.", "Яковлев Я.Я.", "Иванов И.И.", hyperlink};
+        // Where a name that begins with a sign goes is the system's collation's (ICU puts signs
+        // first; Windows' passes over them): only the order of the letters is the program's own.
         QTest::newRow("name, alphabet without regard to case")
             << int(reportsummary::NameColumn) << int(Qt::AscendingOrder)
             << QStringList{hyperlink, "бригада 2", "Иванов И.И.", "Орлов О.О.", "Яковлев Я.Я."};
@@ -98,9 +101,17 @@ private slots:
         QFETCH(QStringList, names);
         Table t;
         t.filter.sort(column, Qt::SortOrder(order));
-        QCOMPARE(::names(t.filter.shownAttempts()), names);
-        for (int row = 0; row < names.size(); ++row)
-            QCOMPARE(t.filter.index(row, reportsummary::NameColumn).data().toString(), names[row]);
+        const QStringList shown = ::names(t.filter.shownAttempts());
+        QStringList compared = shown;
+#ifdef Q_OS_WIN
+        if (column == reportsummary::NameColumn) {
+            compared.removeAll(QStringLiteral("=HYPERLINK(\"x\")"));
+            names.removeAll(QStringLiteral("=HYPERLINK(\"x\")"));
+        }
+#endif
+        QCOMPARE(compared, names);
+        for (int row = 0; row < shown.size(); ++row)
+            QCOMPARE(t.filter.index(row, reportsummary::NameColumn).data().toString(), shown[row]);
     }
 
     void filtersAndCounts_data()
@@ -242,7 +253,8 @@ private slots:
         QFETCH(QString, detail);
         QFETCH(QString, text);
         const Problem p{Problem::Kind(kind), QStringLiteral("/r/test.ikm"), line, number, detail};
-        QCOMPARE(reportsummary::problemLine(p), text);
+        // The line names the file as the system writes paths.
+        QCOMPARE(reportsummary::problemLine(p), QDir::toNativeSeparators(text.left(11)) + text.mid(11));
     }
 };
 

@@ -15,10 +15,11 @@
 namespace
 {
 
-// The tool is built beside the tests' folder (build/ikmcoder, build/tests/tst_explorer).
+// The tool is built beside the tests' folder (build/ikmcoder, build/tests/tst_explorer); the
+// build names its file (ikmcoder.exe on Windows).
 QString toolPath()
 {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/../ikmcoder");
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/../" IKM_IKMCODER_FILE);
 }
 
 struct Run {

@@ -1,6 +1,7 @@
 // A student starts the installed program from the desktop menu: the working directory (the
 // home folder) holds no bank, and the test must be there at once, with the report written in
-// the user's data folder and shown by the results window.
+// the user's data folder, shown by the results window after the teacher's password that the
+// system's settings hold, and read by the installed ikmdb.
 
 #include "testregistry.h"
 
@@ -16,8 +17,10 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTemporaryDir>
 #include <QtTest>
 
 class PackageTest : public QObject
@@ -30,6 +33,12 @@ private slots:
         QVERIFY2(QDir::current().isEmpty(), "run in an empty working directory");
         QVERIFY2(QFileInfo::exists(datalocations::installedBankDir() + QStringLiteral("/Fat.IKM")),
                  qPrintable(datalocations::installedBankDir()));
+        // The administrator's settings, in the folder the tests' main gave the system's: the key of
+        // "Пароль-7" with the salt 01 02 .. 10 and 100 iterations, by Python's hashlib.pbkdf2_hmac.
+        QFile ini(QDir(datalocations::systemSettingsDir()).filePath(QStringLiteral("ikm30.ini")));
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write("[teacher]\nkey=pbkdf2-sha256$100$AQIDBAUGBwgJCgsMDQ4PEA==$"
+                  "qeV3vfe/Lb4kDcTj7wlKvV6pAPByhH/De/bYDo7cEW0=\n");
     }
 
     void foldersOfAProgramStartedOutsideALab()
@@ -59,13 +68,42 @@ private slots:
         QFile report(QDir(datalocations::userDataDir()).filePath(QStringLiteral("test.ikm")));
         QVERIFY2(report.open(QIODevice::ReadOnly), qPrintable(report.fileName()));
         QVERIFY(report.readAll().contains("Petrov P.P."));
-        // The results window shows the whole report at a double click on its face.
+        // The results window shows the whole report at a double click on its face, once the
+        // teacher's password is given.
         windows::mainMenu()->Button5Click();
+        boxes.type(QStringLiteral("Пароль-7"));
         QTest::mouseDClick(windows::resultsWindow(), Qt::LeftButton, {}, QPoint(20, 390));
+        QCOMPARE(boxes.texts(), QStringList{QStringLiteral("Введите пароль преподавателя:")});
+        QCOMPARE(boxes.unexpected(), 0);
         QVERIFY2(windows::resultsWindow()->Memo1->toPlainText().contains(QStringLiteral("Petrov P.P.")),
                  qPrintable(windows::resultsWindow()->Memo1->toPlainText()));
         QVERIFY(QDir::current().isEmpty());
         destroyWindows();
+    }
+
+    // The teacher's summary without a path, in the same empty working directory, reads the report
+    // that the program started there writes: in the user's data folder of a home given to it.
+    void reportReadByTheInstalledIkmdb()
+    {
+        QTemporaryDir home;
+        const QString data = home.filePath(QStringLiteral(".local/share/ikm30"));
+        QVERIFY(QDir().mkpath(data));
+        QVERIFY(QFile::copy(QDir(datalocations::userDataDir()).filePath(QStringLiteral("test.ikm")),
+                            QDir(data).filePath(QStringLiteral("test.ikm"))));
+        QProcess ikmdb;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), home.path());
+        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+        for (const char *variable : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"})
+            env.remove(QLatin1String(variable));
+        ikmdb.setProcessEnvironment(env);
+        ikmdb.start(QCoreApplication::applicationDirPath() + QStringLiteral("/ikmdb"),
+                    {QStringLiteral("report")});
+        QVERIFY(ikmdb.waitForFinished(30000));
+        const QString out = QString::fromUtf8(ikmdb.readAllStandardOutput());
+        QVERIFY2(ikmdb.exitCode() == 0, qPrintable(QString::fromUtf8(ikmdb.readAllStandardError())));
+        QVERIFY2(out.contains(QStringLiteral("Petrov P.P.")), qPrintable(out));
+        QVERIFY(QDir::current().isEmpty());
     }
 };
 

@@ -1,6 +1,9 @@
 #include "testregistry.h"
 #include "testwindowfixture.h"
 
+#include "base/teacherkey.h"
+#include "quiz/summarywindow.h"
+
 #include <QLockFile>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -88,6 +91,59 @@ private slots:
         QCOMPARE(f->boxTitles(), QStringList{QStringLiteral("Error")});
         QVERIFY(f->boxes().first().contains(QStringLiteral("test.ikm")));
         QCOMPARE(windows::resultsWindow()->Memo1->toPlainText(), QStringLiteral("kept"));
+    }
+
+    // With a teacher's key the whole class's report and its summary wait for the teacher's
+    // password; the student's own last test stays shown. The key: "Пароль-7" with the salt
+    // 01 02 .. 10 and 100 iterations, by Python's hashlib.pbkdf2_hmac.
+    void teachersPasswordBeforeTheWholeReport()
+    {
+        teacherkey::Setting key;
+        key.state = teacherkey::Setting::State::Set;
+        key.key = *teacherkey::parse(QStringLiteral(
+            "pbkdf2-sha256$100$AQIDBAUGBwgJCgsMDQ4PEA==$qeV3vfe/Lb4kDcTj7wlKvV6pAPByhH/De/bYDo7cEW0="));
+        ResultsWindow *window = windows::resultsWindow();
+        qint64 now = 0;
+        window->teacherGuard.setClock([&now] { return now; });
+        window->teacherGuard.setSetting(key);
+        f->writeFile(QStringLiteral("test.ikm"), TestWindowFixture::cp1251("Учебная группа: 1\r\n"));
+        windows::mainMenu()->Button5Click();
+        window->Memo1->setPlainText(QStringLiteral("last test"));
+        const QString asked = QStringLiteral("Введите пароль преподавателя:");
+        const QString wrong = QStringLiteral("Неверный пароль преподавателя.");
+
+        f->script().type(QStringLiteral("пароль-7"));
+        QTest::mouseDClick(window, Qt::LeftButton, {}, QPoint(20, 390));
+        QCOMPARE(window->Memo1->toPlainText(), QStringLiteral("last test"));
+        f->script().cancel();
+        window->Button2Click();
+        QVERIFY(!window->FormSummary);
+        QCOMPARE(f->boxes(), (QStringList{asked, wrong, asked}));
+
+        f->script().type(QStringLiteral("Пароль-7"));
+        QTest::mouseDClick(window, Qt::LeftButton, {}, QPoint(20, 390));
+        QCOMPARE(window->Memo1->toPlainText(), QStringLiteral("Учебная группа: 1"));
+        f->script().type(QStringLiteral("Пароль-7"));
+        window->Button2Click();
+        QVERIFY(window->FormSummary && window->FormSummary->isVisible());
+        window->FormSummary->hide();
+
+        // Three wrong ones in a row, and for 30 s no password is taken.
+        for (int i = 0; i < 3; ++i) {
+            f->script().type(QStringLiteral("wrong"));
+            window->Button2Click();
+        }
+        window->Memo1->setPlainText(QStringLiteral("last test"));
+        now += 29000;
+        QTest::mouseDClick(window, Qt::LeftButton, {}, QPoint(20, 390));
+        QCOMPARE(window->Memo1->toPlainText(), QStringLiteral("last test"));
+        QCOMPARE(f->boxTitles().last(), QStringLiteral("Warning"));
+        QVERIFY(f->boxes().last().endsWith(QStringLiteral("через 1 с.")));
+        now += 1000;
+        f->script().type(QStringLiteral("Пароль-7"));
+        QTest::mouseDClick(window, Qt::LeftButton, {}, QPoint(20, 390));
+        QCOMPARE(window->Memo1->toPlainText(), QStringLiteral("Учебная группа: 1"));
+        QVERIFY(f->script().done());
     }
 
     void exitReturnsToTheMenu()

@@ -41,11 +41,12 @@ Usage:
   ikmcoder COMMAND --help            help on one command
 
 Numbers are written with a decimal comma or a full stop ("171,5" or "171.5").
-With --csv a command prints the table as CSV for a spreadsheet (UTF-8 with a byte
-order mark, ";" between cells, decimal comma, CR LF, a header row), exactly the
-data the quantisation explorer window shows and exports: "ikmcoder error --csv >
-error.csv" opens with a double click. Without it the same table is printed in
-aligned columns.
+With --csv a command prints its table as CSV for a spreadsheet, with a header
+row: UTF-8 with a byte order mark, ";" between cells, numbers with a decimal
+comma, CR LF after every row. It is exactly the data the quantisation explorer
+window shows and exports: "ikmcoder error --csv > error.csv" opens with a double
+click. Without --csv, encode tells each level in a paragraph, in the lab's
+Russian words, and the other commands print their table in aligned columns.
 )";
 
 const char *const kEncodeHelp = R"(Usage: ikmcoder encode [--csv] LEVEL...
@@ -57,6 +58,8 @@ code word, the segment and its step, the reference signal, the decoded level
 (reference plus half the step, with the sign) and the error of the codec (decoded
 level minus LEVEL). Levels beyond the limiting threshold 2048 у.е. overload the
 coder. A negative level may follow "--" or stand on its own ("-171").
+Without --csv each level is told in a paragraph, in the lab's Russian words;
+with --csv the same numbers are one row of a table per level.
 )";
 
 const char *const kCharacteristicHelp = R"(Usage: ikmcoder characteristic [--csv]

@@ -3,7 +3,8 @@
 //   ikmdb build SOURCE DIR   compile a question source into the database in DIR
 //   ikmdb dump DIR [SOURCE]  write the database in DIR back as a source
 //   ikmdb check DIR          check a database against everything the test needs
-//   ikmdb report [--csv] [PATH...]  one row per test attempt of test reports
+//   ikmdb report [--csv] [--archive] [PATH...]  one row per test attempt of test reports
+//   ikmdb key [--iterations N]       the teacher's key for ikm30.ini, from the password
 //
 // It speaks Russian on a Russian system and English elsewhere: the English texts are the
 // source, translations/ikmdb_ru.ts holds the Russian ones.
@@ -12,12 +13,16 @@
 #include "base/ioerror.h"
 #include "base/ioreasons.h"
 #include "base/safefile.h"
+#include "base/teacherkey.h"
+#include "base/teacherpassword.h"
 #include "common/alignedtable.h"
 #include "common/commandline.h"
 #include "common/console.h"
+#include "common/hiddeninput.h"
 #include "quiz/engine/questionbank.h"
 #include "quiz/engine/questiondbcheck.h"
 #include "quiz/engine/questiondbwriter.h"
+#include "quiz/engine/report.h"
 #include "quiz/engine/reportsummary.h"
 #include "quiz/engine/summarytable.h"
 
@@ -99,7 +104,8 @@ Usage:
   ikmdb build SOURCE DIR     compile a question source into Fat.IKM, VT1.IKM, N_Vopr.IKM in DIR
   ikmdb dump DIR [SOURCE]    turn the database in DIR back into a source (to SOURCE or the screen)
   ikmdb check DIR            check the database in DIR against every limit of the test
-  ikmdb report [--csv] [PATH...]  the test attempts recorded in test reports, one row each
+  ikmdb report [--csv] [--archive] [PATH...]  the test attempts recorded in test reports, one row each
+  ikmdb key [--iterations N] the teacher's key for ikm30.ini, made from the teacher's password
   ikmdb COMMAND --help       help on one command
 
 The source syntax is described in "ikmdb build --help".
@@ -158,7 +164,8 @@ Every problem is reported with its question number and VT1.IKM line.
 Exit status 0 only for a clean database (notes allowed), 1 otherwise.
 )");
 
-const char *const kReportHelp = QT_TRANSLATE_NOOP("Ikmdb", R"(Usage: ikmdb report [--csv] [PATH...]
+const char *const kReportHelp =
+    QT_TRANSLATE_NOOP("Ikmdb", R"(Usage: ikmdb report [--csv] [--archive] [PATH...]
 
 Reads the test reports PATH (a report file, or a folder: its archive
 test_old.ikm and then its test.ikm) and prints one row per started test,
@@ -167,15 +174,42 @@ passed, failed or unfinished (an attempt left before grading, or still going
 on). An attempt graded more than once shows its last grading.
 Without PATH it reads the report that the program started in this folder
 writes: this folder's when it holds a question bank, otherwise the user's own.
-With --csv the rows are a CSV file that a spreadsheet on a Russian system opens
-with a double click (UTF-8 with a byte order mark, ";" between cells, CR LF, a
-fixed Russian header row): "ikmdb report --csv DIR > day.csv".
+With --csv the rows are a CSV file with a fixed Russian header row, which a
+spreadsheet on a Russian system opens with a double click: UTF-8 with a byte
+order mark, ";" between cells, numbers with a decimal comma, CR LF after every
+row ("ikmdb report --csv DIR > day.csv").
 A folder's two files are read as they stood at one moment, taken under the
 report's lock. Records cut short, damaged lines (NUL bytes, garbage), lines
 that belong to no record and files that are no report are reported as
 FILE:LINE on the error output; every intact record around them is still read.
 Control characters in the texts are shown escaped, as \x1b.
+With --archive each folder's report is first moved to the end of its archive
+test_old.ikm under the report's lock, whatever its size. The program's copies
+do so themselves past 10240 bytes only where they may read and rename the
+report: a report of the teacher's that students may only append to is
+archived this way.
 Exit status 0 when everything was read, 1 when something was reported.
+)");
+
+const char *const kKeyHelp = QT_TRANSLATE_NOOP("Ikmdb", R"(Usage: ikmdb key [--iterations N]
+
+Asks for the teacher's password twice, without showing it, and prints the
+lines that make it the teacher's key in the settings file ikm30.ini:
+  [teacher]
+  key=pbkdf2-sha256$ITERATIONS$SALT$HASH
+The key holds no password, only a PBKDF2-HMAC-SHA256 hash of it with a new
+random 16-byte salt and ITERATIONS rounds: 150000 unless --iterations N
+(1 to 5000000) says otherwise. The program reads the count from the key, so a
+key with more rounds may be made at any time.
+Put the lines into the system's settings file (/etc/ikm30/ikm30.ini on Linux,
+C:\ProgramData\ikm30\ikm30.ini on Windows) in place of an earlier [teacher]
+section; the lines that start with ";" are comments, so the whole output may
+be appended to the file. With a key set, the program asks for the password
+before the hidden switch on the menu opens the lab work, and before it shows
+the whole test report or its summary.
+When the input is no terminal, the password and its repetition are its first
+two lines. Exit status 0 when the key was printed, 1 when the two passwords
+differ or are empty, 2 on a wrong command line.
 )");
 
 // A help text in the user's language.
@@ -252,7 +286,7 @@ int build(const QStringList &words)
         errors += p.severity == bank::Problem::Severity::Error;
     }
     if (errors) {
-        err(Ikmdb::tr("ikmdb build: %1 error(s), nothing written").arg(errors));
+        err(Ikmdb::tr("ikmdb build: %n error(s), nothing written", nullptr, errors));
         return Failed;
     }
     const QString failure = bank::writeDatabase(bank::encodeDatabase(parsed.bank), dir);
@@ -261,8 +295,7 @@ int build(const QStringList &words)
         return Failed;
     }
     const bank::QuestionBank &b = parsed.bank;
-    out(Ikmdb::tr("%1 questions, %2 per test: wrote %3, %4%5")
-            .arg(b.questions.size())
+    out(Ikmdb::tr("%n question(s), %1 per test: wrote %2, %3%4", nullptr, int(b.questions.size()))
             .arg(b.askedCount.value_or(bank::kDefaultAsked))
             .arg(joinPath(dir, bank::kIndexFileName), joinPath(dir, bank::kTextFileName),
                  b.askedCount ? QStringLiteral(", ") + joinPath(dir, bank::kLengthFileName)
@@ -337,7 +370,7 @@ int dump(const QStringList &words)
                 .arg(args.at(1), reasonText(target.error(), target.errorString(), cause)));
         return Failed;
     }
-    out(Ikmdb::tr("%1 questions written to %2").arg(b.questions.size()).arg(args.at(1)));
+    out(Ikmdb::tr("%n question(s) written to %1", nullptr, int(b.questions.size())).arg(args.at(1)));
     return Ok;
 }
 
@@ -363,13 +396,12 @@ int check(const QStringList &words)
         errors += p.severity == bank::Problem::Severity::Error;
     }
     if (errors) {
-        out(Ikmdb::tr("%1: %2 error(s)").arg(QDir::toNativeSeparators(dir)).arg(errors));
+        out(Ikmdb::tr("%1: %n error(s)", nullptr, errors).arg(QDir::toNativeSeparators(dir)));
         return Failed;
     }
     const bank::QuestionBank b = bank::decodeDatabase(db, nullptr);
-    out(Ikmdb::tr("%1: clean, %2 questions, %3 per test")
+    out(Ikmdb::tr("%1: clean, %n question(s), %2 per test", nullptr, int(b.questions.size()))
             .arg(QDir::toNativeSeparators(dir))
-            .arg(b.questions.size())
             .arg(b.askedCount.value_or(bank::kDefaultAsked)));
     return Ok;
 }
@@ -477,11 +509,33 @@ QString problemText(const reportsummary::Problem &p)
     return where + QStringLiteral(": ") + what;
 }
 
+// The teacher's archiving of a folder's report; a file named alone is only read. Says what was
+// done on the error output, so that the table on the standard output stays the same.
+bool archiveReport(const QString &path)
+{
+    if (!QFileInfo(path).isDir())
+        return true;
+    const QString folder = QDir::toNativeSeparators(path);
+    try {
+        if (report::archiveNow(path))
+            err(Ikmdb::tr("%1: the report was moved to the archive %2")
+                    .arg(folder, QString::fromLatin1(report::kArchiveFileName)));
+        else
+            err(Ikmdb::tr("%1: nothing was archived (no report, or it cannot be read and renamed here)")
+                    .arg(folder));
+        return true;
+    } catch (const IoError &error) {
+        err(QStringLiteral("%1: %2").arg(error.fileName(), readReasonText(error.reason())));
+        return false;
+    }
+}
+
 int reportCommand(const QStringList &words)
 {
     const QString csvFlag = QStringLiteral("csv");
+    const QString archiveFlag = QStringLiteral("archive");
     const commandline::Reading line =
-        commandline::read(words, {{csvFlag}, {}, commandline::OtherWords::AreDataUnlessDashed});
+        commandline::read(words, {{csvFlag, archiveFlag}, {}, commandline::OtherWords::AreDataUnlessDashed});
     if (line.help) {
         out(help(kReportHelp));
         return Ok;
@@ -495,6 +549,10 @@ int reportCommand(const QStringList &words)
     QStringList paths = line.data;
     if (paths.isEmpty())
         paths << datalocations::current().report;
+    bool archiveFailed = false;
+    if (line.flags.contains(archiveFlag))
+        for (const QString &path : std::as_const(paths))
+            archiveFailed |= !archiveReport(path);
     reportsummary::Summary summary;
     for (const QString &path : paths)
         reportsummary::addPath(summary, path);
@@ -523,7 +581,71 @@ int reportCommand(const QStringList &words)
     }
     for (const reportsummary::Problem &p : std::as_const(summary.problems))
         err(problemText(p));
-    return summary.problems.isEmpty() ? Ok : Failed;
+    return summary.problems.isEmpty() && !archiveFailed ? Ok : Failed;
+}
+
+int keyCommand(const QStringList &words)
+{
+    const QString iterationsOption = QStringLiteral("iterations");
+    const commandline::Reading line =
+        commandline::read(words, {{}, {iterationsOption}, commandline::OtherWords::AreRefused});
+    if (line.help) {
+        out(help(kKeyHelp));
+        return Ok;
+    }
+    if (line.fault == commandline::Reading::Fault::MissingValue) {
+        err(Ikmdb::tr("ikmdb key: --iterations needs a number (see \"ikmdb key --help\")"));
+        return Usage;
+    }
+    if (line.fault != commandline::Reading::Fault::None) {
+        err(Ikmdb::tr("ikmdb key: unknown word \"%1\" (see \"ikmdb key --help\")").arg(line.faultyWord));
+        return Usage;
+    }
+    int iterations = teacherkey::kIterations;
+    for (const auto &[option, value] : line.values) {
+        bool ok = false;
+        iterations = value.toInt(&ok);
+        if (!ok || iterations < 1 || iterations > teacherkey::kMaxIterations ||
+            value != QString::number(iterations)) {
+            err(Ikmdb::tr("ikmdb key: --iterations takes a whole number from 1 to %1, not \"%2\"")
+                    .arg(teacherkey::kMaxIterations)
+                    .arg(value));
+            return Usage;
+        }
+    }
+
+    // Prompts only where someone types; from a pipe the two lines simply come.
+    const bool prompted = hiddeninput::isTerminal();
+    if (prompted)
+        print(stderr, Ikmdb::tr("Teacher's password: "));
+    std::optional<QString> password = hiddeninput::readLine();
+    if (!password) {
+        err(Ikmdb::tr("ikmdb key: the input ended before the password; no key made"));
+        return Failed;
+    }
+    if (prompted)
+        print(stderr, Ikmdb::tr("The same password again: "));
+    std::optional<QString> again = hiddeninput::readLine();
+    const bool same = again && *again == *password;
+    if (again)
+        teacherpassword::wipe(*again);
+    if (!same || password->isEmpty()) {
+        teacherpassword::wipe(*password);
+        err(!again  ? Ikmdb::tr("ikmdb key: the input ended before the password was repeated; no key made")
+            : !same ? Ikmdb::tr("ikmdb key: the two passwords differ; no key made")
+                    : Ikmdb::tr("ikmdb key: the password is empty; no key made"));
+        return Failed;
+    }
+    if (iterations < teacherkey::kIterations)
+        err(Ikmdb::tr("ikmdb key: note: fewer than %1 iterations make the password quicker to guess "
+                      "from the key")
+                .arg(teacherkey::kIterations));
+    const teacherkey::Key key = teacherpassword::makeKey(*password, iterations);
+    out(Ikmdb::tr("; The teacher's key, made by \"ikmdb key\": PBKDF2-HMAC-SHA256, %1 iterations.\n"
+                  "; It belongs in ikm30.ini under the heading [teacher], in place of an earlier key.")
+            .arg(iterations));
+    out(QStringLiteral("[teacher]\nkey=") + teacherkey::format(key));
+    return Ok;
 }
 
 } // namespace
@@ -531,7 +653,11 @@ int reportCommand(const QStringList &words)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    // The texts follow the system's language; without a translation they stay English.
+    // The texts follow the system's language; without a translation they stay English, in the
+    // English plural forms (the source texts say "question(s)"), which the English file gives.
+    QTranslator english;
+    if (english.load(QStringLiteral(":/i18n/ikmdb_en.qm")))
+        QCoreApplication::installTranslator(&english);
     QTranslator translator;
     if (translator.load(QLocale(), QStringLiteral("ikmdb"), QStringLiteral("_"), QStringLiteral(":/i18n"))) {
         QCoreApplication::installTranslator(&translator);
@@ -551,6 +677,8 @@ int main(int argc, char **argv)
         return check(args);
     if (command == QLatin1String("report"))
         return reportCommand(args);
+    if (command == QLatin1String("key"))
+        return keyCommand(args);
     if (command == QLatin1String("--help") || command == QLatin1String("-h") ||
         command == QLatin1String("help")) {
         const QString topic = args.value(0);
@@ -558,13 +686,14 @@ int main(int argc, char **argv)
                  : topic == QLatin1String("dump")   ? kDumpHelp
                  : topic == QLatin1String("check")  ? kCheckHelp
                  : topic == QLatin1String("report") ? kReportHelp
+                 : topic == QLatin1String("key")    ? kKeyHelp
                                                     : kGeneralHelp));
         return Ok;
     }
     if (command.isEmpty())
         print(stderr, help(kGeneralHelp));
     else
-        err(Ikmdb::tr("ikmdb: unknown command \"%1\" (the commands are build, dump, check and report; "
+        err(Ikmdb::tr("ikmdb: unknown command \"%1\" (the commands are build, dump, check, report and key; "
                       "see \"ikmdb --help\")")
                 .arg(command));
     return Usage;

@@ -1,15 +1,13 @@
 #include "cp1251text.h"
 
-#include <QStringDecoder>
-#include <QStringEncoder>
+#include "base/codepage.h"
 
 namespace cp1251
 {
 
 QStringList splitLines(const QByteArray &bytes)
 {
-    QStringDecoder decoder("windows-1251");
-    const QString text = decoder.decode(bytes);
+    const QString text = codepage::fromWindows1251(bytes);
     QStringList lines;
     qsizetype begin = 0;
     const qsizetype size = text.size();
@@ -31,17 +29,17 @@ QByteArray joinLines(const QStringList &lines)
 {
     QByteArray out;
     for (const QString &line : lines) {
-        QStringEncoder encoder("windows-1251", QStringConverter::Flag::Stateless);
-        const QByteArray whole = encoder.encode(line);
-        if (!encoder.hasError()) {
+        bool complete = false;
+        const QByteArray whole = codepage::toWindows1251(line, &complete);
+        if (complete) {
             out.append(whole);
         } else {
             // The converter substitutes an invisible control byte; a question mark shows the
             // reader that something could not be stored.
             for (const QChar c : line) {
-                QStringEncoder one("windows-1251", QStringConverter::Flag::Stateless);
-                const QByteArray b = one.encode(QStringView(&c, 1));
-                out.append(one.hasError() || b.size() != 1 ? QByteArray("?") : b);
+                bool one = false;
+                const QByteArray b = codepage::toWindows1251(QStringView(&c, 1), &one);
+                out.append(!one || b.size() != 1 ? QByteArray("?") : b);
             }
         }
         out.append("\r\n");
@@ -51,10 +49,9 @@ QByteArray joinLines(const QStringList &lines)
 
 bool isRepresentable(const QString &text)
 {
-    QStringEncoder encoder("windows-1251", QStringConverter::Flag::Stateless);
-    const QByteArray bytes = encoder.encode(text);
-    Q_UNUSED(bytes);
-    return !encoder.hasError();
+    bool complete = false;
+    codepage::toWindows1251(text, &complete);
+    return complete;
 }
 
 } // namespace cp1251

@@ -202,9 +202,7 @@ void SourceParser::closeBlock()
         return;
     QuestionBank &bank = m_result.bank;
     if (m_correctCount == 0)
-        error(m_current.sourceLine,
-              QStringLiteral("question %1 has no correct answer (a line beginning with \"+\")")
-                  .arg(bank.questions.size() + 1));
+        error(m_current.sourceLine, QStringLiteral("no correct answer (a line beginning with \"+\")"));
     bank.questions << m_current;
     m_current = BankQuestion();
     m_inBlock = false;
@@ -212,10 +210,14 @@ void SourceParser::closeBlock()
     m_correctCount = 0;
 }
 
+// An error inside a question names the question, as every later check does; a line between
+// questions (a setting, a stray line) belongs to none.
 void SourceParser::error(int line, const QString &message)
 {
     Problem p;
     p.line = line;
+    if (m_inBlock)
+        p.question = int(m_result.bank.questions.size()) + 1;
     p.message = message;
     m_result.problems << p;
 }

@@ -1,6 +1,6 @@
 #include "questionbank.h"
 
-#include <QStringEncoder>
+#include "base/codepage.h"
 
 namespace bank
 {
@@ -38,8 +38,7 @@ constexpr int kAdvance64[256] = {
 
 int questionLineWidth(const QString &line)
 {
-    QStringEncoder encoder("windows-1251", QStringConverter::Flag::Stateless);
-    const QByteArray bytes = encoder.encode(line);
+    const QByteArray bytes = codepage::toWindows1251(line);
     qint64 sum = 0;
     for (const char c : bytes)
         sum += kAdvance64[quint8(c)];

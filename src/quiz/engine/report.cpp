@@ -9,26 +9,10 @@
 
 #include <QDir>
 #include <QFile>
-
-namespace
-{
-
-std::chrono::milliseconds g_lockWait{20000};
-
-} // namespace
+#include <QFileInfo>
 
 namespace report
 {
-
-std::chrono::milliseconds lockWait()
-{
-    return g_lockWait;
-}
-
-void setLockWait(std::chrono::milliseconds wait)
-{
-    g_lockWait = wait;
-}
 
 QString dateTimeText(const QDateTime &when)
 {
@@ -70,7 +54,8 @@ bool archiveNow(const QString &dir, LockWaiter *waiter)
 {
     const QString report = path(dir);
     const ReportLock lock(dir, report, ReportLock::Unlockable::Fail, waiter);
-    return safefile::isRegularFile(report) && archive(dir, report);
+    // An empty report, as an archiving leaves it, holds nothing to move.
+    return safefile::isRegularFile(report) && QFileInfo(report).size() > 0 && archive(dir, report);
 }
 
 QStringList body(const QuestionTest &test)

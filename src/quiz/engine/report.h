@@ -31,8 +31,7 @@ inline constexpr std::chrono::milliseconds kStaleLockAge{15000};
 
 // How long a write waits for the lock before it gives up with an IoError; longer than
 // kStaleLockAge, so that a stale lock is taken over within the wait.
-std::chrono::milliseconds lockWait();
-void setLockWait(std::chrono::milliseconds wait);
+inline constexpr std::chrono::milliseconds kLockWait{20000};
 
 // Lines 1..7 of an entry: separator, date and time of the start, group and name.
 QStringList openingLines(const QDateTime &when, const QString &group, const QString &name);
@@ -54,8 +53,9 @@ std::optional<QStringList> readWhole(const QString &dir, LockWaiter *waiter = nu
 bool archive(const QString &dir, const QString &reportPath);
 
 // The teacher's archiving: the report in dir moved to the archive under its lock, whatever its
-// size; `waiter` spends the pauses (nullptr sleeps). False when there is no report, or it cannot
-// be read and renamed here. Throws IoError.
+// size, and a new empty one with its permissions in its place; `waiter` spends the pauses (nullptr
+// sleeps). False when there is no report or an empty one, or it cannot be read and renamed here.
+// Throws IoError.
 bool archiveNow(const QString &dir, LockWaiter *waiter = nullptr);
 
 // The body of a grading: for every question its number, its lines as shown, the answer given

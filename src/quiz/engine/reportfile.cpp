@@ -48,6 +48,18 @@ QString archivePath(const QString &dir)
     return found.isEmpty() ? QDir(dir).filePath(QString::fromLatin1(report::kArchiveFileName)) : found;
 }
 
+// The names in `folder` that begin with `prefix`, in order. Not by a name filter: that is a regular
+// expression, whose thread-local stack MinGW's runtime fails to free when a thread of the report's
+// own ends.
+QStringList namesStartingWith(const QDir &folder, const QString &prefix)
+{
+    QStringList names;
+    for (const QString &name : folder.entryList(QDir::Files | QDir::System, QDir::Name))
+        if (name.startsWith(prefix))
+            names << name;
+    return names;
+}
+
 // Appends `from`'s bytes from `offset` on to `archive`; returns how far `from` was copied.
 qint64 copyTail(const QString &from, qint64 offset, safefile::File &archive)
 {
@@ -93,9 +105,8 @@ void finishEarlierArchivings(const QString &dir, safefile::File &archive)
 {
     const QDir folder(dir);
     const QString report = QString::fromLatin1(report::kFileName);
-    const QStringList moved =
-        folder.entryList({report + QLatin1String(kMovedSuffix) + u'*'}, QDir::Files | QDir::System);
-    for (const QString &name : moved) {
+    const QString movedPrefix = report + QLatin1String(kMovedSuffix);
+    for (const QString &name : namesStartingWith(folder, movedPrefix)) {
         bool ok = false;
         const qint64 copied = name.mid(report.size() + int(qstrlen(kMovedSuffix))).toLongLong(&ok);
         if (!ok || copied < 0)
@@ -126,6 +137,9 @@ bool archive(const QString &dir, const QString &reportPath)
     } catch (const IoError &) {
         return false;
     }
+    // The new report gets the moved one's permissions, so a report that students may only append
+    // to stays so: it is made here, under the lock, before any copy could make it with its own.
+    const QFileDevice::Permissions permissions = readable.permissions();
     readable.close();
     safefile::File archiveFile;
     safefile::open(archiveFile, archivePath(dir), safefile::Mode::Append);
@@ -135,6 +149,9 @@ bool archive(const QString &dir, const QString &reportPath)
         QDir(dir).filePath(QString::fromLatin1(report::kFileName) + QLatin1String(kMovingSuffix));
     if (!safefile::rename(reportPath, moving))
         return false;
+    safefile::File fresh;
+    if (safefile::createNew(fresh, reportPath))
+        fresh.setPermissions(permissions);
     const qint64 copied = copyTail(moving, 0, archiveFile);
     appendDurably(archiveFile, QByteArray());
     safefile::rename(moving, QDir(dir).filePath(QString::fromLatin1(report::kFileName) +
@@ -157,7 +174,7 @@ void ReportFile::open(const QString &dir)
 {
     close();
     const QString path = report::path(dir);
-    const ReportLock lock(dir, path, ReportLock::Unlockable::Fail, m_waiter);
+    const ReportLock lock(dir, path, ReportLock::Unlockable::Fail, m_waiter, m_lockWait);
     if (QFileInfo(path).size() > report::kMaxSize && safefile::isRegularFile(path))
         report::archive(dir, path);
     // Created now when absent, and any trouble with it shows at the opening.
@@ -191,7 +208,7 @@ void ReportFile::append(const QStringList &lines, bool underOwnOpening)
         throw IoError(m_path.isEmpty() ? QString::fromLatin1(report::kFileName) : m_path,
                       QStringLiteral("файл не открыт"));
     }
-    const ReportLock lock(m_dir, m_path, ReportLock::Unlockable::Fail, m_waiter);
+    const ReportLock lock(m_dir, m_path, ReportLock::Unlockable::Fail, m_waiter, m_lockWait);
     safefile::File file;
     safefile::open(file, m_path, safefile::Mode::Append);
     QByteArray bytes = cp1251::joinLines(lines);
@@ -229,10 +246,8 @@ QStringList ReportFile::keptAside(const QString &folder)
 {
     const QDir dir(folder);
     QStringList files;
-    for (const QString &name :
-         dir.entryList({QString::fromLatin1(report::kAsideFilePrefix) + QLatin1String("*.ikm")}, QDir::Files,
-                       QDir::Name))
-        if (safefile::isRegularFile(dir.filePath(name)))
+    for (const QString &name : namesStartingWith(dir, QString::fromLatin1(report::kAsideFilePrefix)))
+        if (name.endsWith(QLatin1String(".ikm")) && safefile::isRegularFile(dir.filePath(name)))
             files << dir.filePath(name);
     return files;
 }
@@ -244,7 +259,7 @@ void ReportFile::moveIn(const QString &keptFile)
     // An entry is a few kilobytes; a file much larger was not written by this program.
     const QByteArray entry = safefile::readAll(keptFile, 1 << 20, QStringLiteral("это не результат теста"));
     {
-        const ReportLock lock(m_dir, m_path, ReportLock::Unlockable::Fail, m_waiter);
+        const ReportLock lock(m_dir, m_path, ReportLock::Unlockable::Fail, m_waiter, m_lockWait);
         safefile::File file;
         safefile::open(file, m_path, safefile::Mode::Append);
         appendDurably(file, entry);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "report.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QFile>
@@ -42,6 +44,8 @@ public:
     void moveIn(const QString &keptFile);
     // Who waits for the lock when another copy holds it; nullptr sleeps. Not owned.
     void setLockWaiter(LockWaiter *waiter) { m_waiter = waiter; }
+    // How long a write waits for another copy's lock before it gives up.
+    void setLockWait(std::chrono::milliseconds wait) { m_lockWait = wait; }
     void close();
     bool isOpen() const { return m_open; }
     // The opening lines of the entry in progress.
@@ -55,6 +59,7 @@ private:
     QString m_dir;
     QString m_path;
     LockWaiter *m_waiter = nullptr;
+    std::chrono::milliseconds m_lockWait = report::kLockWait;
     bool m_open = false;
     QStringList m_opening;
     // What this copy appended last and the report's size right after it: if the report still

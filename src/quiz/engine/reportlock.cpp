@@ -164,9 +164,15 @@ Verdict verdictOf(const QString &path)
         return Verdict::Stale;
     if (text.isEmpty() || !ok || pid <= 0 || host.isEmpty())
         return Verdict::Nameless;
+    // Two systems may share a name (containers, namespaces): on Linux a lock also names the
+    // machine, as QLockFile's own do there; on Windows QLockFile writes something else in its place.
     const QByteArray machine = fields.value(3);
-    if (host == QSysInfo::machineHostName().toUtf8() &&
-        (machine.isEmpty() || machine == QSysInfo::machineUniqueId()) && !processAlive(pid))
+#ifdef Q_OS_WIN
+    const bool sameMachine = true;
+#else
+    const bool sameMachine = machine.isEmpty() || machine == QSysInfo::machineUniqueId();
+#endif
+    if (host == QSysInfo::machineHostName().toUtf8() && sameMachine && !processAlive(pid))
         return Verdict::Stale;
     return Verdict::Held;
 }
@@ -217,7 +223,7 @@ std::unique_ptr<ReportLock::Held> takeOver(const QString &lockPath, Verdict verd
 } // namespace
 
 ReportLock::ReportLock(const QString &dir, const QString &reportPath, Unlockable unlockable,
-                       LockWaiter *waiter)
+                       LockWaiter *waiter, std::chrono::milliseconds wait)
 {
     SleepingWaiter sleeping;
     if (!waiter)
@@ -225,7 +231,7 @@ ReportLock::ReportLock(const QString &dir, const QString &reportPath, Unlockable
     const QString lockPath = QDir(dir).filePath(QString::fromLatin1(report::kLockFileName));
     const QByteArray text = holderText(QUuid::createUuid().toByteArray(QUuid::WithoutBraces));
     const qint64 start = waiter->nowMs();
-    const qint64 deadline = start + report::lockWait().count();
+    const qint64 deadline = start + wait.count();
     bool paused = false;
     qint64 namelessSince = -1;
     const auto finish = qScopeGuard([&] {
@@ -295,7 +301,7 @@ ReportLock::ReportLock(const QString &dir, const QString &reportPath, Unlockable
                           QStringLiteral("отчет занят другой копией программы дольше %1 с (файл блокировки "
                                          "%2). Повторите действие через минуту; если ошибка не проходит, "
                                          "удалите файл блокировки")
-                              .arg((report::lockWait().count() + 999) / 1000)
+                              .arg((wait.count() + 999) / 1000)
                               .arg(QString::fromLatin1(report::kLockFileName)));
         }
         paused = true;
@@ -327,8 +333,15 @@ ReportLock::~ReportLock()
     }
     if (now != m_held->text)
         return;
+    // Closed first: Windows removes no file that is open.
+    m_held->file.close();
     if (QFile::remove(m_held->path))
         return;
     // Not ours to remove (taken over in place): a lock that names nobody is free to the next.
-    m_held->file.resize(0);
+    try {
+        safefile::open(m_held->file, m_held->path, safefile::Mode::AppendOnly);
+        m_held->file.resize(0);
+    } catch (const IoError &) {
+        // Gone or changed meanwhile: nothing of ours is left to let go.
+    }
 }

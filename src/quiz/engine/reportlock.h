@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/ioerror.h"
+#include "report.h"
 
 #include <QString>
 
@@ -43,11 +44,11 @@ class ReportLock
 public:
     enum class Unlockable { Fail, Proceed };
 
-    // Waits for the lock up to report::lockWait(), then throws IoError; LockWaitStopped when the
+    // Waits for the lock up to `wait`, then throws IoError; LockWaitStopped when the
     // waiter stops first. A folder where no lock file can be made (read-only) either fails or,
     // for a mere reading, is read without one: nobody can write there either.
     ReportLock(const QString &dir, const QString &reportPath, Unlockable unlockable = Unlockable::Fail,
-               LockWaiter *waiter = nullptr);
+               LockWaiter *waiter = nullptr, std::chrono::milliseconds wait = report::kLockWait);
     ~ReportLock();
     ReportLock(const ReportLock &) = delete;
     ReportLock &operator=(const ReportLock &) = delete;

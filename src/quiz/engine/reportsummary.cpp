@@ -1,5 +1,6 @@
 #include "reportsummary.h"
 
+#include "base/codepage.h"
 #include "base/filelookup.h"
 #include "base/ioerror.h"
 #include "base/safefile.h"
@@ -12,8 +13,6 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
-#include <QStringDecoder>
-#include <QStringEncoder>
 
 #include <algorithm>
 #include <climits>
@@ -32,8 +31,7 @@ constexpr qint64 kPiece = 1 << 20;
 
 QByteArray encoded(const QString &text)
 {
-    QStringEncoder encoder("windows-1251", QStringConverter::Flag::Stateless);
-    return encoder.encode(text);
+    return codepage::toWindows1251(text);
 }
 
 // The fixed texts of a record, as they stand in the file: a line is compared as bytes and only the
@@ -401,7 +399,7 @@ private:
         m_summary.problems.append({kind, m_file, line, number, QString()});
     }
 
-    QString decode(QByteArrayView bytes) { return m_decoder.decode(bytes); }
+    QString decode(QByteArrayView bytes) { return codepage::fromWindows1251(bytes); }
 
     void addAttempt(int line, const QByteArray &when, const QByteArray &group, QByteArrayView name)
     {
@@ -422,7 +420,6 @@ private:
     QString m_file;
     qsizetype m_firstAttempt;
     qsizetype m_firstProblem;
-    QStringDecoder m_decoder{"windows-1251", QStringConverter::Flag::Stateless};
     State m_state;
     int m_lineNumber = 0;
     int m_current = -1;

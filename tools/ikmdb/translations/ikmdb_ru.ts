@@ -4,30 +4,6 @@
 <context>
     <name>Ikmdb</name>
     <message>
-        <source>ikmdb: the question database of the ИКМ-30 coder lab
-
-Usage:
-  ikmdb build SOURCE DIR     compile a question source into Fat.IKM, VT1.IKM, N_Vopr.IKM in DIR
-  ikmdb dump DIR [SOURCE]    turn the database in DIR back into a source (to SOURCE or the screen)
-  ikmdb check DIR            check the database in DIR against every limit of the test
-  ikmdb report [--csv] [PATH...]  the test attempts recorded in test reports, one row each
-  ikmdb COMMAND --help       help on one command
-
-The source syntax is described in &quot;ikmdb build --help&quot;.
-</source>
-        <translation>ikmdb: база вопросов лабораторной работы «Кодер ЦСП ИКМ-30»
-
-Вызов:
-  ikmdb build SOURCE DIR     собрать исходный текст вопросов в Fat.IKM, VT1.IKM, N_Vopr.IKM в папке DIR
-  ikmdb dump DIR [SOURCE]    превратить базу из папки DIR обратно в исходный текст (в файл SOURCE или на экран)
-  ikmdb check DIR            проверить базу в папке DIR по всем ограничениям теста
-  ikmdb report [--csv] [PATH...]  попытки тестирования из отчетов о тестах, по строке на каждую
-  ikmdb КОМАНДА --help       справка по одной команде
-
-Запись исходного текста описана в &quot;ikmdb build --help&quot;.
-</translation>
-    </message>
-    <message>
         <source>Usage: ikmdb build SOURCE DIR
 
 Compiles the question source SOURCE (UTF-8 text) into the three files of the
@@ -134,7 +110,7 @@ Exit status 0 only for a clean database (notes allowed), 1 otherwise.
 </translation>
     </message>
     <message>
-        <source>Usage: ikmdb report [--csv] [PATH...]
+        <source>Usage: ikmdb report [--csv] [--archive] [PATH...]
 
 Reads the test reports PATH (a report file, or a folder: its archive
 test_old.ikm and then its test.ikm) and prints one row per started test,
@@ -142,18 +118,24 @@ oldest first: date and time, group, name, score, number of questions, and
 passed, failed or unfinished (an attempt left before grading, or still going
 on). An attempt graded more than once shows its last grading.
 Without PATH it reads the report that the program started in this folder
-writes: this folder's when it holds a question bank, otherwise the user's own.
-With --csv the rows are a CSV file that a spreadsheet on a Russian system opens
-with a double click (UTF-8 with a byte order mark, &quot;;&quot; between cells, CR LF, a
-fixed Russian header row): &quot;ikmdb report --csv DIR &gt; day.csv&quot;.
+writes: this folder&apos;s when it holds a question bank, otherwise the user&apos;s own.
+With --csv the rows are a CSV file with a fixed Russian header row, which a
+spreadsheet on a Russian system opens with a double click: UTF-8 with a byte
+order mark, &quot;;&quot; between cells, numbers with a decimal comma, CR LF after every
+row (&quot;ikmdb report --csv DIR &gt; day.csv&quot;).
 A folder&apos;s two files are read as they stood at one moment, taken under the
 report&apos;s lock. Records cut short, damaged lines (NUL bytes, garbage), lines
 that belong to no record and files that are no report are reported as
 FILE:LINE on the error output; every intact record around them is still read.
 Control characters in the texts are shown escaped, as \x1b.
+With --archive each folder&apos;s report is first moved to the end of its archive
+test_old.ikm under the report&apos;s lock, whatever its size. The program&apos;s copies
+do so themselves past 10240 bytes only where they may read and rename the
+report: a report of the teacher&apos;s that students may only append to is
+archived this way.
 Exit status 0 when everything was read, 1 when something was reported.
 </source>
-        <translation>Вызов: ikmdb report [--csv] [PATH...]
+        <translation>Вызов: ikmdb report [--csv] [--archive] [PATH...]
 
 Читает отчеты о тестировании PATH (файл отчета или папку: ее архив
 test_old.ikm, затем ее test.ikm) и выводит по строке на каждый начатый тест,
@@ -163,14 +145,20 @@ test_old.ikm, затем ее test.ikm) и выводит по строке на
 Без PATH читается отчет, который пишет программа, запущенная в этой папке:
 отчет этой папки, если в ней есть база вопросов, иначе собственный отчет
 пользователя.
-С --csv строки выводятся файлом CSV, который электронная таблица в русской
-системе открывает двойным щелчком (UTF-8 с меткой порядка байтов, &quot;;&quot; между
-ячейками, CR LF, постоянная строка заголовка на русском): &quot;ikmdb report --csv DIR &gt; day.csv&quot;.
+С --csv строки выводятся файлом CSV с постоянной строкой заголовка на русском,
+который электронная таблица в русской системе открывает двойным щелчком: UTF-8
+с меткой порядка байтов, &quot;;&quot; между ячейками, числа с десятичной запятой,
+CR LF после каждой строки (&quot;ikmdb report --csv DIR &gt; day.csv&quot;).
 Оба файла папки читаются такими, какими были в один момент, взятый под
 блокировкой отчета. Оборванные записи, поврежденные строки (нулевые байты,
 мусор), строки вне записей и файлы, не являющиеся отчетом, указываются как
 ФАЙЛ:СТРОКА в потоке ошибок; все целые записи вокруг них всё равно читаются.
 Управляющие символы в текстах показываются кодом, как \x1b.
+С --archive отчет каждой папки сначала переносится в конец ее архива
+test_old.ikm под блокировкой отчета, каков бы ни был его размер. Копии
+программы делают это сами после 10240 байт, только если им можно читать и
+переименовывать отчет: так архивируется отчет преподавателя, в который
+студенты могут только дописывать.
 Код завершения 0, если всё прочитано, 1, если о чем-то сообщено.
 </translation>
     </message>
@@ -202,17 +190,25 @@ test_old.ikm, затем ее test.ikm) и выводит по строке на
         <source>it is a directory</source>
         <translation>это папка</translation>
     </message>
-    <message>
-        <source>ikmdb build: %1 error(s), nothing written</source>
-        <translation>ikmdb build: ошибок: %1, ничего не записано</translation>
+    <message numerus="yes">
+        <source>ikmdb build: %n error(s), nothing written</source>
+        <translation>
+            <numerusform>ikmdb build: %n ошибка, ничего не записано</numerusform>
+            <numerusform>ikmdb build: %n ошибки, ничего не записано</numerusform>
+            <numerusform>ikmdb build: %n ошибок, ничего не записано</numerusform>
+        </translation>
     </message>
     <message>
         <source>ikmdb build: cannot write the database: %1</source>
         <translation>ikmdb build: не удается записать базу: %1</translation>
     </message>
-    <message>
-        <source>%1 questions, %2 per test: wrote %3, %4%5</source>
-        <translation>вопросов: %1, в тесте: %2; записаны %3, %4%5</translation>
+    <message numerus="yes">
+        <source>%n question(s), %1 per test: wrote %2, %3%4</source>
+        <translation>
+            <numerusform>%n вопрос, в тесте %1; записаны %2, %3%4</numerusform>
+            <numerusform>%n вопроса, в тесте %1; записаны %2, %3%4</numerusform>
+            <numerusform>%n вопросов, в тесте %1; записаны %2, %3%4</numerusform>
+        </translation>
     </message>
     <message>
         <source> (no %1: the program asks %2)</source>
@@ -234,21 +230,33 @@ test_old.ikm, затем ее test.ikm) и выводит по строке на
         <source>ikmdb dump: cannot write %1: %2</source>
         <translation>ikmdb dump: не удается записать %1: %2</translation>
     </message>
-    <message>
-        <source>%1 questions written to %2</source>
-        <translation>вопросов записано в %2: %1</translation>
+    <message numerus="yes">
+        <source>%n question(s) written to %1</source>
+        <translation>
+            <numerusform>%n вопрос записан в %1</numerusform>
+            <numerusform>%n вопроса записаны в %1</numerusform>
+            <numerusform>%n вопросов записано в %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>ikmdb check: expected DIR (see &quot;ikmdb check --help&quot;)</source>
         <translation>ikmdb check: нужна DIR (см. &quot;ikmdb check --help&quot;)</translation>
     </message>
-    <message>
-        <source>%1: %2 error(s)</source>
-        <translation>%1: ошибок: %2</translation>
+    <message numerus="yes">
+        <source>%1: %n error(s)</source>
+        <translation>
+            <numerusform>%1: %n ошибка</numerusform>
+            <numerusform>%1: %n ошибки</numerusform>
+            <numerusform>%1: %n ошибок</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1: clean, %2 questions, %3 per test</source>
-        <translation>%1: исправна, вопросов: %2, в тесте: %3</translation>
+    <message numerus="yes">
+        <source>%1: clean, %n question(s), %2 per test</source>
+        <translation>
+            <numerusform>%1: исправна, %n вопрос, в тесте %2</numerusform>
+            <numerusform>%1: исправна, %n вопроса, в тесте %2</numerusform>
+            <numerusform>%1: исправна, %n вопросов, в тесте %2</numerusform>
+        </translation>
     </message>
     <message>
         <source>passed</source>
@@ -359,8 +367,130 @@ test_old.ikm, затем ее test.ikm) и выводит по строке на
         </translation>
     </message>
     <message>
-        <source>ikmdb: unknown command &quot;%1&quot; (the commands are build, dump, check and report; see &quot;ikmdb --help&quot;)</source>
-        <translation>ikmdb: неизвестная команда &quot;%1&quot; (команды: build, dump, check и report; см. &quot;ikmdb --help&quot;)</translation>
+        <source>ikmdb: the question database of the ИКМ-30 coder lab
+
+Usage:
+  ikmdb build SOURCE DIR     compile a question source into Fat.IKM, VT1.IKM, N_Vopr.IKM in DIR
+  ikmdb dump DIR [SOURCE]    turn the database in DIR back into a source (to SOURCE or the screen)
+  ikmdb check DIR            check the database in DIR against every limit of the test
+  ikmdb report [--csv] [--archive] [PATH...]  the test attempts recorded in test reports, one row each
+  ikmdb key [--iterations N] the teacher&apos;s key for ikm30.ini, made from the teacher&apos;s password
+  ikmdb COMMAND --help       help on one command
+
+The source syntax is described in &quot;ikmdb build --help&quot;.
+</source>
+        <translation>ikmdb: база вопросов лабораторной работы «Кодер ЦСП ИКМ-30»
+
+Вызов:
+  ikmdb build SOURCE DIR     собрать исходный текст вопросов в Fat.IKM, VT1.IKM, N_Vopr.IKM в папке DIR
+  ikmdb dump DIR [SOURCE]    превратить базу из папки DIR обратно в исходный текст (в файл SOURCE или на экран)
+  ikmdb check DIR            проверить базу в папке DIR по всем ограничениям теста
+  ikmdb report [--csv] [--archive] [PATH...]  попытки тестирования из отчетов о тестах, по строке на каждую
+  ikmdb key [--iterations N] ключ преподавателя для ikm30.ini, из пароля преподавателя
+  ikmdb КОМАНДА --help       справка по одной команде
+
+Запись исходного текста описана в &quot;ikmdb build --help&quot;.
+</translation>
+    </message>
+    <message>
+        <source>Usage: ikmdb key [--iterations N]
+
+Asks for the teacher&apos;s password twice, without showing it, and prints the
+lines that make it the teacher&apos;s key in the settings file ikm30.ini:
+  [teacher]
+  key=pbkdf2-sha256$ITERATIONS$SALT$HASH
+The key holds no password, only a PBKDF2-HMAC-SHA256 hash of it with a new
+random 16-byte salt and ITERATIONS rounds: 150000 unless --iterations N
+(1 to 5000000) says otherwise. The program reads the count from the key, so a
+key with more rounds may be made at any time.
+Put the lines into the system&apos;s settings file (/etc/ikm30/ikm30.ini on Linux,
+C:\ProgramData\ikm30\ikm30.ini on Windows) in place of an earlier [teacher]
+section; the lines that start with &quot;;&quot; are comments, so the whole output may
+be appended to the file. With a key set, the program asks for the password
+before the hidden switch on the menu opens the lab work, and before it shows
+the whole test report or its summary.
+When the input is no terminal, the password and its repetition are its first
+two lines. Exit status 0 when the key was printed, 1 when the two passwords
+differ or are empty, 2 on a wrong command line.
+</source>
+        <translation>Вызов: ikmdb key [--iterations N]
+
+Дважды спрашивает пароль преподавателя, не показывая его, и выводит строки,
+которые делают его ключом преподавателя в файле настроек ikm30.ini:
+  [teacher]
+  key=pbkdf2-sha256$ПОВТОРЕНИЯ$СОЛЬ$ХЕШ
+Пароля в ключе нет, только его хеш PBKDF2-HMAC-SHA256 с новой случайной
+солью из 16 байт и числом повторений ПОВТОРЕНИЯ: 150000, если --iterations N
+(от 1 до 5000000) не задает другое. Программа берет число из самого ключа,
+так что ключ с большим числом повторений можно сделать в любое время.
+Строки вставляются в системный файл настроек (/etc/ikm30/ikm30.ini в Linux,
+C:\ProgramData\ikm30\ikm30.ini в Windows) вместо прежнего раздела
+[teacher]; строки, начинающиеся с &quot;;&quot;, - примечания, поэтому весь вывод можно
+дописать в конец файла. Когда ключ задан, программа спрашивает пароль, прежде
+чем скрытый переключатель в меню откроет выполнение работы, и прежде чем
+показать весь отчет о тестировании или сводку по нему.
+Если ввод идет не с терминала, пароль и его повтор - две первые строки ввода.
+Код завершения 0, когда ключ выведен, 1, когда пароли не совпали или пусты,
+2 при неверной командной строке.
+</translation>
+    </message>
+    <message>
+        <source>ikmdb key: --iterations needs a number (see &quot;ikmdb key --help&quot;)</source>
+        <translation>ikmdb key: после --iterations нужно число (см. &quot;ikmdb key --help&quot;)</translation>
+    </message>
+    <message>
+        <source>ikmdb key: unknown word &quot;%1&quot; (see &quot;ikmdb key --help&quot;)</source>
+        <translation>ikmdb key: неизвестное слово &quot;%1&quot; (см. &quot;ikmdb key --help&quot;)</translation>
+    </message>
+    <message>
+        <source>ikmdb key: --iterations takes a whole number from 1 to %1, not &quot;%2&quot;</source>
+        <translation>ikmdb key: --iterations принимает целое число от 1 до %1, а не &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>Teacher&apos;s password: </source>
+        <translation>Пароль преподавателя: </translation>
+    </message>
+    <message>
+        <source>ikmdb key: the input ended before the password; no key made</source>
+        <translation>ikmdb key: ввод закончился раньше пароля; ключ не сделан</translation>
+    </message>
+    <message>
+        <source>The same password again: </source>
+        <translation>Тот же пароль еще раз: </translation>
+    </message>
+    <message>
+        <source>ikmdb key: the input ended before the password was repeated; no key made</source>
+        <translation>ikmdb key: ввод закончился раньше повтора пароля; ключ не сделан</translation>
+    </message>
+    <message>
+        <source>ikmdb key: the two passwords differ; no key made</source>
+        <translation>ikmdb key: пароли не совпали; ключ не сделан</translation>
+    </message>
+    <message>
+        <source>ikmdb key: the password is empty; no key made</source>
+        <translation>ikmdb key: пароль пуст; ключ не сделан</translation>
+    </message>
+    <message>
+        <source>ikmdb key: note: fewer than %1 iterations make the password quicker to guess from the key</source>
+        <translation>ikmdb key: примечание: при числе повторений меньше %1 пароль быстрее подобрать по ключу</translation>
+    </message>
+    <message>
+        <source>; The teacher&apos;s key, made by &quot;ikmdb key&quot;: PBKDF2-HMAC-SHA256, %1 iterations.
+; It belongs in ikm30.ini under the heading [teacher], in place of an earlier key.</source>
+        <translation>; Ключ преподавателя, сделанный &quot;ikmdb key&quot;: PBKDF2-HMAC-SHA256, повторений: %1.
+; Он пишется в ikm30.ini под заголовком [teacher], вместо прежнего ключа.</translation>
+    </message>
+    <message>
+        <source>ikmdb: unknown command &quot;%1&quot; (the commands are build, dump, check, report and key; see &quot;ikmdb --help&quot;)</source>
+        <translation>ikmdb: неизвестная команда &quot;%1&quot; (команды: build, dump, check, report и key; см. &quot;ikmdb --help&quot;)</translation>
+    </message>
+    <message>
+        <source>%1: the report was moved to the archive %2</source>
+        <translation>%1: отчет перенесен в архив %2</translation>
+    </message>
+    <message>
+        <source>%1: nothing was archived (no report, or it cannot be read and renamed here)</source>
+        <translation>%1: ничего не заархивировано (отчета нет, или его здесь нельзя прочитать и переименовать)</translation>
     </message>
 </context>
 </TS>
