@@ -90,6 +90,17 @@ private:
     std::deque<QString> m_answers;
 };
 
+// Lets through only the ticks the driver sends, so that animations left running between clicks never
+// tick on their own while a box or the event loop waits.
+class OwnTicksOnly : public QObject
+{
+public:
+    bool sending = false;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override { return event->type() == QEvent::Timer && !sending; }
+};
+
 class Driver
 {
 public:
@@ -114,11 +125,17 @@ public:
         QCoreApplication::processEvents();
     }
 
-    // Every animation to its end, tick by tick.
-    int runAnimations()
+    void filterTimers()
+    {
+        for (int n = 0; n < 6; ++n)
+            lab()->findChild<QTimer *>(QStringLiteral("Timer%1").arg(n))->installEventFilter(&m_ticks);
+    }
+
+    // Every animation to its end, tick by tick, or only `rounds` ticks of each running one.
+    int runAnimations(int rounds = 100000)
     {
         int ticks = 0;
-        for (int round = 0; round < 100000; ++round) {
+        for (int round = 0; round < rounds; ++round) {
             bool any = false;
             for (int n = 0; n < 6; ++n) {
                 auto *timer = lab()->findChild<QTimer *>(QStringLiteral("Timer%1").arg(n));
@@ -126,7 +143,9 @@ public:
                     continue;
                 any = true;
                 QTimerEvent tick(timer->timerId());
+                m_ticks.sending = true;
                 QCoreApplication::sendEvent(timer, &tick);
+                m_ticks.sending = false;
                 ++ticks;
             }
             if (!any)
@@ -135,11 +154,13 @@ public:
         return ticks;
     }
 
-    void click(const char *name)
+    // A click, with the animations it starts run to their end, or (`rounds`) only begun, as a
+    // student who clicks faster than they run leaves them.
+    void click(const char *name, int rounds = 100000)
     {
         button(name)->click();
         settle();
-        const int ticks = runAnimations();
+        const int ticks = runAnimations(rounds);
         settle();
         snapshot(QStringLiteral("click %1, %2 ticks").arg(QLatin1String(name)).arg(ticks));
     }
@@ -217,6 +238,7 @@ public:
 
 private:
     QString m_out;
+    OwnTicksOnly m_ticks;
     QStringList m_boxes;
     Answerer m_answerer;
     QStringList m_text;
@@ -268,6 +290,7 @@ int main(int argc, char **argv)
     createWindows();
     windows::labAccess()->setUnlocked(true);
     Driver d(out);
+    d.filterTimers();
     answerLevel(d, kLevels.front());
     navigation::openFromMenu(windows::labWindow());
     d.settle();
@@ -300,6 +323,16 @@ int main(int argc, char **argv)
     d.settle();
     d.snapshot(QStringLiteral("table closed"));
     d.click("BitBtn1");
+
+    // The scheme walked faster than its animations: a tick or two of each between the clicks.
+    d.answer(QStringLiteral("Yes"));
+    answerLevel(d, QStringLiteral("171"));
+    d.pickTab(1);
+    for (const QString &next : {QStringLiteral("-1500"), QStringLiteral("5")}) {
+        answerLevel(d, next);
+        for (int click = 0; click < 80 && !d.answered(); ++click)
+            d.click("BitBtn1", 1 + click % 2);
+    }
 
     d.write();
     std::printf("%d frames\n", d.frames());

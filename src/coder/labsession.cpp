@@ -32,6 +32,19 @@ int LabSession::beginCycle()
     return trial;
 }
 
+void LabSession::setTrialBit()
+{
+    m_run.setTrialBit();
+    emit changed();
+}
+
+int LabSession::readTrialBit()
+{
+    const int trial = m_run.readTrialBit();
+    emit changed();
+    return trial;
+}
+
 const ClockCycle &LabSession::decide()
 {
     const ClockCycle &cycle = m_run.decide();

@@ -25,6 +25,8 @@ public:
     const CodingRun &run() const { return m_run; }
     // The run's clock cycles, performed for the walkthroughs (see CodingRun).
     int beginCycle();
+    void setTrialBit();
+    int readTrialBit();
     const ClockCycle &decide();
     const ClockCycle &performCycle();
 

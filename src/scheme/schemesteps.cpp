@@ -89,10 +89,12 @@ void SchemeSteps::advance()
         break;
     }
     case NextBitPhase:
-        // The trial bit goes into the register now; the expander reads it in the next step.
-        m_session.beginCycle();
+        // The trial bit goes into the register now; the expander reads it in the next step, so an
+        // animation still under way meanwhile finds the reference of the bits before it.
+        m_session.setTrialBit();
         break;
     case ExpanderPhase:
+        m_session.readTrialBit();
         // Seen together with the selection logic's step.
         advance();
         break;

@@ -167,12 +167,14 @@ void SchemeView::drawArrows(const diagram::ArrowsV &arrows)
     diagram::drawArrowsV(m_image->canvas(), arrows);
 }
 
+// The brush is left as the fill sets it whether or not the block changes: what is drawn next with
+// it (the control wires' arrowheads after a decision) comes out in the highlight's yellow.
 void SchemeView::highlightBlock(diagram::Block block)
 {
-    if (m_scene.isLit(block))
-        return;
     Canvas &canvas = m_image->canvas();
     canvas.brush = {diagram::HighlightColor, false};
+    if (m_scene.isLit(block))
+        return;
     const QPoint p = diagram::fillPoint(block);
     canvas.floodFill(p.x(), p.y(), diagram::SchemeColor);
     m_scene.setLit(block, true);
@@ -180,10 +182,10 @@ void SchemeView::highlightBlock(diagram::Block block)
 
 void SchemeView::releaseBlock(diagram::Block block)
 {
-    if (!m_scene.isLit(block))
-        return;
     Canvas &canvas = m_image->canvas();
     canvas.brush = {diagram::SchemeColor, false};
+    if (!m_scene.isLit(block))
+        return;
     const QPoint p = diagram::fillPoint(block);
     canvas.floodFill(p.x(), p.y(), diagram::HighlightColor);
     m_scene.setLit(block, false);
