@@ -333,6 +333,25 @@ int main(int argc, char **argv)
         for (int click = 0; click < 80 && !d.answered(); ++click)
             d.click("BitBtn1", 1 + click % 2);
     }
+    // Clicks with no tick at all between them, then the animations left over run out.
+    answerLevel(d, QStringLiteral("-200"));
+    for (int click = 0; click < 80 && !d.answered(); ++click)
+        d.click("BitBtn1", 0);
+    d.runAnimations();
+    d.snapshot(QStringLiteral("left-over animations run out"));
+    // A run broken off right after a decision, and one broken off while animations still run.
+    for (int i = 0; i < 6; ++i)
+        d.click("BitBtn1");
+    answerLevel(d, QStringLiteral("1000"));
+    d.click("BitBtn2");
+    for (int i = 0; i < 10; ++i)
+        d.click("BitBtn1");
+    d.answer(QStringLiteral("Yes"));
+    answerLevel(d, QStringLiteral("-3"));
+    d.click("BitBtn1", 0);
+    d.pickTab(0);
+    for (int i = 0; i < 3; ++i)
+        d.click("BitBtn1");
 
     d.write();
     std::printf("%d frames\n", d.frames());
