@@ -115,7 +115,7 @@ void LabWindow::createNarrationBox()
 {
     narrationBox = new QPlainTextEdit(this);
     narrationBox->setObjectName(QStringLiteral("Memo1"));
-    narrationBox->setGeometry(8, 64, kNarrowMemoWidth, 249);
+    narrationBox->setGeometry(8, 64, kNarrowNarrationWidth, 249);
     narrationBox->setReadOnly(true);
     narrationBox->setFocusPolicy(Qt::NoFocus);
     narrationBox->setFrameShape(QFrame::NoFrame);
@@ -333,7 +333,7 @@ void LabWindow::FormActivate()
 void LabWindow::startNewRun()
 {
     narrationbox::setTextAtWidth(
-        narrationBox, kNarrowMemoWidth,
+        narrationBox, kNarrowNarrationWidth,
         QStringLiteral("  Для того, чтобы изменить уровень отсчета, надо два раза "
                        "щелкнуть мышкой по окошку, где отображается уровень отсчета."));
     narrationbox::addLines(narrationBox,
@@ -455,7 +455,7 @@ void LabWindow::showErrorAnalysis()
 {
     tabs->hide();
     narrationbox::setTextAtWidth(
-        narrationBox, kWideMemoWidth,
+        narrationBox, kWideNarrationWidth,
         erroranalysis::lines(m_session.run().result(), m_session.run().sample(), m_session.sampleText())
             .join(QLatin1Char('\n')));
 }

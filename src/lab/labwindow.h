@@ -72,8 +72,8 @@ public:
 
     // The narration box's width beside the tabs, and across the window while the tabs are hidden
     // for the error analysis.
-    static constexpr int kNarrowMemoWidth = 225;
-    static constexpr int kWideMemoWidth = 562;
+    static constexpr int kNarrowNarrationWidth = 225;
+    static constexpr int kWideNarrationWidth = 562;
 
     // The sample, the coding run both tabs tell and the walkthroughs' steps: the controls show it
     // and both walkthroughs write it.
