@@ -327,8 +327,9 @@ void settle(int ms)
 // The timers of the scheme's signal animations.
 std::array<QTimer *, 6> animationTimers()
 {
-    return {windows::labWindow()->Timer0, windows::labWindow()->Timer1, windows::labWindow()->Timer2,
-            windows::labWindow()->Timer3, windows::labWindow()->Timer4, windows::labWindow()->Timer5};
+    return {windows::labWindow()->animationTimers[0], windows::labWindow()->animationTimers[1],
+            windows::labWindow()->animationTimers[2], windows::labWindow()->animationTimers[3],
+            windows::labWindow()->animationTimers[4], windows::labWindow()->animationTimers[5]};
 }
 
 bool animating()
@@ -361,10 +362,10 @@ Q_NEVER_INLINE void waitForAnimations()
 // The chosen tab of the lab window, as its tab bar would show it.
 void showTab(int tab)
 {
-    if (windows::labWindow()->TabControl1->tabIndex() == tab)
+    if (windows::labWindow()->tabs->tabIndex() == tab)
         return;
-    windows::labWindow()->TabControl1->setTabIndex(tab);
-    windows::labWindow()->TabControl1Change();
+    windows::labWindow()->tabs->setTabIndex(tab);
+    windows::labWindow()->onTabChanged();
 }
 
 // The lab window open on its own, every box answered with `sample`.
@@ -386,20 +387,20 @@ struct ClickTimes {
 // One whole walkthrough on the chosen tab; adds every click's times.
 void walk(int tab, const QString &sample, ClickTimes &times, double *animationCpuMs, double *animationWallMs)
 {
-    windows::labWindow()->Edit1->setText(sample);
+    windows::labWindow()->sampleField->setText(sample);
     windows::labWindow()->startNewRun();
     showTab(tab);
     // The pointer rests on the button, as it does when a student clicks it: a box that opens and
     // closes then uncovers the button, not a block of the diagram whose hint it would raise.
     QCursor::setPos(
-        windows::labWindow()->BitBtn1->mapToGlobal(windows::labWindow()->BitBtn1->rect().center()));
+        windows::labWindow()->nextButton->mapToGlobal(windows::labWindow()->nextButton->rect().center()));
     settle(20);
     // A run ends when its counter falls back to zero after the last step.
     for (int click = 0; click < 120; ++click) {
         QElapsedTimer clock;
         clock.start();
         g_waitingNs = 0;
-        windows::labWindow()->BitBtn1->click();
+        windows::labWindow()->nextButton->click();
         const qint64 handled = clock.nsecsElapsed() - g_waitingNs;
         // What the click changed is painted when its update request is delivered, as the event
         // loop would do next; the whole window's repaint afterwards is what an exposure costs.
@@ -410,8 +411,8 @@ void walk(int tab, const QString &sample, ClickTimes &times, double *animationCp
         const qint64 whole = clock.nsecsElapsed() - wholeFrom;
         times.own.push_back(static_cast<double>(painted) / 1e6);
         times.whole.push_back(static_cast<double>(handled + whole) / 1e6);
-        const int step =
-            tab == 0 ? windows::labWindow()->Coding->step() : windows::labWindow()->Scheme->steps().step();
+        const int step = tab == 0 ? windows::labWindow()->codingWalkthrough().step()
+                                  : windows::labWindow()->schemeTab().steps().step();
         if (step != 0)
             times.steps.push_back(times.own.back());
         if (qEnvironmentVariableIsSet("IKM_BENCH_VERBOSE"))
@@ -531,14 +532,14 @@ void animationTicks(const QStringList &samples)
         qApp->installEventFilter(&paints);
     for (const QString &sample : samples) {
         autoAnswer(sample);
-        windows::labWindow()->Edit1->setText(sample);
+        windows::labWindow()->sampleField->setText(sample);
         windows::labWindow()->startNewRun();
         showTab(1);
         settle(20);
         for (int click = 0; click < 120; ++click) {
-            windows::labWindow()->BitBtn1->click();
+            windows::labWindow()->nextButton->click();
             windows::labWindow()->repaint();
-            const int step = windows::labWindow()->Scheme->steps().step();
+            const int step = windows::labWindow()->schemeTab().steps().step();
             if (animating()) {
                 const double cpu0 = cputime::totalMs(), sys0 = cputime::systemMs();
                 QElapsedTimer wall;
@@ -584,7 +585,7 @@ void restart()
             settle(5);
             const qint64 start = g_clock.nsecsElapsed();
             g_inputShownAt = -1;
-            windows::labWindow()->BitBtn2->click();
+            windows::labWindow()->repeatButton->click();
             QCoreApplication::sendPostedEvents();
             const qint64 end = g_clock.nsecsElapsed();
             if (g_inputShownAt >= 0) {

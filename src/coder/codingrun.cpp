@@ -23,6 +23,7 @@ void CodingRun::start(double sample)
     m_model.clearRegister();
     m_cycle = 0;
     m_open = false;
+    m_trialRead = false;
     m_last = {};
     followRegister();
 }
@@ -35,17 +36,31 @@ void CodingRun::followRegister()
 
 int CodingRun::beginCycle()
 {
+    setTrialBit();
+    return readTrialBit();
+}
+
+void CodingRun::setTrialBit()
+{
     if (m_open || m_cycle >= 8)
-        return m_model.ReferenceSignal;
+        return;
     ++m_cycle;
     m_open = true;
+    m_trialRead = false;
     m_model.CycleCount = static_cast<std::uint8_t>(m_cycle);
     m_model.P(m_cycle) = 1;
-    followRegister();
     m_last = {};
     m_last.bit = m_cycle;
-    m_last.trialReference = m_model.ReferenceSignal;
-    return m_last.trialReference;
+}
+
+int CodingRun::readTrialBit()
+{
+    if (m_open && !m_trialRead) {
+        m_trialRead = true;
+        followRegister();
+        m_last.trialReference = m_model.ReferenceSignal;
+    }
+    return m_model.ReferenceSignal;
 }
 
 Weighing CodingRun::trialOutcome() const
@@ -57,6 +72,7 @@ const ClockCycle &CodingRun::decide()
 {
     if (!m_open)
         return m_last;
+    readTrialBit();
     m_last.outcome = trialOutcome();
     m_last.digit = decidedDigit(m_last.outcome);
     m_model.P(m_cycle) = static_cast<std::uint8_t>(m_last.digit);

@@ -89,6 +89,11 @@ public:
     // The first half of the next clock cycle: the trial 1 goes into its bit and the expander gives
     // the trial reference, which is returned. Ignored once eight cycles are done.
     int beginCycle();
+    // The same first half in its two parts, as the scheme shows them one step apart: the trial 1
+    // goes into its bit (the expander still gives the reference of the bits before it), then the
+    // expander reads it and gives the trial reference, which is returned.
+    void setTrialBit();
+    int readTrialBit();
     // What the comparator says about the open cycle's trial.
     Weighing trialOutcome() const;
     // The second half: the decided digit is written and the expander follows the register again.
@@ -108,6 +113,7 @@ private:
     CoderModel m_model;
     int m_cycle = 0;
     bool m_open = false;
+    bool m_trialRead = false; // the expander has read the open cycle's trial bit
     ClockCycle m_last;
 };
 

@@ -6,28 +6,88 @@ namespace coder
 void LabSession::setSampleText(const QString &text)
 {
     m_sampleText = text;
-    emit sampleTextChanged(m_sampleText);
+    emit changed();
 }
 
-void LabSession::resetCodeWord()
+void LabSession::restart()
 {
-    m_codeWord = undecidedCodeWord();
-    emit codeWordChanged(m_codeWord);
+    m_codingStep = 0;
+    m_schemeStep = 0;
+    m_askingLevel = true;
+    m_run.start(0.0);
+    emit changed();
 }
 
-void LabSession::startCodeWord(int p1)
+void LabSession::startRun(double level)
 {
-    m_codeWord = undecidedCodeWord();
-    m_codeWord[0] = p1 ? QLatin1Char('1') : QLatin1Char('0');
-    emit codeWordChanged(m_codeWord);
+    m_askingLevel = false;
+    m_run.start(level);
+    emit changed();
 }
 
-void LabSession::setCodeDigit(int position, int digit)
+int LabSession::beginCycle()
 {
-    if (position < 1 || position > m_codeWord.size())
-        return;
-    m_codeWord[position - 1] = digit ? QLatin1Char('1') : QLatin1Char('0');
-    emit codeWordChanged(m_codeWord);
+    const int trial = m_run.beginCycle();
+    emit changed();
+    return trial;
+}
+
+void LabSession::setTrialBit()
+{
+    m_run.setTrialBit();
+    emit changed();
+}
+
+int LabSession::readTrialBit()
+{
+    const int trial = m_run.readTrialBit();
+    emit changed();
+    return trial;
+}
+
+const ClockCycle &LabSession::decide()
+{
+    const ClockCycle &cycle = m_run.decide();
+    emit changed();
+    return cycle;
+}
+
+const ClockCycle &LabSession::performCycle()
+{
+    const ClockCycle &cycle = m_run.step();
+    emit changed();
+    return cycle;
+}
+
+QString LabSession::codeWord() const
+{
+    QString word = undecidedCodeWord();
+    for (int bit = 1; bit <= m_run.cycle(); ++bit)
+        word[bit - 1] = m_run.bit(bit) ? QLatin1Char('1') : QLatin1Char('0');
+    return word;
+}
+
+void LabSession::setCodingStep(int step)
+{
+    m_codingStep = step;
+    emit changed();
+}
+
+void LabSession::setSchemeStep(int step)
+{
+    m_schemeStep = step;
+    emit changed();
+}
+
+void LabSession::setTab(Tab tab)
+{
+    m_tab = tab;
+    emit changed();
+}
+
+bool LabSession::levelStageShown() const
+{
+    return m_tab == Tab::Coding && m_codingStep >= 7 && m_codingStep <= 17;
 }
 
 } // namespace coder

@@ -19,14 +19,6 @@ constexpr int kRight = 240;  // end of clock cycle 5
 constexpr int kTop = 50;     // +2048 у.е.
 constexpr int kBottom = 370; // -2048 у.е.
 
-void useTextStyle(Canvas &canvas, QColor color)
-{
-    canvas.font = fonts::sans(11);
-    canvas.fontColor = color;
-    canvas.brush.color = Qt::white;
-    canvas.brush.clear = false;
-}
-
 struct BranchLabels {
     QPoint one;  // the branch away from zero
     QPoint zero; // the branch towards zero
@@ -53,6 +45,13 @@ constexpr EndCode kEndCodes[] = {
 };
 
 } // namespace
+
+void setTextStyle(Canvas &canvas, const QColor &color)
+{
+    canvas.font = fonts::sans(11);
+    canvas.fontColor = color;
+    canvas.brush = {Qt::white, false};
+}
 
 QString verticalCaption()
 {
@@ -107,7 +106,7 @@ void drawTree(Canvas &canvas)
 
 void drawLabels(Canvas &canvas)
 {
-    useTextStyle(canvas, treeColor());
+    setTextStyle(canvas, treeColor());
     for (const BranchLabels &node : kBranchLabels) {
         // The lower of the two first, so the upper one lies on top where they touch.
         const bool oneIsLower = node.one.y() > node.zero.y();

@@ -26,6 +26,9 @@ inline QColor sampleColor()
     return colours::kRed;
 }
 
+// Text on both plots of the coding tab: MS Sans Serif, 11 pixels, on white.
+void setTextStyle(Canvas &canvas, const QColor &color);
+
 // The vertical caption beside the segment numbers: one character per line.
 QString verticalCaption();
 

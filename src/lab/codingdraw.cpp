@@ -3,7 +3,6 @@
 #include "narration/codingnarration.h"
 #include "narration/sentences.h"
 #include "toolkit/canvas.h"
-#include "toolkit/fonts.h"
 
 #include <algorithm>
 #include <array>
@@ -12,6 +11,8 @@
 
 namespace codingdraw
 {
+
+using amplitudeplot::setTextStyle;
 
 QPoint segmentDigitPos(int cycle, int row, int p1, int digit)
 {
@@ -68,13 +69,6 @@ Bar weighingBar(int cycle, const CoderModel &model)
     const int weight = coder::levelWeight(cycle + 1);
     return {40 * (cycle - 4) + 41, kLevelBase - 1 - kLevelPixels * accepted, 200,
             kLevelBase - kLevelPixels * (accepted + weight)};
-}
-
-void setTextStyle(Canvas &canvas, const QColor &color)
-{
-    canvas.font = fonts::sans(11);
-    canvas.fontColor = color;
-    canvas.brush = {Qt::white, false};
 }
 
 void drawSampleLine(Canvas &canvas, int offset)

@@ -54,7 +54,4 @@ void drawSampleLine(Canvas &canvas, int offset);
 void drawBar(Canvas &canvas, const Bar &bar, const QColor &color);
 void writeFormula(Canvas &canvas, const QString &text, bool eraseFirst);
 
-// Text on both plots: MS Sans Serif, 11 pixels, on white.
-void setTextStyle(Canvas &canvas, const QColor &color);
-
 } // namespace codingdraw

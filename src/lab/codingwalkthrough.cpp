@@ -3,15 +3,8 @@
 #include "coder/codingrun.h"
 #include "coder/labsession.h"
 #include "coder/plotrows.h"
-#include "lab/codingdraw.h"
 #include "narration/codingnarration.h"
 #include "narration/sentences.h"
-#include "toolkit/canvas.h"
-#include "toolkit/narrationbox.h"
-#include "toolkit/picturebox.h"
-
-#include <QFrame>
-#include <QPlainTextEdit>
 
 namespace
 {
@@ -22,10 +15,22 @@ constexpr int nodeColumn(int cycle)
     return 40 * cycle;
 }
 
+// The register as it stood with P1..P(decided) as the run decided them, P(decided + 1) the trial 1
+// when `trial`, and every later bit 0.
+CoderModel registerAt(const CoderModel &model, int decided, bool trial)
+{
+    CoderModel at = model;
+    for (int bit = decided + 1; bit <= 8; ++bit)
+        at.P(bit) = 0;
+    if (trial)
+        at.P(decided + 1) = 1;
+    return at;
+}
+
 } // namespace
 
-CodingWalkthrough::CodingWalkthrough(coder::LabSession &session, const Controls &controls, QObject *parent)
-    : QObject(parent), m_session(session), m_run(session.run()), m_c(controls)
+CodingWalkthrough::CodingWalkthrough(coder::LabSession &session, QObject *parent)
+    : Walkthrough(parent), m_session(session)
 {
 }
 
@@ -37,191 +42,138 @@ int CodingWalkthrough::step() const
 void CodingWalkthrough::reset()
 {
     m_session.setCodingStep(0);
+    emit stepped();
 }
 
+// Steps 2 to 5 perform the clock cycles of the sign and the segment; each level bit takes two
+// steps, its trial (8, 10, 12, 14) and its outcome (9, 11, 13, 15).
 void CodingWalkthrough::nextStep()
 {
     const int step = m_session.codingStep() + 1;
     m_session.setCodingStep(step);
-    switch (step) {
-    case 1:
-        introduce();
-        break;
-    case 2:
-        decideSign();
-        break;
-    case 3:
-    case 4:
-    case 5:
-        decideSegmentBit();
-        break;
-    case 6:
-        finishSegmentStage();
-        break;
-    case 7:
-        startLevelStage();
-        break;
-    case 8:
-    case 10:
-    case 12:
-    case 14:
-        tryLevelBit();
-        break;
-    case 9:
-    case 11:
-    case 13:
-    case 15:
-        settleLevelBit();
-        break;
-    case 16:
-        tellResult();
-        break;
-    case 17:
+    if (step >= 2 && step <= 5)
+        m_session.performCycle();
+    else if (step >= 8 && step <= 15 && step % 2 == 0)
+        m_session.beginCycle();
+    else if (step >= 9 && step <= 15)
+        m_session.decide();
+    emit stepped();
+    if (step == 6)
+        emit segmentFound(m_session.run().segment());
+    else if (step == kErrorAnalysisStep)
         emit errorAnalysisRequested();
-        break;
-    default: // 18, the end of the run; a new run sets the step back to 0
-        finish();
-        break;
+    else if (step >= kEndStep)
+        emit restartRequested();
+}
+
+CodingFrame CodingWalkthrough::frame() const
+{
+    CodingFrame frame;
+    frame.narration = narration();
+    frame.plotDrawn = !m_session.askingLevel();
+    frame.level = m_session.run().sample();
+    frame.path = pathMarks();
+    frame.levelPlot = levelPlot();
+    return frame;
+}
+
+std::optional<coder::Narration> CodingWalkthrough::narration() const
+{
+    const coder::CodingRun &run = m_session.run();
+    const QString &text = m_session.sampleText();
+    const int step = m_session.codingStep();
+    const int cycle = run.cycle();
+    const int trial = run.lastCycle().trialReference;
+    if (step == 1)
+        return coder::Narration{{}, codingnarration::introLines(), true};
+    if (step == 2)
+        return coder::Narration{codingnarration::signLines(text, run.sample()), {}};
+    if (step >= 3 && step <= 5)
+        return coder::Narration{
+            codingnarration::segmentCycleLines(cycle - 1, text, run.sample(), trial, run.lastCycle().digit),
+            {}};
+    if (step == 6)
+        return coder::Narration{codingnarration::segmentSummaryLines(run.model()), {}};
+    if (step == kLevelStageStep)
+        return coder::Narration{codingnarration::levelStageLines(run.segment(), run.quantStep()), {}};
+    if (step >= 8 && step <= 15) {
+        coder::Narration told{codingnarration::levelTrialLines(cycle - 1, text, run.sample(), trial), {}};
+        if (!run.cycleOpen()) {
+            told.added << codingnarration::levelOutcomeLine(cycle, run.lastCycle().digit != 0);
+            told.continues = true;
+        }
+        return told;
     }
+    if (step == kResultStep)
+        return coder::Narration{codingnarration::resultLines(text, run.model()), {}};
+    return std::nullopt;
 }
 
-// Step 1.
-void CodingWalkthrough::introduce()
+// The sign's digit, then per segment cycle the branch to its trial node and its digit, then the
+// branch to the segment's end node and its code, as far as the run has got.
+QVector<CodingFrame::PathMark> CodingWalkthrough::pathMarks() const
 {
-    m_c.narration->show();
-    m_c.narration->clear();
-    narrationbox::addLines(m_c.narration, codingnarration::introLines());
-}
-
-// Step 2, clock cycle 1: the sign.
-void CodingWalkthrough::decideSign()
-{
-    const int p1 = m_run.step().digit;
-    narrationbox::setLines(m_c.narration, codingnarration::signLines(m_session.sampleText(), m_run.sample()));
-
-    Canvas &canvas = m_c.plot->canvas();
-    codingdraw::setTextStyle(canvas, codingdraw::kRed);
-    if (p1)
-        canvas.textOut(50, 194, QStringLiteral("1"));
-    else
-        canvas.textOut(50, 215, QStringLiteral("0"));
-    canvas.moveTo(nodeColumn(1), plotrows::kZeroRow);
-
-    m_session.startCodeWord(p1);
-}
-
-// Steps 3..5, clock cycles 2..4: one segment bit P2, P3 or P4 by weighing.
-void CodingWalkthrough::decideSegmentBit()
-{
-    Canvas &canvas = m_c.plot->canvas();
-    // The path stands at the node of the previous cycle's trial, whatever that trial decided.
-    canvas.moveTo(nodeColumn(m_run.cycle()), plotrows::referenceRow(m_run.lastCycle().trialReference));
-
-    const int trial = m_run.beginCycle();
-    const int bit = m_run.cycle();
-    const int row = plotrows::referenceRow(trial);
-    canvas.pen = {codingdraw::kRed, 2, false};
-    canvas.lineTo(nodeColumn(bit), row);
-
-    narrationbox::setLines(m_c.narration, codingnarration::segmentCycleLines(bit - 1, m_session.sampleText(),
-                                                                             m_run.sample(), trial));
-    const int d = m_run.decide().digit;
-
-    codingdraw::setTextStyle(canvas, codingdraw::kRed);
-    const QPoint at = codingdraw::segmentDigitPos(bit - 1, row, m_run.bit(1), d);
-    canvas.textOut(at.x(), at.y(), narration::digit(d));
-
-    m_session.setCodeDigit(bit, d);
-}
-
-// Step 6: the segment is known.
-void CodingWalkthrough::finishSegmentStage()
-{
-    const CoderModel &m = m_run.model();
-    narrationbox::setLines(m_c.narration, codingnarration::segmentSummaryLines(m));
-
-    Canvas &canvas = m_c.plot->canvas();
-    canvas.moveTo(nodeColumn(4), plotrows::referenceRow(m_run.lastCycle().trialReference));
-    const int endRow = plotrows::referenceRow(m_run.reference());
-    canvas.pen = {codingdraw::kRed, 2, false};
-    canvas.lineTo(nodeColumn(5), endRow);
-
-    codingdraw::setTextStyle(canvas, codingdraw::kRed);
-    const QPoint at = codingdraw::segmentCodePos(m_run.segment(), m_run.bit(1), endRow);
-    canvas.textOut(at.x(), at.y(), coder::codeWordText(m.RegisterBits).left(4));
-
-    emit segmentFound(m_run.segment());
-}
-
-// Step 7: the zoomed plot of the segment.
-void CodingWalkthrough::startLevelStage()
-{
-    const int segment = m_run.segment();
-    const int quantStep = m_run.quantStep();
-    narrationbox::setLines(m_c.narration, codingnarration::levelStageLines(segment, quantStep));
-
-    m_session.setLevelStageShown(true);
-    m_c.plotPanel->hide();
-    m_c.levelPanel->show();
-
-    const int offset = codingdraw::sampleOffset(m_run.sample(), segment, quantStep);
-    codingdraw::drawLevelPlot(m_c.levelPlot->canvas(), segment, offset,
-                              narration::magnitudeText(m_session.sampleText()),
-                              codingnarration::formulaLine(segment, quantStep, m_run.model()));
-}
-
-// Steps 8, 10, 12, 14, clock cycles 5..8: the trial of one level bit.
-void CodingWalkthrough::tryLevelBit()
-{
-    Canvas &canvas = m_c.levelPlot->canvas();
-    const int cycle = m_run.cycle(); // the narration's count: one less than the clock cycle
-    const int segment = m_run.segment();
-    const int quantStep = m_run.quantStep();
-    codingdraw::drawBar(canvas, codingdraw::weighingBar(cycle, m_run.model()), codingdraw::kTeal);
-    codingdraw::drawSampleLine(canvas, codingdraw::sampleOffset(m_run.sample(), segment, quantStep));
-
-    const int trial = m_run.beginCycle();
-    const int bit = m_run.cycle();
-
-    narrationbox::setLines(m_c.narration, codingnarration::levelTrialLines(cycle, m_session.sampleText(),
-                                                                           m_run.sample(), trial));
-    m_session.setCodeDigit(bit, 1);
-    codingdraw::writeFormula(
-        canvas, codingnarration::weighingFormulaLine(segment, quantStep, m_run.model(), bit - 4), true);
-    m_run.decide();
-}
-
-// Steps 9, 11, 13, 15: the outcome of that trial.
-void CodingWalkthrough::settleLevelBit()
-{
-    Canvas &canvas = m_c.levelPlot->canvas();
-    const int bit = m_run.cycle();
-    const bool accepted = m_run.lastCycle().digit != 0;
-    if (!accepted) {
-        m_session.setCodeDigit(bit, 0);
-        codingdraw::drawBar(canvas, codingdraw::weighingBar(bit - 1, m_run.model()), Qt::white);
-        codingdraw::drawSampleLine(
-            canvas, codingdraw::sampleOffset(m_run.sample(), m_run.segment(), m_run.quantStep()));
+    const coder::CodingRun &run = m_session.run();
+    QVector<CodingFrame::PathMark> marks;
+    const int decided = std::min(run.cycle(), 4);
+    if (decided < 1)
+        return marks;
+    const int p1 = run.bit(1);
+    marks.push_back({{}, p1 ? QPoint(50, 194) : QPoint(50, 215), narration::digit(p1)});
+    const int code = (p1 << 3) | (run.bit(2) << 2) | (run.bit(3) << 1) | run.bit(4);
+    const coder::SegmentSearchPath path = coder::segmentSearchPath(code);
+    auto row = [&path](int node) { return plotrows::referenceRow(path.references[std::size_t(node)]); };
+    for (int bit = 2; bit <= decided; ++bit) {
+        marks.push_back({QLine(nodeColumn(bit - 1), row(bit - 2), nodeColumn(bit), row(bit - 1)), {}, {}});
+        marks.push_back({{},
+                         codingdraw::segmentDigitPos(bit - 1, row(bit - 1), p1, run.bit(bit)),
+                         narration::digit(run.bit(bit))});
     }
-    narrationbox::addLines(m_c.narration, {codingnarration::levelOutcomeLine(bit, accepted)});
-    codingdraw::writeFormula(
-        canvas,
-        codingnarration::weighingFormulaLine(m_run.segment(), m_run.quantStep(), m_run.model(), bit - 4),
-        true);
+    if (m_session.codingStep() >= 6) {
+        marks.push_back({QLine(nodeColumn(4), row(3), nodeColumn(5), row(4)), {}, {}});
+        marks.push_back({{},
+                         codingdraw::segmentCodePos(run.segment(), p1, row(4)),
+                         coder::codeWordText(run.model().RegisterBits).left(4)});
+    }
+    return marks;
 }
 
-// Step 16.
-void CodingWalkthrough::tellResult()
+std::optional<CodingFrame::LevelPlot> CodingWalkthrough::levelPlot() const
 {
-    narrationbox::setLines(m_c.narration,
-                           codingnarration::resultLines(m_session.sampleText(), m_run.model()));
+    if (m_session.codingStep() < kLevelStageStep)
+        return std::nullopt;
+    const coder::CodingRun &run = m_session.run();
+    CodingFrame::LevelPlot plot;
+    plot.segment = run.segment();
+    plot.offset = codingdraw::sampleOffset(run.sample(), plot.segment, run.quantStep());
+    plot.magnitudeText = narration::magnitudeText(m_session.sampleText());
+    plot.formula =
+        codingnarration::formulaLine(plot.segment, run.quantStep(), registerAt(run.model(), 4, false));
+    plot.marks = levelMarks();
+    return plot;
 }
 
-// Step 18: back to the amplitude plot for the next run.
-void CodingWalkthrough::finish()
+// Each level bit begun: its trial, and once decided its outcome.
+QVector<CodingFrame::LevelMark> CodingWalkthrough::levelMarks() const
 {
-    m_session.setLevelStageShown(false);
-    m_c.levelPanel->hide();
-    m_c.plotPanel->show();
-    emit restartRequested();
+    const coder::CodingRun &run = m_session.run();
+    const CoderModel &model = run.model();
+    const int segment = run.segment();
+    const int quantStep = run.quantStep();
+    QVector<CodingFrame::LevelMark> marks;
+    for (int bit = 5; bit <= run.cycle(); ++bit) {
+        const CoderModel trial = registerAt(model, bit - 1, true);
+        marks.push_back({codingdraw::weighingBar(bit - 1, trial), codingdraw::kTeal,
+                         codingnarration::weighingFormulaLine(segment, quantStep, trial, bit - 4)});
+        if (bit == run.cycle() && run.cycleOpen())
+            break;
+        const CoderModel decided = registerAt(model, bit, false);
+        CodingFrame::LevelMark outcome{
+            std::nullopt, Qt::white,
+            codingnarration::weighingFormulaLine(segment, quantStep, decided, bit - 4)};
+        if (!model.P(bit))
+            outcome.bar = codingdraw::weighingBar(bit - 1, decided);
+        marks.push_back(outcome);
+    }
+    return marks;
 }

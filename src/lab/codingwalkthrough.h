@@ -1,61 +1,42 @@
 #pragma once
 
-#include <QObject>
-
-class PictureBox;
-class QFrame;
-class QPlainTextEdit;
+#include "coder/walkthrough.h"
+#include "lab/codingframe.h"
 
 namespace coder
 {
-class CodingRun;
 class LabSession;
 } // namespace coder
 
 // The coding tab's walkthrough of a run: the red path over the amplitude plot's search tree for
 // the sign and the segment, then the zoomed plot of the segment for the level bits. One click of
-// "&Дальше" is one step; the run's clock cycles are performed here, the sentences come from the
-// narration. The sample, the code word and the step are the session's.
-class CodingWalkthrough : public QObject
+// "&Дальше" is one step: the run's clock cycles are performed here, and frame() tells what the
+// step shows, worked out from the session's run and step alone; the sentences come from the
+// narration. The sample, the run and the step are the session's.
+class CodingWalkthrough : public coder::Walkthrough
 {
     Q_OBJECT
 public:
-    // The lab window's controls the walkthrough writes.
-    struct Controls {
-        QPlainTextEdit *narration = nullptr; // Memo1
-        PictureBox *plot = nullptr;          // Image1, the amplitude plot
-        PictureBox *levelPlot = nullptr;     // Image4, the zoomed plot of the segment
-        QFrame *plotPanel = nullptr;         // Panel1
-        QFrame *levelPanel = nullptr;        // Panel3
-    };
+    // Steps of a run: the segment stage ends at 6, the level stage runs from 7 to 15.
+    static constexpr int kLevelStageStep = 7;
+    static constexpr int kResultStep = 16;
+    static constexpr int kErrorAnalysisStep = 17;
+    static constexpr int kEndStep = 18;
 
-    CodingWalkthrough(coder::LabSession &session, const Controls &controls, QObject *parent = nullptr);
+    explicit CodingWalkthrough(coder::LabSession &session, QObject *parent = nullptr);
 
-    // Steps taken in this run: 0 before the first click, 18 at the end.
-    int step() const;
-    void reset();
-    // "&Дальше".
-    void nextStep();
+    int step() const override;
+    void reset() override;
+    void nextStep() override;
 
-signals:
-    // The segment is known (P1..P4 decided).
-    void segmentFound(int segment);
-    void errorAnalysisRequested();
-    // The run is over; the window starts a new one.
-    void restartRequested();
+    // What the session's run at its coding step shows.
+    CodingFrame frame() const;
 
 private:
-    void introduce();
-    void decideSign();
-    void decideSegmentBit();
-    void finishSegmentStage();
-    void startLevelStage();
-    void tryLevelBit();
-    void settleLevelBit();
-    void tellResult();
-    void finish();
+    std::optional<coder::Narration> narration() const;
+    QVector<CodingFrame::PathMark> pathMarks() const;
+    std::optional<CodingFrame::LevelPlot> levelPlot() const;
+    QVector<CodingFrame::LevelMark> levelMarks() const;
 
     coder::LabSession &m_session;
-    coder::CodingRun &m_run;
-    Controls m_c;
 };

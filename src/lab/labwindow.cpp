@@ -2,6 +2,7 @@
 
 #include "coder/sampleentry.h"
 #include "lab/amplitudeplot.h"
+#include "lab/codingview.h"
 #include "lab/codingwalkthrough.h"
 #include "lab/referencetablewindow.h"
 #include "narration/erroranalysis.h"
@@ -27,6 +28,8 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTimer>
+
+#include <array>
 
 namespace
 {
@@ -87,29 +90,40 @@ LabWindow::LabWindow(QWidget *parent)
 
 void LabWindow::createSampleFields()
 {
-    Label68 = makeLabel(this, "Label68", QStringLiteral("Заданный отсчет:"), 8, 10, fonts::sans(13));
-    Edit1 = makeField(this, "Edit1", Session.sampleText(), 152, 8);
-    Edit1->installEventFilter(this);
-    Label62 = makeLabel(this, "Label62", QStringLiteral("у.е."), 224, 10, fonts::sans(13));
-    Label69 = makeLabel(this, "Label69", QStringLiteral("Сформированный код:"), 0, 32, fonts::sans(13));
-    Edit2 = makeField(this, "Edit2", Session.codeWord(), 152, 32);
-    connect(&Session, &coder::LabSession::sampleTextChanged, Edit1, &QLineEdit::setText);
-    connect(&Session, &coder::LabSession::codeWordChanged, Edit2, &QLineEdit::setText);
+    sampleCaption = makeLabel(this, "Label68", QStringLiteral("Заданный отсчет:"), 8, 10, fonts::sans(13));
+    sampleField = makeField(this, "Edit1", m_session.sampleText(), 152, 8);
+    sampleField->installEventFilter(this);
+    unitCaption = makeLabel(this, "Label62", QStringLiteral("у.е."), 224, 10, fonts::sans(13));
+    codeWordCaption =
+        makeLabel(this, "Label69", QStringLiteral("Сформированный код:"), 0, 32, fonts::sans(13));
+    codeWordField = makeField(this, "Edit2", m_session.codeWord(), 152, 32);
+    connect(&m_session, &coder::LabSession::changed, this, &LabWindow::showSession);
+}
+
+void LabWindow::showSession()
+{
+    sampleField->setText(m_session.sampleText());
+    codeWordField->setText(m_session.codeWord());
+    const bool coding = m_session.tab() == coder::LabSession::Tab::Coding;
+    const bool levelStage = m_session.levelStageShown();
+    plotPanel->setVisible(coding && !levelStage);
+    levelPanel->setVisible(levelStage);
+    schemePanel->setVisible(!coding);
 }
 
 void LabWindow::createNarrationBox()
 {
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setGeometry(8, 64, kNarrowMemoWidth, 249);
-    Memo1->setReadOnly(true);
-    Memo1->setFocusPolicy(Qt::NoFocus);
-    Memo1->setFrameShape(QFrame::NoFrame);
-    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    narrationBox = new QPlainTextEdit(this);
+    narrationBox->setObjectName(QStringLiteral("Memo1"));
+    narrationBox->setGeometry(8, 64, kNarrowNarrationWidth, 249);
+    narrationBox->setReadOnly(true);
+    narrationBox->setFocusPolicy(Qt::NoFocus);
+    narrationBox->setFrameShape(QFrame::NoFrame);
+    narrationBox->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     {
-        QPalette palette = Memo1->palette();
+        QPalette palette = narrationBox->palette();
         palette.setColor(QPalette::Base, palette.color(QPalette::Button));
-        Memo1->setPalette(palette);
+        narrationBox->setPalette(palette);
     }
 }
 
@@ -117,69 +131,64 @@ void LabWindow::createButtons()
 {
     tableButton =
         makeButton(this, "Tablica", QStringLiteral("&Таблица  эталонных  сигналов"), 8, 288, 225, 25);
-    BitBtn1 = makeButton(this, "BitBtn1", QStringLiteral("&Дальше"), 128, 320, 105, 41,
-                         artwork::rightArrowGlyph(), {22, 22});
-    BitBtn2 = makeButton(this, "BitBtn2", QStringLiteral("&Повторить"), 8, 320, 105, 41,
-                         artwork::retryGlyph(), {18, 18});
-    BitBtn3 = makeButton(this, "BitBtn3", QStringLiteral("&Меню"), 8, 368, 105, 41,
-                         artwork::returnArrowGlyph(), {20, 20});
-    BitBtn4 = makeButton(this, "BitBtn4", QStringLiteral("&Выход"), 128, 368, 105, 41, artwork::abortGlyph(),
-                         {18, 18});
-    connect(BitBtn1, &QPushButton::clicked, this, [this] {
-        if (Session.tab() == coder::LabSession::Tab::Coding)
-            nextCodingStep();
-        else
-            nextSchemeStep();
-    });
-    connect(BitBtn2, &QPushButton::clicked, this, &LabWindow::startNewRun);
-    connect(BitBtn3, &QPushButton::clicked, this, &LabWindow::BitBtn3Click);
-    connect(BitBtn4, &QPushButton::clicked, this, &LabWindow::BitBtn4Click);
+    nextButton = makeButton(this, "BitBtn1", QStringLiteral("&Дальше"), 128, 320, 105, 41,
+                            artwork::rightArrowGlyph(), {22, 22});
+    repeatButton = makeButton(this, "BitBtn2", QStringLiteral("&Повторить"), 8, 320, 105, 41,
+                              artwork::retryGlyph(), {18, 18});
+    menuButton = makeButton(this, "BitBtn3", QStringLiteral("&Меню"), 8, 368, 105, 41,
+                            artwork::returnArrowGlyph(), {20, 20});
+    exitButton = makeButton(this, "BitBtn4", QStringLiteral("&Выход"), 128, 368, 105, 41,
+                            artwork::abortGlyph(), {18, 18});
+    connect(nextButton, &QPushButton::clicked, this, [this] { shownWalkthrough().nextStep(); });
+    connect(repeatButton, &QPushButton::clicked, this, &LabWindow::startNewRun);
+    connect(menuButton, &QPushButton::clicked, this, &LabWindow::onMenuClicked);
+    connect(exitButton, &QPushButton::clicked, this, &LabWindow::onExitClicked);
     connect(tableButton, &QPushButton::clicked, this, &LabWindow::openReferenceTable);
 }
 
 void LabWindow::createTabs()
 {
-    TabControl1 = new TabControl(this);
-    TabControl1->setObjectName(QStringLiteral("TabControl1"));
-    TabControl1->setGeometry(248, 0, 315, 409);
-    TabControl1->setFont(fonts::sans(11, true));
-    TabControl1->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { width: 100px; }"));
-    TabControl1->tabBar()->setFocusPolicy(Qt::NoFocus);
-    TabControl1->tabBar()->setUsesScrollButtons(false);
-    TabControl1->addTab(QStringLiteral("Кодирование"));
-    TabControl1->addTab(QStringLiteral("Схема "));
-    connect(TabControl1, &TabControl::changed, this, &LabWindow::TabControl1Change);
+    tabs = new TabControl(this);
+    tabs->setObjectName(QStringLiteral("TabControl1"));
+    tabs->setGeometry(248, 0, 315, 409);
+    tabs->setFont(fonts::sans(11, true));
+    tabs->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { width: 100px; }"));
+    tabs->tabBar()->setFocusPolicy(Qt::NoFocus);
+    tabs->tabBar()->setUsesScrollButtons(false);
+    tabs->addTab(QStringLiteral("Кодирование"));
+    tabs->addTab(QStringLiteral("Схема "));
+    connect(tabs, &TabControl::changed, this, &LabWindow::onTabChanged);
 
     auto makePanel = [this](const char *name) {
-        auto *panel = new QFrame(TabControl1);
+        auto *panel = new QFrame(tabs);
         panel->setObjectName(QLatin1String(name));
         panel->setGeometry(2, 22, 311, 385);
         return panel;
     };
-    Panel1 = makePanel("Panel1");
-    Panel2 = makePanel("Panel2");
-    Panel2->setAutoFillBackground(true);
+    plotPanel = makePanel("Panel1");
+    schemePanel = makePanel("Panel2");
+    schemePanel->setAutoFillBackground(true);
     {
-        QPalette palette = Panel2->palette();
+        QPalette palette = schemePanel->palette();
         palette.setColor(QPalette::Window, Qt::white);
-        Panel2->setPalette(palette);
+        schemePanel->setPalette(palette);
     }
-    Panel2->hide();
-    Panel3 = makePanel("Panel3");
-    Panel3->hide();
+    schemePanel->hide();
+    levelPanel = makePanel("Panel3");
+    levelPanel->hide();
 }
 
 void LabWindow::createPictures()
 {
-    Image1 = new PictureBox(Panel1);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(0, 0, 313, 385);
-    Image1->canvas().resize(313, 385);
+    plot = new PictureBox(plotPanel);
+    plot->setObjectName(QStringLiteral("Image1"));
+    plot->setGeometry(0, 0, 313, 385);
+    plot->canvas().resize(313, 385);
     createPlotLabels();
-    Image4 = new PictureBox(Panel3);
-    Image4->setObjectName(QStringLiteral("Image4"));
-    Image4->setGeometry(0, 0, 311, 385);
-    Image4->canvas().resize(311, 385);
+    levelPlot = new PictureBox(levelPanel);
+    levelPlot->setObjectName(QStringLiteral("Image4"));
+    levelPlot->setGeometry(0, 0, 311, 385);
+    levelPlot->canvas().resize(311, 385);
 }
 
 void LabWindow::createBalloon()
@@ -190,57 +199,66 @@ void LabWindow::createBalloon()
     hintBalloon->setGeometry(8, 72, 233, 145);
     hintBalloon->brushColor = colours::kBalloon;
     hintBalloon->hide();
-    Memo2 = new QPlainTextEdit(this);
-    Memo2->setObjectName(QStringLiteral("Memo2"));
-    Memo2->setGeometry(16, 80, 217, 129);
-    Memo2->setReadOnly(true);
-    Memo2->setFocusPolicy(Qt::NoFocus);
-    Memo2->setFrameShape(QFrame::NoFrame);
+    balloonText = new QPlainTextEdit(this);
+    balloonText->setObjectName(QStringLiteral("Memo2"));
+    balloonText->setGeometry(16, 80, 217, 129);
+    balloonText->setReadOnly(true);
+    balloonText->setFocusPolicy(Qt::NoFocus);
+    balloonText->setFrameShape(QFrame::NoFrame);
     {
-        QPalette palette = Memo2->palette();
+        QPalette palette = balloonText->palette();
         palette.setColor(QPalette::Base, colours::kBalloon);
-        Memo2->setPalette(palette);
+        balloonText->setPalette(palette);
     }
-    Memo2->hide();
+    balloonText->hide();
 }
 
 void LabWindow::setKeyboardOrder()
 {
-    setTabOrder(BitBtn1, BitBtn2);
-    setTabOrder(BitBtn2, BitBtn3);
-    setTabOrder(BitBtn3, BitBtn4);
-    setTabOrder(BitBtn4, tableButton);
+    setTabOrder(nextButton, repeatButton);
+    setTabOrder(repeatButton, menuButton);
+    setTabOrder(menuButton, exitButton);
+    setTabOrder(exitButton, tableButton);
 }
 
 void LabWindow::createTimers()
 {
-    QTimer **timers[] = {&Timer0, &Timer1, &Timer2, &Timer3, &Timer4, &Timer5};
-    for (int i = 0; i < 6; ++i) {
-        *timers[i] = new QTimer(this);
-        (*timers[i])->setObjectName(QStringLiteral("Timer%1").arg(i));
-        (*timers[i])->setInterval(kAnimationPeriodMs);
+    for (std::size_t i = 0; i < animationTimers.size(); ++i) {
+        animationTimers[i] = new QTimer(this);
+        animationTimers[i]->setObjectName(QStringLiteral("Timer%1").arg(i));
+        animationTimers[i]->setInterval(kAnimationPeriodMs);
     }
 }
 
 void LabWindow::createWalkthroughs()
 {
-    Coding = new CodingWalkthrough(Session, {Memo1, Image1, Image4, Panel1, Panel3}, this);
-    connect(Coding, &CodingWalkthrough::segmentFound, this,
-            [this](int segment) { Table->markSegment(segment); });
-    connect(Coding, &CodingWalkthrough::errorAnalysisRequested, this, &LabWindow::showErrorAnalysis);
-    connect(Coding, &CodingWalkthrough::restartRequested, this, &LabWindow::startNewRun);
+    m_coding = new CodingWalkthrough(m_session, this);
+    m_codingView = std::make_unique<CodingView>(narrationBox, plot, levelPlot);
+    connect(m_coding, &coder::Walkthrough::stepped, this, [this] { m_codingView->draw(m_coding->frame()); });
 
     SchemeControls controls;
     controls.window = this;
-    controls.panel = Panel2;
-    controls.narration = Memo1;
+    controls.panel = schemePanel;
+    controls.narration = narrationBox;
     controls.balloon = hintBalloon;
-    controls.balloonText = Memo2;
-    controls.timers = {Timer0, Timer1, Timer2, Timer3, Timer4, Timer5};
-    Scheme = new SchemeTab(Session, controls, this);
-    connect(Scheme, &SchemeTab::segmentFound, this, [this](int segment) { Table->markSegment(segment); });
-    connect(Scheme, &SchemeTab::errorAnalysisRequested, this, &LabWindow::showErrorAnalysis);
-    connect(Scheme, &SchemeTab::restartRequested, this, &LabWindow::startNewRun);
+    controls.balloonText = balloonText;
+    controls.timers = animationTimers;
+    m_scheme = new SchemeTab(m_session, controls, this);
+    const std::array<coder::Walkthrough *, 2> walkthroughs{m_coding, &m_scheme->steps()};
+    for (coder::Walkthrough *walkthrough : walkthroughs) {
+        connect(walkthrough, &coder::Walkthrough::segmentFound, this,
+                [this](int segment) { m_referenceTable->markSegment(segment); });
+        connect(walkthrough, &coder::Walkthrough::errorAnalysisRequested, this,
+                &LabWindow::showErrorAnalysis);
+        connect(walkthrough, &coder::Walkthrough::restartRequested, this, &LabWindow::startNewRun);
+    }
+}
+
+coder::Walkthrough &LabWindow::shownWalkthrough()
+{
+    if (m_session.tab() == coder::LabSession::Tab::Coding)
+        return *m_coding;
+    return m_scheme->steps();
 }
 
 LabWindow::~LabWindow()
@@ -253,7 +271,7 @@ void LabWindow::createPlotLabels()
 {
     const QFont font = fonts::sans(11);
     auto add = [this, &font](const QString &name, const QString &caption, int x, int y, int width) {
-        auto *label = new QLabel(caption, Panel1);
+        auto *label = new QLabel(caption, plotPanel);
         label->setObjectName(name);
         label->setFont(font);
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -279,18 +297,19 @@ void LabWindow::createPlotLabels()
     for (int k = 0; k < 16; ++k)
         add(QStringLiteral("Label%1").arg(18 + k), QString::fromLatin1(segmentTexts[k]), 250, 54 + 20 * k, 9);
     add(QStringLiteral("t"), QStringLiteral("t"), 264, 204, 0);
-    Label2 = add(QStringLiteral("Label2"), QString(), 275, 40, 0);
+    plotSideCaption = add(QStringLiteral("Label2"), QString(), 275, 40, 0);
 }
 
 bool LabWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == Edit1) {
+    if (watched == sampleField) {
         const auto type = event->type();
         if (type == QEvent::MouseButtonRelease || type == QEvent::MouseButtonDblClick) {
             const auto *mouse = static_cast<QMouseEvent *>(event);
-            if (mouse->button() == Qt::LeftButton && (type == QEvent::MouseButtonDblClick ||
-                                                      Edit1->rect().contains(mouse->position().toPoint()))) {
-                Edit1DblClick();
+            if (mouse->button() == Qt::LeftButton &&
+                (type == QEvent::MouseButtonDblClick ||
+                 sampleField->rect().contains(mouse->position().toPoint()))) {
+                onSampleFieldClicked();
                 return true;
             }
         }
@@ -300,7 +319,7 @@ bool LabWindow::eventFilter(QObject *watched, QEvent *event)
 
 void LabWindow::installBlockHints()
 {
-    AppHint::instance().setHandler([this] { Scheme->view().showHintBalloon(); });
+    AppHint::instance().setHandler([this] { m_scheme->view().showHintBalloon(); });
 }
 
 void LabWindow::FormActivate()
@@ -314,66 +333,52 @@ void LabWindow::FormActivate()
 void LabWindow::startNewRun()
 {
     narrationbox::setTextAtWidth(
-        Memo1, kNarrowMemoWidth,
+        narrationBox, kNarrowNarrationWidth,
         QStringLiteral("  Для того, чтобы изменить уровень отсчета, надо два раза "
                        "щелкнуть мышкой по окошку, где отображается уровень отсчета."));
-    narrationbox::addLines(Memo1, {QStringLiteral("  Для того, чтобы начать процесс кодирования, нажмите "
-                                                  "кнопку со стрелкой.")});
-    Session.resetCodeWord();
-    Image1->canvas().clear();
-    Image4->canvas().clear();
-    TabControl1->show();
-    leaveLevelStage();
+    narrationbox::addLines(narrationBox,
+                           {QStringLiteral("  Для того, чтобы начать процесс кодирования, нажмите "
+                                           "кнопку со стрелкой.")});
+    // The plots stand empty while the level is asked.
+    m_session.restart();
+    m_coding->reset();
+    tabs->show();
     beginRun(); // starts the run with the level typed
-    Coding->reset();
-    Scheme->newRun();
-    Table->unmark();
-}
-
-void LabWindow::leaveLevelStage()
-{
-    if (!Session.levelStageShown())
-        return;
-    Session.setLevelStageShown(false);
-    Panel3->hide();
-    Panel1->show();
+    m_coding->reset();
+    m_scheme->newRun();
+    m_referenceTable->unmark();
 }
 
 // The tab bar has already switched to the tab the student picked; the session still holds the one
 // shown before.
-void LabWindow::TabControl1Change()
+void LabWindow::onTabChanged()
 {
     using Tab = coder::LabSession::Tab;
-    if (Session.walkthroughUnderWay()) {
+    if (m_session.walkthroughUnderWay()) {
         const auto answer =
             msgbox::show(QStringLiteral("При переходе к другой панели все данные будут утеряны и кодирование "
                                         "начнется заново!\n\rПерейти к другой панели?"),
                          msgbox::Type::Warning, msgbox::Buttons::YesNo, this);
         if (answer != msgbox::Answer::Yes) {
-            TabControl1->setTabIndex(Session.tab() == Tab::Coding ? 0 : 1);
+            tabs->setTabIndex(m_session.tab() == Tab::Coding ? 0 : 1);
             return;
         }
         startNewRun();
     }
-    leaveLevelStage();
-    // The panels follow the picked tab rather than being flipped, so they can never drift apart
-    // from it.
-    const bool coding = TabControl1->tabIndex() == 0;
-    Session.setTab(coding ? Tab::Coding : Tab::Scheme);
-    Panel1->setVisible(coding);
-    Panel2->setVisible(!coding);
+    // The panels follow the session's tab, which follows the picked one.
+    m_session.setTab(tabs->tabIndex() == 0 ? Tab::Coding : Tab::Scheme);
 }
 
 void LabWindow::openReferenceTable()
 {
     m_tableOpen = true;
     setEnabled(false);
-    Table->showForm();
+    m_referenceTable->showForm();
 }
 
 void LabWindow::setTable(ReferenceTableWindow *table)
 {
-    Table = table;
+    m_referenceTable = table;
     table->setOwner(this);
     connect(table, &ReferenceTableWindow::closed, this, [this] {
         if (!isVisible())
@@ -389,17 +394,17 @@ void LabWindow::referenceTableClosed()
     m_tableOpen = false;
 }
 
-void LabWindow::BitBtn3Click()
+void LabWindow::onMenuClicked()
 {
     returnToMenu();
 }
 
-void LabWindow::BitBtn4Click()
+void LabWindow::onExitClicked()
 {
     close();
 }
 
-void LabWindow::Edit1DblClick()
+void LabWindow::onSampleFieldClicked()
 {
     const auto answer = msgbox::show(sampleentry::changeLevelQuestion(), msgbox::Type::Confirmation,
                                      msgbox::Buttons::YesNo, this);
@@ -413,11 +418,11 @@ void LabWindow::askLevel()
     // default, which after an error is "0", so the loop always ends with a level.
     for (;;) {
         // The field shows what was typed while it is checked.
-        Session.setSampleText(m_levelBox.ask(Session.sampleText()));
-        std::optional<double> typed = sampleentry::readLevel(Session.sampleText());
+        m_session.setSampleText(m_levelBox.ask(m_session.sampleText()));
+        std::optional<double> typed = sampleentry::readLevel(m_session.sampleText());
         if (!typed) {
             msgbox::error(sampleentry::formatErrorText(), this);
-            Session.setSampleText(QStringLiteral("0"));
+            m_session.setSampleText(QStringLiteral("0"));
             continue;
         }
         double level = *typed;
@@ -427,48 +432,30 @@ void LabWindow::askLevel()
             level = sampleentry::randomLevel();
         }
         // The run codes the level the field shows, not the one typed: the narrations quote the field.
-        Session.setSampleText(sampleentry::normalisedText(level));
-        const double u = sampleentry::readLevel(Session.sampleText()).value_or(0.0);
-        drawSampleLevel(u);
-        Session.run().start(u);
+        m_session.setSampleText(sampleentry::normalisedText(level));
+        m_session.startRun(sampleentry::readLevel(m_session.sampleText()).value_or(0.0));
         return;
     }
 }
 
 void LabWindow::beginRun()
 {
-    Label2->setText(amplitudeplot::verticalCaption());
-    Label2->adjustSize();
+    plotSideCaption->setText(amplitudeplot::verticalCaption());
+    plotSideCaption->adjustSize();
     askLevel();
-    amplitudeplot::drawStatic(Image1->canvas());
 }
 
 void LabWindow::offerLevel(double level)
 {
-    Session.setSampleText(sampleentry::normalisedText(level));
-}
-
-void LabWindow::drawSampleLevel(double u)
-{
-    amplitudeplot::drawSampleLine(Image1->canvas(), u);
-}
-
-void LabWindow::nextCodingStep()
-{
-    Coding->nextStep();
-}
-
-void LabWindow::nextSchemeStep()
-{
-    Scheme->steps().nextStep();
+    m_session.setSampleText(sampleentry::normalisedText(level));
 }
 
 // Both walkthroughs end with it: the tabs give way to a wide narration box.
 void LabWindow::showErrorAnalysis()
 {
-    TabControl1->hide();
+    tabs->hide();
     narrationbox::setTextAtWidth(
-        Memo1, kWideMemoWidth,
-        erroranalysis::lines(Session.run().result(), Session.run().sample(), Session.sampleText())
+        narrationBox, kWideNarrationWidth,
+        erroranalysis::lines(m_session.run().result(), m_session.run().sample(), m_session.sampleText())
             .join(QLatin1Char('\n')));
 }

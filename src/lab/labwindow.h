@@ -1,9 +1,14 @@
 #pragma once
 
 #include "coder/labsession.h"
+#include "coder/walkthrough.h"
 #include "toolkit/form.h"
 #include "toolkit/msgbox.h"
 
+#include <array>
+#include <memory>
+
+class CodingView;
 class CodingWalkthrough;
 class PictureBox;
 class QFrame;
@@ -19,7 +24,19 @@ class ReferenceTableWindow;
 
 // The lab-work window: the sample, the code word as it forms, the narration box, the step button,
 // and the two walkthroughs of one coding run: the amplitude plot ("Кодирование") and the coder's
-// block diagram ("Схема "). It owns the run that both walkthroughs show.
+// block diagram ("Схема ").
+//
+// A run's journey: opening the window (or "&Повторить", or the end of a run) restarts the session
+// and asks the level; the session starts its run over the level the field shows. Each click of
+// "&Дальше" goes to the walkthrough of the session's tab (CodingWalkthrough or SchemeSteps, both a
+// coder::Walkthrough), which performs its half of a clock cycle through the session and sets its
+// step there. The session raises changed(), and this window shows the sample, the code word and
+// the tab's pages from it; the walkthrough then makes its frame from the session alone (the
+// narration's lines, the plots' marks, the register display's digits, the scheme's cues) and thin
+// views draw it: CodingView into the narration box and both plots, the scheme tab onto the diagram,
+// its labels and the box. Nothing is read back from a control. The walkthrough's signals bring the rest here:
+// the segment found marks the table of reference signals, the error analysis widens the narration box over
+// the hidden tabs, and the run's end starts the next run.
 class LabWindow : public Form
 {
     Q_OBJECT
@@ -30,67 +47,59 @@ public:
     explicit LabWindow(QWidget *parent = nullptr);
     ~LabWindow() override;
 
-    // Controls.
-    QLabel *Label68 = nullptr;          // "Заданный отсчет:"
-    QLineEdit *Edit1 = nullptr;         // shows the session's sample text
-    QLabel *Label62 = nullptr;          // "у.е."
-    QLabel *Label69 = nullptr;          // "Сформированный код:"
-    QLineEdit *Edit2 = nullptr;         // shows the session's code word, "X" for undecided bits
-    QPlainTextEdit *Memo1 = nullptr;    // narration box
-    Shape *hintBalloon = nullptr;       // "Oblachko": the hint balloon
-    QPlainTextEdit *Memo2 = nullptr;    // hint balloon text
-    QPushButton *tableButton = nullptr; // "Tablica": opens the table of reference signals
-    QPushButton *BitBtn1 = nullptr;     // "&Дальше"
-    QPushButton *BitBtn2 = nullptr;     // "&Повторить"
-    QPushButton *BitBtn3 = nullptr;     // "&Меню"
-    QPushButton *BitBtn4 = nullptr;     // "&Выход"
-    TabControl *TabControl1 = nullptr;  // "Кодирование", "Схема "
-    QFrame *Panel1 = nullptr;           // amplitude plot
-    QFrame *Panel2 = nullptr;           // block diagram
-    QFrame *Panel3 = nullptr;           // level-stage plot
-    PictureBox *Image1 = nullptr;       // amplitude plot, 313 x 385
-    PictureBox *Image4 = nullptr;       // level-stage plot, 311 x 385
-    QLabel *Label2 = nullptr;           // the plot's vertical caption
-    QTimer *Timer0 = nullptr;           // signal animations
-    QTimer *Timer1 = nullptr;
-    QTimer *Timer2 = nullptr;
-    QTimer *Timer3 = nullptr;
-    QTimer *Timer4 = nullptr;
-    QTimer *Timer5 = nullptr;
+    // Controls, each with the objectName tools and tests find it by.
+    QLabel *sampleCaption = nullptr;           // "Label68": "Заданный отсчет:"
+    QLineEdit *sampleField = nullptr;          // "Edit1": the session's sample text
+    QLabel *unitCaption = nullptr;             // "Label62": "у.е."
+    QLabel *codeWordCaption = nullptr;         // "Label69": "Сформированный код:"
+    QLineEdit *codeWordField = nullptr;        // "Edit2": the session's code word, "X" for undecided bits
+    QPlainTextEdit *narrationBox = nullptr;    // "Memo1"
+    Shape *hintBalloon = nullptr;              // "Oblachko": the hint balloon
+    QPlainTextEdit *balloonText = nullptr;     // "Memo2": the hint balloon's text
+    QPushButton *tableButton = nullptr;        // "Tablica": opens the table of reference signals
+    QPushButton *nextButton = nullptr;         // "BitBtn1": "&Дальше"
+    QPushButton *repeatButton = nullptr;       // "BitBtn2": "&Повторить"
+    QPushButton *menuButton = nullptr;         // "BitBtn3": "&Меню"
+    QPushButton *exitButton = nullptr;         // "BitBtn4": "&Выход"
+    TabControl *tabs = nullptr;                // "TabControl1": "Кодирование", "Схема "
+    QFrame *plotPanel = nullptr;               // "Panel1": the amplitude plot's page
+    QFrame *schemePanel = nullptr;             // "Panel2": the block diagram's page
+    QFrame *levelPanel = nullptr;              // "Panel3": the level stage's page
+    PictureBox *plot = nullptr;                // "Image1": the amplitude plot, 313 x 385
+    PictureBox *levelPlot = nullptr;           // "Image4": the level stage's plot, 311 x 385
+    QLabel *plotSideCaption = nullptr;         // "Label2": the plot's vertical caption
+    std::array<QTimer *, 6> animationTimers{}; // "Timer0".."Timer5": the scheme's signal animations
 
     // The narration box's width beside the tabs, and across the window while the tabs are hidden
     // for the error analysis.
-    static constexpr int kNarrowMemoWidth = 225;
-    static constexpr int kWideMemoWidth = 562;
+    static constexpr int kNarrowNarrationWidth = 225;
+    static constexpr int kWideNarrationWidth = 562;
 
-    // The sample, the coding run both tabs tell, the code word so far, the walkthroughs' steps and
-    // the tab shown: the controls show it and both walkthroughs write it.
-    coder::LabSession Session;
+    // The sample, the coding run both tabs tell and the walkthroughs' steps: the controls show it
+    // and both walkthroughs write it.
+    coder::LabSession &session() { return m_session; }
     // The coding tab's walkthrough.
-    CodingWalkthrough *Coding = nullptr;
+    CodingWalkthrough &codingWalkthrough() { return *m_coding; }
     // The scheme tab's diagram, register display, walkthrough and animations.
-    SchemeTab *Scheme = nullptr;
+    SchemeTab &schemeTab() { return *m_scheme; }
     // The table of reference signals, which this window opens and marks.
-    ReferenceTableWindow *Table = nullptr;
     void setTable(ReferenceTableWindow *table);
 
     // Handlers.
     void installBlockHints();
     void startNewRun();
-    void TabControl1Change();
+    void onTabChanged();
     void openReferenceTable();
     void referenceTableClosed();
-    void BitBtn3Click();
-    void BitBtn4Click();
-    void Edit1DblClick();
+    void onMenuClicked();
+    void onExitClicked();
+    void onSampleFieldClicked();
     void askLevel();
     void beginRun();
-    void drawSampleLevel(double u);
     // The level the next run's input box offers, as the level field shows it.
     void offerLevel(double level);
-    // "&Дальше" on the coding tab and on the scheme tab; BitBtn1 runs the one of the session's tab.
-    void nextCodingStep();
-    void nextSchemeStep();
+    // The walkthrough of the session's tab, which "&Дальше" steps.
+    coder::Walkthrough &shownWalkthrough();
     // The result's error analysis, shared by both narrations.
     void showErrorAnalysis();
 
@@ -111,9 +120,14 @@ private:
     void setKeyboardOrder();
     void createTimers();
     void createWalkthroughs();
-    // The coding tab's amplitude plot back in place of the level stage's plot.
-    void leaveLevelStage();
+    // The fields and the panels as the session stands.
+    void showSession();
 
+    coder::LabSession m_session;
+    CodingWalkthrough *m_coding = nullptr;
+    SchemeTab *m_scheme = nullptr;
+    ReferenceTableWindow *m_referenceTable = nullptr;
     bool m_tableOpen = false;      // activation runs referenceTableClosed instead of startNewRun
     msgbox::ReadyInput m_levelBox; // asks for the sample's level
+    std::unique_ptr<CodingView> m_codingView;
 };

@@ -124,17 +124,17 @@ ReferenceTableWindow::ReferenceTableWindow(QWidget *parent)
     makeBox(this, "Memo7", {349, 56, 41, 169}, column({}, additional(8)));
     makeBox(this, "Memo8", {389, 36, 89, 189}, column({QStringLiteral("коррекции")}, correction));
 
-    Panel1 = makeMarker(this, "Panel1", kSegment0Top);
-    Panel2 = makeMarker(this, "Panel2", kSegment0Top + kLineHeight);
+    upperMarker = makeMarker(this, "Panel1", kSegment0Top);
+    lowerMarker = makeMarker(this, "Panel2", kSegment0Top + kLineHeight);
 
-    Button1 = new QPushButton(QStringLiteral("&Выход"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setGeometry(448, 256, 121, 33);
-    Button1->setFont(fonts::sans(13, true));
-    connect(Button1, &QPushButton::clicked, this, &ReferenceTableWindow::Button1Click);
+    exitButton = new QPushButton(QStringLiteral("&Выход"), this);
+    exitButton->setObjectName(QStringLiteral("Button1"));
+    exitButton->setGeometry(448, 256, 121, 33);
+    exitButton->setFont(fonts::sans(13, true));
+    connect(exitButton, &QPushButton::clicked, this, &ReferenceTableWindow::onExitClicked);
 }
 
-void ReferenceTableWindow::Button1Click()
+void ReferenceTableWindow::onExitClicked()
 {
     close();
 }
@@ -142,16 +142,16 @@ void ReferenceTableWindow::Button1Click()
 void ReferenceTableWindow::markSegment(int s)
 {
     const int top = kSegment0Top - kLineHeight * s;
-    Panel1->move(kMarkerLeft, top);
-    Panel2->move(kMarkerLeft, top + kLineHeight);
-    Panel1->show();
-    Panel2->show();
+    upperMarker->move(kMarkerLeft, top);
+    lowerMarker->move(kMarkerLeft, top + kLineHeight);
+    upperMarker->show();
+    lowerMarker->show();
 }
 
 void ReferenceTableWindow::unmark()
 {
-    Panel1->hide();
-    Panel2->hide();
+    upperMarker->hide();
+    lowerMarker->hide();
 }
 
 void ReferenceTableWindow::showEvent(QShowEvent *event)

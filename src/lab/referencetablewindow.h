@@ -17,11 +17,11 @@ public:
 
     explicit ReferenceTableWindow(QWidget *parent = nullptr);
 
-    QFrame *Panel1 = nullptr;       // red marker line above the sample's segment
-    QFrame *Panel2 = nullptr;       // red marker line below it
-    QPushButton *Button1 = nullptr; // "&Выход"
+    QFrame *upperMarker = nullptr;     // red marker line above the sample's segment
+    QFrame *lowerMarker = nullptr;     // red marker line below it
+    QPushButton *exitButton = nullptr; // "&Выход"
 
-    void Button1Click();
+    void onExitClicked();
     // Frames segment s (0..7) with the marker lines.
     void markSegment(int s);
     void unmark();

@@ -70,7 +70,7 @@ QStringList signLines(const QString &levelText, double sample)
     return lines;
 }
 
-QStringList segmentCycleLines(int cycle, const QString &levelText, double sample, int reference)
+QStringList segmentCycleLines(int cycle, const QString &levelText, double sample, int reference, int digit)
 {
     static const char *const ordinals[] = {"  Во втором", "  В третьем", "  В четвертом"};
     QStringList lines;
@@ -81,10 +81,9 @@ QStringList segmentCycleLines(int cycle, const QString &levelText, double sample
                  QStringLiteral(
                      " такте происходит сравнение значений отсчета Uотсчета и эталонного сигнала Uэс");
     lines << comparisonLine(levelText, sample, reference);
-    const int d = coder::decidedDigit(coder::weigh(sample, reference, false));
-    lines << QStringLiteral("  Эталонный сигнал ") + (d ? QStringLiteral("не ") : QString()) +
+    lines << QStringLiteral("  Эталонный сигнал ") + (digit ? QStringLiteral("не ") : QString()) +
                  QStringLiteral("превысил уровень отсчета, и в разряде Р") + QString::number(cycle + 1) +
-                 QStringLiteral(" записывается ") + digit(d);
+                 QStringLiteral(" записывается ") + narration::digit(digit);
     return lines;
 }
 

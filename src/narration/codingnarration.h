@@ -25,8 +25,8 @@ int signBit(double sample);
 QStringList signLines(const QString &levelText, double sample);
 
 // Steps 3..5. cycle = 1..3 (one less than the clock cycle's number), reference = the trial value the
-// expander gave for it. The decided digit follows from coder::weigh().
-QStringList segmentCycleLines(int cycle, const QString &levelText, double sample, int reference);
+// expander gave for it, digit = what the run decided.
+QStringList segmentCycleLines(int cycle, const QString &levelText, double sample, int reference, int digit);
 
 // Step 6, from the register once P1..P4 are decided.
 QStringList segmentSummaryLines(const CoderModel &model);

@@ -15,7 +15,7 @@ namespace schemenarration
 
 QStringList introduction();
 QStringList storage();
-// First line replaces the narration, the second is added to it.
+// The sign trial: both lines replace the narration.
 QStringList signTrial();
 
 // "  Во втором" .. "  В восьмом" for bit k = 2..8.

@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstddef>
+#include <variant>
 
 class Canvas;
 
@@ -186,7 +187,12 @@ constexpr int ColumnDesignTop = 323;
 constexpr int RegisterLabelWidth = 8;
 constexpr int RegisterLabelHeight = 13;
 
-// The invisible hot spots that carry the hint codes of the blocks and wires.
+// The wires a hint tells about: the register's output of P1, those of P2..P4 and of P5..P8, and
+// the comparator's feedback into the register.
+enum class Wire { SignBit, SegmentBits, LevelBits, Feedback };
+
+// The invisible hot spots over the blocks and wires. Each carries the hint code the program has
+// always given it (what the pointer's hint reports) and what it tells about.
 struct HintArea {
     const char *name;
     int left;
@@ -194,21 +200,22 @@ struct HintArea {
     int width;
     int height;
     const char *hint;
+    std::variant<Block, Wire> subject;
 };
 inline const std::array<HintArea, 13> HintAreas{{
-    {"Label34", 25, 15, 30, 30, "ZU"},
-    {"Label35", 185, 15, 40, 30, "Komporator"},
-    {"Label36", 25, 75, 70, 30, "A-FES"},
-    {"Label37", 115, 75, 70, 30, "B-FES"},
-    {"Label38", 25, 135, 160, 30, "LV FES"},
-    {"Label39", 55, 195, 130, 30, "Ekspander"},
-    {"Label40", 225, 235, 30, 90, "Preobrazovatel"},
-    {"Label41", 25, 335, 160, 30, "CR"},
-    {"Label63", 32, 167, 17, 166, "1P"},
-    {"Label64", 64, 227, 44, 106, "2P-4P"},
-    {"Label65", 120, 227, 58, 106, "5P-8P"},
-    {"Label66", 200, 47, 13, 310, "OS"},
-    {"Label67", 186, 344, 27, 13, "OS"},
+    {"Label34", 25, 15, 30, 30, "ZU", Block::Storage},
+    {"Label35", 185, 15, 40, 30, "Komporator", Block::Comparator},
+    {"Label36", 25, 75, 70, 30, "A-FES", Block::PositiveShaper},
+    {"Label37", 115, 75, 70, 30, "B-FES", Block::NegativeShaper},
+    {"Label38", 25, 135, 160, 30, "LV FES", Block::SelectionLogic},
+    {"Label39", 55, 195, 130, 30, "Ekspander", Block::Expander},
+    {"Label40", 225, 235, 30, 90, "Preobrazovatel", Block::Shaper},
+    {"Label41", 25, 335, 160, 30, "CR", Block::Register},
+    {"Label63", 32, 167, 17, 166, "1P", Wire::SignBit},
+    {"Label64", 64, 227, 44, 106, "2P-4P", Wire::SegmentBits},
+    {"Label65", 120, 227, 58, 106, "5P-8P", Wire::LevelBits},
+    {"Label66", 200, 47, 13, 310, "OS", Wire::Feedback},
+    {"Label67", 186, 344, 27, 13, "OS", Wire::Feedback},
 }};
 
 // Draws `count` vertical arrows with the canvas's current pen and brush.

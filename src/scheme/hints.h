@@ -1,9 +1,10 @@
 #pragma once
 
+#include "scheme/diagram.h"
 #include "toolkit/palette.h"
 
 // What the balloon of the scheme tab says about each block and wire, and where
-// its pointer goes. Pure data from the hint code; no widgets.
+// its pointer goes. Pure data; no widgets.
 
 #include <QColor>
 #include <QPoint>
@@ -23,9 +24,11 @@ struct BlockHint {
     QPolygon marker;        // notched arrowhead over the register wires, or empty
 };
 
-// Looks the hint up by its first character, so codes may carry a readable tail:
-// "OS" of both feedback areas share one row.
-BlockHint blockHint(const QString &hint);
+BlockHint blockHint(diagram::Block block);
+BlockHint wireHint(diagram::Wire wire);
+// The hint of the area whose hint code this is (diagram::HintAreas); both feedback areas carry the
+// same code. Nothing for any other text.
+BlockHint blockHint(const QString &code);
 
 // The pointer triangle from the balloon's inside to the target: once in the lab
 // window's client coordinates, once in the diagram panel's (the same triangle,

@@ -41,12 +41,12 @@ SchemeAnimations::SchemeAnimations(SchemeView &view, const SchemeScene &scene, c
     for (QTimer *timer : m_timers)
         timer->setInterval(kAnimationPeriodMs);
     m_timers[3]->setInterval(kSelectionFirstPhase);
-    connect(m_timers[0], &QTimer::timeout, this, &SchemeAnimations::Timer0Timer);
-    connect(m_timers[1], &QTimer::timeout, this, &SchemeAnimations::Timer1Timer);
-    connect(m_timers[2], &QTimer::timeout, this, &SchemeAnimations::Timer2Timer);
-    connect(m_timers[3], &QTimer::timeout, this, &SchemeAnimations::Timer3Timer);
-    connect(m_timers[4], &QTimer::timeout, this, &SchemeAnimations::Timer4Timer);
-    connect(m_timers[5], &QTimer::timeout, this, &SchemeAnimations::Timer5Timer);
+    connect(m_timers[0], &QTimer::timeout, this, &SchemeAnimations::onSampleTick);
+    connect(m_timers[1], &QTimer::timeout, this, &SchemeAnimations::onRegisterTick);
+    connect(m_timers[2], &QTimer::timeout, this, &SchemeAnimations::onExpanderTick);
+    connect(m_timers[3], &QTimer::timeout, this, &SchemeAnimations::onSelectionTick);
+    connect(m_timers[4], &QTimer::timeout, this, &SchemeAnimations::onReferenceTick);
+    connect(m_timers[5], &QTimer::timeout, this, &SchemeAnimations::onOutputTick);
 }
 
 void SchemeAnimations::enable(int n)
@@ -68,7 +68,7 @@ void SchemeAnimations::stop(int n)
 }
 
 // The sample from ЗУ to the comparator.
-void SchemeAnimations::Timer0Timer()
+void SchemeAnimations::onSampleTick()
 {
     if (m_scene.isLit(Block::Storage)) {
         m_view.sampleValue()->show();
@@ -83,7 +83,7 @@ void SchemeAnimations::Timer0Timer()
 
 // The register bits: every column label up its output wire, every branch label along its tap
 // line to Ф once its column label has passed the tap.
-void SchemeAnimations::Timer1Timer()
+void SchemeAnimations::onRegisterTick()
 {
     if (m_scene.isLit(Block::Register)) {
         for (int k = 1; k <= 8; ++k)
@@ -108,7 +108,7 @@ void SchemeAnimations::Timer1Timer()
 }
 
 // The active expander outputs turn red.
-void SchemeAnimations::Timer2Timer()
+void SchemeAnimations::onExpanderTick()
 {
     m_view.diagram().pen.color = diagram::Red;
     const auto &h = m_run.model().ExpanderCode;
@@ -121,7 +121,7 @@ void SchemeAnimations::Timer2Timer()
 }
 
 // The selection logic lights up, then the active inputs of the selected ФЭС turn red.
-void SchemeAnimations::Timer3Timer()
+void SchemeAnimations::onSelectionTick()
 {
     QTimer *timer = m_timers[3];
     if (!m_selectionSecondTick) {
@@ -144,7 +144,7 @@ void SchemeAnimations::Timer3Timer()
 }
 
 // The reference signal from the selected ФЭС up and along to the comparator.
-void SchemeAnimations::Timer4Timer()
+void SchemeAnimations::onReferenceTick()
 {
     const Block fes = diagram::selectedShaper(m_referenceP1);
     if (m_scene.isLit(fes)) {
@@ -164,7 +164,7 @@ void SchemeAnimations::Timer4Timer()
 }
 
 // The comparator's output down the feedback wire into the register.
-void SchemeAnimations::Timer5Timer()
+void SchemeAnimations::onOutputTick()
 {
     if (m_scene.isLit(Block::Comparator)) {
         m_view.moveOutput(diagram::ComparatorOutputStart);

@@ -35,12 +35,13 @@ public:
     void sendReference(int p1);
     void stop(int n);
 
-    void Timer0Timer();
-    void Timer1Timer();
-    void Timer2Timer();
-    void Timer3Timer();
-    void Timer4Timer();
-    void Timer5Timer();
+    // One tick of each animation: the timeouts of Timer0..Timer5.
+    void onSampleTick();
+    void onRegisterTick();
+    void onExpanderTick();
+    void onSelectionTick();
+    void onReferenceTick();
+    void onOutputTick();
 
 private:
     SchemeView &m_view;

@@ -3,52 +3,41 @@
 #include "coder/codingrun.h"
 #include "coder/labsession.h"
 #include "narration/schemenarration.h"
-#include "scheme/schemeanimations.h"
-#include "scheme/schemeview.h"
-#include "toolkit/canvas.h"
-#include "toolkit/narrationbox.h"
-
-#include <QLabel>
-#include <QPlainTextEdit>
 
 namespace
 {
 
 using diagram::Block;
 
-// The animations by their timers' numbers.
-enum Animation {
-    SampleTravel,
-    RegisterTravel,
-    ExpanderOutputs,
-    SelectionLogic,
-    ReferenceTravel,
-    OutputTravel
-};
-
-void setStyle(QLabel *label, bool underline, bool strikeOut)
-{
-    QFont font = label->font();
-    font.setBold(true);
-    font.setUnderline(underline);
-    font.setStrikeOut(strikeOut);
-    label->setFont(font);
-}
+// The six steps of a clock cycle, counted from its reference step.
+enum Phase { ReferencePhase, ComparatorPhase, DecisionPhase, NextBitPhase, ExpanderPhase, SelectionPhase };
 
 // Steps of the run after the clock cycles: the last decision presses on to the completion.
+constexpr int kIntroductionStep = 1;
+constexpr int kStorageStep = 2;
+constexpr int kSignTrialStep = 3;
 constexpr int kFirstCycleStep = 6;
+constexpr int kFirstComparatorStep = 7;
 constexpr int kLastCycleStep = 50;
 constexpr int kCompletionStep = 51;
 constexpr int kResultStep = 52;
 constexpr int kErrorAnalysisStep = 53;
 constexpr int kRestartStep = 54;
 
+constexpr int phaseOf(int step)
+{
+    return (step - kFirstCycleStep) % 6;
+}
+
+QString digitText(int digit)
+{
+    return digit ? QStringLiteral("1") : QStringLiteral("0");
+}
+
 } // namespace
 
-SchemeSteps::SchemeSteps(coder::LabSession &session, SchemeView &view, SchemeAnimations &animations,
-                         const SchemeControls &controls, QObject *parent)
-    : QObject(parent), m_session(session), m_run(session.run()), m_view(view), m_animations(animations),
-      m_c(controls)
+SchemeSteps::SchemeSteps(coder::LabSession &session, QObject *parent)
+    : Walkthrough(parent), m_session(session), m_run(session.run())
 {
 }
 
@@ -60,209 +49,220 @@ int SchemeSteps::step() const
 void SchemeSteps::reset()
 {
     m_session.setSchemeStep(0);
+    emit stepped();
 }
 
 void SchemeSteps::nextStep()
 {
-    const int step = m_session.schemeStep() + 1;
-    m_session.setSchemeStep(step);
-    if (step == 1)
-        introductionStep();
-    else if (step == 2)
-        storageStep();
-    else if (step == 3)
-        signTrialStep();
-    else if (step >= kFirstCycleStep && step <= kLastCycleStep)
-        cycleStep((step - kFirstCycleStep) % 6);
-    else if (step == kCompletionStep)
-        completionStep();
-    else if (step == kResultStep)
-        resultStep();
-    else if (step == kErrorAnalysisStep)
+    advance();
+    emit stepped();
+    const int step = m_session.schemeStep();
+    if (step == kErrorAnalysisStep)
         emit errorAnalysisRequested();
     else if (step == kRestartStep)
         emit restartRequested();
 }
 
-// From the reference step of P1 on, every bit repeats the same cycle of six step numbers.
-void SchemeSteps::cycleStep(int phase)
+// "&Дальше" runs this walkthrough only while its tab is shown, and the window is disabled only
+// while the table of reference signals stands over it, when no step can run; so a step taken
+// together with the one before is what a click would have done.
+void SchemeSteps::advance()
 {
-    switch (phase) {
-    case 0:
-        referenceStep();
+    const int step = m_session.schemeStep() + 1;
+    m_session.setSchemeStep(step);
+    if (step == kSignTrialStep) {
+        m_session.beginCycle();
+        m_session.setSchemeStep(kFirstCycleStep - 1);
+        return;
+    }
+    if (step < kFirstCycleStep || step > kLastCycleStep)
+        return;
+    switch (phaseOf(step)) {
+    case DecisionPhase: {
+        const int k = m_run.cycle();
+        m_session.decide();
+        if (k == 4)
+            emit segmentFound(m_run.segment());
+        // The last decision is seen together with the completion.
+        if (k == 8)
+            m_session.setSchemeStep(kCompletionStep);
         break;
-    case 1:
-        comparatorStep();
+    }
+    case NextBitPhase:
+        // The trial bit goes into the register now; the expander reads it in the next step, so an
+        // animation still under way meanwhile finds the reference of the bits before it.
+        m_session.setTrialBit();
         break;
-    case 2:
-        decisionStep();
-        break;
-    case 3:
-        nextBitStep();
-        break;
-    case 4:
-        expanderStep();
+    case ExpanderPhase:
+        m_session.readTrialBit();
+        // Seen together with the selection logic's step.
+        advance();
         break;
     default:
-        selectionLogicStep();
         break;
     }
 }
 
-// "&Дальше" runs this walkthrough only while its tab is shown, and the window is disabled only
-// while the table of reference signals stands over it, when no step can run; so the next step is
-// what a click would have done.
-void SchemeSteps::takeNextStepToo()
+SchemeFrame SchemeSteps::frame() const
 {
-    nextStep();
+    return {narration(), registerDigits(), comparatorOutput(), m_session.sampleText(), cues()};
 }
 
-void SchemeSteps::setComparatorOutput(const QString &caption)
+std::optional<coder::Narration> SchemeSteps::narration() const
 {
-    QLabel *output = m_view.comparatorOutput();
-    output->setText(caption);
-    output->adjustSize();
-}
-
-void SchemeSteps::setRegisterDigit(int k, const QString &digit)
-{
-    m_view.column(k)->setText(digit);
-    m_view.branch(k)->setText(digit);
-}
-
-void SchemeSteps::introductionStep()
-{
-    m_c.narration->show();
-    narrationbox::setLines(m_c.narration, schemenarration::introduction());
-}
-
-void SchemeSteps::storageStep()
-{
-    m_view.sampleValue()->setText(m_session.sampleText());
-    m_view.pamCaption()->show();
-    m_view.highlightBlock(Block::Storage);
-    m_c.narration->show();
-    narrationbox::setLines(m_c.narration, schemenarration::storage());
-    m_animations.enable(SampleTravel);
-}
-
-void SchemeSteps::signTrialStep()
-{
-    m_view.highlightBlock(Block::Register);
-    m_run.beginCycle();
-    narrationbox::setLines(m_c.narration, schemenarration::signTrial());
-    m_session.setSchemeStep(5);
-    m_session.setCodeDigit(1, 1);
-    m_animations.enable(RegisterTravel);
-}
-
-void SchemeSteps::nextBitStep()
-{
-    m_view.highlightBlock(Block::Register);
-    // The trial bit shows in the register now; the expander reads it in the next step.
-    const int k = m_run.cycle() + 1;
-    m_session.setCodeDigit(k, 1);
-    m_view.comparatorOutput()->hide();
-    narrationbox::setLines(m_c.narration, schemenarration::nextBit(k));
-    for (int bit = 1; bit <= 7; ++bit) {
-        setStyle(m_view.column(bit), false, false);
-        setStyle(m_view.branch(bit), false, false);
+    const int step = m_session.schemeStep();
+    if (step == kIntroductionStep)
+        return coder::Narration{schemenarration::introduction(), {}, true};
+    if (step == kStorageStep)
+        return coder::Narration{schemenarration::storage(), {}, true};
+    // The sign cycle's reference step goes on with what its trial said.
+    // The sign trial's step counts as the two steps the sign cycle does without.
+    if (step >= kSignTrialStep && step < kFirstCycleStep)
+        return coder::Narration{schemenarration::signTrial(), {}};
+    if (step == kFirstCycleStep)
+        return coder::Narration{schemenarration::signTrial(), {}, false, true};
+    if (step > kFirstCycleStep && step <= kLastCycleStep)
+        return cycleNarration(phaseOf(step));
+    if (step == kCompletionStep) {
+        std::optional<coder::Narration> told = cycleNarration(DecisionPhase);
+        told->added << schemenarration::completion();
+        return told;
     }
-    // The comparator took the previous cycle's trial 1 off; its digits catch up now.
-    if (m_run.lastCycle().digit == 0)
-        setRegisterDigit(k - 1, QStringLiteral("0"));
-    m_view.homeRegisterLabels();
-    setRegisterDigit(k, QStringLiteral("1"));
-    m_animations.enable(RegisterTravel);
+    if (step == kResultStep)
+        return coder::Narration{
+            schemenarration::result(m_session.sampleText(), m_run.result().codeWord(), m_run.segment()), {}};
+    return std::nullopt;
 }
 
-void SchemeSteps::expanderStep()
-{
-    m_view.highlightBlock(Block::Expander);
-    m_run.beginCycle();
-    narrationbox::setLines(m_c.narration,
-                           {schemenarration::expander(m_run.cycle(), m_run.segment(), m_run.reference())});
-    m_animations.enable(ExpanderOutputs);
-    takeNextStepToo();
-}
-
-void SchemeSteps::selectionLogicStep()
-{
-    m_animations.enable(SelectionLogic);
-}
-
-void SchemeSteps::referenceStep()
-{
-    // The sign bit as the register holds it chooses the shaper; in the sign cycle that is the trial 1.
-    const int p1 = m_run.bit(1);
-    m_view.highlightBlock(diagram::selectedShaper(p1));
-    if (m_session.schemeStep() != kFirstCycleStep)
-        narrationbox::setLines(m_c.narration,
-                               schemenarration::reference(m_run.model().ExpanderCode, m_run.reference()));
-    m_animations.sendReference(p1);
-}
-
-void SchemeSteps::comparatorStep()
-{
-    const bool signCycle = m_run.cycle() == 1;
-    m_view.highlightBlock(Block::Comparator);
-    const coder::Weighing outcome = m_run.trialOutcome();
-    setComparatorOutput(coder::decidedDigit(outcome) ? QStringLiteral("0") : QStringLiteral("1"));
-    const bool magnitudeWording = !signCycle && m_run.bit(1) != 1;
-    narrationbox::setLines(m_c.narration,
-                           schemenarration::comparator(m_run.cycle(), m_session.sampleText(),
-                                                       m_run.reference(), outcome, magnitudeWording));
-    m_animations.enable(OutputTravel);
-}
-
-void SchemeSteps::decisionStep()
+std::optional<coder::Narration> SchemeSteps::cycleNarration(int phase) const
 {
     const int k = m_run.cycle();
-    m_view.highlightBlock(Block::Register);
-    const bool removed = m_run.decide().digit == 0;
-    setStyle(m_view.column(k), !removed, removed);
-    setStyle(m_view.branch(k), !removed, removed);
-    narrationbox::setLines(m_c.narration,
-                           schemenarration::decision(k, removed, m_run.model().RegisterBits, m_run.segment(),
-                                                     m_run.reference(), m_run.quantStep()));
-    m_session.setCodeDigit(k, removed ? 0 : 1);
-    if (k == 4)
-        emit segmentFound(m_run.segment());
-    m_view.referenceValue()->hide();
-    redrawControlWires();
-    m_view.releaseBlock(Block::Register);
-    if (k == 8)
-        takeNextStepToo();
+    switch (phase) {
+    case ReferencePhase:
+        return coder::Narration{schemenarration::reference(m_run.model().ExpanderCode, m_run.reference()),
+                                {}};
+    case ComparatorPhase: {
+        const bool magnitudeWording = k != 1 && m_run.bit(1) != 1;
+        return coder::Narration{schemenarration::comparator(k, m_session.sampleText(), m_run.reference(),
+                                                            m_run.trialOutcome(), magnitudeWording),
+                                {}};
+    }
+    case DecisionPhase:
+        return coder::Narration{schemenarration::decision(k, m_run.bit(k) == 0, m_run.model().RegisterBits,
+                                                          m_run.segment(), m_run.reference(),
+                                                          m_run.quantStep()),
+                                {}};
+    case NextBitPhase:
+        return coder::Narration{schemenarration::nextBit(k), {}};
+    default: // the expander's step, shown together with the selection logic's
+        return coder::Narration{{schemenarration::expander(k, m_run.segment(), m_run.reference())}, {}};
+    }
 }
 
-// Wires that the animations turned red go back to blue; the brush is still the highlight's yellow,
-// so their arrowheads come out yellow.
-void SchemeSteps::redrawControlWires()
+bool SchemeSteps::decisionShown() const
 {
-    m_view.diagram().pen.color = diagram::SchemeColor;
-    for (int i = 1; i <= 11; ++i)
-        m_view.drawArrows(diagram::expanderOutputArrow(i));
-    for (int i = 1; i <= 11; ++i)
-        m_view.drawArrows(diagram::fesInputArrow(i, m_run.bit(1)));
+    return m_run.cycle() >= 1 && !m_run.cycleOpen() && m_session.schemeStep() < kCompletionStep;
 }
 
-void SchemeSteps::completionStep()
+QString SchemeSteps::registerDigits() const
 {
-    narrationbox::addLines(m_c.narration, {schemenarration::completion()});
-    setStyle(m_view.column(8), false, false);
-    setStyle(m_view.branch(8), false, false);
-    if (m_run.lastCycle().digit == 0)
-        setRegisterDigit(8, QStringLiteral("0"));
+    QString digits;
+    for (int bit = 1; bit <= 8; ++bit)
+        digits += digitText(m_run.bit(bit));
+    if (m_run.cycle() == 0)
+        digits[0] = QLatin1Char('1');
+    if (decisionShown())
+        digits[m_run.cycle() - 1] = QLatin1Char('1');
+    return digits;
 }
 
-void SchemeSteps::resultStep()
+std::optional<QString> SchemeSteps::comparatorOutput() const
 {
-    m_view.highlightBlock(Block::Shaper);
-    const QString code = m_run.result().codeWord();
-    narrationbox::setLines(m_c.narration,
-                           schemenarration::result(m_session.sampleText(), code, m_run.segment()));
-    m_animations.stop(OutputTravel);
-    m_view.moveOutput(diagram::CodeWordPlace);
-    setComparatorOutput(code);
-    m_view.releaseBlock(Block::Shaper);
+    const int step = m_session.schemeStep();
+    if (step < kFirstComparatorStep)
+        return std::nullopt;
+    if (step >= kResultStep)
+        return m_run.result().codeWord();
+    const int k = m_run.cycle();
+    if (!m_run.cycleOpen())
+        return digitText(!m_run.bit(k));
+    if (phaseOf(step) == ComparatorPhase)
+        return digitText(!coder::decidedDigit(m_run.trialOutcome()));
+    return digitText(!m_run.bit(k - 1));
+}
+
+namespace
+{
+
+SchemeCue light(diagram::Block block)
+{
+    return {SchemeCue::Kind::Light, block};
+}
+
+SchemeCue release(diagram::Block block)
+{
+    return {SchemeCue::Kind::Release, block};
+}
+
+SchemeCue animate(SchemeAnimation animation)
+{
+    SchemeCue cue{SchemeCue::Kind::Animate};
+    cue.animation = animation;
+    return cue;
+}
+
+SchemeCue cue(SchemeCue::Kind kind, int value = 0, int last = 0)
+{
+    SchemeCue made{kind};
+    made.value = value;
+    made.last = last;
+    return made;
+}
+
+} // namespace
+
+QVector<SchemeCue> SchemeSteps::cues() const
+{
+    using Kind = SchemeCue::Kind;
+    const int step = m_session.schemeStep();
+    if (step == kStorageStep)
+        return {cue(Kind::ShowSample), light(Block::Storage), animate(SchemeAnimation::SampleTravel)};
+    if (step >= kSignTrialStep && step < kFirstCycleStep)
+        return {light(Block::Register), animate(SchemeAnimation::RegisterTravel)};
+    if (step >= kFirstCycleStep && step <= kLastCycleStep)
+        return cycleCues(phaseOf(step));
+    if (step == kCompletionStep)
+        return cycleCues(DecisionPhase) << cue(Kind::ClearMarks, 8, 8);
+    if (step == kResultStep) {
+        SchemeCue stop{Kind::StopAnimation};
+        stop.animation = SchemeAnimation::OutputTravel;
+        return {light(Block::Shaper), stop, cue(Kind::OutputToCodeWord), release(Block::Shaper)};
+    }
+    return {};
+}
+
+QVector<SchemeCue> SchemeSteps::cycleCues(int phase) const
+{
+    using Kind = SchemeCue::Kind;
+    const int p1 = m_run.bit(1);
+    switch (phase) {
+    case ReferencePhase:
+        // The sign bit as the register holds it chooses the shaper; in the sign cycle that is the
+        // trial 1.
+        return {light(diagram::selectedShaper(p1)), cue(Kind::SendReference, p1)};
+    case ComparatorPhase:
+        return {light(Block::Comparator), animate(SchemeAnimation::OutputTravel)};
+    case DecisionPhase: {
+        SchemeCue mark = cue(Kind::MarkDecision, m_run.cycle());
+        mark.removed = m_run.bit(m_run.cycle()) == 0;
+        return {light(Block::Register), mark, cue(Kind::HideReference), cue(Kind::RedrawControlWires, p1),
+                release(Block::Register)};
+    }
+    case NextBitPhase:
+        return {light(Block::Register), cue(Kind::HideOutput), cue(Kind::ClearMarks, 1, 7),
+                cue(Kind::HomeRegister), animate(SchemeAnimation::RegisterTravel)};
+    default: // the expander's step with the selection logic's
+        return {light(Block::Expander), animate(SchemeAnimation::ExpanderOutputs),
+                animate(SchemeAnimation::SelectionLogic)};
+    }
 }

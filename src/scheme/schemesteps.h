@@ -1,12 +1,7 @@
 #pragma once
 
-#include "scheme/schemecontrols.h"
-
-#include <QObject>
-
-class QString;
-class SchemeAnimations;
-class SchemeView;
+#include "coder/walkthrough.h"
+#include "scheme/schemeframe.h"
 
 namespace coder
 {
@@ -17,51 +12,37 @@ class LabSession;
 // The scheme tab's walkthrough of a run: one click of "&Дальше" is one step of the eight clock
 // cycles as the coder's blocks perform them. Each clock cycle repeats six steps: the register sets
 // the trial bit, the expander reads it, the selection logic passes it to the shaper, the shaper
-// sends the reference, the comparator weighs, the register decides. The run performs the cycle;
-// this tells and shows it. The sample, the code word and the step are the session's.
-class SchemeSteps : public QObject
+// sends the reference, the comparator weighs, the register decides. A step performs its half of the
+// cycle through the session; frame() tells what the step shows and does, from the session's run
+// and step alone, and the tab draws it. No widget is reached from here.
+class SchemeSteps : public coder::Walkthrough
 {
     Q_OBJECT
 public:
-    SchemeSteps(coder::LabSession &session, SchemeView &view, SchemeAnimations &animations,
-                const SchemeControls &controls, QObject *parent = nullptr);
+    explicit SchemeSteps(coder::LabSession &session, QObject *parent = nullptr);
 
     // Steps taken in this run: 0 before the first click, up to 54 at the end. The sign cycle has no
     // trial-bit, expander and selection-logic steps, so 4 and 5 are skipped.
-    int step() const;
-    void reset();
-    // "&Дальше".
-    void nextStep();
+    int step() const override;
+    void reset() override;
+    void nextStep() override;
 
-signals:
-    // The segment is known (P1..P4 decided).
-    void segmentFound(int segment);
-    void errorAnalysisRequested();
-    // The run is over; the window starts a new one.
-    void restartRequested();
+    SchemeFrame frame() const;
 
 private:
-    void introductionStep();
-    void storageStep();
-    void signTrialStep();
-    void nextBitStep();
-    void expanderStep();
-    void selectionLogicStep();
-    void referenceStep();
-    void comparatorStep();
-    void decisionStep();
-    void completionStep();
-    void resultStep();
-    void cycleStep(int phase);
-    // Takes the next step at once from inside a step, so the student sees two steps as one.
-    void takeNextStepToo();
-    void setComparatorOutput(const QString &caption);
-    void setRegisterDigit(int k, const QString &digit);
-    void redrawControlWires();
+    // One step on; a step that the student sees together with the next one takes that one too.
+    void advance();
+
+    std::optional<coder::Narration> narration() const;
+    std::optional<coder::Narration> cycleNarration(int phase) const;
+    QString registerDigits() const;
+    std::optional<QString> comparatorOutput() const;
+    QVector<SchemeCue> cues() const;
+    QVector<SchemeCue> cycleCues(int phase) const;
+    // The register's last decision is still shown as it was weighed: the next bit's step has not
+    // come yet.
+    bool decisionShown() const;
 
     coder::LabSession &m_session;
-    coder::CodingRun &m_run;
-    SchemeView &m_view;
-    SchemeAnimations &m_animations;
-    SchemeControls m_c;
+    const coder::CodingRun &m_run;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scheme/schemecontrols.h"
+#include "scheme/schemeframe.h"
 #include "scheme/schemescene.h"
 
 #include <QObject>
@@ -15,7 +16,8 @@ class LabSession;
 }
 
 // The scheme tab of the lab-work window: its picture, its walkthrough and its animations over the
-// session the window lends it. It asks the window, by signals, for what only the window can do.
+// session the window lends it. Its walkthrough asks the window, by signals, for what only the window
+// can do.
 class SchemeTab : public QObject
 {
     Q_OBJECT
@@ -30,12 +32,12 @@ public:
     // A new run: the diagram painted over, the register display back at its start, step 0.
     void newRun();
 
-signals:
-    void segmentFound(int segment);
-    void errorAnalysisRequested();
-    void restartRequested();
-
 private:
+    // What the walkthrough's step shows and does: its cues played in order, then what stands still
+    // drawn.
+    void show(const SchemeFrame &frame);
+    void play(const SchemeCue &cue, const SchemeFrame &frame);
+
     SchemeScene m_scene;
     SchemeView *m_view = nullptr;
     SchemeAnimations *m_animations = nullptr;

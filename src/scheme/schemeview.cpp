@@ -167,10 +167,14 @@ void SchemeView::drawArrows(const diagram::ArrowsV &arrows)
     diagram::drawArrowsV(m_image->canvas(), arrows);
 }
 
+// The brush is left as the fill sets it whether or not the block changes: what is drawn next with
+// it (the control wires' arrowheads after a decision) comes out in the highlight's yellow.
 void SchemeView::highlightBlock(diagram::Block block)
 {
     Canvas &canvas = m_image->canvas();
     canvas.brush = {diagram::HighlightColor, false};
+    if (m_scene.isLit(block))
+        return;
     const QPoint p = diagram::fillPoint(block);
     canvas.floodFill(p.x(), p.y(), diagram::SchemeColor);
     m_scene.setLit(block, true);
@@ -180,6 +184,8 @@ void SchemeView::releaseBlock(diagram::Block block)
 {
     Canvas &canvas = m_image->canvas();
     canvas.brush = {diagram::SchemeColor, false};
+    if (!m_scene.isLit(block))
+        return;
     const QPoint p = diagram::fillPoint(block);
     canvas.floodFill(p.x(), p.y(), diagram::HighlightColor);
     m_scene.setLit(block, false);
@@ -236,11 +242,72 @@ void SchemeView::resetRegisterDisplay()
     m_reference->hide();
     m_output->hide();
     moveSample({diagram::SampleStartLeft, m_scene.sample.y()});
+}
+
+void SchemeView::showRegisterDigits(const QString &digits)
+{
     for (int k = 1; k <= 8; ++k) {
-        const QString digit = k == 1 ? QStringLiteral("1") : QStringLiteral("0");
+        const QString digit = digits.mid(k - 1, 1);
         column(k)->setText(digit);
         branch(k)->setText(digit);
     }
+}
+
+namespace
+{
+
+void setDecisionStyle(QLabel *label, bool underline, bool strikeOut)
+{
+    QFont font = label->font();
+    font.setBold(true);
+    font.setUnderline(underline);
+    font.setStrikeOut(strikeOut);
+    label->setFont(font);
+}
+
+} // namespace
+
+void SchemeView::markDecision(int k, bool removed)
+{
+    setDecisionStyle(column(k), !removed, removed);
+    setDecisionStyle(branch(k), !removed, removed);
+}
+
+void SchemeView::clearDecisionMarks(int first, int last)
+{
+    for (int k = first; k <= last; ++k) {
+        setDecisionStyle(column(k), false, false);
+        setDecisionStyle(branch(k), false, false);
+    }
+}
+
+// The brush is still the highlight's yellow, so the arrowheads come out yellow.
+void SchemeView::redrawControlWires(int p1)
+{
+    diagram().pen.color = diagram::SchemeColor;
+    for (int i = 1; i <= 11; ++i)
+        drawArrows(diagram::expanderOutputArrow(i));
+    for (int i = 1; i <= 11; ++i)
+        drawArrows(diagram::fesInputArrow(i, p1));
+}
+
+void SchemeView::draw(const SchemeFrame &frame)
+{
+    if (frame.narration) {
+        if (frame.narration->uncover)
+            m_c.narration->show();
+        narrationbox::tell(m_c.narration, frame.narration->lines, frame.narration->added,
+                           frame.narration->continues);
+    }
+    showRegisterDigits(frame.registerDigits);
+    if (frame.comparatorOutput)
+        showComparatorOutput(*frame.comparatorOutput);
+}
+
+void SchemeView::showComparatorOutput(const QString &caption)
+{
+    m_output->setText(caption);
+    m_output->adjustSize();
 }
 
 void SchemeView::showHintBalloon()

@@ -2,6 +2,7 @@
 
 #include "scheme/diagram.h"
 #include "scheme/schemecontrols.h"
+#include "scheme/schemeframe.h"
 #include "scheme/schemescene.h"
 
 #include <QObject>
@@ -30,8 +31,8 @@ public:
     void drawDiagram();
     // Arrows on Image2 with its current pen and brush, as diagram::drawArrowsV draws them.
     void drawArrows(const diagram::ArrowsV &arrows);
-    // Flood-fills a block of Image2 yellow from its fill point, and blue again; a block already lit
-    // (or already blue) stays as it is, as the fill finds no surface of the colour it replaces.
+    // A block lit yellow, and blue again: the scene says whether it is lit, and the picture is
+    // flood-filled from the block's fill point only where that changes.
     void highlightBlock(diagram::Block block);
     void releaseBlock(diagram::Block block);
 
@@ -55,8 +56,22 @@ public:
 
     // Register labels back to their starting places, hidden; captions and styles kept.
     void homeRegisterLabels();
-    // Labels of a new run: travelling values hidden, register reading 1 0000000.
+    // Labels of a new run: travelling values hidden, the sample back at ЗУ.
     void resetRegisterDisplay();
+    // The register display's digits, P1..P8, on both labels of each bit.
+    void showRegisterDigits(const QString &digits);
+    // A decision on bit k marked on its labels: the trial 1 underlined where it stays, struck out
+    // where it is taken off; and the marks of bits first..last taken away again.
+    void markDecision(int k, bool removed);
+    void clearDecisionMarks(int first, int last);
+    // The comparator's output label, at the end the code word.
+    void showComparatorOutput(const QString &caption);
+    // Wires that the animations turned red back to blue, the selected shaper's inputs those of sign
+    // bit p1.
+    void redrawControlWires(int p1);
+    // What a frame shows that stands still between two steps: the narration, the register's
+    // digits, the comparator's output.
+    void draw(const SchemeFrame &frame);
 
     // The application's hint handler: the balloon about the block or wire under the pointer.
     void showHintBalloon();

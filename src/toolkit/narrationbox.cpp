@@ -27,6 +27,17 @@ void addLines(QPlainTextEdit *box, const QStringList &lines)
         box->appendPlainText(line);
 }
 
+void tell(QPlainTextEdit *box, const QStringList &lines, const QStringList &added, bool continues)
+{
+    if (!continues) {
+        if (lines.isEmpty())
+            box->clear();
+        else
+            setLines(box, lines);
+    }
+    addLines(box, added);
+}
+
 void setTextAtWidth(QPlainTextEdit *box, int width, const QString &text)
 {
     if (box->width() != width) {

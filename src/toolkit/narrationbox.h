@@ -18,6 +18,10 @@ void setLines(QPlainTextEdit *box, const QStringList &lines);
 // Lines added below the present ones.
 void addLines(QPlainTextEdit *box, const QStringList &lines);
 
+// `lines` from the top (none empties the box), then `added` below them; with `continues`, the box
+// keeps what it shows and only adds `added`.
+void tell(QPlainTextEdit *box, const QStringList &lines, const QStringList &added, bool continues);
+
 // A new width with a new text: the old text is not laid out again at the new width first.
 void setTextAtWidth(QPlainTextEdit *box, int width, const QString &text);
 

@@ -175,6 +175,30 @@ private slots:
         QCOMPARE(run.reference(), 0);
         QCOMPARE(run.model().RegisterBits, (std::array<std::uint8_t, 8>{}));
     }
+
+    // The trial bit set apart from the expander's reading of it: in between, the register holds the
+    // trial 1 while the expander still gives the reference of the bits before it. 171 у.е.: P1 = 1,
+    // P2's trial reference 128, P3's 512.
+    void trialBitBeforeTheExpanderReadsIt()
+    {
+        coder::CodingRun run;
+        run.start(171);
+        run.step();
+        run.setTrialBit();
+        QCOMPARE(run.cycle(), 2);
+        QVERIFY(run.cycleOpen());
+        QCOMPARE(run.bit(2), 1);
+        QCOMPARE(run.reference(), 0);
+        QCOMPARE(run.readTrialBit(), 128);
+        QCOMPARE(run.readTrialBit(), 128);
+        QCOMPARE(run.lastCycle().trialReference, 128);
+        run.decide();
+        // A decision reads an unread trial first.
+        run.setTrialBit();
+        QCOMPARE(run.reference(), 128);
+        QCOMPARE(run.decide().trialReference, 512);
+        QCOMPARE(run.bit(3), 0);
+    }
 };
 
 IKM_TEST(TestCodingRunModel)

@@ -5,79 +5,104 @@
 #include <QSignalSpy>
 #include <QTest>
 
-// The lab work's state without its window: what a new window shows, the code word as the
-// walkthroughs write it, and when a tab change has a run to lose.
+// The lab work's state without its window: what a new window shows, the code word and the level
+// stage as they follow from the run and the steps, and when a tab change has a run to lose.
 class TestLabSession : public QObject
 {
     Q_OBJECT
 
 private slots:
     void startsAsANewWindowShowsIt();
-    void codeWordFormsDigitByDigit();
-    void everyWriteIsTold();
+    void codeWordFollowsTheRegister();
+    void everyChangeIsTold();
+    void levelStageShown_data();
+    void levelStageShown();
     void walkthroughUnderWay_data();
     void walkthroughUnderWay();
 };
 
+// What a new window shows follows from a session no run has touched: the level field's "0", which
+// the first input box offers, and a code word with nothing decided.
 void TestLabSession::startsAsANewWindowShowsIt()
 {
     const coder::LabSession session;
     QCOMPARE(session.sampleText(), QStringLiteral("0"));
     QCOMPARE(session.codeWord(), QStringLiteral("XXXXXXXX"));
-    QCOMPARE(session.codingStep(), 0);
-    QCOMPARE(session.schemeStep(), 0);
-    QCOMPARE(session.tab(), coder::LabSession::Tab::Coding);
     QVERIFY(!session.levelStageShown());
+    QVERIFY(!session.walkthroughUnderWay());
 }
 
-void TestLabSession::codeWordFormsDigitByDigit()
+// -100 у.е. codes as 0 011 1001: the word shows each bit from the cycle that sets its trial 1 on,
+// the trial 1 until the decision takes it off.
+void TestLabSession::codeWordFollowsTheRegister()
 {
     coder::LabSession session;
-    session.setCodeDigit(3, 1);
-    QCOMPARE(session.codeWord(), QStringLiteral("XX1XXXXX"));
-    // The sign decided starts the word again: P1 and nothing else.
-    session.startCodeWord(0);
-    QCOMPARE(session.codeWord(), QStringLiteral("0XXXXXXX"));
-    session.setCodeDigit(2, 1);
-    session.setCodeDigit(8, 0);
-    QCOMPARE(session.codeWord(), QStringLiteral("01XXXXX0"));
-    // A trial 1 taken off again.
-    session.setCodeDigit(2, 0);
-    QCOMPARE(session.codeWord(), QStringLiteral("00XXXXX0"));
-    session.startCodeWord(1);
+    session.startRun(-100);
+    QCOMPARE(session.codeWord(), QStringLiteral("XXXXXXXX"));
+    session.beginCycle();
     QCOMPARE(session.codeWord(), QStringLiteral("1XXXXXXX"));
-    session.resetCodeWord();
+    session.decide();
+    QCOMPARE(session.codeWord(), QStringLiteral("0XXXXXXX"));
+    session.beginCycle();
+    QCOMPARE(session.codeWord(), QStringLiteral("01XXXXXX"));
+    session.decide();
+    QCOMPARE(session.codeWord(), QStringLiteral("00XXXXXX"));
+    session.performCycle();
+    session.performCycle();
+    QCOMPARE(session.codeWord(), QStringLiteral("0011XXXX"));
+    for (int i = 0; i < 4; ++i)
+        session.performCycle();
+    QCOMPARE(session.codeWord(), QStringLiteral("00111001"));
+    // A new run asks its level with nothing decided.
+    session.restart();
+    QVERIFY(session.askingLevel());
     QCOMPARE(session.codeWord(), QStringLiteral("XXXXXXXX"));
 }
 
-// The fields show what is written, each time it is written; a position beyond P1..P8 writes
-// nothing.
-void TestLabSession::everyWriteIsTold()
+void TestLabSession::everyChangeIsTold()
 {
     coder::LabSession session;
-    QSignalSpy samples(&session, &coder::LabSession::sampleTextChanged);
-    QSignalSpy codes(&session, &coder::LabSession::codeWordChanged);
-
+    QSignalSpy changes(&session, &coder::LabSession::changed);
     session.setSampleText(QStringLiteral("-1037,24"));
     session.setSampleText(QStringLiteral("-1037,24"));
-    QCOMPARE(samples.count(), 2);
-    QCOMPARE(samples.at(1).at(0).toString(), QStringLiteral("-1037,24"));
+    QCOMPARE(changes.count(), 2);
     QCOMPARE(session.sampleText(), QStringLiteral("-1037,24"));
+    session.restart();
+    session.startRun(-1037.24);
+    session.beginCycle();
+    session.decide();
+    session.performCycle();
+    session.setCodingStep(3);
+    session.setSchemeStep(1);
+    session.setTab(coder::LabSession::Tab::Scheme);
+    QCOMPARE(changes.count(), 10);
+}
 
-    session.setCodeDigit(0, 1);
-    session.setCodeDigit(9, 1);
-    QCOMPARE(codes.count(), 0);
-    QCOMPARE(session.codeWord(), QStringLiteral("XXXXXXXX"));
+void TestLabSession::levelStageShown_data()
+{
+    QTest::addColumn<int>("codingStep");
+    QTest::addColumn<bool>("schemeTab");
+    QTest::addColumn<bool>("shown");
 
-    session.startCodeWord(1);
-    session.setCodeDigit(8, 1);
-    session.resetCodeWord();
-    session.resetCodeWord();
-    QCOMPARE(codes.count(), 4);
-    QCOMPARE(codes.at(0).at(0).toString(), QStringLiteral("1XXXXXXX"));
-    QCOMPARE(codes.at(1).at(0).toString(), QStringLiteral("1XXXXXX1"));
-    QCOMPARE(codes.at(3).at(0).toString(), QStringLiteral("XXXXXXXX"));
-    QCOMPARE(samples.count(), 2);
+    QTest::newRow("new run") << 0 << false << false;
+    QTest::newRow("segment known") << 6 << false << false;
+    QTest::newRow("level stage begins") << 7 << false << true;
+    QTest::newRow("result") << 16 << false << true;
+    QTest::newRow("error analysis") << 17 << false << true;
+    QTest::newRow("end of the run") << 18 << false << false;
+    QTest::newRow("scheme tab") << 7 << true << false;
+}
+
+void TestLabSession::levelStageShown()
+{
+    QFETCH(int, codingStep);
+    QFETCH(bool, schemeTab);
+    QFETCH(bool, shown);
+    coder::LabSession session;
+    session.setCodingStep(codingStep);
+    if (schemeTab)
+        session.setTab(coder::LabSession::Tab::Scheme);
+    QCOMPARE(session.levelStageShown(), shown);
 }
 
 void TestLabSession::walkthroughUnderWay_data()

@@ -443,7 +443,7 @@ private slots:
         QCOMPARE(script.unexpected(), 0);
         QVERIFY(script.seen().first().input);
         QCOMPARE(script.seen().first().defaultText, QStringLiteral("1000"));
-        QCOMPARE(windows::labWindow()->Session.run().sample(), 1000.0);
+        QCOMPARE(windows::labWindow()->session().run().sample(), 1000.0);
     }
 
     // A sample that is zero is offered to the lab as 0, which the lab codes as the table does.
@@ -459,7 +459,7 @@ private slots:
         QTRY_VERIFY(script.done());
         QCOMPARE(script.unexpected(), 0);
         QCOMPARE(script.seen().first().defaultText, QStringLiteral("0"));
-        coder::CodingRun run = windows::labWindow()->Session.run();
+        coder::CodingRun run = windows::labWindow()->session().run();
         QCOMPARE(run.sample(), 0.0);
         while (!run.finished())
             run.step();

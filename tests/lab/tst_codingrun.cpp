@@ -65,9 +65,9 @@ class TestCodingRun : public QObject
     void click(int times = 1)
     {
         for (int i = 0; i < times; ++i)
-            f->BitBtn1->click();
+            f->nextButton->click();
     }
-    QString memo() const { return f->Memo1->toPlainText(); }
+    QString memo() const { return f->narrationBox->toPlainText(); }
 
 private slots:
     void init()
@@ -140,42 +140,42 @@ private slots:
         QFETCH(double, sample);
         QFETCH(QString, shown);
         beginRun(typed);
-        QCOMPARE(f->Session.run().sample(), sample);
-        QCOMPARE(f->Edit1->text(), shown);
+        QCOMPARE(f->session().run().sample(), sample);
+        QCOMPARE(f->sampleField->text(), shown);
         const alaworacle::Code coded = alaworacle::code(sample);
         const QString code = coded.word;
         const int sign = coded.sign ? 1 : -1;
         const QList<int> trials = alaworacle::trials(sample); // of P2..P8
 
         click(2);
-        QCOMPARE(f->Edit2->text(), code.left(1) + QStringLiteral("XXXXXXX"));
+        QCOMPARE(f->codeWordField->text(), code.left(1) + QStringLiteral("XXXXXXX"));
 
         for (int cycle = 1; cycle <= 3; ++cycle) {
             click();
-            QCOMPARE(f->Session.run().cycle(), cycle + 1);
-            QCOMPARE(f->Session.run().lastCycle().trialReference, sign * trials[cycle - 1]);
-            QCOMPARE(f->Edit2->text(), code.left(cycle + 1) + QString(7 - cycle, QLatin1Char('X')));
-            QCOMPARE(f->Session.run().model().P(cycle + 1), code[cycle] == QLatin1Char('1') ? 1 : 0);
+            QCOMPARE(f->session().run().cycle(), cycle + 1);
+            QCOMPARE(f->session().run().lastCycle().trialReference, sign * trials[cycle - 1]);
+            QCOMPARE(f->codeWordField->text(), code.left(cycle + 1) + QString(7 - cycle, QLatin1Char('X')));
+            QCOMPARE(f->session().run().model().P(cycle + 1), code[cycle] == QLatin1Char('1') ? 1 : 0);
         }
 
         click(); // 6
-        QCOMPARE(int(f->Session.run().model().SegmentNumber), coded.segment);
-        QCOMPARE(f->Session.run().model().ReferenceSignal, sign * alaworacle::segmentStart(coded.segment));
-        QCOMPARE(windows::referenceTableWindow()->Panel1->y(), 198 - 20 * coded.segment);
-        QCOMPARE(windows::referenceTableWindow()->Panel2->y(), 218 - 20 * coded.segment);
-        QVERIFY(!windows::referenceTableWindow()->Panel1->isHidden() &&
-                !windows::referenceTableWindow()->Panel2->isHidden());
+        QCOMPARE(int(f->session().run().model().SegmentNumber), coded.segment);
+        QCOMPARE(f->session().run().model().ReferenceSignal, sign * alaworacle::segmentStart(coded.segment));
+        QCOMPARE(windows::referenceTableWindow()->upperMarker->y(), 198 - 20 * coded.segment);
+        QCOMPARE(windows::referenceTableWindow()->lowerMarker->y(), 218 - 20 * coded.segment);
+        QVERIFY(!windows::referenceTableWindow()->upperMarker->isHidden() &&
+                !windows::referenceTableWindow()->lowerMarker->isHidden());
 
         click(); // 7
-        QVERIFY(f->Panel1->isHidden());
-        QVERIFY(!f->Panel3->isHidden());
-        QCOMPARE(int(f->Session.run().model().QuantStep), alaworacle::segmentStep(coded.segment));
+        QVERIFY(f->plotPanel->isHidden());
+        QVERIFY(!f->levelPanel->isHidden());
+        QCOMPARE(int(f->session().run().model().QuantStep), alaworacle::segmentStep(coded.segment));
 
         for (int bit = 5; bit <= 8; ++bit) {
             click(); // trial
             const int trial = trials[bit - 2];
-            QCOMPARE(f->Session.run().lastCycle().trialReference, sign * trial);
-            QCOMPARE(f->Edit2->text().mid(bit - 1, 1), QStringLiteral("1"));
+            QCOMPARE(f->session().run().lastCycle().trialReference, sign * trial);
+            QCOMPARE(f->codeWordField->text().mid(bit - 1, 1), QStringLiteral("1"));
             // Weighed by magnitudes, whatever the sign.
             QVERIFY2(memo().endsWith(QStringLiteral(" Uэс=%1у.е.").arg(trial)), qPrintable(memo()));
             const QString trialText = memo();
@@ -185,18 +185,18 @@ private slots:
                                                    : QStringLiteral("\nВ разряде Р%1 \"1\" снимается, и "
                                                                     "записывается \"0\"."))
                                              .arg(bit));
-            QCOMPARE(f->Edit2->text(), code.left(bit) + QString(8 - bit, QLatin1Char('X')));
+            QCOMPARE(f->codeWordField->text(), code.left(bit) + QString(8 - bit, QLatin1Char('X')));
         }
 
         click(); // 16
-        QCOMPARE(coder::codeWordText(f->Session.run().model().RegisterBits), code);
+        QCOMPARE(coder::codeWordText(f->session().run().model().RegisterBits), code);
         QVERIFY(memo().contains(QStringLiteral("получена кодовая комбинация \"%1\".").arg(code)));
-        QCOMPARE(f->Edit2->text(), code);
+        QCOMPARE(f->codeWordField->text(), code);
 
         click(); // 17
-        QVERIFY(f->TabControl1->isHidden());
-        QCOMPARE(f->Memo1->width(), 562);
-        QCOMPARE(f->Session.run().model().ReferenceSignal, coded.reference);
+        QVERIFY(f->tabs->isHidden());
+        QCOMPARE(f->narrationBox->width(), 562);
+        QCOMPARE(f->session().run().model().ReferenceSignal, coded.reference);
         QCOMPARE(memo().contains(QStringLiteral("Произошла перегрузка")), std::fabs(sample) > 2048);
     }
 
@@ -417,7 +417,7 @@ private slots:
         QFETCH(QPoint, codeAt);
         beginRun(levelText);
         click(6);
-        const Canvas &canvas = f->Image1->canvas();
+        const Canvas &canvas = f->plot->canvas();
         for (int i = 0; i + 1 < path.size(); ++i) {
             const QPoint a = path[i], b = path[i + 1];
             QVERIFY2(isRed(canvas, a.x(), a.y()), qPrintable(QStringLiteral("node %1").arg(i)));
@@ -438,7 +438,7 @@ private slots:
     {
         beginRun(QStringLiteral("171"));
         click(7);
-        const Canvas &plot = f->Image4->canvas();
+        const Canvas &plot = f->levelPlot->canvas();
         const int sampleRow = 300 - 81;
         QVERIFY(isRed(plot, 140, sampleRow));
         QVERIFY(isRed(plot, 140, sampleRow + 1) || isRed(plot, 140, sampleRow - 1));
@@ -465,14 +465,14 @@ private slots:
         QCOMPARE(plot.pixel(150, 280), teal);
         click(2); // P8: bar of 1 level from 4, accepted
         QCOMPARE(plot.pixel(180, 235), teal);
-        QCOMPARE(f->Edit2->text(), QStringLiteral("11000101"));
+        QCOMPARE(f->codeWordField->text(), QStringLiteral("11000101"));
     }
 
     void overloadSampleAboveTheUpperBoundary()
     {
         beginRun(QStringLiteral("-2099"));
         click(7);
-        const Canvas &plot = f->Image4->canvas();
+        const Canvas &plot = f->levelPlot->canvas();
         QVERIFY(isRed(plot, 140, 48));
         QVERIFY(redPixels(plot, 5, 43, 30, 4) > 0);
         click(8); // all accepted: the bars fill the segment
@@ -507,7 +507,7 @@ private slots:
         QFETCH(QString, upper);
         beginRun(levelText);
         click(7);
-        const Canvas &plot = f->Image4->canvas();
+        const Canvas &plot = f->levelPlot->canvas();
         // The labels freshly written in the plot's text style, left of the axis and its ticks.
         Canvas fresh(plot.width(), plot.height());
         fresh.font = fonts::sans(11);
@@ -524,7 +524,7 @@ private slots:
     {
         beginRun(QStringLiteral("5,5"));
         click(8);
-        Canvas &plot = f->Image4->canvas();
+        Canvas &plot = f->levelPlot->canvas();
         QImage before = plot.image().copy(5, 330, 306, 12);
         click(7); // to the last outcome
         QImage after = plot.image().copy(5, 330, 306, 12);
@@ -547,12 +547,12 @@ private slots:
         click();
         QVERIFY(script.done());
         QCOMPARE(script.unexpected(), 0);
-        QCOMPARE(f->Edit1->text(), QStringLiteral("-5"));
-        QCOMPARE(f->Coding->step(), 0);
-        QVERIFY(!f->Panel1->isHidden());
-        QVERIFY(f->Panel3->isHidden());
-        QCOMPARE(f->Memo1->width(), 225);
-        QVERIFY(!f->TabControl1->isHidden());
+        QCOMPARE(f->sampleField->text(), QStringLiteral("-5"));
+        QCOMPARE(f->codingWalkthrough().step(), 0);
+        QVERIFY(!f->plotPanel->isHidden());
+        QVERIFY(f->levelPanel->isHidden());
+        QCOMPARE(f->narrationBox->width(), 225);
+        QVERIFY(!f->tabs->isHidden());
         click(2);
         QCOMPARE(memo(),
                  QStringLiteral("  На первом этапе определяется знак отсчета (первый такт). В данном случае "
@@ -560,7 +560,7 @@ private slots:
                                 "кодовой комбинации Р1=\"0\".\n"
                                 "  Знак отсчета определен, и далее кодер работает с отрицательным отсчетом "
                                 "так, как будто отсчет положительный."));
-        QCOMPARE(f->Edit2->text(), QStringLiteral("0XXXXXXX"));
+        QCOMPARE(f->codeWordField->text(), QStringLiteral("0XXXXXXX"));
     }
 };
 

@@ -88,7 +88,7 @@ class TestLabWindow : public QObject
     void step(int times)
     {
         for (int i = 0; i < times; ++i)
-            QTest::mouseClick(f->BitBtn1, Qt::LeftButton);
+            QTest::mouseClick(f->nextButton, Qt::LeftButton);
     }
 
 private slots:
@@ -103,23 +103,24 @@ private slots:
     {
         QCOMPARE(f->windowTitle(), QStringLiteral("Выполнение работы"));
         QCOMPARE(f->size(), QSize(576, 416));
-        QCOMPARE(f->Edit1->geometry(), QRect(152, 8, 65, 21));
-        QCOMPARE(f->Edit1->text(), QStringLiteral("0"));
-        QCOMPARE(f->Edit2->text(), QStringLiteral("XXXXXXXX"));
-        QCOMPARE(f->Memo1->geometry(), QRect(8, 64, 225, 249));
+        QCOMPARE(f->sampleField->geometry(), QRect(152, 8, 65, 21));
+        QCOMPARE(f->sampleField->text(), QStringLiteral("0"));
+        QCOMPARE(f->codeWordField->text(), QStringLiteral("XXXXXXXX"));
+        QCOMPARE(f->narrationBox->geometry(), QRect(8, 64, 225, 249));
         QCOMPARE(f->tableButton->text(), QStringLiteral("&Таблица  эталонных  сигналов"));
-        QCOMPARE(f->BitBtn1->geometry(), QRect(128, 320, 105, 41));
-        QCOMPARE(f->BitBtn4->geometry(), QRect(128, 368, 105, 41));
-        QCOMPARE(f->TabControl1->geometry(), QRect(248, 0, 315, 409));
-        QCOMPARE(f->TabControl1->tabBar()->tabText(1), QStringLiteral("Схема "));
-        QCOMPARE(f->TabControl1->tabIndex(), 0);
-        QCOMPARE(f->Panel1->geometry(), QRect(2, 22, 311, 385));
-        QVERIFY(!f->Panel1->isHidden());
-        QVERIFY(f->Panel2->isHidden());
-        QVERIFY(f->Panel3->isHidden());
-        QCOMPARE(f->Image1->canvas().image().size(), QSize(313, 385));
-        QCOMPARE(f->Image4->canvas().image().size(), QSize(311, 385));
-        for (QTimer *timer : {f->Timer0, f->Timer1, f->Timer2, f->Timer3, f->Timer4, f->Timer5})
+        QCOMPARE(f->nextButton->geometry(), QRect(128, 320, 105, 41));
+        QCOMPARE(f->exitButton->geometry(), QRect(128, 368, 105, 41));
+        QCOMPARE(f->tabs->geometry(), QRect(248, 0, 315, 409));
+        QCOMPARE(f->tabs->tabBar()->tabText(1), QStringLiteral("Схема "));
+        QCOMPARE(f->tabs->tabIndex(), 0);
+        QCOMPARE(f->plotPanel->geometry(), QRect(2, 22, 311, 385));
+        QVERIFY(!f->plotPanel->isHidden());
+        QVERIFY(f->schemePanel->isHidden());
+        QVERIFY(f->levelPanel->isHidden());
+        QCOMPARE(f->plot->canvas().image().size(), QSize(313, 385));
+        QCOMPARE(f->levelPlot->canvas().image().size(), QSize(311, 385));
+        for (QTimer *timer : {f->animationTimers[0], f->animationTimers[1], f->animationTimers[2],
+                              f->animationTimers[3], f->animationTimers[4], f->animationTimers[5]})
             QVERIFY(!timer->isActive());
     }
 
@@ -127,13 +128,14 @@ private slots:
     void keyboardOrder()
     {
         QList<QWidget *> order;
-        QWidget *w = f->BitBtn1;
+        QWidget *w = f->nextButton;
         do {
             if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(f) && w->isEnabled() && w->window() == f)
                 order << w;
             w = w->nextInFocusChain();
-        } while (w != f->BitBtn1);
-        const QList<QWidget *> expected{f->BitBtn1, f->BitBtn2, f->BitBtn3, f->BitBtn4, f->tableButton};
+        } while (w != f->nextButton);
+        const QList<QWidget *> expected{f->nextButton, f->repeatButton, f->menuButton, f->exitButton,
+                                        f->tableButton};
         QStringList names;
         for (QWidget *widget : order)
             names << widget->objectName() + QLatin1Char(':') +
@@ -221,57 +223,57 @@ private slots:
 
         if (std::isnan(level)) {
             bool integer = false;
-            const int random = f->Edit1->text().toInt(&integer);
-            QVERIFY2(integer, qPrintable(f->Edit1->text()));
+            const int random = f->sampleField->text().toInt(&integer);
+            QVERIFY2(integer, qPrintable(f->sampleField->text()));
             QVERIFY(random >= -2100 && random <= 2099);
-            QCOMPARE(f->Session.run().sample(), double(random));
+            QCOMPARE(f->session().run().sample(), double(random));
             // The line is somewhere: one band of red rows in the free column.
             int red = 0;
-            for (int y = 0; y < f->Image1->canvas().height(); ++y)
-                red += f->Image1->canvas().pixel(kFreeColumn, y) == kRed;
+            for (int y = 0; y < f->plot->canvas().height(); ++y)
+                red += f->plot->canvas().pixel(kFreeColumn, y) == kRed;
             QVERIFY(red == 1 || red == 2);
         } else {
-            QCOMPARE(f->Edit1->text(), shown);
-            QCOMPARE(f->Session.run().sample(), level);
-            expectSampleLine(f->Image1->canvas(), row);
+            QCOMPARE(f->sampleField->text(), shown);
+            QCOMPARE(f->session().run().sample(), level);
+            expectSampleLine(f->plot->canvas(), row);
         }
         // The register of the new run is empty.
-        QCOMPARE(f->Session.run().reference(), 0);
-        QCOMPARE(f->Coding->step(), 0);
+        QCOMPARE(f->session().run().reference(), 0);
+        QCOMPARE(f->codingWalkthrough().step(), 0);
     }
 
     void resetRestoresTheStartingState()
     {
         open(QStringLiteral("171"));
         step(7); // into the level stage: the zoomed plot replaces the amplitude plot
-        QVERIFY(!f->Panel3->isHidden());
-        QVERIFY(f->Panel1->isHidden());
-        QVERIFY(!windows::referenceTableWindow()->Panel1->isHidden());
+        QVERIFY(!f->levelPanel->isHidden());
+        QVERIFY(f->plotPanel->isHidden());
+        QVERIFY(!windows::referenceTableWindow()->upperMarker->isHidden());
 
         ModalScript script;
         script.type(QStringLiteral("-64"));
-        QTest::mouseClick(f->BitBtn2, Qt::LeftButton);
+        QTest::mouseClick(f->repeatButton, Qt::LeftButton);
         QTRY_VERIFY(script.done());
         QCOMPARE(kinds(script), QStringList{kInput});
         QCOMPARE(script.seen()[0].defaultText, QStringLiteral("171"));
-        QVERIFY(!f->Panel1->isHidden());
-        QVERIFY(f->Panel3->isHidden());
-        QVERIFY(!f->TabControl1->isHidden());
-        QCOMPARE(f->Memo1->toPlainText(), firstHint());
-        QCOMPARE(f->Memo1->width(), 225);
-        QCOMPARE(f->Edit2->text(), QStringLiteral("XXXXXXXX"));
-        QCOMPARE(f->Coding->step(), 0);
-        QCOMPARE(f->Session.run().cycle(), 0);
-        QVERIFY(windows::referenceTableWindow()->Panel1->isHidden());
-        QVERIFY(windows::referenceTableWindow()->Panel2->isHidden());
-        QCOMPARE(f->Session.run().sample(), -64.0);
+        QVERIFY(!f->plotPanel->isHidden());
+        QVERIFY(f->levelPanel->isHidden());
+        QVERIFY(!f->tabs->isHidden());
+        QCOMPARE(f->narrationBox->toPlainText(), firstHint());
+        QCOMPARE(f->narrationBox->width(), 225);
+        QCOMPARE(f->codeWordField->text(), QStringLiteral("XXXXXXXX"));
+        QCOMPARE(f->codingWalkthrough().step(), 0);
+        QCOMPARE(f->session().run().cycle(), 0);
+        QVERIFY(windows::referenceTableWindow()->upperMarker->isHidden());
+        QVERIFY(windows::referenceTableWindow()->lowerMarker->isHidden());
+        QCOMPARE(f->session().run().sample(), -64.0);
         // The zoomed plot is blank again, the amplitude plot redrawn for the new level only.
-        QCOMPARE(f->Image4->canvas().pixel(40, 100), QColor(Qt::white));
-        expectSampleLine(f->Image1->canvas(), 270);
-        QVERIFY(f->Image1->canvas().pixel(kFreeColumn, 122) != kRed);
+        QCOMPARE(f->levelPlot->canvas().pixel(40, 100), QColor(Qt::white));
+        expectSampleLine(f->plot->canvas(), 270);
+        QVERIFY(f->plot->canvas().pixel(kFreeColumn, 122) != kRed);
         // The next click starts the narration from its first step.
         step(1);
-        QCOMPARE(f->Coding->step(), 1);
+        QCOMPARE(f->codingWalkthrough().step(), 1);
     }
 
     void changeOfLevel_data()
@@ -290,17 +292,17 @@ private slots:
         QFETCH(bool, yes);
         open(QStringLiteral("171"));
         step(3);
-        const QImage before = f->Image1->canvas().image();
-        const QString narration = f->Memo1->toPlainText();
+        const QImage before = f->plot->canvas().image();
+        const QString narration = f->narrationBox->toPlainText();
 
         ModalScript script;
         script.press(yes ? QStringLiteral("Yes") : QStringLiteral("No"));
         if (yes)
             script.type(QStringLiteral("-171"));
         if (doubleClick)
-            QTest::mouseDClick(f->Edit1, Qt::LeftButton);
+            QTest::mouseDClick(f->sampleField, Qt::LeftButton);
         else
-            QTest::mouseClick(f->Edit1, Qt::LeftButton);
+            QTest::mouseClick(f->sampleField, Qt::LeftButton);
         QTRY_VERIFY(script.done());
         QCoreApplication::processEvents();
         QCOMPARE(script.unexpected(), 0);
@@ -310,14 +312,14 @@ private slots:
         QCOMPARE(script.seen()[0].buttons, (QStringList{"Yes", "No"}));
         if (yes) {
             QCOMPARE(script.seen()[1].defaultText, QStringLiteral("171"));
-            QCOMPARE(f->Edit1->text(), QStringLiteral("-171"));
-            QCOMPARE(f->Coding->step(), 0);
+            QCOMPARE(f->sampleField->text(), QStringLiteral("-171"));
+            QCOMPARE(f->codingWalkthrough().step(), 0);
         } else {
             QCOMPARE(script.seen().size(), 1);
-            QCOMPARE(f->Edit1->text(), QStringLiteral("171"));
-            QCOMPARE(f->Coding->step(), 3);
-            QCOMPARE(f->Memo1->toPlainText(), narration);
-            QCOMPARE(f->Image1->canvas().image(), before);
+            QCOMPARE(f->sampleField->text(), QStringLiteral("171"));
+            QCOMPARE(f->codingWalkthrough().step(), 3);
+            QCOMPARE(f->narrationBox->toPlainText(), narration);
+            QCOMPARE(f->plot->canvas().image(), before);
         }
     }
 
@@ -326,38 +328,38 @@ private slots:
     void fieldsOnlyShowTheSession()
     {
         open(QStringLiteral("-171"));
-        f->Edit1->setText(QStringLiteral("5"));
+        f->sampleField->setText(QStringLiteral("5"));
         step(2); // the introduction, the sign
-        QVERIFY(f->Memo1->toPlainText().contains(QStringLiteral("Uотсчета=-171 < 0 (отрицательный)")));
-        QCOMPARE(f->Edit2->text(), QStringLiteral("0XXXXXXX"));
-        f->Edit2->setText(QStringLiteral("11111111"));
+        QVERIFY(f->narrationBox->toPlainText().contains(QStringLiteral("Uотсчета=-171 < 0 (отрицательный)")));
+        QCOMPARE(f->codeWordField->text(), QStringLiteral("0XXXXXXX"));
+        f->codeWordField->setText(QStringLiteral("11111111"));
         step(1); // P2: |-171| is at least 128
-        QCOMPARE(f->Edit2->text(), QStringLiteral("01XXXXXX"));
+        QCOMPARE(f->codeWordField->text(), QStringLiteral("01XXXXXX"));
     }
 
     void tabSwitchWithoutProgressAsksNothing()
     {
         open(QStringLiteral("171"));
-        const QImage plot = f->Image1->canvas().image();
+        const QImage plot = f->plot->canvas().image();
         ModalScript script;
-        f->TabControl1->tabBar()->setCurrentIndex(1);
+        f->tabs->tabBar()->setCurrentIndex(1);
         QCoreApplication::processEvents();
         QVERIFY(script.seen().isEmpty());
-        QVERIFY(f->Panel1->isHidden());
-        QVERIFY(!f->Panel2->isHidden());
+        QVERIFY(f->plotPanel->isHidden());
+        QVERIFY(!f->schemePanel->isHidden());
         // "&Дальше" now steps the scheme, not the coding narration.
         step(1);
-        QCOMPARE(f->Coding->step(), 0);
-        f->Scheme->steps().reset(); // whatever the scheme's step did, leave no progress behind
-        f->TabControl1->tabBar()->setCurrentIndex(0);
+        QCOMPARE(f->codingWalkthrough().step(), 0);
+        f->schemeTab().steps().reset(); // whatever the scheme's step did, leave no progress behind
+        f->tabs->tabBar()->setCurrentIndex(0);
         QCoreApplication::processEvents();
         QVERIFY(script.seen().isEmpty());
-        QVERIFY(!f->Panel1->isHidden());
-        QVERIFY(f->Panel2->isHidden());
-        QCOMPARE(f->Image1->canvas().image(), plot);
-        QCOMPARE(f->Edit1->text(), QStringLiteral("171"));
+        QVERIFY(!f->plotPanel->isHidden());
+        QVERIFY(f->schemePanel->isHidden());
+        QCOMPARE(f->plot->canvas().image(), plot);
+        QCOMPARE(f->sampleField->text(), QStringLiteral("171"));
         step(1);
-        QCOMPARE(f->Coding->step(), 1);
+        QCOMPARE(f->codingWalkthrough().step(), 1);
     }
 
     void tabSwitchWithProgress_data()
@@ -376,14 +378,14 @@ private slots:
         QFETCH(bool, yes);
         open(QStringLiteral("171"));
         step(steps);
-        const bool levelStage = !f->Panel3->isHidden();
-        const QString narration = f->Memo1->toPlainText();
+        const bool levelStage = !f->levelPanel->isHidden();
+        const QString narration = f->narrationBox->toPlainText();
 
         ModalScript script;
         script.press(yes ? QStringLiteral("Yes") : QStringLiteral("No"));
         if (yes)
             script.type(QStringLiteral("5,5"));
-        f->TabControl1->tabBar()->setCurrentIndex(1);
+        f->tabs->tabBar()->setCurrentIndex(1);
         QTRY_VERIFY(script.done());
         QCoreApplication::processEvents();
         QCOMPARE(script.unexpected(), 0);
@@ -394,21 +396,21 @@ private slots:
         QCOMPARE(script.seen()[0].buttons, (QStringList{"Yes", "No"}));
         if (yes) {
             QCOMPARE(kinds(script), (QStringList{kWarning, kInput}));
-            QCOMPARE(f->TabControl1->tabIndex(), 1);
-            QVERIFY(f->Panel1->isHidden());
-            QVERIFY(f->Panel3->isHidden());
-            QVERIFY(!f->Panel2->isHidden());
-            QCOMPARE(f->Coding->step(), 0);
-            QCOMPARE(f->Session.run().sample(), 5.5);
+            QCOMPARE(f->tabs->tabIndex(), 1);
+            QVERIFY(f->plotPanel->isHidden());
+            QVERIFY(f->levelPanel->isHidden());
+            QVERIFY(!f->schemePanel->isHidden());
+            QCOMPARE(f->codingWalkthrough().step(), 0);
+            QCOMPARE(f->session().run().sample(), 5.5);
         } else {
             QCOMPARE(script.seen().size(), 1);
-            QCOMPARE(f->TabControl1->tabIndex(), 0);
-            QCOMPARE(f->Panel3->isHidden(), !levelStage);
-            QCOMPARE(f->Panel1->isHidden(), levelStage);
-            QVERIFY(f->Panel2->isHidden());
-            QCOMPARE(f->Memo1->toPlainText(), narration);
+            QCOMPARE(f->tabs->tabIndex(), 0);
+            QCOMPARE(f->levelPanel->isHidden(), !levelStage);
+            QCOMPARE(f->plotPanel->isHidden(), levelStage);
+            QVERIFY(f->schemePanel->isHidden());
+            QCOMPARE(f->narrationBox->toPlainText(), narration);
             step(1);
-            QCOMPARE(f->Coding->step(), steps + 1);
+            QCOMPARE(f->codingWalkthrough().step(), steps + 1);
         }
     }
 
@@ -428,45 +430,45 @@ private slots:
         QTest::mouseClick(f->tableButton, Qt::LeftButton);
         QVERIFY(windows::referenceTableWindow()->isVisible());
         QVERIFY(!f->isEnabled());
-        QVERIFY(!windows::referenceTableWindow()->Panel1->isHidden());
-        QCOMPARE(windows::referenceTableWindow()->Panel1->y(), 118);
-        QCOMPARE(windows::referenceTableWindow()->Panel2->y(), 138);
+        QVERIFY(!windows::referenceTableWindow()->upperMarker->isHidden());
+        QCOMPARE(windows::referenceTableWindow()->upperMarker->y(), 118);
+        QCOMPARE(windows::referenceTableWindow()->lowerMarker->y(), 138);
         if (closeBox)
             windows::referenceTableWindow()->close();
         else
-            QTest::mouseClick(windows::referenceTableWindow()->Button1, Qt::LeftButton);
+            QTest::mouseClick(windows::referenceTableWindow()->exitButton, Qt::LeftButton);
         QCoreApplication::processEvents();
         QVERIFY(!windows::referenceTableWindow()->isVisible());
         QVERIFY(f->isEnabled());
         QVERIFY(f->isVisible());
         QVERIFY(script.seen().isEmpty());
-        QCOMPARE(f->Coding->step(), 6);
+        QCOMPARE(f->codingWalkthrough().step(), 6);
         step(1);
-        QCOMPARE(f->Coding->step(), 7);
+        QCOMPARE(f->codingWalkthrough().step(), 7);
         // The next visit again keeps the run, and the window stands where it was left.
         const QPoint moved = windows::referenceTableWindow()->pos() + QPoint(30, 20);
         f->openReferenceTable();
         windows::referenceTableWindow()->move(moved);
-        windows::referenceTableWindow()->Button1Click();
+        windows::referenceTableWindow()->onExitClicked();
         f->openReferenceTable();
         QCOMPARE(windows::referenceTableWindow()->pos(), moved);
-        windows::referenceTableWindow()->Button1Click();
+        windows::referenceTableWindow()->onExitClicked();
         QCoreApplication::processEvents();
         QVERIFY(script.seen().isEmpty());
-        QCOMPARE(f->Coding->step(), 7);
+        QCOMPARE(f->codingWalkthrough().step(), 7);
     }
 
     void menuAndReopenStartANewRun()
     {
         open(QStringLiteral("171"));
         step(2);
-        QTest::mouseClick(f->BitBtn3, Qt::LeftButton);
+        QTest::mouseClick(f->menuButton, Qt::LeftButton);
         QVERIFY(!f->isVisible());
         QVERIFY(windows::mainMenu()->isVisible());
         QCOMPARE(windows::mainMenu()->pos(), f->pos());
         open(QStringLiteral("32"));
-        QCOMPARE(f->Coding->step(), 0);
-        QCOMPARE(f->Edit1->text(), QStringLiteral("32"));
+        QCOMPARE(f->codingWalkthrough().step(), 0);
+        QCOMPARE(f->sampleField->text(), QStringLiteral("32"));
         QVERIFY(f->isVisible());
     }
 
@@ -484,7 +486,7 @@ private slots:
         if (closeBox)
             f->close();
         else
-            QTest::mouseClick(f->BitBtn4, Qt::LeftButton);
+            QTest::mouseClick(f->exitButton, Qt::LeftButton);
         QVERIFY(!f->isVisible());
         QVERIFY(!windows::mainMenu()->isVisible());
     }
@@ -523,7 +525,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QPoint, at);
         QFETCH(int, width);
-        const QLabel *label = f->Panel1->findChild<QLabel *>(name);
+        const QLabel *label = f->plotPanel->findChild<QLabel *>(name);
         QVERIFY(label);
         QCOMPARE(label->text(), text);
         QCOMPARE(label->pos(), at);
@@ -532,8 +534,8 @@ private slots:
             QVERIFY(label->alignment() & Qt::AlignHCenter);
         }
         // Above the picture, which shows through around the text.
-        QVERIFY(f->Panel1->children().indexOf(const_cast<QLabel *>(label)) >
-                f->Panel1->children().indexOf(f->Image1));
+        QVERIFY(f->plotPanel->children().indexOf(const_cast<QLabel *>(label)) >
+                f->plotPanel->children().indexOf(f->plot));
         QVERIFY(!label->autoFillBackground());
     }
 
@@ -543,13 +545,11 @@ private slots:
         const QLabel *caption = f->findChild<QLabel *>(QStringLiteral("Label2"));
         QVERIFY(caption);
         // One character per line, the blanks on lines of their own, no break after the last.
-        const QString text = caption->text();
-        QVERIFY(text.startsWith(QStringLiteral("Н\n\rо\n\rм\n\rе\n\rр\n\r \n\rв\n\rы")));
-        QVERIFY(text.endsWith(QStringLiteral("н\n\rт\n\rа")));
-        QCOMPARE(text.count(QStringLiteral("\n\r")), 25);
-        QCOMPARE(QString(text).remove(QStringLiteral("\n\r")), QStringLiteral("Номер выбираемого сегмента"));
+        QCOMPARE(caption->text(),
+                 QStringLiteral("Н\n\rо\n\rм\n\rе\n\rр\n\r \n\rв\n\rы\n\rб\n\rи\n\rр\n\rа\n\rе\n\r"
+                                "м\n\rо\n\rг\n\rо\n\r \n\rс\n\rе\n\rг\n\rм\n\rе\n\rн\n\rт\n\rа"));
         QCOMPARE(caption->pos(), QPoint(275, 40));
-        QCOMPARE(caption->parentWidget(), f->Panel1);
+        QCOMPARE(caption->parentWidget(), f->plotPanel);
     }
 };
 

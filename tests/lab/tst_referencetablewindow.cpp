@@ -83,20 +83,20 @@ private slots:
     {
         QFETCH(int, segment);
         QFETCH(int, top);
-        QVERIFY(windows::referenceTableWindow()->Panel1->isHidden());
-        QVERIFY(windows::referenceTableWindow()->Panel2->isHidden());
+        QVERIFY(windows::referenceTableWindow()->upperMarker->isHidden());
+        QVERIFY(windows::referenceTableWindow()->lowerMarker->isHidden());
         windows::referenceTableWindow()->markSegment(segment);
-        QCOMPARE(windows::referenceTableWindow()->Panel1->geometry(), QRect(1, top, 573, 1));
-        QCOMPARE(windows::referenceTableWindow()->Panel2->geometry(), QRect(1, top + 20, 573, 1));
-        QVERIFY(!windows::referenceTableWindow()->Panel1->isHidden());
-        QVERIFY(!windows::referenceTableWindow()->Panel2->isHidden());
+        QCOMPARE(windows::referenceTableWindow()->upperMarker->geometry(), QRect(1, top, 573, 1));
+        QCOMPARE(windows::referenceTableWindow()->lowerMarker->geometry(), QRect(1, top + 20, 573, 1));
+        QVERIFY(!windows::referenceTableWindow()->upperMarker->isHidden());
+        QVERIFY(!windows::referenceTableWindow()->lowerMarker->isHidden());
         windows::referenceTableWindow()->show();
         const QImage face = windows::referenceTableWindow()->grab().toImage();
         QCOMPARE(face.pixelColor(300, top), QColor(255, 0, 0));
         QCOMPARE(face.pixelColor(300, top + 20), QColor(255, 0, 0));
         windows::referenceTableWindow()->unmark();
-        QVERIFY(windows::referenceTableWindow()->Panel1->isHidden());
-        QVERIFY(windows::referenceTableWindow()->Panel2->isHidden());
+        QVERIFY(windows::referenceTableWindow()->upperMarker->isHidden());
+        QVERIFY(windows::referenceTableWindow()->lowerMarker->isHidden());
     }
 
     void shownCentredFirstThenWhereLeft()
@@ -112,12 +112,12 @@ private slots:
         QVERIFY(qAbs(windows::referenceTableWindow()->geometry().center().y() - screen.center().y()) <= 1);
         const QPoint left = windows::referenceTableWindow()->pos() + QPoint(-40, 25);
         windows::referenceTableWindow()->move(left);
-        QTest::mouseClick(windows::referenceTableWindow()->Button1, Qt::LeftButton);
+        QTest::mouseClick(windows::referenceTableWindow()->exitButton, Qt::LeftButton);
         QVERIFY(!windows::referenceTableWindow()->isVisible());
         windows::labWindow()->openReferenceTable();
         QCOMPARE(windows::referenceTableWindow()->pos(), left);
-        QCOMPARE(windows::referenceTableWindow()->Button1->text(), QStringLiteral("&Выход"));
-        QCOMPARE(windows::referenceTableWindow()->Button1->geometry(), QRect(448, 256, 121, 33));
+        QCOMPARE(windows::referenceTableWindow()->exitButton->text(), QStringLiteral("&Выход"));
+        QCOMPARE(windows::referenceTableWindow()->exitButton->geometry(), QRect(448, 256, 121, 33));
     }
 
     // A dialog border: a title bar with the close box only, a fixed size, and an owner window,

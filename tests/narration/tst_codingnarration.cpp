@@ -107,21 +107,21 @@ private slots:
     {
         const QString compare =
             QStringLiteral(" такте происходит сравнение значений отсчета Uотсчета и эталонного сигнала Uэс");
-        QCOMPARE(codingnarration::segmentCycleLines(1, QStringLiteral("171"), 171, 128),
+        QCOMPARE(codingnarration::segmentCycleLines(1, QStringLiteral("171"), 171, 128, 1),
                  (QStringList{QStringLiteral("  Следующий этап кодирования - определение номера сегмента:"),
                               QStringLiteral("  Во втором") + compare,
                               QStringLiteral("  Uотсчета=171у.е. > Uэс=128у.е."),
                               QStringLiteral("  Эталонный сигнал не превысил уровень отсчета, и в разряде Р2 "
                                              "записывается 1")}));
-        QCOMPARE(codingnarration::segmentCycleLines(2, QStringLiteral("-171"), -171, -512),
+        QCOMPARE(codingnarration::segmentCycleLines(2, QStringLiteral("-171"), -171, -512, 0),
                  (QStringList{QStringLiteral("  В третьем") + compare,
                               QStringLiteral("  Uотсчета=171у.е. < Uэс=512у.е."),
                               QStringLiteral("  Эталонный сигнал превысил уровень отсчета, и в разряде Р3 "
                                              "записывается 0")}));
-        QCOMPARE(codingnarration::segmentCycleLines(3, QStringLiteral("16"), 16, 16).first(),
+        QCOMPARE(codingnarration::segmentCycleLines(3, QStringLiteral("16"), 16, 16, 1).first(),
                  QStringLiteral("  В четвертом") + compare);
         QCOMPARE(
-            codingnarration::segmentCycleLines(3, QStringLiteral("16"), 16, 16).last(),
+            codingnarration::segmentCycleLines(3, QStringLiteral("16"), 16, 16, 1).last(),
             QStringLiteral("  Эталонный сигнал не превысил уровень отсчета, и в разряде Р4 записывается 1"));
     }
 

@@ -46,8 +46,8 @@ class TestSchemeSteps : public QObject
 {
     Q_OBJECT
 
-    SchemeView *scheme() const { return &windows::labWindow()->Scheme->view(); }
-    SchemeAnimations *animations() const { return &windows::labWindow()->Scheme->animations(); }
+    SchemeView *scheme() const { return &windows::labWindow()->schemeTab().view(); }
+    SchemeAnimations *animations() const { return &windows::labWindow()->schemeTab().animations(); }
     QLabel *label(const char *name) const
     {
         return windows::labWindow()->findChild<QLabel *>(QLatin1String(name));
@@ -58,9 +58,10 @@ class TestSchemeSteps : public QObject
     }
     QTimer *timer(int n) const
     {
-        QTimer *timers[] = {windows::labWindow()->Timer0, windows::labWindow()->Timer1,
-                            windows::labWindow()->Timer2, windows::labWindow()->Timer3,
-                            windows::labWindow()->Timer4, windows::labWindow()->Timer5};
+        QTimer *timers[] = {
+            windows::labWindow()->animationTimers[0], windows::labWindow()->animationTimers[1],
+            windows::labWindow()->animationTimers[2], windows::labWindow()->animationTimers[3],
+            windows::labWindow()->animationTimers[4], windows::labWindow()->animationTimers[5]};
         return timers[n];
     }
     QColor blockColor(Block b) const
@@ -69,7 +70,7 @@ class TestSchemeSteps : public QObject
         return std::as_const(*image("Image2")).canvas().pixel(p.x(), p.y());
     }
     QColor pixel(int x, int y) const { return std::as_const(*image("Image2")).canvas().pixel(x, y); }
-    QString memo() const { return windows::labWindow()->Memo1->toPlainText(); }
+    QString memo() const { return windows::labWindow()->narrationBox->toPlainText(); }
 
     // Ticks every running animation, in timer order, until all have stopped.
     void finishAnimations()
@@ -91,22 +92,22 @@ class TestSchemeSteps : public QObject
     {
         switch (n) {
         case 0:
-            animations()->Timer0Timer();
+            animations()->onSampleTick();
             break;
         case 1:
-            animations()->Timer1Timer();
+            animations()->onRegisterTick();
             break;
         case 2:
-            animations()->Timer2Timer();
+            animations()->onExpanderTick();
             break;
         case 3:
-            animations()->Timer3Timer();
+            animations()->onSelectionTick();
             break;
         case 4:
-            animations()->Timer4Timer();
+            animations()->onReferenceTick();
             break;
         case 5:
-            animations()->Timer5Timer();
+            animations()->onOutputTick();
             break;
         }
     }
@@ -131,14 +132,14 @@ class TestSchemeSteps : public QObject
     void startRun(const QString &text, double value)
     {
         finishAnimations();
-        windows::labWindow()->Session.setSampleText(text);
-        windows::labWindow()->Session.run().start(value);
-        windows::labWindow()->Session.resetCodeWord();
-        windows::labWindow()->Coding->reset();
-        windows::labWindow()->Scheme->newRun();
+        windows::labWindow()->session().restart();
+        windows::labWindow()->session().setSampleText(text);
+        windows::labWindow()->session().startRun(value);
+        windows::labWindow()->codingWalkthrough().reset();
+        windows::labWindow()->schemeTab().newRun();
         windows::referenceTableWindow()->unmark();
     }
-    void click() { QTest::mouseClick(windows::labWindow()->BitBtn1, Qt::LeftButton); }
+    void click() { QTest::mouseClick(windows::labWindow()->nextButton, Qt::LeftButton); }
     void clickAtStudentPace(int times)
     {
         for (int i = 0; i < times; ++i) {
@@ -156,13 +157,8 @@ private slots:
         windows::labWindow()->show();
         QVERIFY(QTest::qWaitForWindowExposed(windows::labWindow()));
         // The scheme tab is shown, so "&Дальше" runs the scheme narration.
-        windows::labWindow()->TabControl1->setTabIndex(1);
-        windows::labWindow()->Panel1->hide();
-        windows::labWindow()->Panel3->hide();
-        windows::labWindow()->Panel2->show();
-        disconnect(windows::labWindow()->BitBtn1, &QPushButton::clicked, nullptr, nullptr);
-        connect(windows::labWindow()->BitBtn1, &QPushButton::clicked, windows::labWindow(),
-                &LabWindow::nextSchemeStep);
+        windows::labWindow()->tabs->setTabIndex(1);
+        windows::labWindow()->session().setTab(coder::LabSession::Tab::Scheme);
     }
     void cleanupTestCase() { destroyWindows(); }
 
@@ -215,30 +211,30 @@ void TestSchemeSteps::codesEverySample()
     for (int s : sequence) {
         click();
         finishAnimations();
-        QCOMPARE(windows::labWindow()->Scheme->steps().step(), s);
+        QCOMPARE(windows::labWindow()->schemeTab().steps().step(), s);
     }
-    QCOMPARE(windows::labWindow()->Edit2->text(), expected.left(1) + "XXXXXXX");
+    QCOMPARE(windows::labWindow()->codeWordField->text(), expected.left(1) + "XXXXXXX");
     for (int k = 2; k <= 8; ++k) {
         click();
         finishAnimations();
-        QCOMPARE(windows::labWindow()->Edit2->text().left(k), expected.left(k - 1) + "1");
+        QCOMPARE(windows::labWindow()->codeWordField->text().left(k), expected.left(k - 1) + "1");
         click(); // expander, selection logic at once
         finishAnimations();
-        QCOMPARE(windows::labWindow()->Scheme->steps().step(), 6 * k - 1);
+        QCOMPARE(windows::labWindow()->schemeTab().steps().step(), 6 * k - 1);
         clickAtStudentPace(3);
-        QCOMPARE(windows::labWindow()->Edit2->text().left(k), expected.left(k));
+        QCOMPARE(windows::labWindow()->codeWordField->text().left(k), expected.left(k));
         for (int b = 0; b < diagram::BlockCount; ++b) {
             QCOMPARE(blockColor(Block(b)), kBlue);
-            QVERIFY(!windows::labWindow()->Scheme->scene().isLit(Block(b)));
+            QVERIFY(!windows::labWindow()->schemeTab().scene().isLit(Block(b)));
         }
     }
-    QCOMPARE(windows::labWindow()->Scheme->steps().step(), 51);
-    QCOMPARE(windows::labWindow()->Edit2->text(), expected);
+    QCOMPARE(windows::labWindow()->schemeTab().steps().step(), 51);
+    QCOMPARE(windows::labWindow()->codeWordField->text(), expected);
 
     clickAtStudentPace(1);
     QCOMPARE(label("Label61")->text(), expected);
     QCOMPARE(label("Label61")->pos(), QPoint(260, 265));
-    QVERIFY(label("Label61")->isVisibleTo(windows::labWindow()->Panel2));
+    QVERIFY(label("Label61")->isVisibleTo(windows::labWindow()->schemePanel));
     QCOMPARE(blockColor(Block::Shaper), kBlue);
     for (int k = 1; k <= 8; ++k)
         QCOMPARE(scheme()->column(k)->text(), expected.mid(k - 1, 1));
@@ -258,9 +254,9 @@ void TestSchemeSteps::fastClicksCodeTheSame()
     startRun(text, value);
     for (int i = 0; i < kClicksToCompletion + 1; ++i)
         click();
-    QCOMPARE(windows::labWindow()->Edit2->text(), expected);
+    QCOMPARE(windows::labWindow()->codeWordField->text(), expected);
     QCOMPARE(label("Label61")->text(), expected);
-    QVERIFY(!windows::labWindow()->Timer5->isActive());
+    QVERIFY(!windows::labWindow()->animationTimers[5]->isActive());
     finishAnimations();
     QCOMPARE(label("Label61")->pos(), QPoint(260, 265));
 }
@@ -364,7 +360,7 @@ void TestSchemeSteps::registerLabelsFollowDecisions()
         }
     }
     QCOMPARE(label("Label47")->text(), QStringLiteral("1"));
-    QCOMPARE(windows::labWindow()->Session.run().model().P(2), std::uint8_t(0));
+    QCOMPARE(windows::labWindow()->session().run().model().P(2), std::uint8_t(0));
 
     clickAtStudentPace(1); // P3 on trial
     QCOMPARE(label("Label47")->text(), QStringLiteral("0"));
@@ -396,12 +392,12 @@ void TestSchemeSteps::segmentMarkedOnTable()
     QFETCH(int, top1);
     startRun(text, value);
     clickAtStudentPace(20); // up to the comparator of P4
-    QVERIFY(!windows::referenceTableWindow()->Panel1->isVisibleTo(windows::referenceTableWindow()));
+    QVERIFY(!windows::referenceTableWindow()->upperMarker->isVisibleTo(windows::referenceTableWindow()));
     clickAtStudentPace(1);
-    QCOMPARE(windows::referenceTableWindow()->Panel1->y(), top1);
-    QCOMPARE(windows::referenceTableWindow()->Panel2->y(), top1 + 20);
-    QVERIFY(windows::referenceTableWindow()->Panel1->isVisibleTo(windows::referenceTableWindow()));
-    QVERIFY(windows::referenceTableWindow()->Panel2->isVisibleTo(windows::referenceTableWindow()));
+    QCOMPARE(windows::referenceTableWindow()->upperMarker->y(), top1);
+    QCOMPARE(windows::referenceTableWindow()->lowerMarker->y(), top1 + 20);
+    QVERIFY(windows::referenceTableWindow()->upperMarker->isVisibleTo(windows::referenceTableWindow()));
+    QVERIFY(windows::referenceTableWindow()->lowerMarker->isVisibleTo(windows::referenceTableWindow()));
 }
 
 void TestSchemeSteps::animationsStopInPlace_data()
@@ -450,14 +446,14 @@ void TestSchemeSteps::animationsStopInPlace()
     clickAtStudentPace(clicks - 1);
     click();
     QVERIFY(timer(timerNo)->isActive());
-    auto *label = windows::labWindow()->Panel2->findChild<QLabel *>(labelName);
+    auto *label = windows::labWindow()->schemePanel->findChild<QLabel *>(labelName);
     QVERIFY(label);
     tick(timerNo);
     QCOMPARE(label->pos(), start);
     QCOMPARE(label->text(), caption);
     QCOMPARE(runAnimation(timerNo), ticks);
     QCOMPARE(label->pos(), end);
-    QVERIFY(label->isVisibleTo(windows::labWindow()->Panel2));
+    QVERIFY(label->isVisibleTo(windows::labWindow()->schemePanel));
     for (int b = 0; b < diagram::BlockCount; ++b)
         QCOMPARE(blockColor(Block(b)), kBlue);
 }
@@ -469,24 +465,24 @@ void TestSchemeSteps::controlWiresTurnRedAndBack()
     startRun(QStringLiteral("-100"), -100);
     clickAtStudentPace(7); // up to the next-bit step of P2
     click();               // expander and selection logic: 0 100 0000, H4 = 128
-    QVERIFY(windows::labWindow()->Timer2->isActive());
-    QVERIFY(windows::labWindow()->Timer3->isActive());
-    animations()->Timer2Timer();
-    QVERIFY(!windows::labWindow()->Timer2->isActive());
+    QVERIFY(windows::labWindow()->animationTimers[2]->isActive());
+    QVERIFY(windows::labWindow()->animationTimers[3]->isActive());
+    animations()->onExpanderTick();
+    QVERIFY(!windows::labWindow()->animationTimers[2]->isActive());
     QCOMPARE(pixel(100, 180), kRed); // H4's wire
     QCOMPARE(pixel(90, 180), kBlue); // H3's
     QCOMPARE(blockColor(Block::Expander), kBlue);
 
-    QCOMPARE(windows::labWindow()->Timer3->interval(), kAnimationPeriodMs);
-    animations()->Timer3Timer();
+    QCOMPARE(windows::labWindow()->animationTimers[3]->interval(), kAnimationPeriodMs);
+    animations()->onSelectionTick();
     QCOMPARE(blockColor(Block::SelectionLogic), kYellow);
-    QVERIFY(windows::labWindow()->Scheme->scene().isLit(Block::SelectionLogic));
-    QVERIFY(windows::labWindow()->Timer3->isActive());
-    QCOMPARE(windows::labWindow()->Timer3->interval(),
+    QVERIFY(windows::labWindow()->schemeTab().scene().isLit(Block::SelectionLogic));
+    QVERIFY(windows::labWindow()->animationTimers[3]->isActive());
+    QCOMPARE(windows::labWindow()->animationTimers[3]->interval(),
              kAnimationPeriodMs + 2); // the logic stays lit a little longer
-    animations()->Timer3Timer();
-    QVERIFY(!windows::labWindow()->Timer3->isActive());
-    QCOMPARE(windows::labWindow()->Timer3->interval(), kAnimationPeriodMs);
+    animations()->onSelectionTick();
+    QVERIFY(!windows::labWindow()->animationTimers[3]->isActive());
+    QCOMPARE(windows::labWindow()->animationTimers[3]->interval(), kAnimationPeriodMs);
     QCOMPARE(blockColor(Block::SelectionLogic), kBlue);
     QCOMPARE(pixel(140, 120), kRed); // input 4 of ФЭС 2, x = 125 + 5 * 3
     QCOMPARE(pixel(50, 120), kBlue); // the same input of ФЭС 1 stays idle
@@ -499,8 +495,8 @@ void TestSchemeSteps::controlWiresTurnRedAndBack()
     // The next selection-logic step starts with the first phase again.
     clickAtStudentPace(1);
     click();
-    QVERIFY(windows::labWindow()->Timer3->isActive());
-    animations()->Timer3Timer();
+    QVERIFY(windows::labWindow()->animationTimers[3]->isActive());
+    animations()->onSelectionTick();
     QCOMPARE(blockColor(Block::SelectionLogic), kYellow);
     finishAnimations();
 }
@@ -512,16 +508,16 @@ void TestSchemeSteps::timersDriveTheTravel()
     startRun(QStringLiteral("171"), 171);
     clickAtStudentPace(1);
     click();
-    QCOMPARE(windows::labWindow()->Timer0->interval(), kAnimationPeriodMs);
-    QVERIFY(windows::labWindow()->Timer0->isActive());
+    QCOMPARE(windows::labWindow()->animationTimers[0]->interval(), kAnimationPeriodMs);
+    QVERIFY(windows::labWindow()->animationTimers[0]->isActive());
     int timeouts = 0;
-    while (windows::labWindow()->Timer0->isActive() && timeouts < 200) {
-        QVERIFY(QMetaObject::invokeMethod(windows::labWindow()->Timer0, "timeout"));
+    while (windows::labWindow()->animationTimers[0]->isActive() && timeouts < 200) {
+        QVERIFY(QMetaObject::invokeMethod(windows::labWindow()->animationTimers[0], "timeout"));
         ++timeouts;
     }
     QCOMPARE(timeouts, 21); // the first shows the sample, 19 moves of 5 pixels, the last stops
     QCOMPARE(label("Label43")->pos(), QPoint(152, 20));
-    QVERIFY(label("Label43")->isVisibleTo(windows::labWindow()->Panel2));
+    QVERIFY(label("Label43")->isVisibleTo(windows::labWindow()->schemePanel));
     QCOMPARE(blockColor(Block::Storage), kBlue);
 }
 
@@ -533,23 +529,23 @@ void TestSchemeSteps::resetDoesNotStopTravel()
     clickAtStudentPace(1);
     click();
     for (int i = 0; i < 5; ++i)
-        animations()->Timer0Timer();
+        animations()->onSampleTick();
     QCOMPARE(label("Label43")->x(), 77);
 
-    windows::labWindow()->Scheme->steps().reset();
+    windows::labWindow()->schemeTab().steps().reset();
     scheme()->drawDiagram();
     scheme()->resetRegisterDisplay();
-    QVERIFY(windows::labWindow()->Timer0->isActive());
-    QVERIFY(!label("Label43")->isVisibleTo(windows::labWindow()->Panel2));
+    QVERIFY(windows::labWindow()->animationTimers[0]->isActive());
+    QVERIFY(!label("Label43")->isVisibleTo(windows::labWindow()->schemePanel));
     runAnimation(0);
     QCOMPARE(label("Label43")->x(), 152);
-    QVERIFY(!label("Label43")->isVisibleTo(windows::labWindow()->Panel2));
+    QVERIFY(!label("Label43")->isVisibleTo(windows::labWindow()->schemePanel));
 
     clickAtStudentPace(1);
     click();
-    animations()->Timer0Timer();
+    animations()->onSampleTick();
     QCOMPARE(label("Label43")->x(), 152);
-    QVERIFY(label("Label43")->isVisibleTo(windows::labWindow()->Panel2));
+    QVERIFY(label("Label43")->isVisibleTo(windows::labWindow()->schemePanel));
     QCOMPARE(runAnimation(0), 1);
 }
 
@@ -558,8 +554,8 @@ void TestSchemeSteps::restartStartsNewRun()
 {
     startRun(QStringLiteral("171"), 171);
     clickAtStudentPace(kClicksToCompletion + 2); // through the error analysis
-    windows::labWindow()->Memo1->resize(562, windows::labWindow()->Memo1->height());
-    QCOMPARE(windows::labWindow()->Scheme->steps().step(), 53);
+    windows::labWindow()->narrationBox->resize(562, windows::labWindow()->narrationBox->height());
+    QCOMPARE(windows::labWindow()->schemeTab().steps().step(), 53);
 
     // A new run asks for the level: take the default.
     ModalScript script;
@@ -567,9 +563,9 @@ void TestSchemeSteps::restartStartsNewRun()
     click();
     QVERIFY(script.done());
 
-    QCOMPARE(windows::labWindow()->Memo1->width(), 225);
-    QCOMPARE(windows::labWindow()->Scheme->steps().step(), 0);
-    QCOMPARE(windows::labWindow()->Session.run().model().RegisterBits, (std::array<std::uint8_t, 8>{}));
+    QCOMPARE(windows::labWindow()->narrationBox->width(), 225);
+    QCOMPARE(windows::labWindow()->schemeTab().steps().step(), 0);
+    QCOMPARE(windows::labWindow()->session().run().model().RegisterBits, (std::array<std::uint8_t, 8>{}));
 }
 
 IKM_TEST(TestSchemeSteps)

@@ -58,14 +58,14 @@ QColor shownPixel(QPoint p)
 class TestSchemeView : public QObject
 {
     Q_OBJECT
-    SchemeView *scheme() const { return &windows::labWindow()->Scheme->view(); }
+    SchemeView *scheme() const { return &windows::labWindow()->schemeTab().view(); }
     PictureBox *image(const char *name) const
     {
         return windows::labWindow()->findChild<PictureBox *>(QLatin1String(name));
     }
     QLabel *label(const char *name) const
     {
-        return windows::labWindow()->Panel2->findChild<QLabel *>(QLatin1String(name));
+        return windows::labWindow()->schemePanel->findChild<QLabel *>(QLatin1String(name));
     }
 
     // Moves the pointer and lets the window system deliver the move (asynchronous on a real X
@@ -92,8 +92,8 @@ private slots:
         windows::labWindow()->move(0, 0);
         windows::labWindow()->show();
         QVERIFY(QTest::qWaitForWindowExposed(windows::labWindow()));
-        windows::labWindow()->Panel1->hide();
-        windows::labWindow()->Panel2->show();
+        windows::labWindow()->plotPanel->hide();
+        windows::labWindow()->schemePanel->show();
         scheme()->drawDiagram();
     }
     void cleanupTestCase()
@@ -101,7 +101,7 @@ private slots:
         AppHint::instance().setHandler({});
         destroyWindows();
     }
-    void init() { QVERIFY(pointAt(windows::labWindow()->Panel2, kBackground, QString())); }
+    void init() { QVERIFY(pointAt(windows::labWindow()->schemePanel, kBackground, QString())); }
 
     void hintAreas_data()
     {
@@ -196,16 +196,16 @@ private slots:
         QFETCH(QPoint, target);
         QFETCH(QString, text);
         QFETCH(QString, marker);
-        QLabel *spot = windows::labWindow()->Panel2->findChild<QLabel *>(area);
+        QLabel *spot = windows::labWindow()->schemePanel->findChild<QLabel *>(area);
         QVERIFY(spot);
         QVERIFY(spot->toolTip().isEmpty());
         QVERIFY(spot->text().isEmpty());
 
         QVERIFY(pointAt(spot, spot->rect().center(), hint));
         QVERIFY(windows::labWindow()->hintBalloon->isVisible());
-        QVERIFY(windows::labWindow()->Memo2->isVisible());
-        QVERIFY(!windows::labWindow()->Memo1->isVisible());
-        QCOMPARE(windows::labWindow()->Memo2->toPlainText(), text);
+        QVERIFY(windows::labWindow()->balloonText->isVisible());
+        QVERIFY(!windows::labWindow()->narrationBox->isVisible());
+        QCOMPARE(windows::labWindow()->balloonText->toPlainText(), text);
 
         const Canvas &overlay = image("Image3")->canvas();
         QCOMPARE(overlay.pixel(target.x(), target.y()), kBlack); // the tip, on the outline
@@ -217,10 +217,10 @@ private slots:
         QCOMPARE(overlay.pixel(170, 328) != kWhite, marker == "5");
         QCOMPARE(shownPixel(faceWedgePoint(target)), kBalloon);
 
-        QVERIFY(pointAt(windows::labWindow()->Panel2, kBackground, QString()));
+        QVERIFY(pointAt(windows::labWindow()->schemePanel, kBackground, QString()));
         QVERIFY(!windows::labWindow()->hintBalloon->isVisible());
-        QVERIFY(!windows::labWindow()->Memo2->isVisible());
-        QVERIFY(windows::labWindow()->Memo1->isVisible());
+        QVERIFY(!windows::labWindow()->balloonText->isVisible());
+        QVERIFY(windows::labWindow()->narrationBox->isVisible());
         QCOMPARE(nonWhite(overlay), 0);
         QVERIFY(shownPixel(faceWedgePoint(target)) != kBalloon);
     }
@@ -244,13 +244,13 @@ private slots:
     {
         QVERIFY(pointAt(label("Label66"), QPoint(5, 250), QStringLiteral("OS")));
         const int events = m_hintEvents;
-        const QString text = windows::labWindow()->Memo2->toPlainText();
-        QVERIFY(pointAt(windows::labWindow()->Panel2, QPoint(205, 350),
+        const QString text = windows::labWindow()->balloonText->toPlainText();
+        QVERIFY(pointAt(windows::labWindow()->schemePanel, QPoint(205, 350),
                         QStringLiteral("OS"))); // where they overlap
-        QVERIFY(pointAt(windows::labWindow()->Panel2, QPoint(190, 350),
+        QVERIFY(pointAt(windows::labWindow()->schemePanel, QPoint(190, 350),
                         QStringLiteral("OS"))); // the horizontal one alone
         QCOMPARE(m_hintEvents, events);
-        QCOMPARE(windows::labWindow()->Memo2->toPlainText(), text);
+        QCOMPARE(windows::labWindow()->balloonText->toPlainText(), text);
         QVERIFY(windows::labWindow()->hintBalloon->isVisible());
     }
 
@@ -259,8 +259,8 @@ private slots:
     {
         label("Label45")->move(37, 250);
         label("Label45")->show();
-        QVERIFY(pointAt(windows::labWindow()->Panel2, QPoint(40, 256), QStringLiteral("1P")));
-        QVERIFY(windows::labWindow()->Memo2->toPlainText().startsWith(
+        QVERIFY(pointAt(windows::labWindow()->schemePanel, QPoint(40, 256), QStringLiteral("1P")));
+        QVERIFY(windows::labWindow()->balloonText->toPlainText().startsWith(
             QStringLiteral("  Разряд Р1 - знаковый разряд.")));
         scheme()->homeRegisterLabels();
     }
@@ -277,8 +277,8 @@ private slots:
         QVERIFY(pointAt(windows::mainMenu(), QPoint(20, 20), QString()));
         windows::mainMenu()->hide();
         QVERIFY(windows::labWindow()->hintBalloon->isHidden());
-        QVERIFY(windows::labWindow()->Memo2->isHidden());
-        QVERIFY(!windows::labWindow()->Memo1->isHidden());
+        QVERIFY(windows::labWindow()->balloonText->isHidden());
+        QVERIFY(!windows::labWindow()->narrationBox->isHidden());
         QCOMPARE(nonWhite(image("Image3")->canvas()), 0);
     }
 
@@ -304,7 +304,7 @@ private slots:
             QCOMPARE(br->y(), branchTop[k - 1]);
         }
         // The hint areas lie above the digits; the overlay above the diagram.
-        const QObjectList children = windows::labWindow()->Panel2->children();
+        const QObjectList children = windows::labWindow()->schemePanel->children();
         QVERIFY(children.indexOf(label("Label63")) > children.indexOf(label("Label45")));
         QVERIFY(children.indexOf(label("Label67")) > children.indexOf(label("Label60")));
         QVERIFY(children.indexOf(image("Image3")) > children.indexOf(image("Image2")));
@@ -353,7 +353,10 @@ private slots:
             scheme()->column(k)->setText(k == 1 ? QStringLiteral("0") : QStringLiteral("1"));
             scheme()->branch(k)->setText(k == 1 ? QStringLiteral("0") : QStringLiteral("1"));
         }
-        scheme()->resetRegisterDisplay();
+        // A new run's reset, as the lab window makes it once the level is known.
+        windows::labWindow()->session().restart();
+        windows::labWindow()->session().startRun(-171);
+        windows::labWindow()->schemeTab().newRun();
         QCOMPARE(label("Label43")->pos(), QPoint(57, 20));
         for (QLabel *l : {label("Label43"), label("Label44"), label("Label61")})
             QVERIFY(l->isHidden());

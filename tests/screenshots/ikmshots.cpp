@@ -201,11 +201,11 @@ LabWindow *openLab(int tab)
 {
     LabWindow *lab = windows::labWindow();
     windows::mainMenu()->hide();
-    lab->Edit1->setText(QStringLiteral("171"));
+    lab->sampleField->setText(QStringLiteral("171"));
     lab->showForm();
     settle();
-    lab->TabControl1->setTabIndex(tab);
-    lab->TabControl1Change();
+    lab->tabs->setTabIndex(tab);
+    lab->onTabChanged();
     lab->startNewRun();
     settle();
     return lab;
@@ -213,7 +213,7 @@ LabWindow *openLab(int tab)
 
 bool animating(LabWindow *lab)
 {
-    for (QTimer *t : {lab->Timer0, lab->Timer1, lab->Timer2, lab->Timer3, lab->Timer4, lab->Timer5})
+    for (QTimer *t : lab->animationTimers)
         if (t->isActive())
             return true;
     return false;
@@ -230,7 +230,7 @@ void closeAll()
 
 QString narration(LabWindow *lab)
 {
-    return lab->Memo1->toPlainText();
+    return lab->narrationBox->toPlainText();
 }
 
 // The pictures: name, whether it is taken at ratio 1, at 1.5, and how the window gets there.
@@ -251,7 +251,7 @@ const std::vector<Shot> &shots()
         {"coding-segment", true, false,
          [] {
              LabWindow *lab = openLab(0);
-             clickUntil(lab->BitBtn1, [lab] {
+             clickUntil(lab->nextButton, [lab] {
                  return narration(lab).contains(QStringLiteral("заканчивается второй этап"));
              });
              return static_cast<QWidget *>(lab);
@@ -259,8 +259,8 @@ const std::vector<Shot> &shots()
         {"coding-level", true, false,
          [] {
              LabWindow *lab = openLab(0);
-             clickUntil(lab->BitBtn1, [lab] {
-                 return lab->Edit2->text() == QLatin1String("1100010X") &&
+             clickUntil(lab->nextButton, [lab] {
+                 return lab->codeWordField->text() == QLatin1String("1100010X") &&
                         narration(lab).contains(QStringLiteral("записывается \"0\""));
              });
              return static_cast<QWidget *>(lab);
@@ -268,13 +268,14 @@ const std::vector<Shot> &shots()
         {"scheme-hint", true, true,
          [] {
              LabWindow *lab = openLab(1);
-             clickUntil(lab->BitBtn1, [lab] { return lab->Edit2->text() == QLatin1String("111XXXXX"); });
+             clickUntil(lab->nextButton,
+                        [lab] { return lab->codeWordField->text() == QLatin1String("111XXXXX"); });
              waitFor([lab] { return !animating(lab); });
              // The pointer comes from the diagram's background, where no hint is, onto the expander;
              // on an X server it moves asynchronously, so the hint is waited for.
-             QTest::mouseMove(lab->Panel2, QPoint(290, 10));
+             QTest::mouseMove(lab->schemePanel, QPoint(290, 10));
              waitFor([] { return AppHint::instance().hint().isEmpty(); }, 5000);
-             QWidget *expander = lab->Panel2->findChild<QWidget *>(QStringLiteral("Label39"));
+             QWidget *expander = lab->schemePanel->findChild<QWidget *>(QStringLiteral("Label39"));
              QTest::mouseMove(expander, expander->rect().center());
              if (!waitFor([] { return AppHint::instance().hint() == QLatin1String("Ekspander"); }, 5000)) {
                  std::fprintf(stderr, "ikmshots: the expander's hint did not come\n");
