@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ikm30 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // ikmbare: the bare Qt Widgets window the benchmarks hold the program against. Linked with Qt
 // Widgets only and built with the program's flags; the same size as the program's windows.
 //

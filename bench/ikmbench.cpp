@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ikm30 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // ikmbench: reproducible measurements of the program, printed as tables.
 //   ikmbench            all of them
 //   ikmbench startup    process start to the first paint of ikm30's menu, seen from outside on the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ikm30 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Drives the lab window through whole runs of both tabs for a table of levels and keeps, after every
 // click, the window's picture and every text it shows, so that two builds can be compared frame for
 // frame. Run it offscreen at each scale factor:

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The ikm30 contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Cross-compiling for 64-bit Windows with Debian's MinGW-w64 (the POSIX-threads variant, which
 # std::thread and Qt need). Used both to build Qt for Windows (scripts/setup-windows.sh) and to
 # build the program against it (scripts/test-windows.sh, README "Windows").

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ikm30 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The department's settings file, which lies in a folder every student can write: any bytes give
 // settings and problems, never a crash or a hang; every value taken is within the stated length
 // and holds no control character, direction control or half of a UTF-16 pair; every problem names

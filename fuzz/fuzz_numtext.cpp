@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ikm30 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Number texts: any text either reads as a finite number or is refused, and every number written
 // in general or fixed format reads back as itself within the format's rounding.
 #include "coder/numtext.h"

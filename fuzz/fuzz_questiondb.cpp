@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ikm30 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The question database reader and the test assembly. One input holds the three files: two
 // little-endian 16-bit lengths (index file, length file; 0xFFFF leaves that file out), the index
 // bytes, the length bytes, and the rest is the text file. Every draw must end in a refusal, a file

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ikm30 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The question-source compiler: any text parses to a bank or to syntax errors; a bank without
 // errors encodes to a database, and its source written back parses to the same database bytes.
 #include "quiz/engine/questionbank.h"

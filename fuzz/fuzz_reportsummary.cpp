@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ikm30 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The teacher's summary of test reports, over a file that any student's copy, or anybody with
 // write access to the class folder, may have written. Any bytes must read to attempts and
 // problems that point into the file, and every attempt must make a row of the CSV file.

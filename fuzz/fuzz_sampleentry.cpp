@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ikm30 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The sample entry: whatever the student types is either refused or becomes a level that the
 // plot can place. A level within the accepted range normalises to a text that reads back to a
 // number within half a hundredth (plus the half of the sixth digit

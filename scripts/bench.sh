@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The ikm30 contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the program with optimisation and prints the benchmark tables (start-up, clicks, memory,
 # animation) under a virtual X server, so windows are really drawn.
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The ikm30 contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks that every folder under src/ includes only itself and the folders below it, so the house
 # keeps its floors: no upward include, and so no cycle between folders. Prints each offending
 # include and exits 1.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The ikm30 contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks that every relative link of the project's Markdown (README.md, ARCHITECTURE.md, docs/)
 # leads somewhere: the file or folder exists, and a "#anchor" names a heading of the file it
 # points into, as the repository's web view makes anchors of headings. Links in code are not

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The ikm30 contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks that the manual pages say what the tools built in the build folder given (default
 # build/) say of themselves:
 #  - every form in a page's SYNOPSIS is the "Usage:" line of that command's --help, and the

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The ikm30 contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from the build folder given (default build/) and checks it as a lab's
 # administrator and a student would meet it: lintian and appstreamcli find no error, the unpacked
 # executables take no library from a folder users write, the desktop entry is clean for

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The ikm30 contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks every ELF executable and shared object under the given folders: a RUNPATH or RPATH entry
 # that is empty or relative makes the dynamic loader search the working directory, and $ORIGIN
 # the program's own folder; in a lab either may be a folder students write. Prints each offending

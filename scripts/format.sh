@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The ikm30 contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Formats every C++ source of the project with .clang-format; with --check it changes nothing and
 # fails, naming the places, when a file is not formatted.
 set -euo pipefail

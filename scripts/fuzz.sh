@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The ikm30 contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer targets with clang and runs each for a bounded time on a copy of its seed
 # corpus (fuzz/corpus/<name>). Any crash, leak, hang or undefined behaviour fails.
 set -euo pipefail

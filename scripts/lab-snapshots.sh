@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The ikm30 contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Compares the lab window of two builds frame by frame: bench/labsnapshots.cpp (ikmlabsnapshots)
 # clicks through both walkthroughs for a table of levels and keeps, after every click, the window's
 # picture and every text it shows; this runs it from both builds at ratios 1 and 2, offscreen, and

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The ikm30 contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows distribution of a Windows build: a portable zip and the NSIS installer.
 #
 #   scripts/package-windows.sh QT WINDOWS_BUILD LINUX_BUILD

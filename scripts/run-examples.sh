@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The ikm30 contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs every example the README and the manual pages mark as runnable, as a reader would type
 # it, with the tools of the build folder given (default build/), so that no example can go stale.
 #

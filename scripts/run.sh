@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The ikm30 contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up, builds and starts the program in run/, the directory that holds its question database
 # and where it writes its test report.
 set -euo pipefail

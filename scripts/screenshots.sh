@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The ikm30 contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The README's pictures, taken from the program's own windows under a virtual X server
 # (tests/screenshots/ikmshots.cpp says how each window is brought to its state):
 #

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The ikm30 contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the Windows toolchain (idempotent): installs Debian's MinGW-w64 cross compiler, Wine,
 # NSIS and icotool, fetches Debian's Qt sources, checks them, and builds Qt Base and Qt Charts
 # for 64-bit Windows into a cache folder outside the tree, named by the Qt version and a hash of

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The ikm30 contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what the program, its tools and its tests need on Debian 12 (idempotent).
 set -euo pipefail
 packages=(

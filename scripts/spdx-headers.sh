@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The ikm30 contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Gives every file of the project that can carry one a licence header in its own comment
 # syntax: the copyright line and the licence identifier that `reuse lint` reads. A file that
 # has a licence identifier already is left as it is, so the script can run again at any time.
@@ -42,6 +44,7 @@ style_of() {
     *.sh | */CMakeLists.txt | CMakeLists.txt | *.cmake | .gitignore | .clang-format | *.supp | \
       .ci/* | *.desktop | *.ini | *.toml | *.yml | *.yaml | *.py | questions/*.txt)
       echo "line #" ;;
+    *.nsi) echo "line ;" ;;
     *.[1-9]) echo "line .\\\"" ;;
     *.md | *.svg | *.xml | *.xml.in | *.html) echo "html" ;;
     *) echo "" ;;

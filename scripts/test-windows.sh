@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The ikm30 contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows stage of the test command: cross-builds the program, the tools and the tests for
 # 64-bit Windows against the Qt that scripts/setup-windows.sh makes, runs the widget-free tests
 # and those of the artwork under Wine, compares the tools' output under Wine (from the portable

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The ikm30 contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up, builds and runs every test (no display needed):
 #  0. the sources follow .clang-format, every folder includes only the floors below it,
 #     every file states its licence (reuse lint), and every relative link of the Markdown

@@ -1,3 +1,5 @@
+; SPDX-FileCopyrightText: 2026 The ikm30 contributors
+; SPDX-License-Identifier: GPL-3.0-or-later
 ; The Windows installer of the ИКМ-30 coder lab, made by scripts/package-windows.sh:
 ;   makensis -DVERSION=<x.y> -DDIST=<distribution folder> -DFILES=<files.nsh>
 ;     -DREMOVE=<remove.nsh> -DOUTFILE=<setup.exe> packaging/windows/ikm30.nsi

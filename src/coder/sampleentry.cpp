@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ikm30 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "coder/sampleentry.h"
 
 #include "coder/numtext.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ikm30 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Image11: the block diagram of the coder, in black on the pixel grid like the other figures.
 
 #include "pages/figurepaint.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ikm30 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Figure 1: the amplitude characteristic of the coder, with a magnifying inset over its start.
 
 #include "pages/characteristicaxes.h"

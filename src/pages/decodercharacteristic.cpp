@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ikm30 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Figure 2: the amplitude characteristic of the decoder.
 
 #include "pages/characteristicaxes.h"

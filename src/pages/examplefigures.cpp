@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ikm30 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The worked example of the theory page, coded by the model: Image9 and Image10.
 
 #include "coder/codermodel.h"

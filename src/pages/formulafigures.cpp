@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ikm30 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The formulas of the theory pages: Image1, Image2, Image3 and Image7.
 
 #include "pages/figurepaint.h"

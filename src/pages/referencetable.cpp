@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ikm30 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Image8: table 1, the reference signals of every segment, from the coder model.
 
 #include "coder/codermodel.h"

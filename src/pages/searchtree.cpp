@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ikm30 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Image6: the search tree of the main reference signal, drawn from the trial references that a
 // coding run records in each clock cycle.
 

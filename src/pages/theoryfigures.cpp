@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ikm30 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The theory window's pictures by number, and the levels of figures 1 and 2. Each figure is
 // drawn in a file of its own: formulafigures, codercharacteristic, decodercharacteristic,
 // searchtree, referencetable, examplefigures and blockdiagram.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ikm30 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The department's settings file: what it sets, what the program makes of mistakes in it, and
 // the box about the authors that it fills.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ikm30 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's start: the menu is shown first and the other windows follow it, made and wired
 // as createWindows() makes them, before anything the student does can reach them.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ikm30 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The teacher's key: PBKDF2 against published vectors, the key the settings hold, the pause after
 // wrong passwords, the key "ikmdb key" makes, and the menu's hidden switch behind the password.
 

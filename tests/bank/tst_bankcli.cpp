@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ikm30 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // ikmdb as a teacher runs it: exit status and messages, and the round trip of
 // the shipped bank through the files, byte for byte.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ikm30 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The question bank that ships with the program: it builds, it fits the test
 // window, and no answer that states a number or a code word is wrong.
 

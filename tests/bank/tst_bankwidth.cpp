@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ikm30 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The width rule at its edges, in the source check and in the database check alike: a line may
 // be as wide as the question area and no wider, an answer's first line counts with its "N) ",
 // its further lines with their three-space indent.

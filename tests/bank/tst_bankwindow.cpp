@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ikm30 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The shipped bank taken as a test through the real test window: every
 // question shows whole, unwrapped and unscrolled, and the answer the bank's
 // source names right is the one the window grades right.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ikm30 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // "ikmdb report" as a teacher runs it at the end of a class: the table, the spreadsheet file,
 // broken reports, and the teacher's language.
 

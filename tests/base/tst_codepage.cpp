@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ikm30 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Windows-1251 both ways, the same on every platform: each byte as the code page's published
 // table gives it, and every character back to its byte, with nothing written for a look-alike.
 

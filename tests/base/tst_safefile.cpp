@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ikm30 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Files in a folder that strangers write: links are not followed, FIFOs and devices do not block,
 // and whatever is not a regular file is refused with a reason.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ikm30 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The one CSV dialect: how every kind of cell is written, and the file around the rows.
 
 #include "coder/csvwriter.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ikm30 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Where the program finds its bank and settings and writes its report: a lab's shared folder
 // keeps all three in the working directory; an installed program started elsewhere takes the
 // bank installed with it, the system's settings and the user's data folder.

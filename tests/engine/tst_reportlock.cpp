@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ikm30 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A class in one folder: many copies of the program append to one report at once.
 
 #include "dbfixture.h"

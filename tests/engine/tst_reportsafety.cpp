@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ikm30 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The class folder is written by every student: whatever lies in the lock's, the report's or the
 // archive's place, and however slowly another copy works, no result is lost and nothing outside
 // the folder is touched.

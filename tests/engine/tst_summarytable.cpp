@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ikm30 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The class summary as the teacher's table: sorted by every column, filtered by group and days,
 // counted, written as CSV, its problems told as the tool tells them.
 

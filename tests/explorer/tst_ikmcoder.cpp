@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ikm30 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // ikmcoder as a teacher runs it: the code words and tables against the closed-form coder of
 // oracle.h, exit statuses and messages for bad input.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ikm30 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The quantisation explorer as a student meets it: from the menu, tab by tab, zoomed, saved, and
 // a sample taken over into the lab.
 

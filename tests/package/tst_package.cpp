@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ikm30 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A student starts the installed program from the desktop menu: the working directory (the
 // home folder) holds no bank, and the test must be there at once, with the report written in
 // the user's data folder, shown by the results window after the teacher's password that the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ikm30 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A window that waits for the class folder: the line after half a second with the seconds begun,
 // the work on the report's thread, a stop that returns at once, and a folder that never answers.
 

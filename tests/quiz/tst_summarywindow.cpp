@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ikm30 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The class summary as a teacher opens it from the results window at the end of a class: two days,
 // two groups, an unfinished attempt and a damaged report, sorted, filtered, counted and saved.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ikm30 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "scheme/diagram.h"
 #include "testregistry.h"
 #include "toolkit/canvas.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ikm30 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // ikmshots: the README's pictures, taken from the program's own windows as a student sees them.
 //
 //   ikmshots DIR          the pictures at the screen's device pixel ratio, into DIR

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ikm30 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // With Qt's own texts in Russian, the program's boxes keep the words they have always had, and a
 // reason Qt now tells in Russian is still named as the program names it.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ikm30 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // ikmartwork OUTPUT CONTENT NAME...: records each drawing CONTENT/NAME (an SVG) for the program's
 // build without Qt Svg, as src/toolkit/artworksource_picture.cpp plays it back: a drawing as
 // OUTPUT/NAME with ".pic" for ".svg" (the size of its view box, then a QPicture of it drawn

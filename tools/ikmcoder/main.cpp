@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ikm30 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // ikmcoder: the ИКМ-30 coder over its whole range, for handouts and exam questions.
 //
 //   ikmcoder encode LEVEL...         the code word of each level, told as the lab tells it

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ikm30 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // ikmdb: the question database compiler of the ИКМ-30 coder lab.
 //
 //   ikmdb build SOURCE DIR   compile a question source into the database in DIR
