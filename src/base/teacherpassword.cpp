@@ -13,15 +13,6 @@ namespace teacherpassword
 namespace
 {
 
-// Through a volatile pointer, so that a write just before the memory is freed is not left out as
-// one that nobody reads.
-template <typename T> void overwrite(T *data, qsizetype size)
-{
-    volatile T *p = data;
-    for (qsizetype i = 0; i < size; ++i)
-        p[i] = T();
-}
-
 // The password's bytes: UTF-8 of its composed form, so that a letter with a diacritic typed
 // one way at the terminal and another way in the program's box is the same password.
 QByteArray passwordBytes(QString &password)
@@ -63,20 +54,6 @@ bool matches(const teacherkey::Key &key, QString &password)
     const bool same = teacherkey::equalInConstantTime(hash, key.hash);
     wipe(hash);
     return same;
-}
-
-void wipe(QString &text)
-{
-    if (text.isDetached())
-        overwrite(reinterpret_cast<char16_t *>(text.data()), text.size());
-    text.clear();
-}
-
-void wipe(QByteArray &bytes)
-{
-    if (bytes.isDetached())
-        overwrite(bytes.data(), bytes.size());
-    bytes.clear();
 }
 
 Guard::Guard()

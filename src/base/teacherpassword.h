@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "base/secret.h"
+
 #include "base/teacherkey.h"
 
 #include <QByteArray>
@@ -29,8 +31,7 @@ bool matches(const teacherkey::Key &key, QString &password);
 
 // Overwrites the text where it is held, when this string alone holds it (a copy shared with
 // another string would only be copied by the write), and empties it.
-void wipe(QString &text);
-void wipe(QByteArray &bytes);
+using secret::wipe;
 
 // How many wrong passwords in a row close the asking, and for how long.
 inline constexpr int kWrongBeforeLock = 3;

@@ -98,25 +98,26 @@ void ReportWait::run(ReportWorker &worker, std::function<void(LockWaiter &)> job
     });
     const qint64 start = m_nowMs();
     begin();
-    const auto end = qScopeGuard([this] { finished(); });
+    const auto ended = qScopeGuard([this] { end(); });
+    // A lock wait ends by itself at the limit; a call that the folder does not answer is given a
+    // little longer than that, then the window stops waiting for it.
+    const auto unanswered = [&] {
+        return !call->done && call->lockWaitedMs < 0 && m_nowMs() - start > report::kLockWait.count() + 1000;
+    };
     QTimer tick;
     tick.setInterval(100);
     connect(&tick, &QTimer::timeout, &loop, [&] {
-        const qint64 waited = m_nowMs() - start;
-        showProgress(std::chrono::milliseconds(waited), std::chrono::milliseconds(call->lockWaitedMs.load()));
-        // A lock wait ends by itself at the limit; a call that the folder does not answer is
-        // given a little longer than that, then the window stops waiting for it.
-        if (call->lockWaitedMs < 0 && waited > report::kLockWait.count() + 1000)
+        showProgress(std::chrono::milliseconds(m_nowMs() - start),
+                     std::chrono::milliseconds(call->lockWaitedMs.load()));
+        if (unanswered())
             loop.quit();
     });
     tick.start();
     m_loop = &loop;
-    while (!call->done && !m_stopped) {
+    while (!call->done && !m_stopped && !unanswered()) {
         // A loop that will not run at all means the program is ending: waiting on would only spin.
         if (loop.exec() < 0)
             m_stopped = true;
-        if (!call->done && call->lockWaitedMs < 0 && m_nowMs() - start > report::kLockWait.count() + 1000)
-            break;
     }
     if (call->done) {
         if (call->error)
@@ -131,22 +132,6 @@ void ReportWait::run(ReportWorker &worker, std::function<void(LockWaiter &)> job
         QStringLiteral("папка класса не отвечает дольше %1 с").arg((report::kLockWait.count() + 999) / 1000));
 }
 
-bool ReportWait::pause(std::chrono::milliseconds waited, std::chrono::milliseconds pause)
-{
-    if (!m_waiting)
-        begin();
-    showProgress(waited, waited);
-    if (m_stopped)
-        return false;
-    QEventLoop loop;
-    m_loop = &loop;
-    QTimer::singleShot(pause, &loop, &QEventLoop::quit);
-    // A loop that will not run at all means the program is ending: waiting on would only spin.
-    if (loop.exec() < 0)
-        m_stopped = true;
-    return !m_stopped;
-}
-
 void ReportWait::stop()
 {
     m_stopped = true;
@@ -154,7 +139,7 @@ void ReportWait::stop()
         m_loop->quit();
 }
 
-void ReportWait::finished()
+void ReportWait::end()
 {
     if (!m_waiting)
         return;

@@ -17,16 +17,14 @@ class QLabel;
 class QPushButton;
 class QWidget;
 
-// Waits for the report's lock without freezing the window: the event loop keeps running between
-// the tries, the pointer over the window shows that it waits, and after half a second a line over
-// the window says what it waits for, with a button that stops the wait. The window's own controls
-// are disabled meanwhile, so nothing of it runs again while it is in the middle of a write.
-//
-// A window whose report work runs on its ReportWorker waits the same way in run(): the work goes
-// to the thread, and the window waits for its answer with the event loop running. Past
-// report::kLockWait without an answer (a file server that hangs) the wait gives up with an
-// IoError, as a lock that is never let go does; the work still ends on the thread.
-class ReportWait : public QObject, public LockWaiter
+// Waits for the window's report work without freezing the window: the work goes to the window's
+// ReportWorker, and the window waits for its answer with the event loop running; the pointer over
+// the window shows that it waits, and after half a second a line over the window says what it
+// waits for, with a button that stops the wait. The window's own controls are disabled meanwhile,
+// so nothing of it runs again while it is in the middle of a write. Past report::kLockWait without
+// an answer (a file server that hangs) the wait gives up with an IoError, as a lock that is never
+// let go does; the work still ends on the thread.
+class ReportWait : public QObject
 {
     Q_OBJECT
 public:
@@ -42,11 +40,8 @@ public:
     // The clock run() measures its wait on, in milliseconds; replaceable for tests.
     void setClock(std::function<qint64()> nowMs) { m_nowMs = std::move(nowMs); }
 
-    bool pause(std::chrono::milliseconds waited, std::chrono::milliseconds pause) override;
-    void finished() override;
-
     bool isWaiting() const { return m_waiting; }
-    // Ends the wait in progress at its next pause, as the button does.
+    // Ends the wait in progress, as the button does.
     void stop();
 
     QFrame *Panel = nullptr; // the line and the button, hidden but while a wait is shown
@@ -55,6 +50,7 @@ public:
 
 private:
     void begin();
+    void end();
 
     QWidget *m_window;
     std::function<qint64()> m_nowMs;

@@ -58,7 +58,7 @@ void ResultsWindow::mouseDoubleClickEvent(QMouseEvent *event)
     // Only the window's own face: a double click on the button reaches here too.
     // Nor while a reading already waits for the report.
     if (event->button() == Qt::LeftButton && !childAt(event->position().toPoint()) && !Wait->isWaiting() &&
-        !m_readingWhole && teacherbox::allowed(teacherGuard, this))
+        teacherbox::allowed(teacherGuard, this))
         readWholeReport();
     Form::mouseDoubleClickEvent(event);
 }
@@ -80,13 +80,9 @@ QString megabytes(qint64 bytes)
 
 void ResultsWindow::readWholeReport()
 {
-    if (m_readingWhole)
+    if (Wait->isWaiting())
         return;
-    m_readingWhole = true;
-    const auto done = qScopeGuard([this] {
-        m_readingWhole = false;
-        emit wholeReportShown();
-    });
+    const auto done = qScopeGuard([this] { emit wholeReportShown(); });
     // The reading may end on the report's thread after the window stopped waiting for it. Even
     // finding the report's folder looks into the class folder, so that is done there too.
     const auto read = std::make_shared<std::optional<reportsummary::ReportText>>();

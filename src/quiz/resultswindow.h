@@ -54,7 +54,6 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
-    bool m_readingWhole = false;
     // The thread that reads the shared report, so that a hung file server never holds the window.
     ReportWorker m_worker;
 };

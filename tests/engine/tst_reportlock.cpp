@@ -11,6 +11,7 @@
 #include "quiz/engine/report.h"
 #include "quiz/engine/reportfile.h"
 #include "quiz/engine/reportlock.h"
+#include "quiz/engine/reportsummary.h"
 
 #include <QDir>
 #include <QFile>
@@ -278,7 +279,7 @@ private slots:
             QSKIP("no /proc on this system");
         QVERIFY(!QFile(dir + QLatin1String("/test.ikm.lock")).open(QIODevice::WriteOnly));
         try {
-            QVERIFY(!report::readWhole(dir).has_value());
+            QVERIFY(!reportsummary::readReportText(dir, 1 << 20).exists);
         } catch (const IoError &error) {
             QFAIL(qPrintable(QStringLiteral("the reading failed: ") + error.message()));
         }

@@ -3,6 +3,8 @@
 
 #include "common/hiddeninput.h"
 
+#include "base/secret.h"
+
 #include <QByteArray>
 
 #ifdef _WIN32
@@ -20,20 +22,13 @@ namespace hiddeninput
 namespace
 {
 
-// What was read is a password: its buffer is overwritten before it is freed.
-template <typename T> void overwrite(T *data, qsizetype size)
-{
-    volatile T *p = data;
-    for (qsizetype i = 0; i < size; ++i)
-        p[i] = T();
-}
-
 QString takeLine(QByteArray &bytes)
 {
     if (bytes.endsWith('\r'))
         bytes.chop(1);
     QString line = QString::fromUtf8(bytes);
-    overwrite(bytes.data(), bytes.size());
+    // What was read is a password: its buffer is overwritten before it is freed.
+    secret::overwrite(bytes.data(), bytes.size());
     return line;
 }
 

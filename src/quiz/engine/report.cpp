@@ -4,14 +4,11 @@
 #include "report.h"
 
 #include "base/filelookup.h"
-#include "base/ioerror.h"
 #include "base/safefile.h"
-#include "cp1251text.h"
 #include "questiontest.h"
 #include "reportlock.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace report
@@ -37,20 +34,6 @@ QString path(const QString &dir)
 {
     const QString existing = findFileNoCase(dir, QString::fromLatin1(kFileName));
     return existing.isEmpty() ? QDir(dir).filePath(QString::fromLatin1(kFileName)) : existing;
-}
-
-std::optional<QStringList> readWhole(const QString &dir, LockWaiter *waiter)
-{
-    const ReportLock lock(dir, path(dir), ReportLock::Unlockable::Proceed, waiter);
-    const QString existing = findFileNoCase(dir, QString::fromLatin1(kFileName));
-    if (existing.isEmpty())
-        return std::nullopt;
-    safefile::File file;
-    safefile::open(file, existing, safefile::Mode::Read);
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw IoError(file);
-    return cp1251::splitLines(bytes);
 }
 
 bool archiveNow(const QString &dir, LockWaiter *waiter)

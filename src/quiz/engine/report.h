@@ -8,7 +8,6 @@
 #include <QStringList>
 
 #include <chrono>
-#include <optional>
 
 class LockWaiter;
 class QuestionTest;
@@ -44,11 +43,6 @@ QString dateTimeText(const QDateTime &when);
 
 // The report's path in dir, whether or not it exists yet.
 QString path(const QString &dir);
-
-// The whole report in dir as lines, or nothing when there is no report; read under the lock, so
-// never half an entry, `waiter` spending the pauses while another copy holds it (nullptr
-// sleeps). Throws IoError.
-std::optional<QStringList> readWhole(const QString &dir, LockWaiter *waiter = nullptr);
 
 // Moves the report at reportPath in dir to the end of the archive, under the lock the caller
 // holds: the report is renamed aside, never emptied, and a new one begins with the next write.
