@@ -178,7 +178,8 @@ void ReportFile::open(const QString &dir)
     close();
     const QString path = report::path(dir);
     const ReportLock lock(dir, path, ReportLock::Unlockable::Fail, m_waiter, m_lockWait);
-    if (QFileInfo(path).size() > report::kMaxSize && safefile::isRegularFile(path))
+    // Whether it may be archived here is archive()'s to tell: it opens the report as any file there.
+    if (QFileInfo(path).size() > report::kMaxSize)
         report::archive(dir, path);
     // Created now when absent, and any trouble with it shows at the opening.
     safefile::File file;
