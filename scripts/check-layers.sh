@@ -20,7 +20,8 @@ declare -A below=(
   [quiz]="base toolkit coder quiz/engine"
   [pages]="base toolkit coder narration"
   [explorer]="base toolkit coder narration"
-  [app]="base toolkit coder narration quiz/engine scheme lab quiz pages explorer"
+  [labreport]="base toolkit coder narration quiz/engine scheme lab quiz"
+  [app]="base toolkit coder narration quiz/engine scheme lab quiz pages explorer labreport"
 )
 
 status=0
