@@ -287,6 +287,24 @@ private slots:
         QCOMPARE(shownNames(), (QStringList{"Иванов И.И.", "Петров П.П."}));
     }
 
+    // A report's day earlier than a date field can show is offered as the field's first day, and
+    // the attempts of that day are left out once the days are chosen.
+    void dayBeforeTheFieldsFirst()
+    {
+        f->writeFile(QStringLiteral("test_old.ikm"),
+                     TestWindowFixture::lines(reportOpening("01.02.1700 10:00:00", "ИКМ-21", "Старов С.С.") +
+                                              graded(true, 4)));
+        windows::mainMenu()->Button5Click();
+        windows::resultsWindow()->Button2Click();
+        QTRY_VERIFY(!summaryWindow()->isReading());
+        QCOMPARE(shownNames(), (QStringList{"Старов С.С.", "бригада 2", "Иванов И.И.", "Петров П.П."}));
+        QCOMPARE((QStringList{control<QDateEdit>("FromDateEdit")->text(),
+                              control<QDateEdit>("ToDateEdit")->text()}),
+                 (QStringList{"14.09.1752", "15.12.2026"}));
+        clickDaysCheck();
+        QCOMPARE(shownNames(), (QStringList{"бригада 2", "Иванов И.И.", "Петров П.П."}));
+    }
+
     // The group and the days the controls choose are the filter's, and a reading takes them from
     // there, not from the controls.
     void theProxyHoldsTheChoice()
