@@ -35,18 +35,40 @@ QStringList graded(bool passed, int score)
     return lines;
 }
 
-SummaryWindow *summaryWindow()
+// A window's control by its objectName, as tools find it.
+template <class Control> Control *controlOf(const QWidget *window, const char *name)
 {
-    return windows::resultsWindow()->FormSummary;
+    auto *found = window->findChild<Control *>(QLatin1String(name));
+    if (!found)
+        qFatal("%s has no %s", qPrintable(window->objectName()), name);
+    return found;
 }
 
-// A control of the summary by its objectName, as tools find it.
+QPushButton *resultsButton(const char *name)
+{
+    return controlOf<QPushButton>(windows::resultsWindow(), name);
+}
+
+// "&Результат тестирования" in the menu: the results window.
+void openResults()
+{
+    controlOf<QPushButton>(windows::mainMenu(), "Button5")->click();
+}
+
+// "&Сводка..." in the results window: the summary, reading the report.
+void openSummary()
+{
+    resultsButton("Button2")->click();
+}
+
+SummaryWindow *summaryWindow()
+{
+    return controlOf<SummaryWindow>(windows::resultsWindow(), SummaryWindow::kObjectName);
+}
+
 template <class Control> Control *control(const char *name)
 {
-    auto *found = summaryWindow()->findChild<Control *>(QLatin1String(name));
-    if (!found)
-        qFatal("the summary has no %s", name);
-    return found;
+    return controlOf<Control>(summaryWindow(), name);
 }
 
 // The proxy the table shows: the one place that holds the group and the days.
@@ -105,20 +127,20 @@ private slots:
     // The new button sits beside "Выход" and leaves the designed controls and the face as they were.
     void buttonBesideTheDesignedOnes()
     {
-        QCOMPARE(windows::resultsWindow()->Memo1->geometry(), QRect(8, 8, 561, 353));
-        QCOMPARE(windows::resultsWindow()->Button1->geometry(), QRect(440, 368, 129, 41));
-        QCOMPARE(windows::resultsWindow()->Button2->geometry(), QRect(304, 368, 129, 41));
-        QCOMPARE(windows::resultsWindow()->Button2->text(), QStringLiteral("&Сводка..."));
-        QVERIFY(!windows::resultsWindow()->Button2->geometry().intersects(
-            windows::resultsWindow()->Button1->geometry()));
+        QCOMPARE(controlOf<QPlainTextEdit>(windows::resultsWindow(), "Memo1")->geometry(),
+                 QRect(8, 8, 561, 353));
+        QCOMPARE(resultsButton("Button1")->geometry(), QRect(440, 368, 129, 41));
+        QCOMPARE(resultsButton("Button2")->geometry(), QRect(304, 368, 129, 41));
+        QCOMPARE(resultsButton("Button2")->text(), QStringLiteral("&Сводка..."));
+        QVERIFY(!resultsButton("Button2")->geometry().intersects(resultsButton("Button1")->geometry()));
         QCOMPARE(windows::resultsWindow()->childAt(20, 390), nullptr);
     }
 
     void readSortFilterCountSave()
     {
-        windows::mainMenu()->Button5Click();
-        QTest::mouseClick(windows::resultsWindow()->Button2, Qt::LeftButton);
-        SummaryWindow *summary = windows::resultsWindow()->FormSummary;
+        openResults();
+        QTest::mouseClick(resultsButton("Button2"), Qt::LeftButton);
+        SummaryWindow *summary = summaryWindow();
         QVERIFY(summary && summary->isVisible());
         QTRY_VERIFY(!summary->isReading());
         QCOMPARE(summary->objectName(), QStringLiteral("FormSummary"));
@@ -225,8 +247,8 @@ private slots:
         QFETCH(QString, groupShown);
         QFETCH(QStringList, days);
         QFETCH(QStringList, names);
-        windows::mainMenu()->Button5Click();
-        windows::resultsWindow()->Button2Click();
+        openResults();
+        openSummary();
         QTRY_VERIFY(!summaryWindow()->isReading());
         control<QComboBox>("GroupCombo")->setCurrentIndex(groupItem);
         const bool daysChosen = firstChosen.isValid();
@@ -273,8 +295,8 @@ private slots:
     // Days chosen while the first reading is under way are the report's days once it is shown.
     void daysChosenBeforeTheFirstReading()
     {
-        windows::mainMenu()->Button5Click();
-        windows::resultsWindow()->Button2Click();
+        openResults();
+        openSummary();
         QVERIFY(summaryWindow()->isReading());
         control<QCheckBox>("DateCheck")->setChecked(true);
         QTRY_VERIFY(!summaryWindow()->isReading());
@@ -294,8 +316,8 @@ private slots:
         f->writeFile(QStringLiteral("test_old.ikm"),
                      TestWindowFixture::lines(reportOpening("01.02.1700 10:00:00", "ИКМ-21", "Старов С.С.") +
                                               graded(true, 4)));
-        windows::mainMenu()->Button5Click();
-        windows::resultsWindow()->Button2Click();
+        openResults();
+        openSummary();
         QTRY_VERIFY(!summaryWindow()->isReading());
         QCOMPARE(shownNames(), (QStringList{"Старов С.С.", "бригада 2", "Иванов И.И.", "Петров П.П."}));
         QCOMPARE((QStringList{control<QDateEdit>("FromDateEdit")->text(),
@@ -309,8 +331,8 @@ private slots:
     // there, not from the controls.
     void theProxyHoldsTheChoice()
     {
-        windows::mainMenu()->Button5Click();
-        windows::resultsWindow()->Button2Click();
+        openResults();
+        openSummary();
         QTRY_VERIFY(!summaryWindow()->isReading());
         QCOMPARE(filter()->group(), std::nullopt);
         QVERIFY(!filter()->daysChosen());
@@ -341,16 +363,16 @@ private slots:
     // Closing the summary leaves the results window; leaving the results window takes the summary.
     void closesWithTheResultsWindow()
     {
-        windows::mainMenu()->Button5Click();
-        windows::resultsWindow()->Button2Click();
+        openResults();
+        openSummary();
         QTest::mouseClick(control<QPushButton>("ExitButton"), Qt::LeftButton);
-        QVERIFY(windows::resultsWindow()->FormSummary->isHidden());
+        QVERIFY(summaryWindow()->isHidden());
         QVERIFY(windows::resultsWindow()->isVisible());
         QVERIFY(windows::mainMenu()->isHidden());
-        windows::resultsWindow()->Button2Click();
-        QVERIFY(windows::resultsWindow()->FormSummary->isVisible());
-        QTest::mouseClick(windows::resultsWindow()->Button1, Qt::LeftButton);
-        QVERIFY(windows::resultsWindow()->FormSummary->isHidden());
+        openSummary();
+        QVERIFY(summaryWindow()->isVisible());
+        QTest::mouseClick(resultsButton("Button1"), Qt::LeftButton);
+        QVERIFY(summaryWindow()->isHidden());
         QVERIFY(windows::mainMenu()->isVisible());
     }
 
@@ -362,8 +384,8 @@ private slots:
         f->writeFile(QStringLiteral("test.ikm"),
                      TestWindowFixture::lines(
                          reportOpening("15.12.2026 9:00:00", "ИКМ-21", name.toUtf8().constData())));
-        windows::resultsWindow()->Button2Click();
-        SummaryWindow *summary = windows::resultsWindow()->FormSummary;
+        openSummary();
+        SummaryWindow *summary = summaryWindow();
         QTRY_VERIFY(!summary->isReading());
         QCOMPARE(shownNames().size(), 2);
         QHeaderView *header = control<QTableView>("Table1")->horizontalHeader();
@@ -386,8 +408,8 @@ private slots:
     {
         QFile::remove(f->path(QStringLiteral("test.ikm")));
         QFile::remove(f->path(QStringLiteral("test_old.ikm")));
-        windows::resultsWindow()->Button2Click();
-        QTRY_VERIFY(!windows::resultsWindow()->FormSummary->isReading());
+        openSummary();
+        QTRY_VERIFY(!summaryWindow()->isReading());
         QCOMPARE(shownNames(), QStringList());
         QCOMPARE(control<QLabel>("CountsLabel")->text(),
                  QStringLiteral("Показано попыток: 0; сдали: 0, не сдали: 0, не завершили: 0"));
