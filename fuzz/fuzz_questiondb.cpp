@@ -63,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     QuestionTest test;
     try {
-        if (test.VTRead(dir.path(), 12345u).status != QuestionTest::ReadOutcome::Status::Ready)
+        if (test.read(dir.path(), 12345u).status != QuestionTest::ReadOutcome::Status::Ready)
             return 0;
     } catch (const IoError &) {
         if (test.isAssembled())

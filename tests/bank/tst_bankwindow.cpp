@@ -53,9 +53,9 @@ private slots:
     {
         TestWindowFixture f;
         f.openTest();
-        windows::testWindow()->ScrollBox1->show();
+        testui::questionArea()->show();
         QCoreApplication::processEvents();
-        QPlainTextEdit *memo = windows::testWindow()->Memo1;
+        QPlainTextEdit *memo = testui::questionText();
         const int usable = memo->viewport()->width() - 2 * int(memo->document()->documentMargin());
         QVERIFY2(questionAreaWidth() <= usable,
                  qPrintable(QStringLiteral("%1 allowed, %2 shown").arg(questionAreaWidth()).arg(usable)));
@@ -89,12 +89,12 @@ private slots:
             f.start();
             f.passDelay();
             QVERIFY2(f.boxes().isEmpty(), qPrintable(f.boxes().join(u'\n')));
-            QCOMPARE(windows::testWindow()->SpinEdit1->maximum(), part.questions.size() + 1);
+            QCOMPARE(testui::questionNumber()->maximum(), part.questions.size() + 1);
 
             for (int k = 1; k <= part.questions.size(); ++k) {
                 TestWindowFixture::goTo(k);
                 QCoreApplication::processEvents();
-                QPlainTextEdit *memo = windows::testWindow()->Memo1;
+                QPlainTextEdit *memo = testui::questionText();
                 const QStringList lines = memo->toPlainText().split(u'\n');
 
                 // Which question this is, and its lines as the window must show them.
@@ -129,7 +129,7 @@ private slots:
                 ++shown;
             }
             // Every answer read off the screen as right is graded right: full marks.
-            QTest::mouseClick(windows::testWindow()->Button2, Qt::LeftButton);
+            QTest::mouseClick(testui::okButton(), Qt::LeftButton);
             const QString verdict = f.boxes().value(0);
             const qsizetype n = part.questions.size();
             QVERIFY2(verdict.startsWith(QStringLiteral("Тест успешно пройден с отметкой %1 ").arg(n)) &&

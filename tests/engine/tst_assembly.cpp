@@ -34,7 +34,7 @@ struct Read {
 Read readDatabase(QuestionTest &test, const QString &dir, quint32 seed)
 {
     try {
-        return {int(test.VTRead(dir, seed).status), {}, {}};
+        return {int(test.read(dir, seed).status), {}, {}};
     } catch (const IoError &fault) {
         return {kFileFault, fault.fileName(), fault.reason()};
     }
@@ -44,7 +44,7 @@ Read readDatabase(QuestionTest &test, const QString &dir, quint32 seed)
 bool assembleWithCorrectAt(QuestionTest &test, const QString &dir, int place)
 {
     for (quint32 seed = 1; seed < 500; ++seed) {
-        if (test.VTRead(dir, seed).status != Status::Ready)
+        if (test.read(dir, seed).status != Status::Ready)
             return false;
         if (test.correctAnswer(1) == place)
             return true;
@@ -98,8 +98,9 @@ private slots:
         QVERIFY(assembleWithCorrectAt(test, db.path(), place));
         QCOMPARE(test.questionLines(1), shown);
         QCOMPARE(test.SlotLines[1], int(shown.size()));
-        QCOMPARE(test.SlotHeader[1], (int(answers.size()) << 5) | place);
-        QCOMPARE(test.MemoX, shown + QStringList{QString()});
+        QCOMPARE(test.answerCount(1), int(answers.size()));
+        QCOMPARE(test.correctAnswer(1), place);
+        QCOMPARE(test.assembledLines(), shown + QStringList{QString()});
     }
 
     void slotLayout()
@@ -110,7 +111,7 @@ private slots:
                           << "third line";
         db.writeQuestions(questions);
         QuestionTest test;
-        QCOMPARE(test.VTRead(db.path(), 7).status, Status::Ready);
+        QCOMPARE(test.read(db.path(), 7).status, Status::Ready);
         QCOMPARE(int(test.AskedCount), 5);
         QCOMPARE(test.BaseCount, 8);
         int expectedFirst = 0;
@@ -118,12 +119,12 @@ private slots:
             QCOMPARE(test.SlotFirstLine[k], expectedFirst);
             const DbQuestion &question = questions.at(test.SlotQuestion[k] - 1);
             QCOMPARE(test.SlotLines[k], int(question.text.size()) + 2);
-            QCOMPARE(test.MemoX.at(expectedFirst), question.text.first());
-            QVERIFY(test.MemoX.at(expectedFirst + test.SlotLines[k]).isEmpty());
-            QCOMPARE(test.SlotAnswer[k], 0);
+            QCOMPARE(test.assembledLines().at(expectedFirst), question.text.first());
+            QVERIFY(test.assembledLines().at(expectedFirst + test.SlotLines[k]).isEmpty());
+            QCOMPARE(test.answers().answer(k), 0);
             expectedFirst += test.SlotLines[k] + 1;
         }
-        QCOMPARE(int(test.MemoX.size()), expectedFirst);
+        QCOMPARE(int(test.assembledLines().size()), expectedFirst);
     }
 
     void drawWithoutRepetition()
@@ -134,7 +135,7 @@ private slots:
         // Every question must reach every slot, and no test may hold one twice.
         QSet<int> seen[6];
         for (quint32 seed = 0; seed < 400; ++seed) {
-            QCOMPARE(test.VTRead(db.path(), seed).status, Status::Ready);
+            QCOMPARE(test.read(db.path(), seed).status, Status::Ready);
             QSet<int> drawn;
             for (int k = 1; k <= 5; ++k) {
                 const int q = test.SlotQuestion[k];
@@ -156,7 +157,7 @@ private slots:
         QuestionTest test;
         QSet<int> places;
         for (quint32 seed = 0; seed < 100; ++seed) {
-            test.VTRead(db.path(), seed);
+            test.read(db.path(), seed);
             for (int k = 1; k <= 5; ++k) {
                 const int c = test.correctAnswer(k);
                 places.insert(c);
@@ -222,7 +223,7 @@ private slots:
         if (!text)
             QFile::remove(db.filePath("VT1.IKM"));
         QuestionTest test;
-        const auto outcome = test.VTRead(db.path(), 1);
+        const auto outcome = test.read(db.path(), 1);
         QCOMPARE(outcome.status, Status::DatabaseMissing);
         QCOMPARE(test.progress(), Progress::Nothing);
         QVERIFY(!test.isAssembled());
@@ -235,7 +236,7 @@ private slots:
                           QStringLiteral("vt1.ikm"));
         db.writeFile(QStringLiteral("n_vopr.ikm"), "\x02");
         QuestionTest test;
-        QCOMPARE(test.VTRead(db.path(), 1).status, Status::Ready);
+        QCOMPARE(test.read(db.path(), 1).status, Status::Ready);
         QCOMPARE(int(test.AskedCount), 2);
     }
 
@@ -277,7 +278,7 @@ private slots:
         index.close();
         db.writeLength(asked);
         QuestionTest test;
-        const auto outcome = test.VTRead(db.path(), 3);
+        const auto outcome = test.read(db.path(), 3);
         QCOMPARE(outcome.status, Status(status));
         QCOMPARE(test.BaseCount, base);
         QCOMPARE(outcome.problem.fileName, QStringLiteral("Fat.IKM"));
@@ -303,7 +304,7 @@ private slots:
         db.writeQuestions(DbFixture::simpleQuestions(questions));
         db.writeLength(asked);
         QuestionTest test;
-        const auto outcome = test.VTRead(db.path(), 1);
+        const auto outcome = test.read(db.path(), 1);
         QCOMPARE(outcome.status, Status::Refused);
         QCOMPARE(outcome.problem.fileName, file);
         QCOMPARE(test.progress(), Progress::AskedCountRead);
@@ -322,7 +323,7 @@ private slots:
         db.writeLength(2);
         QuestionTest test;
         // "ikmdb check" refuses such a database, and so does the test ...
-        const auto outcome = test.VTRead(db.path(), 1);
+        const auto outcome = test.read(db.path(), 1);
         QCOMPARE(outcome.status, Status::Refused);
         QCOMPARE(outcome.problem.fileName, QStringLiteral("Fat.IKM"));
         QVERIFY2(outcome.problem.text.startsWith(
@@ -390,7 +391,7 @@ private slots:
             db.writeFile(QStringLiteral("VT1.IKM"),
                          (after ? db.readFile(QStringLiteral("VT1.IKM")) : "") + texts);
         QuestionTest test;
-        const auto outcome = test.VTRead(db.path(), 1);
+        const auto outcome = test.read(db.path(), 1);
         QCOMPARE(outcome.status, Status::Refused);
         QCOMPARE(outcome.problem.fileName, file);
         QVERIFY2(outcome.problem.text.startsWith(reason), qPrintable(outcome.problem.text));
@@ -474,7 +475,7 @@ private slots:
                 if (parsed.entries.size() < asked ||
                     std::any_of(parsed.entries.cbegin(), parsed.entries.cend(),
                                 [](const questiondb::IndexEntry &e) {
-                                    const int answers = Logic(quint8(e.header), 0, 1);
+                                    const int answers = e.answerCount();
                                     return answers < 1 || answers > questiondb::kMaxAnswerCount;
                                 }))
                     continue;
@@ -490,7 +491,7 @@ private slots:
                 QVERIFY(test.correctAnswer(k) >= 1 && test.correctAnswer(k) <= test.answerCount(k));
                 next += test.SlotLines[k] + 1;
             }
-            QCOMPARE(qint32(test.MemoX.size()), next);
+            QCOMPARE(qint32(test.assembledLines().size()), next);
         }
         QVERIFY2(assembled > 100, qPrintable(QString::number(assembled)));
     }
@@ -500,13 +501,17 @@ private slots:
         DbFixture db;
         db.writeQuestions(DbFixture::simpleQuestions(5));
         QuestionTest test;
-        QCOMPARE(test.VTRead(db.path(), 1).status, Status::Ready);
+        QCOMPARE(test.read(db.path(), 1).status, Status::Ready);
+        for (int k = 1; k <= 5; ++k) {
+            test.answers().moveTo(k);
+            test.answers().choose(2);
+        }
+        QVERIFY(test.answers().allAnswered());
+        QCOMPARE(test.read(db.path(), 2).status, Status::Ready);
         for (int k = 1; k <= 5; ++k)
-            test.SlotAnswer[k] = 2;
-        QCOMPARE(test.VTRead(db.path(), 2).status, Status::Ready);
-        for (int k = 1; k <= 5; ++k)
-            QCOMPARE(test.SlotAnswer[k], 0);
-        QCOMPARE(int(test.MemoX.size()), 5 * 5);
+            QCOMPARE(test.answers().answer(k), 0);
+        QCOMPARE(test.answers().current(), 1);
+        QCOMPARE(int(test.assembledLines().size()), 5 * 5);
     }
 };
 

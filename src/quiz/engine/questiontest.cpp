@@ -29,10 +29,10 @@ quint32 clockSeed()
     return quint32(QDateTime::currentMSecsSinceEpoch() ^ (QDateTime::currentMSecsSinceEpoch() >> 32));
 }
 
-QuestionTest::ReadOutcome QuestionTest::VTRead(const QString &workDir, quint32 seed)
+QuestionTest::ReadOutcome QuestionTest::read(const QString &workDir, quint32 seed)
 {
     using Status = ReadOutcome::Status;
-    m_progress = Progress::Nothing;
+    discard();
     bank::RawDatabase db;
     readFiles(workDir, db);
     if (!db.index.present || !db.texts.present)
@@ -52,14 +52,11 @@ QuestionTest::ReadOutcome QuestionTest::VTRead(const QString &workDir, quint32 s
         return {Status::Refused, *problem};
 
     const Draw draw = drawQuestions(index, AskedCount, seed);
-    for (int k = 1; k <= AskedCount; ++k) {
+    for (int k = 1; k <= AskedCount; ++k)
         SlotQuestion[k] = draw.question[k];
-        SlotAnswer[k] = 0;
-    }
     m_progress = Progress::AssemblyBegun;
-    MemoX.clear();
-    MemoV = cp1251::splitLines(db.texts.bytes);
-    assemble(index, draw, MemoV);
+    m_assembledLines.clear();
+    assemble(index, draw, cp1251::splitLines(db.texts.bytes));
     return {};
 }
 
@@ -81,40 +78,45 @@ QuestionTest::Draw QuestionTest::drawQuestions(const Index &index, int asked, qu
     }
     for (int k = 1; k <= asked; ++k) {
         const IndexEntry &entry = index.entries.at(result.question[k] - 1);
-        result.place[k] = draw(Logic(quint8(entry.header), 0, 1)) + 1;
+        result.place[k] = draw(entry.answerCount()) + 1;
     }
     return result;
 }
 
+void QuestionTest::discard()
+{
+    m_progress = Progress::Nothing;
+    m_answers.clear();
+}
+
 void QuestionTest::assemble(const Index &index, const Draw &draw, const QStringList &lines)
 {
-    MemoX.clear();
+    m_assembledLines.clear();
     for (int k = 1; k <= AskedCount; ++k) {
         SlotQuestion[k] = draw.question[k];
         assembleSlot(k, index.entries.at(draw.question[k] - 1), draw.place[k], lines);
     }
+    m_answers.start(AskedCount);
     m_progress = Progress::Assembled;
 }
 
 void QuestionTest::assembleSlot(int k, const IndexEntry &entry, int place, const QStringList &lines)
 {
-    const quint8 header = quint8(entry.header);
-    const quint16 counts = quint16(entry.counts);
     // 64 bits: a first line near the top of the 32-bit range must not wrap.
     qint64 line = entry.firstLine;
-    const qsizetype slotStart = MemoX.size();
+    const qsizetype slotStart = m_assembledLines.size();
 
-    const int textLines = Logic(header, counts, 2);
+    const int textLines = entry.textLineCount();
     for (int i = 0; i < textLines; ++i)
-        MemoX.append(lineAt(lines, line++));
+        m_assembledLines.append(lineAt(lines, line++));
 
     // The correct answer, stored first, moves to `place`; the others close up around it.
-    const int n = Logic(header, counts, 1);
+    const int n = entry.answerCount();
     std::array<QStringList, kMaxAnswerCount + 1> blocks;
     int total = textLines;
     for (int j = 1; j <= n; ++j) {
         const int shown = j == 1 ? place : (j <= place ? j - 1 : j);
-        const int answerLines = Logic(header, counts, j + 2);
+        const int answerLines = entry.answerLineCount(j);
         total += answerLines;
         for (int i = 0; i < answerLines; ++i) {
             const QString prefix =
@@ -123,11 +125,11 @@ void QuestionTest::assembleSlot(int k, const IndexEntry &entry, int place, const
         }
     }
     for (int shown = 1; shown <= n; ++shown)
-        MemoX.append(blocks[size_t(shown)]);
-    MemoX.append(QString());
+        m_assembledLines.append(blocks[size_t(shown)]);
+    m_assembledLines.append(QString());
 
-    // After assembly the header's low bits hold the correct place instead of the text lines.
-    SlotHeader[k] = (entry.header & 0xE0) | place;
+    m_answerCount[k] = n;
+    m_correctPlace[k] = place;
     SlotLines[k] = total;
     SlotFirstLine[k] = qint32(slotStart);
 }
@@ -139,17 +141,17 @@ bool QuestionTest::isValidSlot(int k) const
 
 int QuestionTest::answerCount(int k) const
 {
-    return isValidSlot(k) ? Logic(quint8(SlotHeader[k]), quint16(SlotLines[k]), 1) : 0;
+    return isValidSlot(k) ? m_answerCount[k] : 0;
 }
 
 int QuestionTest::correctAnswer(int k) const
 {
-    return isValidSlot(k) ? Logic(quint8(SlotHeader[k]), quint16(SlotLines[k]), 2) : 0;
+    return isValidSlot(k) ? m_correctPlace[k] : 0;
 }
 
 QStringList QuestionTest::questionLines(int k) const
 {
     if (!isValidSlot(k))
         return {};
-    return MemoX.mid(SlotFirstLine[k], SlotLines[k]);
+    return m_assembledLines.mid(SlotFirstLine[k], SlotLines[k]);
 }

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "answersheet.h"
 #include "questiondb.h"
 
 #include <QString>
@@ -11,7 +12,7 @@
 #include <array>
 
 // The test's data: the drawn questions assembled for display, the slot tables the display,
-// the grading and the report read, and the student's answers.
+// the grading and the report read, and the student's answer sheet.
 class QuestionTest
 {
 public:
@@ -48,22 +49,23 @@ public:
     // them with each correct answer at a random place. seed feeds every random draw. A database
     // that "ikmdb check" refuses is refused with the first of its errors, in Russian; a file that
     // cannot be read at all (no regular file, too large, unreadable) throws IoError.
-    ReadOutcome VTRead(const QString &workDir, quint32 seed);
+    ReadOutcome read(const QString &workDir, quint32 seed);
 
     // The draw for `asked` questions from a checked index: first every slot's question, then
     // every slot's correct place.
     static Draw drawQuestions(const questiondb::Index &index, int asked, quint32 seed);
 
-    // Lays out the drawn questions from the text lines into MemoX and the slot tables: the
-    // question's text lines, then its answers numbered in displayed order, then an empty line.
-    // Lines beyond the text read as empty. No file and no chance here.
+    // Lays out the drawn questions from the text lines into assembledLines() and the slot tables:
+    // the question's text lines, then its answers numbered in displayed order, then an empty line.
+    // Lines beyond the text read as empty. No file and no chance here. The answer sheet starts
+    // afresh for the AskedCount questions.
     void assemble(const questiondb::Index &index, const Draw &draw, const QStringList &lines);
 
     Progress progress() const { return m_progress; }
-    // Whether slots 1..AskedCount hold a complete assembly from the last VTRead.
+    // Whether slots 1..AskedCount hold a complete assembly from the last read().
     bool isAssembled() const { return m_progress == Progress::Assembled; }
-    // Forgets the assembly, so that nothing of an earlier test is shown for a new one.
-    void discard() { m_progress = Progress::Nothing; }
+    // Forgets the assembly and its answers, so that nothing of an earlier test is shown for a new one.
+    void discard();
 
     // Per slot k (1..AskedCount):
     int answerCount(int k) const;   // n, 1..5
@@ -71,13 +73,17 @@ public:
     QStringList questionLines(int k) const;
     bool isValidSlot(int k) const;
 
+    // The questions assembled one after the other, each followed by an empty line; slot k's
+    // questionLines() are SlotLines[k] of them from SlotFirstLine[k].
+    const QStringList &assembledLines() const { return m_assembledLines; }
+
+    // The student's answers to the assembled test, and the question before him.
+    AnswerSheet &answers() { return m_answers; }
+    const AnswerSheet &answers() const { return m_answers; }
+
     quint8 AskedCount = 0;
     int BaseCount = 0;
-    QStringList MemoV;
-    QStringList MemoX;
-    SlotTable SlotHeader{};
     SlotTable SlotLines{};
-    SlotTable SlotAnswer{};
     SlotTable SlotFirstLine{};
     // The question number drawn into each slot, kept for tests and tools.
     SlotTable SlotQuestion{};
@@ -86,6 +92,11 @@ private:
     void assembleSlot(int k, const questiondb::IndexEntry &entry, int place, const QStringList &lines);
 
     Progress m_progress = Progress::Nothing;
+    QStringList m_assembledLines;
+    // Per slot: the number of its answers, and the displayed place of the correct one.
+    SlotTable m_answerCount{};
+    SlotTable m_correctPlace{};
+    AnswerSheet m_answers;
 };
 
 // The clock-based seed for a test's draw.

@@ -51,7 +51,7 @@ QStringList body(const QuestionTest &test)
         lines.append(QString());
         lines.append(QStringLiteral("Вопрос №") + QString::number(k));
         lines.append(test.questionLines(k));
-        lines.append(QStringLiteral("Дан ответ ") + QString::number(test.SlotAnswer[k]) +
+        lines.append(QStringLiteral("Дан ответ ") + QString::number(test.answers().answer(k)) +
                      QStringLiteral("       Правильный ответ ") + QString::number(test.correctAnswer(k)));
     }
     return lines;
