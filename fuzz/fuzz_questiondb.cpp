@@ -70,9 +70,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             std::abort();
         return 0;
     }
-    if (test.AskedCount < 1 || test.AskedCount > 24)
+    if (test.askedCount() < 1 || test.askedCount() > 24)
         std::abort();
-    for (int k = 1; k <= test.AskedCount; ++k) {
+    for (int k = 1; k <= test.askedCount(); ++k) {
         if (!test.isValidSlot(k))
             std::abort();
         const int n = test.answerCount(k);

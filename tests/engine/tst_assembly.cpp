@@ -97,7 +97,7 @@ private slots:
         QuestionTest test;
         QVERIFY(assembleWithCorrectAt(test, db.path(), place));
         QCOMPARE(test.questionLines(1), shown);
-        QCOMPARE(test.SlotLines[1], int(shown.size()));
+        QCOMPARE(test.lineCount(1), int(shown.size()));
         QCOMPARE(test.answerCount(1), int(answers.size()));
         QCOMPARE(test.correctAnswer(1), place);
         QCOMPARE(test.assembledLines(), shown + QStringList{QString()});
@@ -112,17 +112,17 @@ private slots:
         db.writeQuestions(questions);
         QuestionTest test;
         QCOMPARE(test.read(db.path(), 7).status, Status::Ready);
-        QCOMPARE(int(test.AskedCount), 5);
-        QCOMPARE(test.BaseCount, 8);
+        QCOMPARE(test.askedCount(), 5);
+        QCOMPARE(test.baseCount(), 8);
         int expectedFirst = 0;
         for (int k = 1; k <= 5; ++k) {
-            QCOMPARE(test.SlotFirstLine[k], expectedFirst);
-            const DbQuestion &question = questions.at(test.SlotQuestion[k] - 1);
-            QCOMPARE(test.SlotLines[k], int(question.text.size()) + 2);
+            QCOMPARE(test.firstLine(k), expectedFirst);
+            const DbQuestion &question = questions.at(test.drawnQuestion(k) - 1);
+            QCOMPARE(test.lineCount(k), int(question.text.size()) + 2);
             QCOMPARE(test.assembledLines().at(expectedFirst), question.text.first());
-            QVERIFY(test.assembledLines().at(expectedFirst + test.SlotLines[k]).isEmpty());
+            QVERIFY(test.assembledLines().at(expectedFirst + test.lineCount(k)).isEmpty());
             QCOMPARE(test.answers().answer(k), 0);
-            expectedFirst += test.SlotLines[k] + 1;
+            expectedFirst += test.lineCount(k) + 1;
         }
         QCOMPARE(int(test.assembledLines().size()), expectedFirst);
     }
@@ -138,7 +138,7 @@ private slots:
             QCOMPARE(test.read(db.path(), seed).status, Status::Ready);
             QSet<int> drawn;
             for (int k = 1; k <= 5; ++k) {
-                const int q = test.SlotQuestion[k];
+                const int q = test.drawnQuestion(k);
                 QVERIFY(q >= 1 && q <= 10);
                 drawn.insert(q);
                 seen[k].insert(q);
@@ -161,7 +161,7 @@ private slots:
             for (int k = 1; k <= 5; ++k) {
                 const int c = test.correctAnswer(k);
                 places.insert(c);
-                const QString correct = QStringLiteral("%1) %2.1").arg(c).arg(test.SlotQuestion[k]);
+                const QString correct = QStringLiteral("%1) %2.1").arg(c).arg(test.drawnQuestion(k));
                 QVERIFY(test.questionLines(k).contains(correct));
             }
         }
@@ -196,7 +196,7 @@ private slots:
         QCOMPARE(read.status, status);
         QCOMPARE(test.progress() >= Progress::AskedCountRead, asked >= 0);
         if (asked >= 0)
-            QCOMPARE(int(test.AskedCount), asked);
+            QCOMPARE(test.askedCount(), asked);
         QCOMPARE(test.isAssembled(), status == int(Status::Ready));
         if (status == kFileFault) {
             QCOMPARE(read.fileName, db.filePath("N_Vopr.IKM"));
@@ -237,7 +237,7 @@ private slots:
         db.writeFile(QStringLiteral("n_vopr.ikm"), "\x02");
         QuestionTest test;
         QCOMPARE(test.read(db.path(), 1).status, Status::Ready);
-        QCOMPARE(int(test.AskedCount), 2);
+        QCOMPARE(test.askedCount(), 2);
     }
 
     void brokenIndex_data()
@@ -280,7 +280,7 @@ private slots:
         QuestionTest test;
         const auto outcome = test.read(db.path(), 3);
         QCOMPARE(outcome.status, Status(status));
-        QCOMPARE(test.BaseCount, base);
+        QCOMPARE(test.baseCount(), base);
         QCOMPARE(outcome.problem.fileName, QStringLiteral("Fat.IKM"));
         QVERIFY2(outcome.problem.text.startsWith(reason), qPrintable(outcome.problem.text));
         QVERIFY(!test.isAssembled());
@@ -332,14 +332,14 @@ private slots:
         QVERIFY(!test.isAssembled());
         // ... but the assembly itself stays inside its tables for any index.
         QuestionTest::Draw draw;
+        draw.asked = 2;
         draw.question[1] = 1;
         draw.question[2] = 2;
         draw.place[1] = draw.place[2] = 1;
-        test.AskedCount = 2;
         test.assemble(questiondb::parseIndex(entries), draw, {"x", "y", "last"});
         const int far = 1;
         const int near = 2;
-        QCOMPARE(test.SlotLines[far], 42);
+        QCOMPARE(test.lineCount(far), 42);
         for (const QString &line : test.questionLines(far))
             QVERIFY(line.isEmpty() || line == QStringLiteral("   ") || line.endsWith(QStringLiteral(") ")));
         const QStringList nearLines = test.questionLines(near);
@@ -479,17 +479,16 @@ private slots:
                                     return answers < 1 || answers > questiondb::kMaxAnswerCount;
                                 }))
                     continue;
-                test.AskedCount = quint8(asked);
                 test.assemble(parsed, QuestionTest::drawQuestions(parsed, asked, quint32(round)),
                               cp1251::splitLines(texts));
             }
             ++assembled;
             qint32 next = 0;
-            for (int k = 1; k <= test.AskedCount; ++k) {
-                QCOMPARE(test.SlotFirstLine[k], next);
-                QVERIFY(test.SlotLines[k] >= 0 && test.SlotLines[k] <= 42);
+            for (int k = 1; k <= test.askedCount(); ++k) {
+                QCOMPARE(test.firstLine(k), next);
+                QVERIFY(test.lineCount(k) >= 0 && test.lineCount(k) <= 42);
                 QVERIFY(test.correctAnswer(k) >= 1 && test.correctAnswer(k) <= test.answerCount(k));
-                next += test.SlotLines[k] + 1;
+                next += test.lineCount(k) + 1;
             }
             QCOMPARE(qint32(test.assembledLines().size()), next);
         }

@@ -57,8 +57,8 @@ private slots:
                                        encodeEntry(4, packHeader(1, 1), packCounts({1})));
         const QStringList lines{"Q", "A", "B1", "B2", "R", "x"};
         QuestionTest test;
-        test.AskedCount = 2;
         QuestionTest::Draw draw;
+        draw.asked = 2;
         draw.question[1] = 2;
         draw.place[1] = 1;
         draw.question[2] = 1;

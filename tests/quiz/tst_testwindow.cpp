@@ -200,7 +200,7 @@ private slots:
         testui::questionNumber()->stepDown();
         QCOMPARE(testui::questionNumber()->value(), 4);
         QCOMPARE(TestWindowFixture::shownQuestion(testui::questionText()->toPlainText(), 3).question,
-                 windows::testWindow()->test().SlotQuestion[4]);
+                 windows::testWindow()->test().drawnQuestion(4));
         QVERIFY(testui::questionText()->toPlainText() != first);
         QTest::mouseClick(TestWindowFixture::radio(2), Qt::LeftButton);
         QCOMPARE(windows::testWindow()->test().answers().answer(4), 2);

@@ -39,21 +39,19 @@ QuestionTest::ReadOutcome QuestionTest::read(const QString &workDir, quint32 see
         return {Status::DatabaseMissing, {}};
 
     if (!db.length.present)
-        AskedCount = quint8(kDefaultAskedCount);
+        m_askedCount = kDefaultAskedCount;
     else if (!db.length.bytes.isEmpty())
-        AskedCount = quint8(db.length.bytes.at(0));
+        m_askedCount = quint8(db.length.bytes.at(0));
     if (!db.length.present || !db.length.bytes.isEmpty())
         m_progress = Progress::AskedCountRead;
 
     const Index index = parseIndex(db.index.bytes);
-    BaseCount = baseCountForRecords(index.records);
+    m_baseCount = baseCountForRecords(index.records);
     // The one check that "ikmdb check" makes: a database it refuses never starts a test.
     if (const auto problem = bank::refusal(db, bank::checkDatabase(db)))
         return {Status::Refused, *problem};
 
-    const Draw draw = drawQuestions(index, AskedCount, seed);
-    for (int k = 1; k <= AskedCount; ++k)
-        SlotQuestion[k] = draw.question[k];
+    const Draw draw = drawQuestions(index, m_askedCount, seed);
     m_progress = Progress::AssemblyBegun;
     m_assembledLines.clear();
     assemble(index, draw, cp1251::splitLines(db.texts.bytes));
@@ -66,6 +64,7 @@ QuestionTest::Draw QuestionTest::drawQuestions(const Index &index, int asked, qu
     const auto draw = [&random](int m) { return int(random.bounded(quint32(m))); };
     const int base = int(index.entries.size());
     Draw result;
+    result.asked = asked;
     // Without repetition: the pool shrinks by moving its last number into the hole.
     std::vector<int> pool(size_t(base) + 1);
     for (int p = 1; p <= base; ++p)
@@ -92,11 +91,12 @@ void QuestionTest::discard()
 void QuestionTest::assemble(const Index &index, const Draw &draw, const QStringList &lines)
 {
     m_assembledLines.clear();
-    for (int k = 1; k <= AskedCount; ++k) {
-        SlotQuestion[k] = draw.question[k];
+    m_askedCount = draw.asked;
+    for (int k = 1; k <= m_askedCount; ++k) {
+        m_drawnQuestion[k] = draw.question[k];
         assembleSlot(k, index.entries.at(draw.question[k] - 1), draw.place[k], lines);
     }
-    m_answers.start(AskedCount);
+    m_answers.start(m_askedCount);
     m_progress = Progress::Assembled;
 }
 
@@ -130,13 +130,13 @@ void QuestionTest::assembleSlot(int k, const IndexEntry &entry, int place, const
 
     m_answerCount[k] = n;
     m_correctPlace[k] = place;
-    SlotLines[k] = total;
-    SlotFirstLine[k] = qint32(slotStart);
+    m_lineCount[k] = total;
+    m_firstLine[k] = qint32(slotStart);
 }
 
 bool QuestionTest::isValidSlot(int k) const
 {
-    return isAssembled() && k >= 1 && k <= AskedCount;
+    return isAssembled() && k >= 1 && k <= m_askedCount;
 }
 
 int QuestionTest::answerCount(int k) const
@@ -153,5 +153,20 @@ QStringList QuestionTest::questionLines(int k) const
 {
     if (!isValidSlot(k))
         return {};
-    return m_assembledLines.mid(SlotFirstLine[k], SlotLines[k]);
+    return m_assembledLines.mid(m_firstLine[k], m_lineCount[k]);
+}
+
+int QuestionTest::firstLine(int k) const
+{
+    return isValidSlot(k) ? m_firstLine[k] : 0;
+}
+
+int QuestionTest::lineCount(int k) const
+{
+    return isValidSlot(k) ? m_lineCount[k] : 0;
+}
+
+int QuestionTest::drawnQuestion(int k) const
+{
+    return isValidSlot(k) ? m_drawnQuestion[k] : 0;
 }

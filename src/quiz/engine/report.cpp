@@ -47,7 +47,7 @@ bool archiveNow(const QString &dir, LockWaiter *waiter)
 QStringList body(const QuestionTest &test)
 {
     QStringList lines;
-    for (int k = 1; k <= test.AskedCount; ++k) {
+    for (int k = 1; k <= test.askedCount(); ++k) {
         lines.append(QString());
         lines.append(QStringLiteral("Вопрос №") + QString::number(k));
         lines.append(test.questionLines(k));
