@@ -66,7 +66,8 @@ public:
     void FormActivate() override { prepareStart(); }
     void FormClose() override { closeProgram(); }
 
-    QuestionTest &test() { return m_test; }
+    // The test as it stands: its questions and the student's answer sheet.
+    const QuestionTest &test() const { return m_test; }
     // Where the questions were last read from: the bank's folder.
     const QString &bankDir() const { return m_bankDir; }
     // The wall-clock time of the last start, "H:mm:ss".
