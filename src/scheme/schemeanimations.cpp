@@ -88,7 +88,7 @@ void SchemeAnimations::onSampleTick()
         stop(0);
         return;
     }
-    m_view.draw(m_values);
+    m_view.drawTravellers(m_values);
 }
 
 // The register bits: every column label up its output wire, every branch label along its tap
@@ -99,7 +99,7 @@ void SchemeAnimations::onRegisterTick()
         for (SchemeValues::Label &column : m_values.columns)
             column.shown = true;
         setLit(Block::Register, false);
-        m_view.draw(m_values);
+        m_view.drawRegister(m_values);
         return;
     }
     for (int k = 1; k <= 8; ++k) {
@@ -113,7 +113,7 @@ void SchemeAnimations::onRegisterTick()
             branch.at += QPoint(kMove, 0);
         }
     }
-    m_view.draw(m_values);
+    m_view.drawRegister(m_values);
     // P1's branch label starts last, so it arrives last.
     if (m_values.branches[0].at.x() >= kBranchStopLeft)
         stop(1);
@@ -172,7 +172,7 @@ void SchemeAnimations::onReferenceTick()
         stop(4);
         return;
     }
-    m_view.draw(m_values);
+    m_view.drawTravellers(m_values);
 }
 
 // The comparator's output down the feedback wire into the register.
@@ -190,5 +190,5 @@ void SchemeAnimations::onOutputTick()
         stop(5);
         return;
     }
-    m_view.draw(m_values);
+    m_view.drawTravellers(m_values);
 }

@@ -80,6 +80,12 @@ SchemeView::SchemeView(const SchemeControls &controls, QObject *parent) : QObjec
     setUpBalloon();
 
     m_face = new FacePointer(m_c.window, kBalloonRect);
+
+    for (std::size_t mark = 0; mark < m_digitFonts.size(); ++mark) {
+        m_digitFonts[mark] = fonts::sans(11, true);
+        m_digitFonts[mark].setUnderline(SchemeValues::Mark(mark) == SchemeValues::Mark::Kept);
+        m_digitFonts[mark].setStrikeOut(SchemeValues::Mark(mark) == SchemeValues::Mark::TakenOff);
+    }
 }
 
 // Made where a new window's values stand; draw() moves them from there on.
@@ -185,15 +191,6 @@ void place(QLabel *label, const SchemeValues::Label &value)
     label->setVisible(value.shown);
 }
 
-// The register labels' bold digits, with a decision's mark or none.
-QFont digitFont(SchemeValues::Mark mark)
-{
-    QFont font = fonts::sans(11, true);
-    font.setUnderline(mark == SchemeValues::Mark::Kept);
-    font.setStrikeOut(mark == SchemeValues::Mark::TakenOff);
-    return font;
-}
-
 } // namespace
 
 // The brush is still the highlight's yellow, so the arrowheads come out yellow.
@@ -223,6 +220,12 @@ void SchemeView::draw(const SchemeFrame &frame)
 
 void SchemeView::draw(const SchemeValues &values)
 {
+    drawTravellers(values);
+    drawRegister(values);
+}
+
+void SchemeView::drawTravellers(const SchemeValues &values)
+{
     m_pam->setVisible(values.pamShown);
     m_sample->setText(values.sampleText);
     place(m_sample, values.sample);
@@ -231,11 +234,16 @@ void SchemeView::draw(const SchemeValues &values)
     m_output->setText(values.outputText);
     m_output->adjustSize();
     place(m_output, values.output);
+}
+
+void SchemeView::drawRegister(const SchemeValues &values)
+{
     for (std::size_t i = 0; i < values.columns.size(); ++i) {
         place(m_columns[i], values.columns[i]);
         place(m_branches[i], values.branches[i]);
-        m_columns[i]->setFont(digitFont(values.marks[i]));
-        m_branches[i]->setFont(digitFont(values.marks[i]));
+        const QFont &font = m_digitFonts.at(static_cast<std::size_t>(values.marks[i]));
+        m_columns[i]->setFont(font);
+        m_branches[i]->setFont(font);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "scheme/schemeframe.h"
 #include "scheme/schemescene.h"
 
+#include <QFont>
 #include <QObject>
 
 #include <array>
@@ -52,8 +53,11 @@ public:
     // register's digits.
     void draw(const SchemeFrame &frame);
     // The travelling values and the register's labels where the scene has them, shown or hidden,
-    // with their texts and marks.
+    // with their texts and marks; and each of the two alone, for an animation's tick that moves
+    // only one of them.
     void draw(const SchemeValues &values);
+    void drawTravellers(const SchemeValues &values);
+    void drawRegister(const SchemeValues &values);
 
     // The application's hint handler: the balloon about the block or wire under the pointer.
     void showHintBalloon();
@@ -73,6 +77,8 @@ private:
     QLabel *m_output = nullptr;      // Label61
     std::array<QLabel *, 8> m_columns{};
     std::array<QLabel *, 8> m_branches{};
+    // The register labels' bold digits by the mark of their decision (SchemeValues::Mark).
+    std::array<QFont, 3> m_digitFonts;
     // Draws the non-persistent part of the hint pointer on the window's face, under its controls.
     FacePointer *m_face = nullptr;
 };
