@@ -328,7 +328,7 @@ void LabWindow::installBlockHints()
 void LabWindow::FormActivate()
 {
     if (m_tableOpen)
-        referenceTableClosed();
+        m_tableOpen = false;
     else
         startNewRun();
 }
@@ -390,11 +390,6 @@ void LabWindow::setTable(ReferenceTableWindow *table)
         activateWindow();
         FormActivate();
     });
-}
-
-void LabWindow::referenceTableClosed()
-{
-    m_tableOpen = false;
 }
 
 void LabWindow::onMenuClicked()
