@@ -222,6 +222,11 @@ void SchemeView::draw(const SchemeValues &values)
 {
     drawTravellers(values);
     drawRegister(values);
+    for (std::size_t i = 0; i < values.marks.size(); ++i) {
+        const QFont &font = m_digitFonts.at(static_cast<std::size_t>(values.marks[i]));
+        m_columns[i]->setFont(font);
+        m_branches[i]->setFont(font);
+    }
 }
 
 void SchemeView::drawTravellers(const SchemeValues &values)
@@ -241,9 +246,6 @@ void SchemeView::drawRegister(const SchemeValues &values)
     for (std::size_t i = 0; i < values.columns.size(); ++i) {
         place(m_columns[i], values.columns[i]);
         place(m_branches[i], values.branches[i]);
-        const QFont &font = m_digitFonts.at(static_cast<std::size_t>(values.marks[i]));
-        m_columns[i]->setFont(font);
-        m_branches[i]->setFont(font);
     }
 }
 

@@ -53,8 +53,8 @@ public:
     // register's digits.
     void draw(const SchemeFrame &frame);
     // The travelling values and the register's labels where the scene has them, shown or hidden,
-    // with their texts and marks; and each of the two alone, for an animation's tick that moves
-    // only one of them.
+    // with their texts and the decisions' marks. An animation's tick, which moves either the
+    // travelling values or the register's labels and marks nothing, draws those alone.
     void draw(const SchemeValues &values);
     void drawTravellers(const SchemeValues &values);
     void drawRegister(const SchemeValues &values);
