@@ -96,8 +96,6 @@ public:
     void startNewRun();
     void onTabChanged();
     void openReferenceTable();
-    void onMenuClicked();
-    void onExitClicked();
     void onSampleFieldClicked();
     void askLevel();
     void beginRun();
