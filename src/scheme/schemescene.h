@@ -15,7 +15,7 @@
 // The travelling values and the register display's labels as the picture shows them: where each
 // label's top-left corner stands (in Panel2's pixels), whether it is shown, its text and the marks
 // of the decisions. A step's cues set them where the step puts them, and every tick of an animation
-// carries them on; the view draws them whole and keeps nothing of its own.
+// carries them on; the view draws them and keeps nothing of its own.
 struct SchemeValues {
     struct Label {
         QPoint at;
