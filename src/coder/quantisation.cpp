@@ -205,18 +205,29 @@ double sampleLevel(double amplitude, double frequency, double phase, int n)
     return roundedLevel(amplitude * unitSine(frequency, phase, n));
 }
 
-double toneSnr(Quantiser quantiser, double dbm0)
+SnrRow snrRow(double dbm0)
 {
-    const double amplitude = amplitudeOfDbm0(dbm0);
-    double signal = 0;
-    double noise = 0;
+    SnrRow row;
+    row.dbm0 = dbm0;
+    row.amplitude = amplitudeOfDbm0(dbm0);
+    // One pass over the tone for all three quantisers, each as quantise() puts it out.
+    const CodeBook &book = CodeBook::instance();
+    double signal = 0, alaw = 0, uniform8 = 0, uniform12 = 0;
     for (double s : tonePeriod()) {
-        const double x = amplitude * s;
-        const double e = x - quantise(quantiser, x);
+        const double x = row.amplitude * s;
+        const double a = x - book.code(x).decoded;
+        const double u8 = x - uniform(x, kUniform8Step);
+        const double u12 = x - uniform(x, kUniform12Step);
         signal += x * x;
-        noise += e * e;
+        alaw += a * a;
+        uniform8 += u8 * u8;
+        uniform12 += u12 * u12;
     }
-    return 10 * std::log10(signal / noise);
+    auto ratio = [signal](double noise) { return 10 * std::log10(signal / noise); };
+    row.alaw = ratio(alaw);
+    row.uniform8 = ratio(uniform8);
+    row.uniform12 = ratio(uniform12);
+    return row;
 }
 
 std::vector<Interval> intervals()
@@ -256,15 +267,8 @@ std::vector<SnrRow> snrCurve(double from, double to, double step)
     if (to - levels.back() > 1e-9 * step)
         levels.push_back(to);
     rows.reserve(levels.size());
-    for (double l : levels) {
-        SnrRow row;
-        row.dbm0 = l;
-        row.amplitude = amplitudeOfDbm0(l);
-        row.alaw = toneSnr(Quantiser::Alaw, l);
-        row.uniform8 = toneSnr(Quantiser::Uniform8, l);
-        row.uniform12 = toneSnr(Quantiser::Uniform12, l);
-        rows.push_back(row);
-    }
+    for (double l : levels)
+        rows.push_back(snrRow(l));
     return rows;
 }
 

@@ -106,10 +106,6 @@ double sine(double amplitude, double frequency, double phase, double seconds);
 // kLevelResolution (and a zero is +0).
 double sampleLevel(double amplitude, double frequency, double phase, int n);
 
-// Signal-to-quantisation-noise ratio in dB of the test tone (1020 Hz, 8000 samples at 8 kHz,
-// phase 0.1 rad) of the level `dbm0`: 10·log10(Σx² / Σ(x - x̂)²). The protection curve is made of it.
-double toneSnr(Quantiser quantiser, double dbm0);
-
 // One interval of input levels that gives one code word. The interval runs from `from` (included
 // for a positive word, excluded for a negative one) to `to`; the outermost words end at ±2048.
 struct Interval {
@@ -129,6 +125,10 @@ struct SnrRow {
     double uniform8 = 0;
     double uniform12 = 0;
 };
+
+// The signal-to-quantisation-noise ratio in dB of each quantiser for the test tone (1020 Hz, 8000
+// samples at 8 kHz, phase 0.1 rad) of the level `dbm0`: 10·log10(Σx² / Σ(x - x̂)²).
+SnrRow snrRow(double dbm0);
 
 // The protection over levels from `from` to `to` dBm0 in steps of `step` dB (the last row at `to`).
 std::vector<SnrRow> snrCurve(double from = -70, double to = 6, double step = 1);

@@ -5,7 +5,8 @@
 
 #include "toolkit/fonts.h"
 
-QPushButton *makeButton(QWidget *window, const char *objectName, const QString &caption, const QRect &geometry)
+QPushButton *makeButton(QWidget *window, const char *objectName, const QString &caption,
+                        const QRect &geometry)
 {
     auto *button = new QPushButton(caption, window);
     button->setObjectName(QLatin1String(objectName));

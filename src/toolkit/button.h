@@ -10,7 +10,8 @@
 
 // A button of a window's bottom row: its caption in the bold sans of 13 pixels, the objectName
 // tools and tests find it by, and its place in `window`.
-QPushButton *makeButton(QWidget *window, const char *objectName, const QString &caption, const QRect &geometry);
+QPushButton *makeButton(QWidget *window, const char *objectName, const QString &caption,
+                        const QRect &geometry);
 
 // The same button, each click running the window's handler `onClicked`.
 template <class Window>
