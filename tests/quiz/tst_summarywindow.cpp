@@ -44,11 +44,6 @@ template <class Control> Control *controlOf(const QWidget *window, const char *n
     return found;
 }
 
-QPushButton *resultsButton(const char *name)
-{
-    return controlOf<QPushButton>(windows::resultsWindow(), name);
-}
-
 // "&Результат тестирования" in the menu: the results window.
 void openResults()
 {
@@ -58,7 +53,7 @@ void openResults()
 // "&Сводка..." in the results window: the summary, reading the report.
 void openSummary()
 {
-    resultsButton("Button2")->click();
+    testui::summaryButton()->click();
 }
 
 SummaryWindow *summaryWindow()
@@ -127,19 +122,18 @@ private slots:
     // The new button sits beside "Выход" and leaves the designed controls and the face as they were.
     void buttonBesideTheDesignedOnes()
     {
-        QCOMPARE(controlOf<QPlainTextEdit>(windows::resultsWindow(), "Memo1")->geometry(),
-                 QRect(8, 8, 561, 353));
-        QCOMPARE(resultsButton("Button1")->geometry(), QRect(440, 368, 129, 41));
-        QCOMPARE(resultsButton("Button2")->geometry(), QRect(304, 368, 129, 41));
-        QCOMPARE(resultsButton("Button2")->text(), QStringLiteral("&Сводка..."));
-        QVERIFY(!resultsButton("Button2")->geometry().intersects(resultsButton("Button1")->geometry()));
+        QCOMPARE(testui::resultsText()->geometry(), QRect(8, 8, 561, 353));
+        QCOMPARE(testui::resultsExitButton()->geometry(), QRect(440, 368, 129, 41));
+        QCOMPARE(testui::summaryButton()->geometry(), QRect(304, 368, 129, 41));
+        QCOMPARE(testui::summaryButton()->text(), QStringLiteral("&Сводка..."));
+        QVERIFY(!testui::summaryButton()->geometry().intersects(testui::resultsExitButton()->geometry()));
         QCOMPARE(windows::resultsWindow()->childAt(20, 390), nullptr);
     }
 
     void readSortFilterCountSave()
     {
         openResults();
-        QTest::mouseClick(resultsButton("Button2"), Qt::LeftButton);
+        QTest::mouseClick(testui::summaryButton(), Qt::LeftButton);
         SummaryWindow *summary = summaryWindow();
         QVERIFY(summary && summary->isVisible());
         QTRY_VERIFY(!summary->isReading());
@@ -371,7 +365,7 @@ private slots:
         QVERIFY(windows::mainMenu()->isHidden());
         openSummary();
         QVERIFY(summaryWindow()->isVisible());
-        QTest::mouseClick(resultsButton("Button1"), Qt::LeftButton);
+        QTest::mouseClick(testui::resultsExitButton(), Qt::LeftButton);
         QVERIFY(summaryWindow()->isHidden());
         QVERIFY(windows::mainMenu()->isVisible());
     }
