@@ -7,6 +7,7 @@
 #include "base/ioerror.h"
 #include "quiz/engine/reportsummary.h"
 #include "quiz/engine/summarytable.h"
+#include "toolkit/button.h"
 #include "toolkit/fonts.h"
 #include "toolkit/guarded.h"
 #include "toolkit/savefile.h"
@@ -63,13 +64,10 @@ QLabel *label(QWidget *parent, const char *name, const QString &text, const QRec
     return l;
 }
 
-QPushButton *button(QWidget *parent, const char *name, const QString &caption, int x, int width)
+// A place in the row of buttons at the bottom.
+QRect buttonPlace(int x, int width)
 {
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(QLatin1String(name));
-    b->setGeometry(x, kHeight - 46, width, 36);
-    b->setFont(fonts::sans(13, true));
-    return b;
+    return {x, kHeight - 46, width, 36};
 }
 
 } // namespace
@@ -145,14 +143,15 @@ void SummaryWindow::makeReportLines()
 
 void SummaryWindow::makeButtons()
 {
-    m_refreshButton = button(this, "RefreshButton", QStringLiteral("&Обновить"), 8, 130);
-    QPushButton *saveButton = button(this, "SaveButton", QStringLiteral("&Сохранить..."), 146, 150);
-    QPushButton *closeButton = button(this, "ExitButton", QStringLiteral("&Закрыть"), kWidth - 129, 121);
+    m_refreshButton = makeButton(this, "RefreshButton", QStringLiteral("&Обновить"), buttonPlace(8, 130),
+                                 &SummaryWindow::onRefreshClicked);
+    QPushButton *saveButton = makeButton(this, "SaveButton", QStringLiteral("&Сохранить..."),
+                                         buttonPlace(146, 150), &SummaryWindow::onSaveClicked);
+    QPushButton *closeButton =
+        makeButton(this, "ExitButton", QStringLiteral("&Закрыть"), buttonPlace(kWidth - 129, 121));
+    connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
     m_refreshButton->setToolTip(QStringLiteral("Прочитать отчет заново"));
     saveButton->setToolTip(QStringLiteral("Сохранить показанные строки в таблицу CSV"));
-    connect(m_refreshButton, &QPushButton::clicked, this, &SummaryWindow::onRefreshClicked);
-    connect(saveButton, &QPushButton::clicked, this, &SummaryWindow::onSaveClicked);
-    connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
 }
 
 // What a reading thread hands to the window.
