@@ -21,7 +21,7 @@
 // The probe-* subcommands are the child processes of memory (probe-all, probe-every) and of
 // explorer (probe-explorer).
 #include "app/mainmenu.h"
-#include "app/windows.h"
+#include "testwindows.h"
 #include "cputime.h"
 #include "explorer/explorerwindow.h"
 #include "firstpaint.h"
@@ -624,7 +624,7 @@ int probeExplorer(int argc, char **argv)
         clock.start();
         if (tab == 0) {
             // The window makes its first chart when it is activated, right after the click.
-            windows::mainMenu()->Button9->click();
+            windows::menuButton("Button9")->click();
             while (!windows::explorerWindow()->Charts[0] && clock.elapsed() < 10000)
                 QApplication::processEvents(QEventLoop::AllEvents, 1);
         } else {

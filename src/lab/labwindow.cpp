@@ -12,7 +12,6 @@
 #include "scheme/schemesteps.h"
 #include "scheme/schemetab.h"
 #include "scheme/schemeview.h"
-#include "toolkit/apphint.h"
 #include "toolkit/artwork.h"
 #include "toolkit/fonts.h"
 #include "toolkit/msgbox.h"
@@ -88,7 +87,6 @@ LabWindow::LabWindow(QWidget *parent)
     setKeyboardOrder();
     createTimers();
     createWalkthroughs();
-    installBlockHints();
 }
 
 void LabWindow::createSampleFields()
@@ -264,11 +262,7 @@ coder::Walkthrough &LabWindow::shownWalkthrough()
     return m_scheme->steps();
 }
 
-LabWindow::~LabWindow()
-{
-    // The hint handler reaches the scheme through this window; it must not outlive it.
-    AppHint::instance().setHandler({});
-}
+LabWindow::~LabWindow() = default;
 
 void LabWindow::createPlotLabels()
 {
@@ -320,9 +314,9 @@ bool LabWindow::eventFilter(QObject *watched, QEvent *event)
     return Form::eventFilter(watched, event);
 }
 
-void LabWindow::installBlockHints()
+void LabWindow::showBlockHint(const QString &hint)
 {
-    AppHint::instance().setHandler([this] { m_scheme->view().showHintBalloon(); });
+    m_scheme->view().showHintBalloon(hint);
 }
 
 void LabWindow::FormActivate()

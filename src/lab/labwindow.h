@@ -88,8 +88,9 @@ public:
     // The table of reference signals, which this window opens and marks.
     void setTable(ReferenceTableWindow *table);
 
+    // The hint of the widget under the pointer: on the scheme, the balloon about its block or wire.
+    void showBlockHint(const QString &hint);
     // Handlers.
-    void installBlockHints();
     void startNewRun();
     void onTabChanged();
     void openReferenceTable();

@@ -313,9 +313,8 @@ void SchemeView::showComparatorOutput(const QString &caption)
     m_output->adjustSize();
 }
 
-void SchemeView::showHintBalloon()
+void SchemeView::showHintBalloon(const QString &hint)
 {
-    const QString hint = AppHint::instance().hint();
     if (hint.isEmpty()) {
         m_c.balloon->hide();
         m_c.balloonText->hide();

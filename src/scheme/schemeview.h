@@ -76,8 +76,8 @@ public:
     // digits, the comparator's output.
     void draw(const SchemeFrame &frame);
 
-    // The application's hint handler: the balloon about the block or wire under the pointer.
-    void showHintBalloon();
+    // The balloon about the block or wire whose hint is `hint` (empty: none, the narration shows).
+    void showHintBalloon(const QString &hint);
 
 private:
     void createValueLabels(QWidget *panel);

@@ -3,7 +3,6 @@
 
 #include "app/labaccess.h"
 #include "app/mainmenu.h"
-#include "app/windows.h"
 #include "lab/labwindow.h"
 #include "lab/referencetablewindow.h"
 #include "modalscript.h"
@@ -13,6 +12,7 @@
 #include "quiz/resultswindow.h"
 #include "quiz/testwindow.h"
 #include "testregistry.h"
+#include "testwindows.h"
 #include "toolkit/msgbox.h"
 
 #include <QApplication>
@@ -48,15 +48,15 @@ private slots:
         QCOMPARE(windows::mainMenu()->windowTitle(),
                  QStringLiteral("Лабораторная работа \"Кодер ЦСП ИКМ-30\""));
         QVERIFY(windows::mainMenu()->isVisible());
-        QVERIFY(!windows::mainMenu()->Button4->isEnabled());
+        QVERIFY(!windows::menuButton("Button4")->isEnabled());
     }
 
     void menuButtonsInKeyboardOrder()
     {
-        QList<QPushButton *> order{windows::mainMenu()->Button1, windows::mainMenu()->Button8,
-                                   windows::mainMenu()->Button2, windows::mainMenu()->Button3,
-                                   windows::mainMenu()->Button4, windows::mainMenu()->Button5,
-                                   windows::mainMenu()->Button6, windows::mainMenu()->Button7};
+        QList<QPushButton *> order{windows::menuButton("Button1"), windows::menuButton("Button8"),
+                                   windows::menuButton("Button2"), windows::menuButton("Button3"),
+                                   windows::menuButton("Button4"), windows::menuButton("Button5"),
+                                   windows::menuButton("Button6"), windows::menuButton("Button7")};
         windows::labAccess()->setUnlocked(true);
         for (int i = 0; i + 1 < order.size(); ++i)
             QCOMPARE(order[i]->nextInFocusChain(), order[i + 1]);
@@ -65,7 +65,7 @@ private slots:
     void firstShowingCentredThenAtTheMenu()
     {
         windows::mainMenu()->move(5, 7);
-        windows::mainMenu()->Button8Click();
+        windows::menuButton("Button8")->click();
         QVERIFY(windows::goalWindow()->isVisible());
         QVERIFY(!windows::mainMenu()->isVisible());
         QVERIFY(windows::goalWindow()->pos() != QPoint(5, 7)); // centred the first time
@@ -73,7 +73,7 @@ private slots:
         windows::goalWindow()->Button1->click();
         QVERIFY(windows::mainMenu()->isVisible());
         QCOMPARE(windows::mainMenu()->pos(), QPoint(40, 50));
-        windows::mainMenu()->Button8Click();
+        windows::menuButton("Button8")->click();
         QCOMPARE(windows::goalWindow()->pos(), QPoint(40, 50));
     }
 
@@ -90,12 +90,12 @@ private slots:
     {
         QFETCH(QPoint, windowAt);
         QFETCH(QPoint, menuAt);
-        windows::mainMenu()->Button3Click(); // first showing: centred
+        windows::menuButton("Button3")->click(); // first showing: centred
         windows::testWindow()->move(windowAt);
         windows::testWindow()->Button1->click();
         QCOMPARE(windows::mainMenu()->pos(), menuAt);
         windows::mainMenu()->move(200, 150);
-        windows::mainMenu()->Button3Click();
+        windows::menuButton("Button3")->click();
         QCOMPARE(windows::testWindow()->pos(), QPoint(210, 182));
     }
 
@@ -104,13 +104,13 @@ private slots:
     void hiddenToggle()
     {
         QSignalSpy resets(windows::mainMenu(), &MainMenu::testResetRequested);
-        windows::mainMenu()->Label1DblClick();
+        windows::doubleClickLabToggle();
         QVERIFY(windows::labAccess()->isUnlocked());
-        QVERIFY(windows::mainMenu()->Button4->isEnabled());
+        QVERIFY(windows::menuButton("Button4")->isEnabled());
         QCOMPARE(resets.count(), 0);
-        windows::mainMenu()->Label1DblClick();
+        windows::doubleClickLabToggle();
         QVERIFY(!windows::labAccess()->isUnlocked());
-        QVERIFY(!windows::mainMenu()->Button4->isEnabled());
+        QVERIFY(!windows::menuButton("Button4")->isEnabled());
         QCOMPARE(resets.count(), 1);
     }
 
@@ -118,7 +118,7 @@ private slots:
     {
         ModalScript script;
         script.press(QStringLiteral("OK"));
-        windows::mainMenu()->Button6->click();
+        windows::menuButton("Button6")->click();
         QCOMPARE(script.unexpected(), 0);
         const QString text = script.seen().value(0).text;
         // No settings file where the tests run: the box names no person and no institution.
@@ -129,7 +129,7 @@ private slots:
 
     void closeBoxEndsTheProgram()
     {
-        windows::mainMenu()->Button8Click();
+        windows::menuButton("Button8")->click();
         windows::goalWindow()->close();
         QVERIFY(!windows::goalWindow()->isVisible());
         QVERIFY(!windows::mainMenu()->isVisible());

@@ -8,7 +8,6 @@
 
 #include "app/labaccess.h"
 #include "app/mainmenu.h"
-#include "app/windows.h"
 #include "explorer/explorerwindow.h"
 #include "lab/labwindow.h"
 #include "lab/referencetablewindow.h"
@@ -17,6 +16,7 @@
 #include "pages/theorywindow.h"
 #include "quiz/resultswindow.h"
 #include "quiz/testwindow.h"
+#include "testwindows.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -51,17 +51,17 @@ private slots:
         // Wired as at a synchronous start: a passed test unlocks the lab work, locking it by hand
         // empties the test's edits, the report reaches the results window, and a window's own
         // button goes back to the menu.
-        QVERIFY(!windows::mainMenu()->Button4->isEnabled());
+        QVERIFY(!windows::menuButton("Button4")->isEnabled());
         emit windows::testWindow()->testGraded(true);
         QVERIFY(windows::labAccess()->isUnlocked());
-        QVERIFY(windows::mainMenu()->Button4->isEnabled());
+        QVERIFY(windows::menuButton("Button4")->isEnabled());
         windows::testWindow()->Edit1->setText(QStringLiteral("ИКМ-21"));
-        windows::mainMenu()->Label1DblClick();
-        QVERIFY(!windows::mainMenu()->Button4->isEnabled());
+        windows::doubleClickLabToggle();
+        QVERIFY(!windows::menuButton("Button4")->isEnabled());
         QVERIFY(windows::testWindow()->Edit1->text().isEmpty());
         emit windows::testWindow()->reportWritten(QStringLiteral("Оценка: 5"));
         QCOMPARE(windows::resultsWindow()->Memo1->toPlainText(), QStringLiteral("Оценка: 5"));
-        windows::mainMenu()->Button8Click();
+        windows::menuButton("Button8")->click();
         QVERIFY(windows::goalWindow()->isVisible());
         windows::goalWindow()->Button1->click();
         QVERIFY(windows::mainMenu()->isVisible());

@@ -8,11 +8,11 @@
 
 #include "app/labaccess.h"
 #include "app/mainmenu.h"
-#include "app/windows.h"
 #include "base/labsettings.h"
 #include "base/teacherkey.h"
 #include "base/teacherpassword.h"
 #include "modalscript.h"
+#include "testwindows.h"
 #include "toolkit/clicklabel.h"
 
 #include <QCoreApplication>
@@ -233,8 +233,8 @@ private slots:
     {
         createWindows();
         now = 5000;
-        menu()->teacherGuard.setClock([this] { return now; });
-        menu()->teacherGuard.setSetting(keySetting());
+        menu()->teacherGuard().setClock([this] { return now; });
+        menu()->teacherGuard().setSetting(keySetting());
     }
     void cleanup() { destroyWindows(); }
 
@@ -242,10 +242,10 @@ private slots:
     {
         ModalScript boxes;
         boxes.type(kPassword).type(kPassword);
-        QTest::mouseDClick(menu()->Label1, Qt::LeftButton);
+        QTest::mouseDClick(menu()->findChild<QWidget *>(QStringLiteral("Label1")), Qt::LeftButton);
         QVERIFY(open());
-        QVERIFY(menu()->Button4->isEnabled());
-        menu()->Label1DblClick();
+        QVERIFY(windows::menuButton("Button4")->isEnabled());
+        windows::doubleClickLabToggle();
         QVERIFY(!open());
         QCOMPARE(boxes.seen().size(), 2);
         for (const ModalScript::Seen &box : boxes.seen()) {
@@ -262,12 +262,12 @@ private slots:
     {
         ModalScript boxes;
         boxes.type(QStringLiteral("пароль-7")).press(QStringLiteral("OK")).cancel();
-        menu()->Label1DblClick();
+        windows::doubleClickLabToggle();
         QVERIFY(!open());
         QCOMPARE(boxes.seen().at(1).title, QStringLiteral("Error"));
         QCOMPARE(boxes.seen().at(1).text, QStringLiteral("Неверный пароль преподавателя."));
         // A cancelled box says nothing and changes nothing.
-        menu()->Label1DblClick();
+        windows::doubleClickLabToggle();
         QVERIFY(!open());
         QCOMPARE(boxes.seen().size(), 3);
         QCOMPARE(boxes.unexpected(), 0);
@@ -280,12 +280,12 @@ private slots:
             boxes.type(QStringLiteral("wrong")).press(QStringLiteral("OK"));
         boxes.press(QStringLiteral("OK")).type(kPassword);
         for (int i = 0; i < 3; ++i)
-            menu()->Label1DblClick();
+            windows::doubleClickLabToggle();
         QCOMPARE(boxes.seen().at(5).text,
                  QStringLiteral("Неверный пароль преподавателя.\n\rПароль преподавателя введён неверно 3 "
                                 "раза подряд.\n\rСледующий можно будет ввести через 30 с."));
         now += 20000;
-        menu()->Label1DblClick(); // no password box: only the word why
+        windows::doubleClickLabToggle(); // no password box: only the word why
         QCOMPARE(boxes.seen().size(), 7);
         QCOMPARE(boxes.seen().at(6).title, QStringLiteral("Warning"));
         QCOMPARE(boxes.seen().at(6).text,
@@ -293,7 +293,7 @@ private slots:
                                 "подряд.\n\rСледующий можно будет ввести через 10 с."));
         QVERIFY(!open());
         now += 10000;
-        menu()->Label1DblClick();
+        windows::doubleClickLabToggle();
         QVERIFY(open());
         QCOMPARE(boxes.unexpected(), 0);
         QVERIFY(boxes.done());
@@ -303,10 +303,10 @@ private slots:
     {
         teacherkey::Setting malformed;
         malformed.state = teacherkey::Setting::State::Malformed;
-        menu()->teacherGuard.setSetting(malformed);
+        menu()->teacherGuard().setSetting(malformed);
         ModalScript boxes;
         boxes.press(QStringLiteral("OK"));
-        menu()->Label1DblClick();
+        windows::doubleClickLabToggle();
         QVERIFY(!open());
         QCOMPARE(boxes.seen().size(), 1);
         QCOMPARE(boxes.seen().at(0).title, QStringLiteral("Error"));
@@ -316,11 +316,11 @@ private slots:
 
     void withoutKeyNoBox()
     {
-        menu()->teacherGuard.setSetting({});
+        menu()->teacherGuard().setSetting({});
         ModalScript boxes;
-        menu()->Label1DblClick();
+        windows::doubleClickLabToggle();
         QVERIFY(open());
-        menu()->Label1DblClick();
+        windows::doubleClickLabToggle();
         QVERIFY(!open());
         QVERIFY(boxes.seen().isEmpty());
     }

@@ -8,7 +8,7 @@
 
 #include "app/labaccess.h"
 #include "app/mainmenu.h"
-#include "app/windows.h"
+#include "testwindows.h"
 #include "coder/codingrun.h"
 #include "explorer/chartview.h"
 #include "explorer/explorercharts.h"
@@ -122,10 +122,10 @@ private slots:
     // The eight designed buttons keep their places, captions and order; the ninth stands below.
     void menuButtonBelowTheEight()
     {
-        const QList<QPushButton *> buttons{windows::mainMenu()->Button1, windows::mainMenu()->Button8,
-                                           windows::mainMenu()->Button2, windows::mainMenu()->Button3,
-                                           windows::mainMenu()->Button4, windows::mainMenu()->Button5,
-                                           windows::mainMenu()->Button6, windows::mainMenu()->Button7};
+        const QList<QPushButton *> buttons{windows::menuButton("Button1"), windows::menuButton("Button8"),
+                                           windows::menuButton("Button2"), windows::menuButton("Button3"),
+                                           windows::menuButton("Button4"), windows::menuButton("Button5"),
+                                           windows::menuButton("Button6"), windows::menuButton("Button7")};
         const QStringList captions{"&Как пользоваться программой",
                                    "&Цель работы",
                                    "&Общие сведения об ИКМ-30",
@@ -139,10 +139,10 @@ private slots:
             QCOMPARE(buttons[i]->text(), captions[i]);
         }
         QCOMPARE(windows::mainMenu()->size(), QSize(576, 416));
-        QCOMPARE(windows::mainMenu()->Button9->objectName(), QStringLiteral("Button9"));
-        QCOMPARE(windows::mainMenu()->Button9->text(), QStringLiteral("&Исследование квантования"));
-        QCOMPARE(windows::mainMenu()->Button9->geometry(), QRect(8, 328, 217, 33));
-        QCOMPARE(windows::mainMenu()->Button7->nextInFocusChain(), windows::mainMenu()->Button9);
+        QCOMPARE(windows::menuButton("Button9")->objectName(), QStringLiteral("Button9"));
+        QCOMPARE(windows::menuButton("Button9")->text(), QStringLiteral("&Исследование квантования"));
+        QCOMPARE(windows::menuButton("Button9")->geometry(), QRect(8, 328, 217, 33));
+        QCOMPARE(windows::menuButton("Button7")->nextInFocusChain(), windows::menuButton("Button9"));
         // Its Alt letter is nobody else's.
         for (QPushButton *b : buttons)
             QVERIFY(b->text().at(b->text().indexOf(QLatin1Char('&')) + 1).toLower() != QChar(0x0438));
@@ -152,7 +152,7 @@ private slots:
     {
         QCOMPARE(windows::explorerWindow()->objectName(), QStringLiteral("FormExplorer"));
         QCOMPARE(windows::explorerWindow()->windowTitle(), QStringLiteral("Исследование квантования"));
-        windows::mainMenu()->Button9->click();
+        windows::menuButton("Button9")->click();
         QVERIFY(windows::explorerWindow()->isVisible());
         QVERIFY(!windows::mainMenu()->isVisible());
         QTRY_VERIFY(windows::explorerWindow()->Charts[ExplorerWindow::Characteristic]);
@@ -194,7 +194,7 @@ private slots:
         QFETCH(QStringList, series);
         QFETCH(QString, xTitle);
         QFETCH(QString, yTitle);
-        windows::mainMenu()->Button9->click();
+        windows::menuButton("Button9")->click();
         pickTab(tab);
         QTRY_VERIFY(windows::explorerWindow()->Charts[tab]);
         for (int k = 0; k < 4; ++k)
@@ -209,7 +209,7 @@ private slots:
 
     void protectionRangesUnderTheChart()
     {
-        windows::mainMenu()->Button9->click();
+        windows::menuButton("Button9")->click();
         pickTab(ExplorerWindow::Protection);
         const QString text = windows::explorerWindow()->RangeLabel->text();
         const QStringList lines = text.split(QLatin1Char('\n'));
@@ -246,7 +246,7 @@ private slots:
     // where their segments become wide enough.
     void zoomAndReset()
     {
-        windows::mainMenu()->Button9->click();
+        windows::menuButton("Button9")->click();
         QTRY_VERIFY(windows::explorerWindow()->Charts[ExplorerWindow::Characteristic]);
         ExplorerChartView *view = windows::explorerWindow()->Charts[ExplorerWindow::Characteristic];
         QValueAxis *x = axis(view, Qt::Horizontal);
@@ -291,7 +291,7 @@ private slots:
 
     void crosshairReadsTheAxes()
     {
-        windows::mainMenu()->Button9->click();
+        windows::menuButton("Button9")->click();
         QTRY_VERIFY(windows::explorerWindow()->Charts[ExplorerWindow::Characteristic]);
         ExplorerChartView *view = windows::explorerWindow()->Charts[ExplorerWindow::Characteristic];
         const QPointF origin =
@@ -338,7 +338,7 @@ private slots:
         QFETCH(int, rows);
         QFETCH(QStringList, first);
         QTemporaryDir dir;
-        windows::mainMenu()->Button9->click();
+        windows::menuButton("Button9")->click();
         pickTab(tab);
         if (tab == ExplorerWindow::Signal) {
             windows::explorerWindow()->AmplitudeEdit->setValue(2500);
@@ -391,7 +391,7 @@ private slots:
         if (target.startsWith(QLatin1String("/sys/")) && !QFileInfo(QStringLiteral("/sys")).isDir())
             QSKIP("no /sys on this system");
         const QString fileName = QString(target).replace(QLatin1Char('@'), dir.path());
-        windows::mainMenu()->Button9->click();
+        windows::menuButton("Button9")->click();
         ModalScript script;
         script.press(QStringLiteral("OK"));
         QVERIFY(!guarded([&] { windows::explorerWindow()->saveTab(ExplorerWindow::Error, fileName); }));
@@ -404,7 +404,7 @@ private slots:
 
     void signalTableAndTheLab()
     {
-        windows::mainMenu()->Button9->click();
+        windows::menuButton("Button9")->click();
         pickTab(ExplorerWindow::Signal);
         QTableWidget *table = windows::explorerWindow()->Table1;
         QCOMPARE(table->rowCount(), 16); // 2 ms at 8 kHz
@@ -453,7 +453,7 @@ private slots:
     void aZeroSampleIsCodedInTheLabAsInTheTable()
     {
         windows::labAccess()->setUnlocked(true);
-        windows::mainMenu()->Button9->click();
+        windows::menuButton("Button9")->click();
         pickTab(ExplorerWindow::Signal);
         QCOMPARE(windows::explorerWindow()->Table1->item(4, 3)->text(), QStringLiteral("10000000"));
         ModalScript script;
@@ -487,7 +487,7 @@ private slots:
         QFETCH(double, amplitude);
         QFETCH(double, frequency);
         QFETCH(QStringList, labels);
-        windows::mainMenu()->Button9->click();
+        windows::menuButton("Button9")->click();
         pickTab(ExplorerWindow::Signal);
         windows::explorerWindow()->AmplitudeEdit->setValue(amplitude);
         windows::explorerWindow()->FrequencyEdit->setValue(frequency);
@@ -515,7 +515,7 @@ private slots:
         QFETCH(double, from);
         QFETCH(double, to);
         QFETCH(QStringList, labels);
-        windows::mainMenu()->Button9->click();
+        windows::menuButton("Button9")->click();
         QTRY_VERIFY(windows::explorerWindow()->Charts[ExplorerWindow::Characteristic]);
         ExplorerChartView *view = windows::explorerWindow()->Charts[ExplorerWindow::Characteristic];
         axis(view, Qt::Horizontal)->setRange(from, to);
@@ -525,7 +525,7 @@ private slots:
     // The segment numbers stand on both sides of zero or on neither.
     void segmentNumbersInPairs()
     {
-        windows::mainMenu()->Button9->click();
+        windows::menuButton("Button9")->click();
         for (int tab : {ExplorerWindow::Characteristic, ExplorerWindow::Error}) {
             pickTab(tab);
             QTRY_VERIFY(windows::explorerWindow()->Charts[tab]);

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "alaworacle.h"
-#include "app/windows.h"
+#include "testwindows.h"
 #include "lab/codingwalkthrough.h"
 #include "lab/labwindow.h"
 #include "lab/referencetablewindow.h"

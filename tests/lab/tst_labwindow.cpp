@@ -5,7 +5,7 @@
 
 #include "app/mainmenu.h"
 #include "app/navigation.h"
-#include "app/windows.h"
+#include "testwindows.h"
 #include "lab/codingwalkthrough.h"
 #include "lab/labwindow.h"
 #include "lab/referencetablewindow.h"
@@ -83,7 +83,7 @@ class TestLabWindow : public QObject
     {
         ModalScript script;
         script.type(level);
-        navigation::openFromMenu(windows::labWindow());
+        navigation::openFromMenu(windows::mainMenu(), windows::labWindow());
         QTRY_VERIFY(script.done());
         QCOMPARE(script.unexpected(), 0);
     }
@@ -199,7 +199,7 @@ private slots:
                 script.type(answer);
         }
         f->offerLevel(25);
-        navigation::openFromMenu(f);
+        navigation::openFromMenu(windows::mainMenu(), f);
         QTRY_VERIFY(script.done());
         QCOMPARE(script.unexpected(), 0);
         QCOMPARE(kinds(script), boxes);

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/mainmenu.h"
-#include "app/windows.h"
+#include "testwindows.h"
 #include "pages/goalwindow.h"
 #include "pages/howtowindow.h"
 #include "pages/pagememo.h"
@@ -43,10 +43,10 @@ Form *window(const QString &name)
 QPushButton *menuButton(const QString &name)
 {
     if (name == QLatin1String("Form4"))
-        return windows::mainMenu()->Button8;
+        return windows::menuButton("Button8");
     if (name == QLatin1String("Form_O_IKM"))
-        return windows::mainMenu()->Button2;
-    return windows::mainMenu()->Button1;
+        return windows::menuButton("Button2");
+    return windows::menuButton("Button1");
 }
 
 } // namespace
@@ -90,7 +90,7 @@ private slots:
 
     void goalOpensOnStoredGoal()
     {
-        windows::mainMenu()->Button8->click();
+        windows::menuButton("Button8")->click();
         QCOMPARE(windows::goalWindow()->windowTitle(), QStringLiteral("Цель работы"));
         QCOMPARE(windows::goalWindow()->TabControl1->tabIndex(), 0);
         QCOMPARE(windows::goalWindow()->Memo1->lines(), pagetexts::goalStartLines());
@@ -110,7 +110,7 @@ private slots:
     {
         QFETCH(int, tab);
         QFETCH(QString, caption);
-        windows::mainMenu()->Button8->click();
+        windows::menuButton("Button8")->click();
         clickTab(windows::goalWindow()->TabControl1, tab);
         QCOMPARE(windows::goalWindow()->TabControl1->tabIndex(), tab);
         QCOMPARE(windows::goalWindow()->windowTitle(), caption);
@@ -125,7 +125,7 @@ private slots:
         // The window reopens on the page where it was left.
         clickTab(windows::goalWindow()->TabControl1, tab);
         windows::goalWindow()->Button1->click();
-        windows::mainMenu()->Button8->click();
+        windows::menuButton("Button8")->click();
         QCOMPARE(windows::goalWindow()->windowTitle(), caption);
         QCOMPARE(windows::goalWindow()->Memo1->lines(), pagetexts::goalPage(tab));
     }
@@ -134,7 +134,7 @@ private slots:
     // overlapping another, all above the text box; the selected tab's row moves next to the page.
     void goalTabsInRows()
     {
-        windows::mainMenu()->Button8->click();
+        windows::menuButton("Button8")->click();
         RowTabControl *tabs = windows::goalWindow()->TabControl1;
         QCOMPARE(tabs->count(), 5);
         QVERIFY(tabs->rowCount() >= 2);
@@ -165,7 +165,7 @@ private slots:
     void theoryTabShowsItsPage()
     {
         QFETCH(int, tab);
-        windows::mainMenu()->Button2->click();
+        windows::menuButton("Button2")->click();
         QScrollArea *areas[3] = {windows::theoryWindow()->ScrollBox1, windows::theoryWindow()->ScrollBox2,
                                  windows::theoryWindow()->ScrollBox3};
         QVERIFY(areas[0]->isVisible() && !areas[1]->isVisible() && !areas[2]->isVisible());
@@ -187,7 +187,7 @@ private slots:
     void theoryLinesStayPut()
     {
         QFETCH(int, page);
-        windows::mainMenu()->Button2->click();
+        windows::menuButton("Button2")->click();
         clickTab(windows::theoryWindow()->TabControl1, page);
         PageMemo *memos[3] = {windows::theoryWindow()->Memo1, windows::theoryWindow()->Memo2,
                               windows::theoryWindow()->Memo3};
@@ -227,7 +227,7 @@ private slots:
         QFETCH(QRect, rect);
         QFETCH(QString, panel);
         // The pictures are drawn when the window is first shown, as a student opens it.
-        windows::mainMenu()->Button2Click();
+        windows::menuButton("Button2")->click();
         QScrollArea *areas[3] = {windows::theoryWindow()->ScrollBox1, windows::theoryWindow()->ScrollBox2,
                                  windows::theoryWindow()->ScrollBox3};
         PageMemo *memos[3] = {windows::theoryWindow()->Memo1, windows::theoryWindow()->Memo2,
@@ -261,7 +261,7 @@ private slots:
 
     void theoryScrollKeptPerPage()
     {
-        windows::mainMenu()->Button2->click();
+        windows::menuButton("Button2")->click();
         clickTab(windows::theoryWindow()->TabControl1, 1);
         QScrollBar *bar = windows::theoryWindow()->ScrollBox2->verticalScrollBar();
         bar->setValue(300);
@@ -270,7 +270,7 @@ private slots:
         clickTab(windows::theoryWindow()->TabControl1, 1);
         QCOMPARE(bar->value(), 300);
         windows::theoryWindow()->Button1->click();
-        windows::mainMenu()->Button2->click();
+        windows::menuButton("Button2")->click();
         QCOMPARE(windows::theoryWindow()->TabControl1->tabIndex(), 1);
         QVERIFY(windows::theoryWindow()->ScrollBox2->isVisible());
         QCOMPARE(bar->value(), 300);
@@ -280,7 +280,7 @@ private slots:
     // it on.
     void theoryWheelOverTextScrolls()
     {
-        windows::mainMenu()->Button2->click();
+        windows::menuButton("Button2")->click();
         QWidget *target = windows::theoryWindow()->Memo1->viewport();
         const QPointF at(200, 100);
         QWheelEvent wheel(at, target->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
@@ -299,7 +299,7 @@ private slots:
     // At the end of its scroll range a page shows the end of its last picture, or its last line.
     void theoryScrollsToTheEnd()
     {
-        windows::mainMenu()->Button2->click();
+        windows::menuButton("Button2")->click();
         QScrollArea *area = windows::theoryWindow()->ScrollBox1;
         area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
         const QRect figure2(windows::theoryWindow()->Image5->mapTo(area->viewport(), QPoint(0, 0)),
@@ -329,14 +329,14 @@ private slots:
     void howToText()
     {
         QCOMPARE(windows::howToWindow()->Memo1->lines(), pagetexts::howTo());
-        windows::mainMenu()->Button1->click();
+        windows::menuButton("Button1")->click();
         QCOMPARE(windows::howToWindow()->Memo1->shownLineCount(), 17);
     }
 
     // A click on the text hands the focus back to "&Выход", so Enter then returns to the menu.
     void howToClickKeepsFocusOnExit()
     {
-        windows::mainMenu()->Button1->click();
+        windows::menuButton("Button1")->click();
         windows::howToWindow()->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(windows::howToWindow()));
         QTest::mouseClick(windows::howToWindow()->Memo1->viewport(), Qt::LeftButton, {}, QPoint(100, 40));

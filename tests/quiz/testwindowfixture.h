@@ -5,7 +5,7 @@
 
 #include "app/labaccess.h"
 #include "app/mainmenu.h"
-#include "app/windows.h"
+#include "testwindows.h"
 #include "modalscript.h"
 #include "quiz/resultswindow.h"
 #include "quiz/testwindow.h"
@@ -110,7 +110,7 @@ public:
     // Opens the test window from the menu and lets its activation run.
     void openTest() const
     {
-        windows::mainMenu()->Button3Click();
+        windows::menuButton("Button3")->click();
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
     }

@@ -81,7 +81,7 @@ private slots:
 
     void readSortFilterCountSave()
     {
-        windows::mainMenu()->Button5Click();
+        windows::menuButton("Button5")->click();
         QTest::mouseClick(windows::resultsWindow()->Button2, Qt::LeftButton);
         SummaryWindow *summary = windows::resultsWindow()->FormSummary;
         QVERIFY(summary && summary->isVisible());
@@ -149,7 +149,7 @@ private slots:
     // Closing the summary leaves the results window; leaving the results window takes the summary.
     void closesWithTheResultsWindow()
     {
-        windows::mainMenu()->Button5Click();
+        windows::menuButton("Button5")->click();
         windows::resultsWindow()->Button2Click();
         QTest::mouseClick(windows::resultsWindow()->FormSummary->ExitButton, Qt::LeftButton);
         QVERIFY(windows::resultsWindow()->FormSummary->isHidden());

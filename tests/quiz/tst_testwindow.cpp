@@ -289,7 +289,7 @@ private slots:
 
         QCOMPARE(f->boxes(), (QStringList{message, kClosing}));
         QCOMPARE(windows::labAccess()->isUnlocked(), passed);
-        QCOMPARE(windows::mainMenu()->Button4->isEnabled(), passed);
+        QCOMPARE(windows::menuButton("Button4")->isEnabled(), passed);
         if (passed) {
             QVERIFY(answering());
         } else {
@@ -325,10 +325,10 @@ private slots:
         f->start();
         f->passDelay();
         QVERIFY(answering());
-        windows::mainMenu()->Label1DblClick();
-        windows::mainMenu()->Label1DblClick();
+        windows::doubleClickLabToggle();
+        windows::doubleClickLabToggle();
         QVERIFY(!windows::labAccess()->isUnlocked());
-        QVERIFY(!windows::mainMenu()->Button4->isEnabled());
+        QVERIFY(!windows::menuButton("Button4")->isEnabled());
         QVERIFY(inDataEntry());
         QVERIFY(windows::testWindow()->Edit1->text().isEmpty());
         QVERIFY(!windows::testWindow()->Button2->isEnabled());

@@ -3,7 +3,7 @@
 
 #include "alaworacle.h"
 #include "app/mainmenu.h"
-#include "app/windows.h"
+#include "testwindows.h"
 #include "lab/codingwalkthrough.h"
 #include "lab/labwindow.h"
 #include "lab/referencetablewindow.h"
