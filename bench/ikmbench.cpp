@@ -21,7 +21,6 @@
 // The probe-* subcommands are the child processes of memory (probe-all, probe-every) and of
 // explorer (probe-explorer).
 #include "app/mainmenu.h"
-#include "testwindows.h"
 #include "cputime.h"
 #include "explorer/explorerwindow.h"
 #include "firstpaint.h"
@@ -40,6 +39,7 @@
 #include "quiz/testwindow.h"
 #include "scheme/schemesteps.h"
 #include "scheme/schemetab.h"
+#include "testwindows.h"
 #include "toolkit/artwork.h"
 #include "toolkit/tabcontrol.h"
 
@@ -720,8 +720,10 @@ int startupDetail(int argc, char **argv)
     timed("title page, kept", [&] { artwork::storedTitlePicture(cache); });
     // Each window on its own, outside the registry: none of them reaches another while it is made,
     // and the process ends without destroying them.
+    // The menu is handed an empty registry: it asks it for a window only when a button is pressed.
+    const AppWindows registry;
     MainMenu *menu = nullptr;
-    timed("MainMenu", [&] { menu = new MainMenu; });
+    timed("MainMenu", [&] { menu = new MainMenu(registry); });
     timed("show menu", [&] {
         menu->showForm();
         QApplication::processEvents();

@@ -157,7 +157,7 @@ void MainMenu::toggleLabAccess()
     }
 }
 
-void MainMenu::FormClose()
+void MainMenu::onClosing()
 {
     // The main window: its closing ends the program and takes every window with it.
     for (QWidget *window : QApplication::topLevelWidgets())

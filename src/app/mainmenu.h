@@ -22,7 +22,7 @@ class QPushButton;
 // its window and opens it in the menu's place through navigation::openFromMenu; the window's own
 // return button comes back through navigation::returnToMenu, which AppWindows wires. "&Выполнение
 // работы" follows LabAccess: AppWindows connects a graded test to it, and setLabEnabled() to the
-// button. "Об &авторах" shows the about box; "В&ыход" closes the menu, and FormClose() ends the
+// button. "Об &авторах" shows the about box; "В&ыход" closes the menu, and onClosing() ends the
 // program. A double click on the registered sign is the teacher's toggle: teacherbox asks for the
 // password when a key is set, then LabAccess is flipped, and locking asks the test window to stand
 // ready for the next student (testResetRequested). The explorer's "code this level" comes through
@@ -45,7 +45,7 @@ public:
     // its clock and key here.
     teacherpassword::Guard &teacherGuard() { return m_teacherGuard; }
 
-    void FormClose() override;
+    void onClosing() override;
 
 signals:
     // The lab work is being locked by hand: the test is to stand ready for the next student.

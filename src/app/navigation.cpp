@@ -20,7 +20,7 @@ void openFromMenu(Form *menu, Form *window, int dx, int dy)
     QPointer<Form> target(window);
     QTimer::singleShot(0, window, [target] {
         if (target && target->isVisible())
-            target->FormActivate();
+            target->onActivated();
     });
 }
 

@@ -160,7 +160,7 @@ ExplorerWindow::ExplorerWindow(QWidget *parent)
     HintLabel->setFont(fonts::sans(11));
 }
 
-void ExplorerWindow::FormActivate()
+void ExplorerWindow::onActivated()
 {
     ensurePage(TabControl1->tabIndex());
 }

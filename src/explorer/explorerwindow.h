@@ -61,7 +61,7 @@ public:
 
     const std::vector<quantisation::SignalSample> &samples() const { return m_samples; }
 
-    void FormActivate() override;
+    void onActivated() override;
 
 signals:
     // The student asked to code this level in the lab window.

@@ -319,7 +319,7 @@ void LabWindow::showBlockHint(const QString &hint)
     m_scheme->view().showHintBalloon(hint);
 }
 
-void LabWindow::FormActivate()
+void LabWindow::onActivated()
 {
     if (m_tableOpen)
         referenceTableClosed();
@@ -382,7 +382,7 @@ void LabWindow::setTable(ReferenceTableWindow *table)
             return;
         setEnabled(true);
         activateWindow();
-        FormActivate();
+        onActivated();
     });
 }
 

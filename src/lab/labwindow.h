@@ -107,7 +107,7 @@ public:
     // The result's error analysis, shared by both narrations.
     void showErrorAnalysis();
 
-    void FormActivate() override;
+    void onActivated() override;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

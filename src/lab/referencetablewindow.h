@@ -29,7 +29,7 @@ public:
     void markSegment(int s);
     void unmark();
 
-    void FormClose() override;
+    void onClosing() override;
 
     // The window the table stands beside. The table keeps its own lifetime (the window registry
     // makes and destroys it) and is no child widget of the owner: a disabled owner would disable

@@ -44,7 +44,7 @@ public:
     void Button2Click();
     void closeProgram();
 
-    void FormClose() override { closeProgram(); }
+    void onClosing() override { closeProgram(); }
 
 signals:
     void wholeReportShown();

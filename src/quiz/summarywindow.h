@@ -61,7 +61,7 @@ public:
     void ExitButtonClick();
 
     // Closing the summary closes only the summary.
-    void FormClose() override {}
+    void onClosing() override {}
 
 signals:
     void reportRead();

@@ -78,8 +78,8 @@ public:
     // program meanwhile, gets them kept in a file of their own in the user's data folder.
     void writeResult();
 
-    void FormActivate() override { prepareStart(); }
-    void FormClose() override { closeProgram(); }
+    void onActivated() override { prepareStart(); }
+    void onClosing() override { closeProgram(); }
 
     QuestionTest &test() { return m_test; }
     const QString &workDir() const { return WorkDir; }
