@@ -198,7 +198,7 @@ void LabWindow::createBalloon()
     hintBalloon = new Shape(Shape::Kind::RoundRect, this);
     hintBalloon->setObjectName(QStringLiteral("Oblachko"));
     hintBalloon->setGeometry(8, 72, 233, 145);
-    hintBalloon->brushColor = colours::kBalloon;
+    hintBalloon->setBrushColor(colours::kBalloon);
     hintBalloon->hide();
     balloonText = new QPlainTextEdit(this);
     balloonText->setObjectName(QStringLiteral("Memo2"));

@@ -134,8 +134,8 @@ void SchemeView::createHintAreas(QWidget *panel)
 void SchemeView::setUpBalloon()
 {
     m_c.balloon->setGeometry(kBalloonRect);
-    m_c.balloon->brushColor = hints::BalloonColor;
-    m_c.balloon->penColor = Qt::black;
+    m_c.balloon->setBrushColor(hints::BalloonColor);
+    m_c.balloon->setPenColor(Qt::black);
     m_c.balloon->hide();
     QPlainTextEdit *memo = m_c.balloonText;
     memo->setGeometry(kBalloonTextRect);
