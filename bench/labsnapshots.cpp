@@ -15,9 +15,9 @@
 
 #include "app/labaccess.h"
 #include "app/navigation.h"
-#include "testwindows.h"
 #include "lab/labwindow.h"
 #include "lab/referencetablewindow.h"
+#include "testwindows.h"
 #include "toolkit/tabcontrol.h"
 
 #include <QAbstractButton>

@@ -17,8 +17,8 @@
 #include "toolkit/msgbox.h"
 
 #include <QApplication>
-#include <QPlainTextEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>

@@ -8,7 +8,6 @@
 
 #include "app/labaccess.h"
 #include "app/mainmenu.h"
-#include "testwindows.h"
 #include "coder/codingrun.h"
 #include "explorer/chartview.h"
 #include "explorer/explorercharts.h"
@@ -16,6 +15,7 @@
 #include "explorer/vectorchart.h"
 #include "lab/labwindow.h"
 #include "testregistry.h"
+#include "testwindows.h"
 #include "toolkit/guarded.h"
 #include "toolkit/tabcontrol.h"
 

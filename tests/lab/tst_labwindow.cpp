@@ -5,13 +5,13 @@
 
 #include "app/mainmenu.h"
 #include "app/navigation.h"
-#include "testwindows.h"
 #include "lab/codingwalkthrough.h"
 #include "lab/labwindow.h"
 #include "lab/referencetablewindow.h"
 #include "scheme/schemesteps.h"
 #include "scheme/schemetab.h"
 #include "testregistry.h"
+#include "testwindows.h"
 #include "toolkit/picturebox.h"
 #include "toolkit/tabcontrol.h"
 

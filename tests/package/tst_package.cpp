@@ -9,11 +9,11 @@
 #include "testregistry.h"
 
 #include "app/mainmenu.h"
-#include "testwindows.h"
 #include "base/datalocations.h"
 #include "modalscript.h"
 #include "quiz/resultswindow.h"
 #include "quiz/testwindow.h"
+#include "testwindows.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,10 +5,10 @@
 
 #include "app/labaccess.h"
 #include "app/mainmenu.h"
-#include "testwindows.h"
 #include "modalscript.h"
 #include "quiz/resultswindow.h"
 #include "quiz/testwindow.h"
+#include "testwindows.h"
 
 #include <QApplication>
 #include <QDir>

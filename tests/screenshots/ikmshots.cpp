@@ -15,7 +15,6 @@
 // department settings file, so nothing of the machine's settings, home or data folders shows.
 
 #include "app/mainmenu.h"
-#include "testwindows.h"
 #include "explorer/explorerwindow.h"
 #include "lab/labwindow.h"
 #include "lab/referencetablewindow.h"
@@ -28,6 +27,7 @@
 #include "quiz/testwindow.h"
 #include "scheme/schemetab.h"
 #include "scheme/schemeview.h"
+#include "testwindows.h"
 #include "toolkit/apphint.h"
 #include "toolkit/form.h"
 #include "toolkit/tabcontrol.h"
