@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The program's start: the menu is shown first and the other windows follow it, made and wired
-// as createWindows() makes them, before anything the student does can reach them.
+// as AppWindows::create() makes them, before anything the student does can reach them.
 
 #include "testregistry.h"
 
