@@ -51,7 +51,7 @@ public:
     void saveCsv(const QString &fileName);
 
     // Closing the summary closes only the summary.
-    void FormClose() override {}
+    void onClosing() override {}
 
 signals:
     void reportRead();
