@@ -24,7 +24,7 @@
 #include <QTest>
 #include <QTimer>
 
-class TestNavigation : public QObject
+class NavigationTest : public QObject
 {
     Q_OBJECT
     AppWindows m_windows;
@@ -175,5 +175,5 @@ private slots:
     }
 };
 
-IKM_TEST(TestNavigation)
+IKM_TEST(NavigationTest)
 #include "tst_navigation.moc"

@@ -25,7 +25,7 @@
 #include <QPushButton>
 #include <QTest>
 
-class TestStartup : public QObject
+class StartupTest : public QObject
 {
     Q_OBJECT
     AppWindows m_windows;
@@ -114,5 +114,5 @@ private slots:
     }
 };
 
-IKM_TEST(TestStartup)
+IKM_TEST(StartupTest)
 #include "tst_startup.moc"
