@@ -24,9 +24,9 @@
 #include "cputime.h"
 #include "explorer/explorerwindow.h"
 #include "firstpaint.h"
-#include "lab/codingwalkthrough.h"
 #include "lab/labwindow.h"
 #include "lab/referencetablewindow.h"
+#include "labcontrols.h"
 #include "pages/goalwindow.h"
 #include "pages/howtowindow.h"
 #include "pages/theorywindow.h"
@@ -37,8 +37,6 @@
 #include "quiz/resultswindow.h"
 #include "quiz/summarywindow.h"
 #include "quiz/testwindow.h"
-#include "scheme/schemesteps.h"
-#include "scheme/schemetab.h"
 #include "testwindows.h"
 #include "toolkit/artwork.h"
 #include "toolkit/tabcontrol.h"
@@ -327,18 +325,26 @@ void settle(int ms)
         QApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
+// The lab window's controls, as a student reaches them.
+LabControls labControls()
+{
+    return LabControls(windows::labWindow());
+}
+
 // The timers of the scheme's signal animations.
 std::array<QTimer *, 6> animationTimers()
 {
-    return {windows::labWindow()->animationTimers[0], windows::labWindow()->animationTimers[1],
-            windows::labWindow()->animationTimers[2], windows::labWindow()->animationTimers[3],
-            windows::labWindow()->animationTimers[4], windows::labWindow()->animationTimers[5]};
+    return labControls().animationTimers();
+}
+
+bool animating(const std::array<QTimer *, 6> &timers)
+{
+    return std::any_of(timers.begin(), timers.end(), [](const QTimer *t) { return t->isActive(); });
 }
 
 bool animating()
 {
-    const auto timers = animationTimers();
-    return std::any_of(timers.begin(), timers.end(), [](const QTimer *t) { return t->isActive(); });
+    return animating(animationTimers());
 }
 
 // Waits in the event loop until every signal animation has stopped by itself. Kept out of line, so
@@ -351,9 +357,11 @@ Q_NEVER_INLINE void waitForAnimations()
     g_answerer->stop();
     // The connections end with the loop, their context.
     QEventLoop loop;
-    for (QTimer *t : animationTimers())
-        QObject::connect(t, &QTimer::timeout, &loop, [&loop] {
-            if (!animating())
+    // Found once: the look after each tick only asks the timers.
+    const std::array<QTimer *, 6> timers = animationTimers();
+    for (QTimer *t : timers)
+        QObject::connect(t, &QTimer::timeout, &loop, [&loop, &timers] {
+            if (!animating(timers))
                 loop.quit();
         });
     QTimer::singleShot(30000, &loop, &QEventLoop::quit);
@@ -365,9 +373,10 @@ Q_NEVER_INLINE void waitForAnimations()
 // The chosen tab of the lab window, as its tab bar would show it.
 void showTab(int tab)
 {
-    if (windows::labWindow()->tabs->tabIndex() == tab)
+    TabControl *tabs = labControls().tabs();
+    if (tabs->tabIndex() == tab)
         return;
-    windows::labWindow()->tabs->setTabIndex(tab);
+    tabs->setTabIndex(tab);
     windows::labWindow()->onTabChanged();
 }
 
@@ -390,20 +399,20 @@ struct ClickTimes {
 // One whole walkthrough on the chosen tab; adds every click's times.
 void walk(int tab, const QString &sample, ClickTimes &times, double *animationCpuMs, double *animationWallMs)
 {
-    windows::labWindow()->sampleField->setText(sample);
+    labControls().sampleField()->setText(sample);
     windows::labWindow()->startNewRun();
     showTab(tab);
+    QPushButton *next = labControls().nextButton();
     // The pointer rests on the button, as it does when a student clicks it: a box that opens and
     // closes then uncovers the button, not a block of the diagram whose hint it would raise.
-    QCursor::setPos(
-        windows::labWindow()->nextButton->mapToGlobal(windows::labWindow()->nextButton->rect().center()));
+    QCursor::setPos(next->mapToGlobal(next->rect().center()));
     settle(20);
     // A run ends when its counter falls back to zero after the last step.
     for (int click = 0; click < 120; ++click) {
         QElapsedTimer clock;
         clock.start();
         g_waitingNs = 0;
-        windows::labWindow()->nextButton->click();
+        next->click();
         const qint64 handled = clock.nsecsElapsed() - g_waitingNs;
         // What the click changed is painted when its update request is delivered, as the event
         // loop would do next; the whole window's repaint afterwards is what an exposure costs.
@@ -414,8 +423,8 @@ void walk(int tab, const QString &sample, ClickTimes &times, double *animationCp
         const qint64 whole = clock.nsecsElapsed() - wholeFrom;
         times.own.push_back(static_cast<double>(painted) / 1e6);
         times.whole.push_back(static_cast<double>(handled + whole) / 1e6);
-        const int step = tab == 0 ? windows::labWindow()->codingWalkthrough().step()
-                                  : windows::labWindow()->schemeTab().steps().step();
+        const coder::LabSession &session = windows::labWindow()->session();
+        const int step = tab == 0 ? session.codingStep() : session.schemeStep();
         if (step != 0)
             times.steps.push_back(times.own.back());
         if (qEnvironmentVariableIsSet("IKM_BENCH_VERBOSE"))
@@ -535,14 +544,15 @@ void animationTicks(const QStringList &samples)
         qApp->installEventFilter(&paints);
     for (const QString &sample : samples) {
         autoAnswer(sample);
-        windows::labWindow()->sampleField->setText(sample);
+        labControls().sampleField()->setText(sample);
         windows::labWindow()->startNewRun();
         showTab(1);
         settle(20);
+        QPushButton *next = labControls().nextButton();
         for (int click = 0; click < 120; ++click) {
-            windows::labWindow()->nextButton->click();
+            next->click();
             windows::labWindow()->repaint();
-            const int step = windows::labWindow()->schemeTab().steps().step();
+            const int step = windows::labWindow()->session().schemeStep();
             if (animating()) {
                 const double cpu0 = cputime::totalMs(), sys0 = cputime::systemMs();
                 QElapsedTimer wall;
@@ -588,7 +598,7 @@ void restart()
             settle(5);
             const qint64 start = g_clock.nsecsElapsed();
             g_inputShownAt = -1;
-            windows::labWindow()->repeatButton->click();
+            labControls().repeatButton()->click();
             QCoreApplication::sendPostedEvents();
             const qint64 end = g_clock.nsecsElapsed();
             if (g_inputShownAt >= 0) {

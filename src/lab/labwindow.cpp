@@ -82,160 +82,160 @@ LabWindow::LabWindow(QWidget *parent)
 
 void LabWindow::createSampleFields()
 {
-    sampleCaption =
+    m_sampleCaption =
         labels::makeLabel(this, "Label68", QStringLiteral("Заданный отсчет:"), 8, 10, fonts::sans(13));
-    sampleField = makeField(this, "Edit1", m_session.sampleText(), 152, 8);
-    sampleField->installEventFilter(this);
-    unitCaption = labels::makeLabel(this, "Label62", QStringLiteral("у.е."), 224, 10, fonts::sans(13));
-    codeWordCaption =
+    m_sampleField = makeField(this, "Edit1", m_session.sampleText(), 152, 8);
+    m_sampleField->installEventFilter(this);
+    m_unitCaption = labels::makeLabel(this, "Label62", QStringLiteral("у.е."), 224, 10, fonts::sans(13));
+    m_codeWordCaption =
         labels::makeLabel(this, "Label69", QStringLiteral("Сформированный код:"), 0, 32, fonts::sans(13));
-    codeWordField = makeField(this, "Edit2", m_session.codeWord(), 152, 32);
+    m_codeWordField = makeField(this, "Edit2", m_session.codeWord(), 152, 32);
     connect(&m_session, &coder::LabSession::changed, this, &LabWindow::showSession);
 }
 
 void LabWindow::showSession()
 {
-    sampleField->setText(m_session.sampleText());
-    codeWordField->setText(m_session.codeWord());
+    m_sampleField->setText(m_session.sampleText());
+    m_codeWordField->setText(m_session.codeWord());
     const bool coding = m_session.tab() == coder::LabSession::Tab::Coding;
     const bool levelStage = m_session.levelStageShown();
-    plotPanel->setVisible(coding && !levelStage);
-    levelPanel->setVisible(levelStage);
-    schemePanel->setVisible(!coding);
+    m_plotPanel->setVisible(coding && !levelStage);
+    m_levelPanel->setVisible(levelStage);
+    m_schemePanel->setVisible(!coding);
 }
 
 void LabWindow::createNarrationBox()
 {
-    narrationBox = new QPlainTextEdit(this);
-    narrationBox->setObjectName(QStringLiteral("Memo1"));
-    narrationBox->setGeometry(8, 64, kNarrowNarrationWidth, 249);
-    narrationBox->setReadOnly(true);
-    narrationBox->setFocusPolicy(Qt::NoFocus);
-    narrationBox->setFrameShape(QFrame::NoFrame);
-    narrationBox->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_narrationBox = new QPlainTextEdit(this);
+    m_narrationBox->setObjectName(QStringLiteral("Memo1"));
+    m_narrationBox->setGeometry(8, 64, kNarrowNarrationWidth, 249);
+    m_narrationBox->setReadOnly(true);
+    m_narrationBox->setFocusPolicy(Qt::NoFocus);
+    m_narrationBox->setFrameShape(QFrame::NoFrame);
+    m_narrationBox->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     {
-        QPalette palette = narrationBox->palette();
+        QPalette palette = m_narrationBox->palette();
         palette.setColor(QPalette::Base, palette.color(QPalette::Button));
-        narrationBox->setPalette(palette);
+        m_narrationBox->setPalette(palette);
     }
 }
 
 void LabWindow::createButtons()
 {
-    tableButton =
+    m_tableButton =
         makeButton(this, "Tablica", QStringLiteral("&Таблица  эталонных  сигналов"), 8, 288, 225, 25);
-    nextButton = makeButton(this, "BitBtn1", QStringLiteral("&Дальше"), 128, 320, 105, 41,
-                            artwork::rightArrowGlyph(), {22, 22});
-    repeatButton = makeButton(this, "BitBtn2", QStringLiteral("&Повторить"), 8, 320, 105, 41,
-                              artwork::retryGlyph(), {18, 18});
-    menuButton = makeButton(this, "BitBtn3", QStringLiteral("&Меню"), 8, 368, 105, 41,
-                            artwork::returnArrowGlyph(), {20, 20});
-    exitButton = makeButton(this, "BitBtn4", QStringLiteral("&Выход"), 128, 368, 105, 41,
-                            artwork::abortGlyph(), {18, 18});
-    connect(nextButton, &QPushButton::clicked, this, [this] { shownWalkthrough().nextStep(); });
-    connect(repeatButton, &QPushButton::clicked, this, &LabWindow::startNewRun);
-    connect(menuButton, &QPushButton::clicked, this, [this] { returnToMenu(); });
-    connect(exitButton, &QPushButton::clicked, this, &LabWindow::close);
-    connect(tableButton, &QPushButton::clicked, this, &LabWindow::openReferenceTable);
+    m_nextButton = makeButton(this, "BitBtn1", QStringLiteral("&Дальше"), 128, 320, 105, 41,
+                              artwork::rightArrowGlyph(), {22, 22});
+    m_repeatButton = makeButton(this, "BitBtn2", QStringLiteral("&Повторить"), 8, 320, 105, 41,
+                                artwork::retryGlyph(), {18, 18});
+    m_menuButton = makeButton(this, "BitBtn3", QStringLiteral("&Меню"), 8, 368, 105, 41,
+                              artwork::returnArrowGlyph(), {20, 20});
+    m_exitButton = makeButton(this, "BitBtn4", QStringLiteral("&Выход"), 128, 368, 105, 41,
+                              artwork::abortGlyph(), {18, 18});
+    connect(m_nextButton, &QPushButton::clicked, this, [this] { shownWalkthrough().nextStep(); });
+    connect(m_repeatButton, &QPushButton::clicked, this, &LabWindow::startNewRun);
+    connect(m_menuButton, &QPushButton::clicked, this, [this] { returnToMenu(); });
+    connect(m_exitButton, &QPushButton::clicked, this, &LabWindow::close);
+    connect(m_tableButton, &QPushButton::clicked, this, &LabWindow::openReferenceTable);
 }
 
 void LabWindow::createTabs()
 {
-    tabs = new TabControl(this);
-    tabs->setObjectName(QStringLiteral("TabControl1"));
-    tabs->setGeometry(248, 0, 315, 409);
-    tabs->setFont(fonts::sans(11, true));
-    tabs->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { width: 100px; }"));
-    tabs->tabBar()->setFocusPolicy(Qt::NoFocus);
-    tabs->tabBar()->setUsesScrollButtons(false);
-    tabs->addTab(QStringLiteral("Кодирование"));
-    tabs->addTab(QStringLiteral("Схема "));
-    connect(tabs, &TabControl::changed, this, &LabWindow::onTabChanged);
+    m_tabs = new TabControl(this);
+    m_tabs->setObjectName(QStringLiteral("TabControl1"));
+    m_tabs->setGeometry(248, 0, 315, 409);
+    m_tabs->setFont(fonts::sans(11, true));
+    m_tabs->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { width: 100px; }"));
+    m_tabs->tabBar()->setFocusPolicy(Qt::NoFocus);
+    m_tabs->tabBar()->setUsesScrollButtons(false);
+    m_tabs->addTab(QStringLiteral("Кодирование"));
+    m_tabs->addTab(QStringLiteral("Схема "));
+    connect(m_tabs, &TabControl::changed, this, &LabWindow::onTabChanged);
 
     auto makePanel = [this](const char *name) {
-        auto *panel = new QFrame(tabs);
+        auto *panel = new QFrame(m_tabs);
         panel->setObjectName(QLatin1String(name));
         panel->setGeometry(2, 22, 311, 385);
         return panel;
     };
-    plotPanel = makePanel("Panel1");
-    schemePanel = makePanel("Panel2");
-    schemePanel->setAutoFillBackground(true);
+    m_plotPanel = makePanel("Panel1");
+    m_schemePanel = makePanel("Panel2");
+    m_schemePanel->setAutoFillBackground(true);
     {
-        QPalette palette = schemePanel->palette();
+        QPalette palette = m_schemePanel->palette();
         palette.setColor(QPalette::Window, Qt::white);
-        schemePanel->setPalette(palette);
+        m_schemePanel->setPalette(palette);
     }
-    schemePanel->hide();
-    levelPanel = makePanel("Panel3");
-    levelPanel->hide();
+    m_schemePanel->hide();
+    m_levelPanel = makePanel("Panel3");
+    m_levelPanel->hide();
 }
 
 void LabWindow::createPictures()
 {
-    plot = new PictureBox(plotPanel);
-    plot->setObjectName(QStringLiteral("Image1"));
-    plot->setGeometry(0, 0, 313, 385);
-    plot->canvas().resize(313, 385);
+    m_plot = new PictureBox(m_plotPanel);
+    m_plot->setObjectName(QStringLiteral("Image1"));
+    m_plot->setGeometry(0, 0, 313, 385);
+    m_plot->canvas().resize(313, 385);
     createPlotLabels();
-    levelPlot = new PictureBox(levelPanel);
-    levelPlot->setObjectName(QStringLiteral("Image4"));
-    levelPlot->setGeometry(0, 0, 311, 385);
-    levelPlot->canvas().resize(311, 385);
+    m_levelPlot = new PictureBox(m_levelPanel);
+    m_levelPlot->setObjectName(QStringLiteral("Image4"));
+    m_levelPlot->setGeometry(0, 0, 311, 385);
+    m_levelPlot->canvas().resize(311, 385);
 }
 
 void LabWindow::createBalloon()
 {
     // The hint balloon lies over the narration box; the scheme tab fills and shows it.
-    hintBalloon = new Shape(Shape::Kind::RoundRect, this);
-    hintBalloon->setObjectName(QStringLiteral("Oblachko"));
-    hintBalloon->setGeometry(8, 72, 233, 145);
-    hintBalloon->setBrushColor(colours::kBalloon);
-    hintBalloon->hide();
-    balloonText = new QPlainTextEdit(this);
-    balloonText->setObjectName(QStringLiteral("Memo2"));
-    balloonText->setGeometry(16, 80, 217, 129);
-    balloonText->setReadOnly(true);
-    balloonText->setFocusPolicy(Qt::NoFocus);
-    balloonText->setFrameShape(QFrame::NoFrame);
+    m_hintBalloon = new Shape(Shape::Kind::RoundRect, this);
+    m_hintBalloon->setObjectName(QStringLiteral("Oblachko"));
+    m_hintBalloon->setGeometry(8, 72, 233, 145);
+    m_hintBalloon->setBrushColor(colours::kBalloon);
+    m_hintBalloon->hide();
+    m_balloonText = new QPlainTextEdit(this);
+    m_balloonText->setObjectName(QStringLiteral("Memo2"));
+    m_balloonText->setGeometry(16, 80, 217, 129);
+    m_balloonText->setReadOnly(true);
+    m_balloonText->setFocusPolicy(Qt::NoFocus);
+    m_balloonText->setFrameShape(QFrame::NoFrame);
     {
-        QPalette palette = balloonText->palette();
+        QPalette palette = m_balloonText->palette();
         palette.setColor(QPalette::Base, colours::kBalloon);
-        balloonText->setPalette(palette);
+        m_balloonText->setPalette(palette);
     }
-    balloonText->hide();
+    m_balloonText->hide();
 }
 
 void LabWindow::setKeyboardOrder()
 {
-    setTabOrder(nextButton, repeatButton);
-    setTabOrder(repeatButton, menuButton);
-    setTabOrder(menuButton, exitButton);
-    setTabOrder(exitButton, tableButton);
+    setTabOrder(m_nextButton, m_repeatButton);
+    setTabOrder(m_repeatButton, m_menuButton);
+    setTabOrder(m_menuButton, m_exitButton);
+    setTabOrder(m_exitButton, m_tableButton);
 }
 
 void LabWindow::createTimers()
 {
-    for (std::size_t i = 0; i < animationTimers.size(); ++i) {
-        animationTimers[i] = new QTimer(this);
-        animationTimers[i]->setObjectName(QStringLiteral("Timer%1").arg(i));
-        animationTimers[i]->setInterval(kAnimationPeriodMs);
+    for (std::size_t i = 0; i < m_animationTimers.size(); ++i) {
+        m_animationTimers[i] = new QTimer(this);
+        m_animationTimers[i]->setObjectName(QStringLiteral("Timer%1").arg(i));
+        m_animationTimers[i]->setInterval(kAnimationPeriodMs);
     }
 }
 
 void LabWindow::createWalkthroughs()
 {
     m_coding = new CodingWalkthrough(m_session, this);
-    m_codingView = std::make_unique<CodingView>(narrationBox, plot, levelPlot);
+    m_codingView = std::make_unique<CodingView>(m_narrationBox, m_plot, m_levelPlot);
     connect(m_coding, &coder::Walkthrough::stepped, this, [this] { m_codingView->draw(m_coding->frame()); });
 
     SchemeControls controls;
     controls.window = this;
-    controls.panel = schemePanel;
-    controls.narration = narrationBox;
-    controls.balloon = hintBalloon;
-    controls.balloonText = balloonText;
-    controls.timers = animationTimers;
+    controls.panel = m_schemePanel;
+    controls.narration = m_narrationBox;
+    controls.balloon = m_hintBalloon;
+    controls.balloonText = m_balloonText;
+    controls.timers = m_animationTimers;
     m_scheme = new SchemeTab(m_session, controls, this);
     const std::array<coder::Walkthrough *, 2> walkthroughs{m_coding, &m_scheme->steps()};
     for (coder::Walkthrough *walkthrough : walkthroughs) {
@@ -260,7 +260,7 @@ void LabWindow::createPlotLabels()
 {
     const QFont font = fonts::sans(11);
     auto add = [this, &font](const QString &name, const QString &caption, int x, int y, int width) {
-        auto *label = new QLabel(caption, plotPanel);
+        auto *label = new QLabel(caption, m_plotPanel);
         label->setObjectName(name);
         label->setFont(font);
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -286,18 +286,18 @@ void LabWindow::createPlotLabels()
     for (int k = 0; k < 16; ++k)
         add(QStringLiteral("Label%1").arg(18 + k), QString::fromLatin1(segmentTexts[k]), 250, 54 + 20 * k, 9);
     add(QStringLiteral("t"), QStringLiteral("t"), 264, 204, 0);
-    plotSideCaption = add(QStringLiteral("Label2"), QString(), 275, 40, 0);
+    m_plotSideCaption = add(QStringLiteral("Label2"), QString(), 275, 40, 0);
 }
 
 bool LabWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == sampleField) {
+    if (watched == m_sampleField) {
         const auto type = event->type();
         if (type == QEvent::MouseButtonRelease || type == QEvent::MouseButtonDblClick) {
             const auto *mouse = static_cast<QMouseEvent *>(event);
             if (mouse->button() == Qt::LeftButton &&
                 (type == QEvent::MouseButtonDblClick ||
-                 sampleField->rect().contains(mouse->position().toPoint()))) {
+                 m_sampleField->rect().contains(mouse->position().toPoint()))) {
                 onSampleFieldClicked();
                 return true;
             }
@@ -322,16 +322,16 @@ void LabWindow::onActivated()
 void LabWindow::startNewRun()
 {
     narrationbox::setTextAtWidth(
-        narrationBox, kNarrowNarrationWidth,
+        m_narrationBox, kNarrowNarrationWidth,
         QStringLiteral("  Для того, чтобы изменить уровень отсчета, надо два раза "
                        "щелкнуть мышкой по окошку, где отображается уровень отсчета."));
-    narrationbox::addLines(narrationBox,
+    narrationbox::addLines(m_narrationBox,
                            {QStringLiteral("  Для того, чтобы начать процесс кодирования, нажмите "
                                            "кнопку со стрелкой.")});
     // The plots stand empty while the level is asked.
     m_session.restart();
     m_coding->reset();
-    tabs->show();
+    m_tabs->show();
     beginRun(); // starts the run with the level typed
     m_coding->reset();
     m_scheme->newRun();
@@ -349,13 +349,13 @@ void LabWindow::onTabChanged()
                                         "начнется заново!\n\rПерейти к другой панели?"),
                          msgbox::Type::Warning, msgbox::Buttons::YesNo, this);
         if (answer != msgbox::Answer::Yes) {
-            tabs->setTabIndex(m_session.tab() == Tab::Coding ? 0 : 1);
+            m_tabs->setTabIndex(m_session.tab() == Tab::Coding ? 0 : 1);
             return;
         }
         startNewRun();
     }
     // The panels follow the session's tab, which follows the picked one.
-    m_session.setTab(tabs->tabIndex() == 0 ? Tab::Coding : Tab::Scheme);
+    m_session.setTab(m_tabs->tabIndex() == 0 ? Tab::Coding : Tab::Scheme);
 }
 
 void LabWindow::openReferenceTable()
@@ -414,8 +414,8 @@ void LabWindow::askLevel()
 
 void LabWindow::beginRun()
 {
-    plotSideCaption->setText(amplitudeplot::verticalCaption());
-    plotSideCaption->adjustSize();
+    m_plotSideCaption->setText(amplitudeplot::verticalCaption());
+    m_plotSideCaption->adjustSize();
     askLevel();
 }
 
@@ -427,9 +427,9 @@ void LabWindow::offerLevel(double level)
 // Both walkthroughs end with it: the tabs give way to a wide narration box.
 void LabWindow::showErrorAnalysis()
 {
-    tabs->hide();
+    m_tabs->hide();
     narrationbox::setTextAtWidth(
-        narrationBox, kWideNarrationWidth,
+        m_narrationBox, kWideNarrationWidth,
         erroranalysis::lines(m_session.run().result(), m_session.run().sample(), m_session.sampleText())
             .join(QLatin1Char('\n')));
 }

@@ -53,29 +53,6 @@ public:
     explicit LabWindow(QWidget *parent = nullptr);
     ~LabWindow() override;
 
-    // Controls, each with the objectName tools and tests find it by.
-    QLabel *sampleCaption = nullptr;           // "Label68": "Заданный отсчет:"
-    QLineEdit *sampleField = nullptr;          // "Edit1": the session's sample text
-    QLabel *unitCaption = nullptr;             // "Label62": "у.е."
-    QLabel *codeWordCaption = nullptr;         // "Label69": "Сформированный код:"
-    QLineEdit *codeWordField = nullptr;        // "Edit2": the session's code word, "X" for undecided bits
-    QPlainTextEdit *narrationBox = nullptr;    // "Memo1"
-    Shape *hintBalloon = nullptr;              // "Oblachko": the hint balloon
-    QPlainTextEdit *balloonText = nullptr;     // "Memo2": the hint balloon's text
-    QPushButton *tableButton = nullptr;        // "Tablica": opens the table of reference signals
-    QPushButton *nextButton = nullptr;         // "BitBtn1": "&Дальше"
-    QPushButton *repeatButton = nullptr;       // "BitBtn2": "&Повторить"
-    QPushButton *menuButton = nullptr;         // "BitBtn3": "&Меню"
-    QPushButton *exitButton = nullptr;         // "BitBtn4": "&Выход"
-    TabControl *tabs = nullptr;                // "TabControl1": "Кодирование", "Схема "
-    QFrame *plotPanel = nullptr;               // "Panel1": the amplitude plot's page
-    QFrame *schemePanel = nullptr;             // "Panel2": the block diagram's page
-    QFrame *levelPanel = nullptr;              // "Panel3": the level stage's page
-    PictureBox *plot = nullptr;                // "Image1": the amplitude plot, 313 x 385
-    PictureBox *levelPlot = nullptr;           // "Image4": the level stage's plot, 311 x 385
-    QLabel *plotSideCaption = nullptr;         // "Label2": the plot's vertical caption
-    std::array<QTimer *, 6> animationTimers{}; // "Timer0".."Timer5": the scheme's signal animations
-
     // The narration box's width beside the tabs, and across the window while the tabs are hidden
     // for the error analysis.
     static constexpr int kNarrowNarrationWidth = 225;
@@ -84,10 +61,6 @@ public:
     // The sample, the coding run both tabs tell and the walkthroughs' steps: the controls show it
     // and both walkthroughs write it.
     coder::LabSession &session() { return m_session; }
-    // The coding tab's walkthrough.
-    CodingWalkthrough &codingWalkthrough() { return *m_coding; }
-    // The scheme tab's diagram, register display, walkthrough and animations.
-    SchemeTab &schemeTab() { return *m_scheme; }
     // The table of reference signals, which this window opens and marks.
     void setTable(ReferenceTableWindow *table);
 
@@ -126,6 +99,29 @@ private:
     void createWalkthroughs();
     // The fields and the panels as the session stands.
     void showSession();
+
+    // Controls, each with the objectName tools and tests find it by.
+    QLabel *m_sampleCaption = nullptr;           // "Label68": "Заданный отсчет:"
+    QLineEdit *m_sampleField = nullptr;          // "Edit1": the session's sample text
+    QLabel *m_unitCaption = nullptr;             // "Label62": "у.е."
+    QLabel *m_codeWordCaption = nullptr;         // "Label69": "Сформированный код:"
+    QLineEdit *m_codeWordField = nullptr;        // "Edit2": the session's code word, "X" for undecided bits
+    QPlainTextEdit *m_narrationBox = nullptr;    // "Memo1"
+    Shape *m_hintBalloon = nullptr;              // "Oblachko": the hint balloon
+    QPlainTextEdit *m_balloonText = nullptr;     // "Memo2": the hint balloon's text
+    QPushButton *m_tableButton = nullptr;        // "Tablica": opens the table of reference signals
+    QPushButton *m_nextButton = nullptr;         // "BitBtn1": "&Дальше"
+    QPushButton *m_repeatButton = nullptr;       // "BitBtn2": "&Повторить"
+    QPushButton *m_menuButton = nullptr;         // "BitBtn3": "&Меню"
+    QPushButton *m_exitButton = nullptr;         // "BitBtn4": "&Выход"
+    TabControl *m_tabs = nullptr;                // "TabControl1": "Кодирование", "Схема "
+    QFrame *m_plotPanel = nullptr;               // "Panel1": the amplitude plot's page
+    QFrame *m_schemePanel = nullptr;             // "Panel2": the block diagram's page
+    QFrame *m_levelPanel = nullptr;              // "Panel3": the level stage's page
+    PictureBox *m_plot = nullptr;                // "Image1": the amplitude plot, 313 x 385
+    PictureBox *m_levelPlot = nullptr;           // "Image4": the level stage's plot, 311 x 385
+    QLabel *m_plotSideCaption = nullptr;         // "Label2": the plot's vertical caption
+    std::array<QTimer *, 6> m_animationTimers{}; // "Timer0".."Timer5": the scheme's signal animations
 
     coder::LabSession m_session;
     CodingWalkthrough *m_coding = nullptr;

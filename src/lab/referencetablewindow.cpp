@@ -127,29 +127,29 @@ ReferenceTableWindow::ReferenceTableWindow(QWidget *parent)
     makeBox(this, "Memo7", {349, 56, 41, 169}, column({}, additional(8)));
     makeBox(this, "Memo8", {389, 36, 89, 189}, column({QStringLiteral("коррекции")}, correction));
 
-    upperMarker = makeMarker(this, "Panel1", kSegment0Top);
-    lowerMarker = makeMarker(this, "Panel2", kSegment0Top + kLineHeight);
+    m_upperMarker = makeMarker(this, "Panel1", kSegment0Top);
+    m_lowerMarker = makeMarker(this, "Panel2", kSegment0Top + kLineHeight);
 
-    exitButton = new QPushButton(QStringLiteral("&Выход"), this);
-    exitButton->setObjectName(QStringLiteral("Button1"));
-    exitButton->setGeometry(448, 256, 121, 33);
-    exitButton->setFont(fonts::sans(13, true));
-    connect(exitButton, &QPushButton::clicked, this, &ReferenceTableWindow::close);
+    m_exitButton = new QPushButton(QStringLiteral("&Выход"), this);
+    m_exitButton->setObjectName(QStringLiteral("Button1"));
+    m_exitButton->setGeometry(448, 256, 121, 33);
+    m_exitButton->setFont(fonts::sans(13, true));
+    connect(m_exitButton, &QPushButton::clicked, this, &ReferenceTableWindow::close);
 }
 
 void ReferenceTableWindow::markSegment(int s)
 {
     const int top = kSegment0Top - kLineHeight * s;
-    upperMarker->move(kMarkerLeft, top);
-    lowerMarker->move(kMarkerLeft, top + kLineHeight);
-    upperMarker->show();
-    lowerMarker->show();
+    m_upperMarker->move(kMarkerLeft, top);
+    m_lowerMarker->move(kMarkerLeft, top + kLineHeight);
+    m_upperMarker->show();
+    m_lowerMarker->show();
 }
 
 void ReferenceTableWindow::unmark()
 {
-    upperMarker->hide();
-    lowerMarker->hide();
+    m_upperMarker->hide();
+    m_lowerMarker->hide();
 }
 
 void ReferenceTableWindow::showEvent(QShowEvent *event)

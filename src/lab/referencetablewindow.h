@@ -27,10 +27,6 @@ public:
 
     explicit ReferenceTableWindow(QWidget *parent = nullptr);
 
-    QFrame *upperMarker = nullptr;     // red marker line above the sample's segment
-    QFrame *lowerMarker = nullptr;     // red marker line below it
-    QPushButton *exitButton = nullptr; // "&Выход"
-
     // Frames segment s (0..7) with the marker lines.
     void markSegment(int s);
     void unmark();
@@ -50,5 +46,8 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    QFrame *m_upperMarker = nullptr;     // "Panel1": red marker line above the sample's segment
+    QFrame *m_lowerMarker = nullptr;     // "Panel2": red marker line below it
+    QPushButton *m_exitButton = nullptr; // "Button1": "&Выход"
     QPointer<QWidget> m_owner;
 };

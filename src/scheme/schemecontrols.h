@@ -17,7 +17,7 @@ struct SchemeControls {
     QWidget *window = nullptr;             // the lab window, whose face shows the hint pointer
     QFrame *panel = nullptr;               // Panel2, the diagram's tab page
     QPlainTextEdit *narration = nullptr;   // Memo1
-    Shape *balloon = nullptr;              // hintBalloon
+    Shape *balloon = nullptr;              // Oblachko, the hint balloon
     QPlainTextEdit *balloonText = nullptr; // Memo2
     std::array<QTimer *, 6> timers{};      // Timer0..Timer5, the signal animations
 };

@@ -5,6 +5,7 @@
 #include "lab/codingwalkthrough.h"
 #include "lab/labwindow.h"
 #include "lab/referencetablewindow.h"
+#include "labcontrols.h"
 #include "modalscript.h"
 #include "testregistry.h"
 #include "testwindows.h"
@@ -55,6 +56,8 @@ class CodingWalkthroughTest : public QObject
     Q_OBJECT
 
     LabWindow *f = nullptr;
+    LabControls ui() const { return LabControls(f); }
+    ReferenceTableControls table() const { return ReferenceTableControls(windows::referenceTableWindow()); }
 
     // A new run through the window's own reset, the level typed into its input box.
     void beginRun(const QString &typed)
@@ -68,9 +71,9 @@ class CodingWalkthroughTest : public QObject
     void click(int times = 1)
     {
         for (int i = 0; i < times; ++i)
-            f->nextButton->click();
+            ui().nextButton()->click();
     }
-    QString memo() const { return f->narrationBox->toPlainText(); }
+    QString memo() const { return ui().narrationBox()->toPlainText(); }
 
 private slots:
     void init()
@@ -144,41 +147,41 @@ private slots:
         QFETCH(QString, shown);
         beginRun(typed);
         QCOMPARE(f->session().run().sample(), sample);
-        QCOMPARE(f->sampleField->text(), shown);
+        QCOMPARE(ui().sampleField()->text(), shown);
         const alaworacle::Code coded = alaworacle::code(sample);
         const QString code = coded.word;
         const int sign = coded.sign ? 1 : -1;
         const QList<int> trials = alaworacle::trials(sample); // of P2..P8
 
         click(2);
-        QCOMPARE(f->codeWordField->text(), code.left(1) + QStringLiteral("XXXXXXX"));
+        QCOMPARE(ui().codeWordField()->text(), code.left(1) + QStringLiteral("XXXXXXX"));
 
         for (int cycle = 1; cycle <= 3; ++cycle) {
             click();
             QCOMPARE(f->session().run().cycle(), cycle + 1);
             QCOMPARE(f->session().run().lastCycle().trialReference, sign * trials[cycle - 1]);
-            QCOMPARE(f->codeWordField->text(), code.left(cycle + 1) + QString(7 - cycle, QLatin1Char('X')));
+            QCOMPARE(ui().codeWordField()->text(),
+                     code.left(cycle + 1) + QString(7 - cycle, QLatin1Char('X')));
             QCOMPARE(f->session().run().model().P(cycle + 1), code[cycle] == QLatin1Char('1') ? 1 : 0);
         }
 
         click(); // 6
         QCOMPARE(int(f->session().run().model().SegmentNumber), coded.segment);
         QCOMPARE(f->session().run().model().ReferenceSignal, sign * alaworacle::segmentStart(coded.segment));
-        QCOMPARE(windows::referenceTableWindow()->upperMarker->y(), 198 - 20 * coded.segment);
-        QCOMPARE(windows::referenceTableWindow()->lowerMarker->y(), 218 - 20 * coded.segment);
-        QVERIFY(!windows::referenceTableWindow()->upperMarker->isHidden() &&
-                !windows::referenceTableWindow()->lowerMarker->isHidden());
+        QCOMPARE(table().upperMarker()->y(), 198 - 20 * coded.segment);
+        QCOMPARE(table().lowerMarker()->y(), 218 - 20 * coded.segment);
+        QVERIFY(!table().upperMarker()->isHidden() && !table().lowerMarker()->isHidden());
 
         click(); // 7
-        QVERIFY(f->plotPanel->isHidden());
-        QVERIFY(!f->levelPanel->isHidden());
+        QVERIFY(ui().plotPanel()->isHidden());
+        QVERIFY(!ui().levelPanel()->isHidden());
         QCOMPARE(int(f->session().run().model().QuantStep), alaworacle::segmentStep(coded.segment));
 
         for (int bit = 5; bit <= 8; ++bit) {
             click(); // trial
             const int trial = trials[bit - 2];
             QCOMPARE(f->session().run().lastCycle().trialReference, sign * trial);
-            QCOMPARE(f->codeWordField->text().mid(bit - 1, 1), QStringLiteral("1"));
+            QCOMPARE(ui().codeWordField()->text().mid(bit - 1, 1), QStringLiteral("1"));
             // Weighed by magnitudes, whatever the sign.
             QVERIFY2(memo().endsWith(QStringLiteral(" Uэс=%1у.е.").arg(trial)), qPrintable(memo()));
             const QString trialText = memo();
@@ -188,17 +191,17 @@ private slots:
                                                    : QStringLiteral("\nВ разряде Р%1 \"1\" снимается, и "
                                                                     "записывается \"0\"."))
                                              .arg(bit));
-            QCOMPARE(f->codeWordField->text(), code.left(bit) + QString(8 - bit, QLatin1Char('X')));
+            QCOMPARE(ui().codeWordField()->text(), code.left(bit) + QString(8 - bit, QLatin1Char('X')));
         }
 
         click(); // 16
         QCOMPARE(coder::codeWordText(f->session().run().model().RegisterBits), code);
         QVERIFY(memo().contains(QStringLiteral("получена кодовая комбинация \"%1\".").arg(code)));
-        QCOMPARE(f->codeWordField->text(), code);
+        QCOMPARE(ui().codeWordField()->text(), code);
 
         click(); // 17
-        QVERIFY(f->tabs->isHidden());
-        QCOMPARE(f->narrationBox->width(), 562);
+        QVERIFY(ui().tabs()->isHidden());
+        QCOMPARE(ui().narrationBox()->width(), 562);
         QCOMPARE(f->session().run().model().ReferenceSignal, coded.reference);
         QCOMPARE(memo().contains(QStringLiteral("Произошла перегрузка")), std::fabs(sample) > 2048);
     }
@@ -420,7 +423,7 @@ private slots:
         QFETCH(QPoint, codeAt);
         beginRun(levelText);
         click(6);
-        const Canvas &canvas = f->plot->canvas();
+        const Canvas &canvas = ui().plot()->canvas();
         for (int i = 0; i + 1 < path.size(); ++i) {
             const QPoint a = path[i], b = path[i + 1];
             QVERIFY2(isRed(canvas, a.x(), a.y()), qPrintable(QStringLiteral("node %1").arg(i)));
@@ -441,7 +444,7 @@ private slots:
     {
         beginRun(QStringLiteral("171"));
         click(7);
-        const Canvas &plot = f->levelPlot->canvas();
+        const Canvas &plot = ui().levelPlot()->canvas();
         const int sampleRow = 300 - 81;
         QVERIFY(isRed(plot, 140, sampleRow));
         QVERIFY(isRed(plot, 140, sampleRow + 1) || isRed(plot, 140, sampleRow - 1));
@@ -468,14 +471,14 @@ private slots:
         QCOMPARE(plot.pixel(150, 280), teal);
         click(2); // P8: bar of 1 level from 4, accepted
         QCOMPARE(plot.pixel(180, 235), teal);
-        QCOMPARE(f->codeWordField->text(), QStringLiteral("11000101"));
+        QCOMPARE(ui().codeWordField()->text(), QStringLiteral("11000101"));
     }
 
     void overloadSampleAboveTheUpperBoundary()
     {
         beginRun(QStringLiteral("-2099"));
         click(7);
-        const Canvas &plot = f->levelPlot->canvas();
+        const Canvas &plot = ui().levelPlot()->canvas();
         QVERIFY(isRed(plot, 140, 48));
         QVERIFY(redPixels(plot, 5, 43, 30, 4) > 0);
         click(8); // all accepted: the bars fill the segment
@@ -510,7 +513,7 @@ private slots:
         QFETCH(QString, upper);
         beginRun(levelText);
         click(7);
-        const Canvas &plot = f->levelPlot->canvas();
+        const Canvas &plot = ui().levelPlot()->canvas();
         // The labels freshly written in the plot's text style, left of the axis and its ticks.
         Canvas fresh(plot.width(), plot.height());
         fresh.font = fonts::sans(11);
@@ -527,7 +530,7 @@ private slots:
     {
         beginRun(QStringLiteral("5,5"));
         click(8);
-        Canvas &plot = f->levelPlot->canvas();
+        Canvas &plot = ui().levelPlot()->canvas();
         QImage before = plot.image().copy(5, 330, 306, 12);
         click(7); // to the last outcome
         QImage after = plot.image().copy(5, 330, 306, 12);
@@ -550,12 +553,12 @@ private slots:
         click();
         QVERIFY(script.done());
         QCOMPARE(script.unexpected(), 0);
-        QCOMPARE(f->sampleField->text(), QStringLiteral("-5"));
-        QCOMPARE(f->codingWalkthrough().step(), 0);
-        QVERIFY(!f->plotPanel->isHidden());
-        QVERIFY(f->levelPanel->isHidden());
-        QCOMPARE(f->narrationBox->width(), 225);
-        QVERIFY(!f->tabs->isHidden());
+        QCOMPARE(ui().sampleField()->text(), QStringLiteral("-5"));
+        QCOMPARE(f->session().codingStep(), 0);
+        QVERIFY(!ui().plotPanel()->isHidden());
+        QVERIFY(ui().levelPanel()->isHidden());
+        QCOMPARE(ui().narrationBox()->width(), 225);
+        QVERIFY(!ui().tabs()->isHidden());
         click(2);
         QCOMPARE(memo(),
                  QStringLiteral("  На первом этапе определяется знак отсчета (первый такт). В данном случае "
@@ -563,7 +566,7 @@ private slots:
                                 "кодовой комбинации Р1=\"0\".\n"
                                 "  Знак отсчета определен, и далее кодер работает с отрицательным отсчетом "
                                 "так, как будто отсчет положительный."));
-        QCOMPARE(f->codeWordField->text(), QStringLiteral("0XXXXXXX"));
+        QCOMPARE(ui().codeWordField()->text(), QStringLiteral("0XXXXXXX"));
     }
 };
 

@@ -5,11 +5,10 @@
 
 #include "app/mainmenu.h"
 #include "app/navigation.h"
-#include "lab/codingwalkthrough.h"
 #include "lab/labwindow.h"
 #include "lab/referencetablewindow.h"
+#include "labcontrols.h"
 #include "scheme/schemesteps.h"
-#include "scheme/schemetab.h"
 #include "testregistry.h"
 #include "testwindows.h"
 #include "toolkit/picturebox.h"
@@ -77,6 +76,8 @@ class LabWindowTest : public QObject
     Q_OBJECT
 
     LabWindow *f = nullptr;
+    LabControls ui() const { return LabControls(f); }
+    ReferenceTableControls table() const { return ReferenceTableControls(windows::referenceTableWindow()); }
 
     // Opens the lab work from the menu and answers the level question with `level`.
     void open(const QString &level)
@@ -91,7 +92,7 @@ class LabWindowTest : public QObject
     void step(int times)
     {
         for (int i = 0; i < times; ++i)
-            QTest::mouseClick(f->nextButton, Qt::LeftButton);
+            QTest::mouseClick(ui().nextButton(), Qt::LeftButton);
     }
 
 private slots:
@@ -106,24 +107,23 @@ private slots:
     {
         QCOMPARE(f->windowTitle(), QStringLiteral("Выполнение работы"));
         QCOMPARE(f->size(), QSize(576, 416));
-        QCOMPARE(f->sampleField->geometry(), QRect(152, 8, 65, 21));
-        QCOMPARE(f->sampleField->text(), QStringLiteral("0"));
-        QCOMPARE(f->codeWordField->text(), QStringLiteral("XXXXXXXX"));
-        QCOMPARE(f->narrationBox->geometry(), QRect(8, 64, 225, 249));
-        QCOMPARE(f->tableButton->text(), QStringLiteral("&Таблица  эталонных  сигналов"));
-        QCOMPARE(f->nextButton->geometry(), QRect(128, 320, 105, 41));
-        QCOMPARE(f->exitButton->geometry(), QRect(128, 368, 105, 41));
-        QCOMPARE(f->tabs->geometry(), QRect(248, 0, 315, 409));
-        QCOMPARE(f->tabs->tabBar()->tabText(1), QStringLiteral("Схема "));
-        QCOMPARE(f->tabs->tabIndex(), 0);
-        QCOMPARE(f->plotPanel->geometry(), QRect(2, 22, 311, 385));
-        QVERIFY(!f->plotPanel->isHidden());
-        QVERIFY(f->schemePanel->isHidden());
-        QVERIFY(f->levelPanel->isHidden());
-        QCOMPARE(f->plot->canvas().image().size(), QSize(313, 385));
-        QCOMPARE(f->levelPlot->canvas().image().size(), QSize(311, 385));
-        for (QTimer *timer : {f->animationTimers[0], f->animationTimers[1], f->animationTimers[2],
-                              f->animationTimers[3], f->animationTimers[4], f->animationTimers[5]})
+        QCOMPARE(ui().sampleField()->geometry(), QRect(152, 8, 65, 21));
+        QCOMPARE(ui().sampleField()->text(), QStringLiteral("0"));
+        QCOMPARE(ui().codeWordField()->text(), QStringLiteral("XXXXXXXX"));
+        QCOMPARE(ui().narrationBox()->geometry(), QRect(8, 64, 225, 249));
+        QCOMPARE(ui().tableButton()->text(), QStringLiteral("&Таблица  эталонных  сигналов"));
+        QCOMPARE(ui().nextButton()->geometry(), QRect(128, 320, 105, 41));
+        QCOMPARE(ui().exitButton()->geometry(), QRect(128, 368, 105, 41));
+        QCOMPARE(ui().tabs()->geometry(), QRect(248, 0, 315, 409));
+        QCOMPARE(ui().tabs()->tabBar()->tabText(1), QStringLiteral("Схема "));
+        QCOMPARE(ui().tabs()->tabIndex(), 0);
+        QCOMPARE(ui().plotPanel()->geometry(), QRect(2, 22, 311, 385));
+        QVERIFY(!ui().plotPanel()->isHidden());
+        QVERIFY(ui().schemePanel()->isHidden());
+        QVERIFY(ui().levelPanel()->isHidden());
+        QCOMPARE(ui().plot()->canvas().image().size(), QSize(313, 385));
+        QCOMPARE(ui().levelPlot()->canvas().image().size(), QSize(311, 385));
+        for (QTimer *timer : ui().animationTimers())
             QVERIFY(!timer->isActive());
     }
 
@@ -131,14 +131,14 @@ private slots:
     void keyboardOrder()
     {
         QList<QWidget *> order;
-        QWidget *w = f->nextButton;
+        QWidget *w = ui().nextButton();
         do {
             if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(f) && w->isEnabled() && w->window() == f)
                 order << w;
             w = w->nextInFocusChain();
-        } while (w != f->nextButton);
-        const QList<QWidget *> expected{f->nextButton, f->repeatButton, f->menuButton, f->exitButton,
-                                        f->tableButton};
+        } while (w != ui().nextButton());
+        const QList<QWidget *> expected{ui().nextButton(), ui().repeatButton(), ui().menuButton(),
+                                        ui().exitButton(), ui().tableButton()};
         QStringList names;
         for (QWidget *widget : order)
             names << widget->objectName() + QLatin1Char(':') +
@@ -226,57 +226,57 @@ private slots:
 
         if (std::isnan(level)) {
             bool integer = false;
-            const int random = f->sampleField->text().toInt(&integer);
-            QVERIFY2(integer, qPrintable(f->sampleField->text()));
+            const int random = ui().sampleField()->text().toInt(&integer);
+            QVERIFY2(integer, qPrintable(ui().sampleField()->text()));
             QVERIFY(random >= -2100 && random <= 2099);
             QCOMPARE(f->session().run().sample(), double(random));
             // The line is somewhere: one band of red rows in the free column.
             int red = 0;
-            for (int y = 0; y < f->plot->canvas().height(); ++y)
-                red += f->plot->canvas().pixel(kFreeColumn, y) == kRed;
+            for (int y = 0; y < ui().plot()->canvas().height(); ++y)
+                red += ui().plot()->canvas().pixel(kFreeColumn, y) == kRed;
             QVERIFY(red == 1 || red == 2);
         } else {
-            QCOMPARE(f->sampleField->text(), shown);
+            QCOMPARE(ui().sampleField()->text(), shown);
             QCOMPARE(f->session().run().sample(), level);
-            expectSampleLine(f->plot->canvas(), row);
+            expectSampleLine(ui().plot()->canvas(), row);
         }
         // The register of the new run is empty.
         QCOMPARE(f->session().run().reference(), 0);
-        QCOMPARE(f->codingWalkthrough().step(), 0);
+        QCOMPARE(f->session().codingStep(), 0);
     }
 
     void resetRestoresTheStartingState()
     {
         open(QStringLiteral("171"));
         step(7); // into the level stage: the zoomed plot replaces the amplitude plot
-        QVERIFY(!f->levelPanel->isHidden());
-        QVERIFY(f->plotPanel->isHidden());
-        QVERIFY(!windows::referenceTableWindow()->upperMarker->isHidden());
+        QVERIFY(!ui().levelPanel()->isHidden());
+        QVERIFY(ui().plotPanel()->isHidden());
+        QVERIFY(!table().upperMarker()->isHidden());
 
         ModalScript script;
         script.type(QStringLiteral("-64"));
-        QTest::mouseClick(f->repeatButton, Qt::LeftButton);
+        QTest::mouseClick(ui().repeatButton(), Qt::LeftButton);
         QTRY_VERIFY(script.done());
         QCOMPARE(kinds(script), QStringList{kInput});
         QCOMPARE(script.seen()[0].defaultText, QStringLiteral("171"));
-        QVERIFY(!f->plotPanel->isHidden());
-        QVERIFY(f->levelPanel->isHidden());
-        QVERIFY(!f->tabs->isHidden());
-        QCOMPARE(f->narrationBox->toPlainText(), firstHint());
-        QCOMPARE(f->narrationBox->width(), 225);
-        QCOMPARE(f->codeWordField->text(), QStringLiteral("XXXXXXXX"));
-        QCOMPARE(f->codingWalkthrough().step(), 0);
+        QVERIFY(!ui().plotPanel()->isHidden());
+        QVERIFY(ui().levelPanel()->isHidden());
+        QVERIFY(!ui().tabs()->isHidden());
+        QCOMPARE(ui().narrationBox()->toPlainText(), firstHint());
+        QCOMPARE(ui().narrationBox()->width(), 225);
+        QCOMPARE(ui().codeWordField()->text(), QStringLiteral("XXXXXXXX"));
+        QCOMPARE(f->session().codingStep(), 0);
         QCOMPARE(f->session().run().cycle(), 0);
-        QVERIFY(windows::referenceTableWindow()->upperMarker->isHidden());
-        QVERIFY(windows::referenceTableWindow()->lowerMarker->isHidden());
+        QVERIFY(table().upperMarker()->isHidden());
+        QVERIFY(table().lowerMarker()->isHidden());
         QCOMPARE(f->session().run().sample(), -64.0);
         // The zoomed plot is blank again, the amplitude plot redrawn for the new level only.
-        QCOMPARE(f->levelPlot->canvas().pixel(40, 100), QColor(Qt::white));
-        expectSampleLine(f->plot->canvas(), 270);
-        QVERIFY(f->plot->canvas().pixel(kFreeColumn, 122) != kRed);
+        QCOMPARE(ui().levelPlot()->canvas().pixel(40, 100), QColor(Qt::white));
+        expectSampleLine(ui().plot()->canvas(), 270);
+        QVERIFY(ui().plot()->canvas().pixel(kFreeColumn, 122) != kRed);
         // The next click starts the narration from its first step.
         step(1);
-        QCOMPARE(f->codingWalkthrough().step(), 1);
+        QCOMPARE(f->session().codingStep(), 1);
     }
 
     void changeOfLevel_data()
@@ -295,17 +295,17 @@ private slots:
         QFETCH(bool, yes);
         open(QStringLiteral("171"));
         step(3);
-        const QImage before = f->plot->canvas().image();
-        const QString narration = f->narrationBox->toPlainText();
+        const QImage before = ui().plot()->canvas().image();
+        const QString narration = ui().narrationBox()->toPlainText();
 
         ModalScript script;
         script.press(yes ? QStringLiteral("Yes") : QStringLiteral("No"));
         if (yes)
             script.type(QStringLiteral("-171"));
         if (doubleClick)
-            QTest::mouseDClick(f->sampleField, Qt::LeftButton);
+            QTest::mouseDClick(ui().sampleField(), Qt::LeftButton);
         else
-            QTest::mouseClick(f->sampleField, Qt::LeftButton);
+            QTest::mouseClick(ui().sampleField(), Qt::LeftButton);
         QTRY_VERIFY(script.done());
         QCoreApplication::processEvents();
         QCOMPARE(script.unexpected(), 0);
@@ -315,14 +315,14 @@ private slots:
         QCOMPARE(script.seen()[0].buttons, (QStringList{"Yes", "No"}));
         if (yes) {
             QCOMPARE(script.seen()[1].defaultText, QStringLiteral("171"));
-            QCOMPARE(f->sampleField->text(), QStringLiteral("-171"));
-            QCOMPARE(f->codingWalkthrough().step(), 0);
+            QCOMPARE(ui().sampleField()->text(), QStringLiteral("-171"));
+            QCOMPARE(f->session().codingStep(), 0);
         } else {
             QCOMPARE(script.seen().size(), 1);
-            QCOMPARE(f->sampleField->text(), QStringLiteral("171"));
-            QCOMPARE(f->codingWalkthrough().step(), 3);
-            QCOMPARE(f->narrationBox->toPlainText(), narration);
-            QCOMPARE(f->plot->canvas().image(), before);
+            QCOMPARE(ui().sampleField()->text(), QStringLiteral("171"));
+            QCOMPARE(f->session().codingStep(), 3);
+            QCOMPARE(ui().narrationBox()->toPlainText(), narration);
+            QCOMPARE(ui().plot()->canvas().image(), before);
         }
     }
 
@@ -331,38 +331,39 @@ private slots:
     void fieldsOnlyShowTheSession()
     {
         open(QStringLiteral("-171"));
-        f->sampleField->setText(QStringLiteral("5"));
+        ui().sampleField()->setText(QStringLiteral("5"));
         step(2); // the introduction, the sign
-        QVERIFY(f->narrationBox->toPlainText().contains(QStringLiteral("Uотсчета=-171 < 0 (отрицательный)")));
-        QCOMPARE(f->codeWordField->text(), QStringLiteral("0XXXXXXX"));
-        f->codeWordField->setText(QStringLiteral("11111111"));
+        QVERIFY(
+            ui().narrationBox()->toPlainText().contains(QStringLiteral("Uотсчета=-171 < 0 (отрицательный)")));
+        QCOMPARE(ui().codeWordField()->text(), QStringLiteral("0XXXXXXX"));
+        ui().codeWordField()->setText(QStringLiteral("11111111"));
         step(1); // P2: |-171| is at least 128
-        QCOMPARE(f->codeWordField->text(), QStringLiteral("01XXXXXX"));
+        QCOMPARE(ui().codeWordField()->text(), QStringLiteral("01XXXXXX"));
     }
 
     void tabSwitchWithoutProgressAsksNothing()
     {
         open(QStringLiteral("171"));
-        const QImage plot = f->plot->canvas().image();
+        const QImage plot = ui().plot()->canvas().image();
         ModalScript script;
-        f->tabs->tabBar()->setCurrentIndex(1);
+        ui().tabs()->tabBar()->setCurrentIndex(1);
         QCoreApplication::processEvents();
         QVERIFY(script.seen().isEmpty());
-        QVERIFY(f->plotPanel->isHidden());
-        QVERIFY(!f->schemePanel->isHidden());
+        QVERIFY(ui().plotPanel()->isHidden());
+        QVERIFY(!ui().schemePanel()->isHidden());
         // "&Дальше" now steps the scheme, not the coding narration.
         step(1);
-        QCOMPARE(f->codingWalkthrough().step(), 0);
-        f->schemeTab().steps().reset(); // whatever the scheme's step did, leave no progress behind
-        f->tabs->tabBar()->setCurrentIndex(0);
+        QCOMPARE(f->session().codingStep(), 0);
+        partOf<SchemeSteps>(f).reset(); // whatever the scheme's step did, leave no progress behind
+        ui().tabs()->tabBar()->setCurrentIndex(0);
         QCoreApplication::processEvents();
         QVERIFY(script.seen().isEmpty());
-        QVERIFY(!f->plotPanel->isHidden());
-        QVERIFY(f->schemePanel->isHidden());
-        QCOMPARE(f->plot->canvas().image(), plot);
-        QCOMPARE(f->sampleField->text(), QStringLiteral("171"));
+        QVERIFY(!ui().plotPanel()->isHidden());
+        QVERIFY(ui().schemePanel()->isHidden());
+        QCOMPARE(ui().plot()->canvas().image(), plot);
+        QCOMPARE(ui().sampleField()->text(), QStringLiteral("171"));
         step(1);
-        QCOMPARE(f->codingWalkthrough().step(), 1);
+        QCOMPARE(f->session().codingStep(), 1);
     }
 
     void tabSwitchWithProgress_data()
@@ -381,14 +382,14 @@ private slots:
         QFETCH(bool, yes);
         open(QStringLiteral("171"));
         step(steps);
-        const bool levelStage = !f->levelPanel->isHidden();
-        const QString narration = f->narrationBox->toPlainText();
+        const bool levelStage = !ui().levelPanel()->isHidden();
+        const QString narration = ui().narrationBox()->toPlainText();
 
         ModalScript script;
         script.press(yes ? QStringLiteral("Yes") : QStringLiteral("No"));
         if (yes)
             script.type(QStringLiteral("5,5"));
-        f->tabs->tabBar()->setCurrentIndex(1);
+        ui().tabs()->tabBar()->setCurrentIndex(1);
         QTRY_VERIFY(script.done());
         QCoreApplication::processEvents();
         QCOMPARE(script.unexpected(), 0);
@@ -399,21 +400,21 @@ private slots:
         QCOMPARE(script.seen()[0].buttons, (QStringList{"Yes", "No"}));
         if (yes) {
             QCOMPARE(kinds(script), (QStringList{kWarning, kInput}));
-            QCOMPARE(f->tabs->tabIndex(), 1);
-            QVERIFY(f->plotPanel->isHidden());
-            QVERIFY(f->levelPanel->isHidden());
-            QVERIFY(!f->schemePanel->isHidden());
-            QCOMPARE(f->codingWalkthrough().step(), 0);
+            QCOMPARE(ui().tabs()->tabIndex(), 1);
+            QVERIFY(ui().plotPanel()->isHidden());
+            QVERIFY(ui().levelPanel()->isHidden());
+            QVERIFY(!ui().schemePanel()->isHidden());
+            QCOMPARE(f->session().codingStep(), 0);
             QCOMPARE(f->session().run().sample(), 5.5);
         } else {
             QCOMPARE(script.seen().size(), 1);
-            QCOMPARE(f->tabs->tabIndex(), 0);
-            QCOMPARE(f->levelPanel->isHidden(), !levelStage);
-            QCOMPARE(f->plotPanel->isHidden(), levelStage);
-            QVERIFY(f->schemePanel->isHidden());
-            QCOMPARE(f->narrationBox->toPlainText(), narration);
+            QCOMPARE(ui().tabs()->tabIndex(), 0);
+            QCOMPARE(ui().levelPanel()->isHidden(), !levelStage);
+            QCOMPARE(ui().plotPanel()->isHidden(), levelStage);
+            QVERIFY(ui().schemePanel()->isHidden());
+            QCOMPARE(ui().narrationBox()->toPlainText(), narration);
             step(1);
-            QCOMPARE(f->codingWalkthrough().step(), steps + 1);
+            QCOMPARE(f->session().codingStep(), steps + 1);
         }
     }
 
@@ -430,48 +431,48 @@ private slots:
         open(QStringLiteral("171"));
         step(6);
         ModalScript script;
-        QTest::mouseClick(f->tableButton, Qt::LeftButton);
+        QTest::mouseClick(ui().tableButton(), Qt::LeftButton);
         QVERIFY(windows::referenceTableWindow()->isVisible());
         QVERIFY(!f->isEnabled());
-        QVERIFY(!windows::referenceTableWindow()->upperMarker->isHidden());
-        QCOMPARE(windows::referenceTableWindow()->upperMarker->y(), 118);
-        QCOMPARE(windows::referenceTableWindow()->lowerMarker->y(), 138);
+        QVERIFY(!table().upperMarker()->isHidden());
+        QCOMPARE(table().upperMarker()->y(), 118);
+        QCOMPARE(table().lowerMarker()->y(), 138);
         if (closeBox)
             windows::referenceTableWindow()->close();
         else
-            QTest::mouseClick(windows::referenceTableWindow()->exitButton, Qt::LeftButton);
+            QTest::mouseClick(table().exitButton(), Qt::LeftButton);
         QCoreApplication::processEvents();
         QVERIFY(!windows::referenceTableWindow()->isVisible());
         QVERIFY(f->isEnabled());
         QVERIFY(f->isVisible());
         QVERIFY(script.seen().isEmpty());
-        QCOMPARE(f->codingWalkthrough().step(), 6);
+        QCOMPARE(f->session().codingStep(), 6);
         step(1);
-        QCOMPARE(f->codingWalkthrough().step(), 7);
+        QCOMPARE(f->session().codingStep(), 7);
         // The next visit again keeps the run, and the window stands where it was left.
         const QPoint moved = windows::referenceTableWindow()->pos() + QPoint(30, 20);
         f->openReferenceTable();
         windows::referenceTableWindow()->move(moved);
-        windows::referenceTableWindow()->exitButton->click();
+        table().exitButton()->click();
         f->openReferenceTable();
         QCOMPARE(windows::referenceTableWindow()->pos(), moved);
-        windows::referenceTableWindow()->exitButton->click();
+        table().exitButton()->click();
         QCoreApplication::processEvents();
         QVERIFY(script.seen().isEmpty());
-        QCOMPARE(f->codingWalkthrough().step(), 7);
+        QCOMPARE(f->session().codingStep(), 7);
     }
 
     void menuAndReopenStartANewRun()
     {
         open(QStringLiteral("171"));
         step(2);
-        QTest::mouseClick(f->menuButton, Qt::LeftButton);
+        QTest::mouseClick(ui().menuButton(), Qt::LeftButton);
         QVERIFY(!f->isVisible());
         QVERIFY(windows::mainMenu()->isVisible());
         QCOMPARE(windows::mainMenu()->pos(), f->pos());
         open(QStringLiteral("32"));
-        QCOMPARE(f->codingWalkthrough().step(), 0);
-        QCOMPARE(f->sampleField->text(), QStringLiteral("32"));
+        QCOMPARE(f->session().codingStep(), 0);
+        QCOMPARE(ui().sampleField()->text(), QStringLiteral("32"));
         QVERIFY(f->isVisible());
     }
 
@@ -489,7 +490,7 @@ private slots:
         if (closeBox)
             f->close();
         else
-            QTest::mouseClick(f->exitButton, Qt::LeftButton);
+            QTest::mouseClick(ui().exitButton(), Qt::LeftButton);
         QVERIFY(!f->isVisible());
         QVERIFY(!windows::mainMenu()->isVisible());
     }
@@ -528,7 +529,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QPoint, at);
         QFETCH(int, width);
-        const QLabel *label = f->plotPanel->findChild<QLabel *>(name);
+        const QLabel *label = ui().plotPanel()->findChild<QLabel *>(name);
         QVERIFY(label);
         QCOMPARE(label->text(), text);
         QCOMPARE(label->pos(), at);
@@ -537,8 +538,8 @@ private slots:
             QVERIFY(label->alignment() & Qt::AlignHCenter);
         }
         // Above the picture, which shows through around the text.
-        QVERIFY(f->plotPanel->children().indexOf(const_cast<QLabel *>(label)) >
-                f->plotPanel->children().indexOf(f->plot));
+        QVERIFY(ui().plotPanel()->children().indexOf(const_cast<QLabel *>(label)) >
+                ui().plotPanel()->children().indexOf(ui().plot()));
         QVERIFY(!label->autoFillBackground());
     }
 
@@ -552,7 +553,7 @@ private slots:
                  QStringLiteral("Н\n\rо\n\rм\n\rе\n\rр\n\r \n\rв\n\rы\n\rб\n\rи\n\rр\n\rа\n\rе\n\r"
                                 "м\n\rо\n\rг\n\rо\n\r \n\rс\n\rе\n\rг\n\rм\n\rе\n\rн\n\rт\n\rа"));
         QCOMPARE(caption->pos(), QPoint(275, 40));
-        QCOMPARE(caption->parentWidget(), f->plotPanel);
+        QCOMPARE(caption->parentWidget(), ui().plotPanel());
     }
 };
 

@@ -3,6 +3,7 @@
 
 #include "lab/labwindow.h"
 #include "lab/referencetablewindow.h"
+#include "labcontrols.h"
 #include "testregistry.h"
 #include "testwindows.h"
 
@@ -19,6 +20,8 @@
 class ReferenceTableWindowTest : public QObject
 {
     Q_OBJECT
+
+    ReferenceTableControls table() const { return ReferenceTableControls(windows::referenceTableWindow()); }
 
 private slots:
     void init() { createWindows(); }
@@ -86,20 +89,20 @@ private slots:
     {
         QFETCH(int, segment);
         QFETCH(int, top);
-        QVERIFY(windows::referenceTableWindow()->upperMarker->isHidden());
-        QVERIFY(windows::referenceTableWindow()->lowerMarker->isHidden());
+        QVERIFY(table().upperMarker()->isHidden());
+        QVERIFY(table().lowerMarker()->isHidden());
         windows::referenceTableWindow()->markSegment(segment);
-        QCOMPARE(windows::referenceTableWindow()->upperMarker->geometry(), QRect(1, top, 573, 1));
-        QCOMPARE(windows::referenceTableWindow()->lowerMarker->geometry(), QRect(1, top + 20, 573, 1));
-        QVERIFY(!windows::referenceTableWindow()->upperMarker->isHidden());
-        QVERIFY(!windows::referenceTableWindow()->lowerMarker->isHidden());
+        QCOMPARE(table().upperMarker()->geometry(), QRect(1, top, 573, 1));
+        QCOMPARE(table().lowerMarker()->geometry(), QRect(1, top + 20, 573, 1));
+        QVERIFY(!table().upperMarker()->isHidden());
+        QVERIFY(!table().lowerMarker()->isHidden());
         windows::referenceTableWindow()->show();
         const QImage face = windows::referenceTableWindow()->grab().toImage();
         QCOMPARE(face.pixelColor(300, top), QColor(255, 0, 0));
         QCOMPARE(face.pixelColor(300, top + 20), QColor(255, 0, 0));
         windows::referenceTableWindow()->unmark();
-        QVERIFY(windows::referenceTableWindow()->upperMarker->isHidden());
-        QVERIFY(windows::referenceTableWindow()->lowerMarker->isHidden());
+        QVERIFY(table().upperMarker()->isHidden());
+        QVERIFY(table().lowerMarker()->isHidden());
     }
 
     void shownCentredFirstThenWhereLeft()
@@ -115,12 +118,12 @@ private slots:
         QVERIFY(qAbs(windows::referenceTableWindow()->geometry().center().y() - screen.center().y()) <= 1);
         const QPoint left = windows::referenceTableWindow()->pos() + QPoint(-40, 25);
         windows::referenceTableWindow()->move(left);
-        QTest::mouseClick(windows::referenceTableWindow()->exitButton, Qt::LeftButton);
+        QTest::mouseClick(table().exitButton(), Qt::LeftButton);
         QVERIFY(!windows::referenceTableWindow()->isVisible());
         windows::labWindow()->openReferenceTable();
         QCOMPARE(windows::referenceTableWindow()->pos(), left);
-        QCOMPARE(windows::referenceTableWindow()->exitButton->text(), QStringLiteral("&Выход"));
-        QCOMPARE(windows::referenceTableWindow()->exitButton->geometry(), QRect(448, 256, 121, 33));
+        QCOMPARE(table().exitButton()->text(), QStringLiteral("&Выход"));
+        QCOMPARE(table().exitButton()->geometry(), QRect(448, 256, 121, 33));
     }
 
     // A dialog border: a title bar with the close box only, a fixed size, and an owner window,

@@ -6,6 +6,7 @@
 #include "lab/codingwalkthrough.h"
 #include "lab/labwindow.h"
 #include "lab/referencetablewindow.h"
+#include "labcontrols.h"
 #include "modalscript.h"
 #include "scheme/diagram.h"
 #include "scheme/schemeanimations.h"
@@ -49,8 +50,11 @@ class SchemeStepsTest : public QObject
 {
     Q_OBJECT
 
-    SchemeView *scheme() const { return &windows::labWindow()->schemeTab().view(); }
-    SchemeAnimations *animations() const { return &windows::labWindow()->schemeTab().animations(); }
+    LabControls ui() const { return LabControls(windows::labWindow()); }
+    SchemeTab &schemeTab() const { return partOf<SchemeTab>(windows::labWindow()); }
+    ReferenceTableControls table() const { return ReferenceTableControls(windows::referenceTableWindow()); }
+    SchemeView *scheme() const { return &schemeTab().view(); }
+    SchemeAnimations *animations() const { return &schemeTab().animations(); }
     QLabel *label(const char *name) const
     {
         return windows::labWindow()->findChild<QLabel *>(QLatin1String(name));
@@ -59,21 +63,14 @@ class SchemeStepsTest : public QObject
     {
         return windows::labWindow()->findChild<PictureBox *>(QLatin1String(name));
     }
-    QTimer *timer(int n) const
-    {
-        QTimer *timers[] = {
-            windows::labWindow()->animationTimers[0], windows::labWindow()->animationTimers[1],
-            windows::labWindow()->animationTimers[2], windows::labWindow()->animationTimers[3],
-            windows::labWindow()->animationTimers[4], windows::labWindow()->animationTimers[5]};
-        return timers[n];
-    }
+    QTimer *timer(int n) const { return ui().animationTimers().at(n); }
     QColor blockColor(Block b) const
     {
         const QPoint p = diagram::fillPoint(b);
         return std::as_const(*image("Image2")).canvas().pixel(p.x(), p.y());
     }
     QColor pixel(int x, int y) const { return std::as_const(*image("Image2")).canvas().pixel(x, y); }
-    QString memo() const { return windows::labWindow()->narrationBox->toPlainText(); }
+    QString memo() const { return ui().narrationBox()->toPlainText(); }
 
     // Ticks every running animation, in timer order, until all have stopped.
     void finishAnimations()
@@ -138,11 +135,11 @@ class SchemeStepsTest : public QObject
         windows::labWindow()->session().restart();
         windows::labWindow()->session().setSampleText(text);
         windows::labWindow()->session().startRun(value);
-        windows::labWindow()->codingWalkthrough().reset();
-        windows::labWindow()->schemeTab().newRun();
+        partOf<CodingWalkthrough>(windows::labWindow()).reset();
+        schemeTab().newRun();
         windows::referenceTableWindow()->unmark();
     }
-    void click() { QTest::mouseClick(windows::labWindow()->nextButton, Qt::LeftButton); }
+    void click() { QTest::mouseClick(ui().nextButton(), Qt::LeftButton); }
     void clickAtStudentPace(int times)
     {
         for (int i = 0; i < times; ++i) {
@@ -160,7 +157,7 @@ private slots:
         windows::labWindow()->show();
         QVERIFY(QTest::qWaitForWindowExposed(windows::labWindow()));
         // The scheme tab is shown, so "&Дальше" runs the scheme narration.
-        windows::labWindow()->tabs->setTabIndex(1);
+        ui().tabs()->setTabIndex(1);
         windows::labWindow()->session().setTab(coder::LabSession::Tab::Scheme);
     }
     void cleanupTestCase() { destroyWindows(); }
@@ -214,30 +211,30 @@ void SchemeStepsTest::codesEverySample()
     for (int s : sequence) {
         click();
         finishAnimations();
-        QCOMPARE(windows::labWindow()->schemeTab().steps().step(), s);
+        QCOMPARE(windows::labWindow()->session().schemeStep(), s);
     }
-    QCOMPARE(windows::labWindow()->codeWordField->text(), expected.left(1) + "XXXXXXX");
+    QCOMPARE(ui().codeWordField()->text(), expected.left(1) + "XXXXXXX");
     for (int k = 2; k <= 8; ++k) {
         click();
         finishAnimations();
-        QCOMPARE(windows::labWindow()->codeWordField->text().left(k), expected.left(k - 1) + "1");
+        QCOMPARE(ui().codeWordField()->text().left(k), expected.left(k - 1) + "1");
         click(); // expander, selection logic at once
         finishAnimations();
-        QCOMPARE(windows::labWindow()->schemeTab().steps().step(), 6 * k - 1);
+        QCOMPARE(windows::labWindow()->session().schemeStep(), 6 * k - 1);
         clickAtStudentPace(3);
-        QCOMPARE(windows::labWindow()->codeWordField->text().left(k), expected.left(k));
+        QCOMPARE(ui().codeWordField()->text().left(k), expected.left(k));
         for (int b = 0; b < diagram::BlockCount; ++b) {
             QCOMPARE(blockColor(Block(b)), kBlue);
-            QVERIFY(!windows::labWindow()->schemeTab().scene().isLit(Block(b)));
+            QVERIFY(!schemeTab().scene().isLit(Block(b)));
         }
     }
-    QCOMPARE(windows::labWindow()->schemeTab().steps().step(), 51);
-    QCOMPARE(windows::labWindow()->codeWordField->text(), expected);
+    QCOMPARE(windows::labWindow()->session().schemeStep(), 51);
+    QCOMPARE(ui().codeWordField()->text(), expected);
 
     clickAtStudentPace(1);
     QCOMPARE(label("Label61")->text(), expected);
     QCOMPARE(label("Label61")->pos(), QPoint(260, 265));
-    QVERIFY(label("Label61")->isVisibleTo(windows::labWindow()->schemePanel));
+    QVERIFY(label("Label61")->isVisibleTo(ui().schemePanel()));
     QCOMPARE(blockColor(Block::Shaper), kBlue);
     for (int k = 1; k <= 8; ++k)
         QCOMPARE(scheme()->column(k)->text(), expected.mid(k - 1, 1));
@@ -257,9 +254,9 @@ void SchemeStepsTest::fastClicksCodeTheSame()
     startRun(text, value);
     for (int i = 0; i < kClicksToCompletion + 1; ++i)
         click();
-    QCOMPARE(windows::labWindow()->codeWordField->text(), expected);
+    QCOMPARE(ui().codeWordField()->text(), expected);
     QCOMPARE(label("Label61")->text(), expected);
-    QVERIFY(!windows::labWindow()->animationTimers[5]->isActive());
+    QVERIFY(!timer(5)->isActive());
     finishAnimations();
     QCOMPARE(label("Label61")->pos(), QPoint(260, 265));
 }
@@ -395,12 +392,12 @@ void SchemeStepsTest::segmentMarkedOnTable()
     QFETCH(int, top1);
     startRun(text, value);
     clickAtStudentPace(20); // up to the comparator of P4
-    QVERIFY(!windows::referenceTableWindow()->upperMarker->isVisibleTo(windows::referenceTableWindow()));
+    QVERIFY(!table().upperMarker()->isVisibleTo(windows::referenceTableWindow()));
     clickAtStudentPace(1);
-    QCOMPARE(windows::referenceTableWindow()->upperMarker->y(), top1);
-    QCOMPARE(windows::referenceTableWindow()->lowerMarker->y(), top1 + 20);
-    QVERIFY(windows::referenceTableWindow()->upperMarker->isVisibleTo(windows::referenceTableWindow()));
-    QVERIFY(windows::referenceTableWindow()->lowerMarker->isVisibleTo(windows::referenceTableWindow()));
+    QCOMPARE(table().upperMarker()->y(), top1);
+    QCOMPARE(table().lowerMarker()->y(), top1 + 20);
+    QVERIFY(table().upperMarker()->isVisibleTo(windows::referenceTableWindow()));
+    QVERIFY(table().lowerMarker()->isVisibleTo(windows::referenceTableWindow()));
 }
 
 void SchemeStepsTest::animationsStopInPlace_data()
@@ -449,14 +446,14 @@ void SchemeStepsTest::animationsStopInPlace()
     clickAtStudentPace(clicks - 1);
     click();
     QVERIFY(timer(timerNo)->isActive());
-    auto *label = windows::labWindow()->schemePanel->findChild<QLabel *>(labelName);
+    auto *label = ui().schemePanel()->findChild<QLabel *>(labelName);
     QVERIFY(label);
     tick(timerNo);
     QCOMPARE(label->pos(), start);
     QCOMPARE(label->text(), caption);
     QCOMPARE(runAnimation(timerNo), ticks);
     QCOMPARE(label->pos(), end);
-    QVERIFY(label->isVisibleTo(windows::labWindow()->schemePanel));
+    QVERIFY(label->isVisibleTo(ui().schemePanel()));
     for (int b = 0; b < diagram::BlockCount; ++b)
         QCOMPARE(blockColor(Block(b)), kBlue);
 }
@@ -468,24 +465,24 @@ void SchemeStepsTest::controlWiresTurnRedAndBack()
     startRun(QStringLiteral("-100"), -100);
     clickAtStudentPace(7); // up to the next-bit step of P2
     click();               // expander and selection logic: 0 100 0000, H4 = 128
-    QVERIFY(windows::labWindow()->animationTimers[2]->isActive());
-    QVERIFY(windows::labWindow()->animationTimers[3]->isActive());
+    QVERIFY(timer(2)->isActive());
+    QVERIFY(timer(3)->isActive());
     animations()->onExpanderTick();
-    QVERIFY(!windows::labWindow()->animationTimers[2]->isActive());
+    QVERIFY(!timer(2)->isActive());
     QCOMPARE(pixel(100, 180), kRed); // H4's wire
     QCOMPARE(pixel(90, 180), kBlue); // H3's
     QCOMPARE(blockColor(Block::Expander), kBlue);
 
-    QCOMPARE(windows::labWindow()->animationTimers[3]->interval(), kAnimationPeriodMs);
+    QCOMPARE(timer(3)->interval(), kAnimationPeriodMs);
     animations()->onSelectionTick();
     QCOMPARE(blockColor(Block::SelectionLogic), kYellow);
-    QVERIFY(windows::labWindow()->schemeTab().scene().isLit(Block::SelectionLogic));
-    QVERIFY(windows::labWindow()->animationTimers[3]->isActive());
-    QCOMPARE(windows::labWindow()->animationTimers[3]->interval(),
+    QVERIFY(schemeTab().scene().isLit(Block::SelectionLogic));
+    QVERIFY(timer(3)->isActive());
+    QCOMPARE(timer(3)->interval(),
              kAnimationPeriodMs + 2); // the logic stays lit a little longer
     animations()->onSelectionTick();
-    QVERIFY(!windows::labWindow()->animationTimers[3]->isActive());
-    QCOMPARE(windows::labWindow()->animationTimers[3]->interval(), kAnimationPeriodMs);
+    QVERIFY(!timer(3)->isActive());
+    QCOMPARE(timer(3)->interval(), kAnimationPeriodMs);
     QCOMPARE(blockColor(Block::SelectionLogic), kBlue);
     QCOMPARE(pixel(140, 120), kRed); // input 4 of ФЭС 2, x = 125 + 5 * 3
     QCOMPARE(pixel(50, 120), kBlue); // the same input of ФЭС 1 stays idle
@@ -498,7 +495,7 @@ void SchemeStepsTest::controlWiresTurnRedAndBack()
     // The next selection-logic step starts with the first phase again.
     clickAtStudentPace(1);
     click();
-    QVERIFY(windows::labWindow()->animationTimers[3]->isActive());
+    QVERIFY(timer(3)->isActive());
     animations()->onSelectionTick();
     QCOMPARE(blockColor(Block::SelectionLogic), kYellow);
     finishAnimations();
@@ -511,16 +508,16 @@ void SchemeStepsTest::timersDriveTheTravel()
     startRun(QStringLiteral("171"), 171);
     clickAtStudentPace(1);
     click();
-    QCOMPARE(windows::labWindow()->animationTimers[0]->interval(), kAnimationPeriodMs);
-    QVERIFY(windows::labWindow()->animationTimers[0]->isActive());
+    QCOMPARE(timer(0)->interval(), kAnimationPeriodMs);
+    QVERIFY(timer(0)->isActive());
     int timeouts = 0;
-    while (windows::labWindow()->animationTimers[0]->isActive() && timeouts < 200) {
-        QVERIFY(QMetaObject::invokeMethod(windows::labWindow()->animationTimers[0], "timeout"));
+    while (timer(0)->isActive() && timeouts < 200) {
+        QVERIFY(QMetaObject::invokeMethod(timer(0), "timeout"));
         ++timeouts;
     }
     QCOMPARE(timeouts, 21); // the first shows the sample, 19 moves of 5 pixels, the last stops
     QCOMPARE(label("Label43")->pos(), QPoint(152, 20));
-    QVERIFY(label("Label43")->isVisibleTo(windows::labWindow()->schemePanel));
+    QVERIFY(label("Label43")->isVisibleTo(ui().schemePanel()));
     QCOMPARE(blockColor(Block::Storage), kBlue);
 }
 
@@ -535,18 +532,18 @@ void SchemeStepsTest::resetDoesNotStopTravel()
         animations()->onSampleTick();
     QCOMPARE(label("Label43")->x(), 77);
 
-    windows::labWindow()->schemeTab().newRun();
-    QVERIFY(windows::labWindow()->animationTimers[0]->isActive());
-    QVERIFY(!label("Label43")->isVisibleTo(windows::labWindow()->schemePanel));
+    schemeTab().newRun();
+    QVERIFY(timer(0)->isActive());
+    QVERIFY(!label("Label43")->isVisibleTo(ui().schemePanel()));
     runAnimation(0);
     QCOMPARE(label("Label43")->x(), 152);
-    QVERIFY(!label("Label43")->isVisibleTo(windows::labWindow()->schemePanel));
+    QVERIFY(!label("Label43")->isVisibleTo(ui().schemePanel()));
 
     clickAtStudentPace(1);
     click();
     animations()->onSampleTick();
     QCOMPARE(label("Label43")->x(), 152);
-    QVERIFY(label("Label43")->isVisibleTo(windows::labWindow()->schemePanel));
+    QVERIFY(label("Label43")->isVisibleTo(ui().schemePanel()));
     QCOMPARE(runAnimation(0), 1);
 }
 
@@ -555,8 +552,8 @@ void SchemeStepsTest::restartStartsNewRun()
 {
     startRun(QStringLiteral("171"), 171);
     clickAtStudentPace(kClicksToCompletion + 2); // through the error analysis
-    windows::labWindow()->narrationBox->resize(562, windows::labWindow()->narrationBox->height());
-    QCOMPARE(windows::labWindow()->schemeTab().steps().step(), 53);
+    ui().narrationBox()->resize(562, ui().narrationBox()->height());
+    QCOMPARE(windows::labWindow()->session().schemeStep(), 53);
 
     // A new run asks for the level: take the default.
     ModalScript script;
@@ -564,8 +561,8 @@ void SchemeStepsTest::restartStartsNewRun()
     click();
     QVERIFY(script.done());
 
-    QCOMPARE(windows::labWindow()->narrationBox->width(), 225);
-    QCOMPARE(windows::labWindow()->schemeTab().steps().step(), 0);
+    QCOMPARE(ui().narrationBox()->width(), 225);
+    QCOMPARE(windows::labWindow()->session().schemeStep(), 0);
     QCOMPARE(windows::labWindow()->session().run().model().RegisterBits, (std::array<std::uint8_t, 8>{}));
 }
 

@@ -3,6 +3,7 @@
 
 #include "app/mainmenu.h"
 #include "lab/labwindow.h"
+#include "labcontrols.h"
 #include "scheme/schemetab.h"
 #include "scheme/schemeview.h"
 #include "testregistry.h"
@@ -61,14 +62,16 @@ QColor shownPixel(QPoint p)
 class SchemeViewTest : public QObject
 {
     Q_OBJECT
-    SchemeView *scheme() const { return &windows::labWindow()->schemeTab().view(); }
+    LabControls ui() const { return LabControls(windows::labWindow()); }
+    SchemeTab &schemeTab() const { return partOf<SchemeTab>(windows::labWindow()); }
+    SchemeView *scheme() const { return &schemeTab().view(); }
     PictureBox *image(const char *name) const
     {
         return windows::labWindow()->findChild<PictureBox *>(QLatin1String(name));
     }
     QLabel *label(const char *name) const
     {
-        return windows::labWindow()->schemePanel->findChild<QLabel *>(QLatin1String(name));
+        return ui().schemePanel()->findChild<QLabel *>(QLatin1String(name));
     }
 
     // Moves the pointer and lets the window system deliver the move (asynchronous on a real X
@@ -92,12 +95,12 @@ private slots:
         windows::labWindow()->move(0, 0);
         windows::labWindow()->show();
         QVERIFY(QTest::qWaitForWindowExposed(windows::labWindow()));
-        windows::labWindow()->plotPanel->hide();
-        windows::labWindow()->schemePanel->show();
+        ui().plotPanel()->hide();
+        ui().schemePanel()->show();
         scheme()->drawDiagram();
     }
     void cleanupTestCase() { destroyWindows(); }
-    void init() { QVERIFY(pointAt(windows::labWindow()->schemePanel, kBackground, QString())); }
+    void init() { QVERIFY(pointAt(ui().schemePanel(), kBackground, QString())); }
 
     void hintAreas_data()
     {
@@ -192,16 +195,16 @@ private slots:
         QFETCH(QPoint, target);
         QFETCH(QString, text);
         QFETCH(QString, marker);
-        QLabel *spot = windows::labWindow()->schemePanel->findChild<QLabel *>(area);
+        QLabel *spot = ui().schemePanel()->findChild<QLabel *>(area);
         QVERIFY(spot);
         QVERIFY(spot->toolTip().isEmpty());
         QVERIFY(spot->text().isEmpty());
 
         QVERIFY(pointAt(spot, spot->rect().center(), hint));
-        QVERIFY(windows::labWindow()->hintBalloon->isVisible());
-        QVERIFY(windows::labWindow()->balloonText->isVisible());
-        QVERIFY(!windows::labWindow()->narrationBox->isVisible());
-        QCOMPARE(windows::labWindow()->balloonText->toPlainText(), text);
+        QVERIFY(ui().hintBalloon()->isVisible());
+        QVERIFY(ui().balloonText()->isVisible());
+        QVERIFY(!ui().narrationBox()->isVisible());
+        QCOMPARE(ui().balloonText()->toPlainText(), text);
 
         const Canvas &overlay = image("Image3")->canvas();
         QCOMPARE(overlay.pixel(target.x(), target.y()), kBlack); // the tip, on the outline
@@ -213,10 +216,10 @@ private slots:
         QCOMPARE(overlay.pixel(170, 328) != kWhite, marker == "5");
         QCOMPARE(shownPixel(faceWedgePoint(target)), kBalloon);
 
-        QVERIFY(pointAt(windows::labWindow()->schemePanel, kBackground, QString()));
-        QVERIFY(!windows::labWindow()->hintBalloon->isVisible());
-        QVERIFY(!windows::labWindow()->balloonText->isVisible());
-        QVERIFY(windows::labWindow()->narrationBox->isVisible());
+        QVERIFY(pointAt(ui().schemePanel(), kBackground, QString()));
+        QVERIFY(!ui().hintBalloon()->isVisible());
+        QVERIFY(!ui().balloonText()->isVisible());
+        QVERIFY(ui().narrationBox()->isVisible());
         QCOMPARE(nonWhite(overlay), 0);
         QVERIFY(shownPixel(faceWedgePoint(target)) != kBalloon);
     }
@@ -230,7 +233,7 @@ private slots:
         QCOMPARE(shownPixel(wedge), kBalloon);
         windows::labWindow()->repaint();
         QVERIFY(shownPixel(wedge) != kBalloon);
-        QVERIFY(windows::labWindow()->hintBalloon->isVisible());
+        QVERIFY(ui().hintBalloon()->isVisible());
         QCOMPARE(image("Image3")->canvas().pixel(30, 30), kBlack);
     }
 
@@ -240,14 +243,14 @@ private slots:
     {
         QVERIFY(pointAt(label("Label66"), QPoint(5, 250), QStringLiteral("OS")));
         const int events = m_hintEvents;
-        const QString text = windows::labWindow()->balloonText->toPlainText();
-        QVERIFY(pointAt(windows::labWindow()->schemePanel, QPoint(205, 350),
+        const QString text = ui().balloonText()->toPlainText();
+        QVERIFY(pointAt(ui().schemePanel(), QPoint(205, 350),
                         QStringLiteral("OS"))); // where they overlap
-        QVERIFY(pointAt(windows::labWindow()->schemePanel, QPoint(190, 350),
+        QVERIFY(pointAt(ui().schemePanel(), QPoint(190, 350),
                         QStringLiteral("OS"))); // the horizontal one alone
         QCOMPARE(m_hintEvents, events);
-        QCOMPARE(windows::labWindow()->balloonText->toPlainText(), text);
-        QVERIFY(windows::labWindow()->hintBalloon->isVisible());
+        QCOMPARE(ui().balloonText()->toPlainText(), text);
+        QVERIFY(ui().hintBalloon()->isVisible());
     }
 
     // A bit digit standing on the wire of P1 still yields the wire's balloon.
@@ -255,10 +258,10 @@ private slots:
     {
         label("Label45")->move(37, 250);
         label("Label45")->show();
-        QVERIFY(pointAt(windows::labWindow()->schemePanel, QPoint(40, 256), QStringLiteral("1P")));
-        QVERIFY(windows::labWindow()->balloonText->toPlainText().startsWith(
-            QStringLiteral("  Разряд Р1 - знаковый разряд.")));
-        scheme()->draw(windows::labWindow()->schemeTab().scene().values);
+        QVERIFY(pointAt(ui().schemePanel(), QPoint(40, 256), QStringLiteral("1P")));
+        QVERIFY(
+            ui().balloonText()->toPlainText().startsWith(QStringLiteral("  Разряд Р1 - знаковый разряд.")));
+        scheme()->draw(schemeTab().scene().values);
         QVERIFY(label("Label45")->isHidden());
     }
 
@@ -267,15 +270,15 @@ private slots:
     void anotherWindowClearsTheBalloon()
     {
         QVERIFY(pointAt(label("Label34"), QPoint(10, 10), QStringLiteral("ZU")));
-        QVERIFY(windows::labWindow()->hintBalloon->isVisible());
+        QVERIFY(ui().hintBalloon()->isVisible());
         windows::mainMenu()->move(600, 0);
         windows::mainMenu()->show();
         QVERIFY(QTest::qWaitForWindowExposed(windows::mainMenu()));
         QVERIFY(pointAt(windows::mainMenu(), QPoint(20, 20), QString()));
         windows::mainMenu()->hide();
-        QVERIFY(windows::labWindow()->hintBalloon->isHidden());
-        QVERIFY(windows::labWindow()->balloonText->isHidden());
-        QVERIFY(!windows::labWindow()->narrationBox->isHidden());
+        QVERIFY(ui().hintBalloon()->isHidden());
+        QVERIFY(ui().balloonText()->isHidden());
+        QVERIFY(!ui().narrationBox()->isHidden());
         QCOMPARE(nonWhite(image("Image3")->canvas()), 0);
     }
 
@@ -301,7 +304,7 @@ private slots:
             QCOMPARE(br->y(), branchTop[k - 1]);
         }
         // The hint areas lie above the digits; the overlay above the diagram.
-        const QObjectList children = windows::labWindow()->schemePanel->children();
+        const QObjectList children = ui().schemePanel()->children();
         QVERIFY(children.indexOf(label("Label63")) > children.indexOf(label("Label45")));
         QVERIFY(children.indexOf(label("Label67")) > children.indexOf(label("Label60")));
         QVERIFY(children.indexOf(image("Image3")) > children.indexOf(image("Image2")));
@@ -311,7 +314,7 @@ private slots:
     // left half-way back to their starts, hidden, and their digits and marks stay.
     void registerGoesHome()
     {
-        SchemeValues values = windows::labWindow()->schemeTab().scene().values;
+        SchemeValues values = schemeTab().scene().values;
         for (std::size_t i = 0; i < 8; ++i) {
             values.columns[i] = {{values.columns[i].at.x(), 201 + int(i)}, true};
             values.branches[i] = {{181 + int(i), values.branches[i].at.y()}, true};
@@ -338,7 +341,7 @@ private slots:
             QVERIFY(br->font().bold());
         }
         QCOMPARE(scheme()->column(1)->text(), digit);
-        scheme()->draw(windows::labWindow()->schemeTab().scene().values);
+        scheme()->draw(schemeTab().scene().values);
         QVERIFY(!scheme()->branch(1)->font().strikeOut());
     }
 
@@ -354,7 +357,7 @@ private slots:
         // A new run's reset, as the lab window makes it once the level is known.
         windows::labWindow()->session().restart();
         windows::labWindow()->session().startRun(-171);
-        windows::labWindow()->schemeTab().newRun();
+        schemeTab().newRun();
         QCOMPARE(label("Label43")->pos(), QPoint(57, 20));
         for (QLabel *l : {label("Label43"), label("Label44"), label("Label61")})
             QVERIFY(l->isHidden());

@@ -16,8 +16,10 @@
 
 #include "app/mainmenu.h"
 #include "explorer/explorerwindow.h"
+#include "findcontrol.h"
 #include "lab/labwindow.h"
 #include "lab/referencetablewindow.h"
+#include "labcontrols.h"
 #include "pages/goalwindow.h"
 #include "pages/howtowindow.h"
 #include "pages/theorywindow.h"
@@ -47,6 +49,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QStringEncoder>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -204,11 +207,11 @@ LabWindow *openLab(int tab)
 {
     LabWindow *lab = windows::labWindow();
     windows::mainMenu()->hide();
-    lab->sampleField->setText(QStringLiteral("171"));
+    lab->offerLevel(171);
     lab->showForm();
     settle();
-    lab->tabs->setTabIndex(tab);
-    lab->onTabChanged();
+    // As the student picks the tab: no run is under way yet, so nothing is asked.
+    LabControls(lab).tabs()->tabBar()->setCurrentIndex(tab);
     lab->startNewRun();
     settle();
     return lab;
@@ -216,7 +219,7 @@ LabWindow *openLab(int tab)
 
 bool animating(LabWindow *lab)
 {
-    for (QTimer *t : lab->animationTimers)
+    for (QTimer *t : LabControls(lab).animationTimers())
         if (t->isActive())
             return true;
     return false;
@@ -233,7 +236,7 @@ void closeAll()
 
 QString narration(LabWindow *lab)
 {
-    return lab->narrationBox->toPlainText();
+    return LabControls(lab).narrationBox()->toPlainText();
 }
 
 // The pictures: name, whether it is taken at ratio 1, at 1.5, and how the window gets there.
@@ -254,7 +257,7 @@ const std::vector<Shot> &shots()
         {"coding-segment", true, false,
          [] {
              LabWindow *lab = openLab(0);
-             clickUntil(lab->nextButton, [lab] {
+             clickUntil(LabControls(lab).nextButton(), [lab] {
                  return narration(lab).contains(QStringLiteral("заканчивается второй этап"));
              });
              return static_cast<QWidget *>(lab);
@@ -262,8 +265,8 @@ const std::vector<Shot> &shots()
         {"coding-level", true, false,
          [] {
              LabWindow *lab = openLab(0);
-             clickUntil(lab->nextButton, [lab] {
-                 return lab->codeWordField->text() == QLatin1String("1100010X") &&
+             clickUntil(LabControls(lab).nextButton(), [lab] {
+                 return LabControls(lab).codeWordField()->text() == QLatin1String("1100010X") &&
                         narration(lab).contains(QStringLiteral("записывается \"0\""));
              });
              return static_cast<QWidget *>(lab);
@@ -271,14 +274,16 @@ const std::vector<Shot> &shots()
         {"scheme-hint", true, true,
          [] {
              LabWindow *lab = openLab(1);
-             clickUntil(lab->nextButton,
-                        [lab] { return lab->codeWordField->text() == QLatin1String("111XXXXX"); });
+             clickUntil(LabControls(lab).nextButton(), [lab] {
+                 return LabControls(lab).codeWordField()->text() == QLatin1String("111XXXXX");
+             });
              waitFor([lab] { return !animating(lab); });
              // The pointer comes from the diagram's background, where no hint is, onto the expander;
              // on an X server it moves asynchronously, so the hint is waited for.
-             QTest::mouseMove(lab->schemePanel, QPoint(290, 10));
+             QTest::mouseMove(LabControls(lab).schemePanel(), QPoint(290, 10));
              waitFor([] { return windows::appHint()->hint().isEmpty(); }, 5000);
-             QWidget *expander = lab->schemePanel->findChild<QWidget *>(QStringLiteral("Label39"));
+             QWidget *expander =
+                 findControl<QWidget>(LabControls(lab).schemePanel(), QStringLiteral("Label39"));
              QTest::mouseMove(expander, expander->rect().center());
              if (!waitFor([] { return windows::appHint()->hint() == QLatin1String("Ekspander"); }, 5000)) {
                  std::fprintf(stderr, "ikmshots: the expander's hint did not come\n");
