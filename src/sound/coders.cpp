@@ -15,8 +15,8 @@ namespace sound
 namespace
 {
 
-constexpr int kMulawBias = 33;     // on the 14-bit scale
-constexpr int kMulawClip = 8159;   // the top of the last segment, 14-bit scale
+constexpr int kMulawBias = 33;      // on the 14-bit scale
+constexpr int kMulawClip = 8159;    // the top of the last segment, 14-bit scale
 constexpr double kMulawPerUnit = 4; // 8192 on the 14-bit scale is 2048 у.е.
 
 std::int16_t saturated(double value)

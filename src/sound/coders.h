@@ -13,8 +13,8 @@
 namespace sound
 {
 
-constexpr int kRate = 8000;      // samples per second
-constexpr int kPerUnit = 16;     // sample values per у.е.
+constexpr int kRate = 8000;  // samples per second
+constexpr int kPerUnit = 16; // sample values per у.е.
 using Piece = std::vector<std::int16_t>;
 
 enum class Law {
@@ -45,9 +45,9 @@ namespace mulaw
 {
 
 struct Word {
-    int sign = 1;    // 1 for 0 and above, as the A-law's P1
-    int segment = 0; // 0..7
-    int step = 0;    // 0..15 within the segment
+    int sign = 1;       // 1 for 0 and above, as the A-law's P1
+    int segment = 0;    // 0..7
+    int step = 0;       // 0..15 within the segment
     double decoded = 0; // the middle of the word's interval, у.е., with the sign
     // The output code -127..+127 in the order the A-law's code runs.
     int code() const { return (sign ? 1 : -1) * (16 * segment + step); }

@@ -29,8 +29,9 @@ Result to8kHz(const std::vector<double> &signal, int rate)
     const soxr_io_spec_t io = soxr_io_spec(SOXR_FLOAT64_I, SOXR_FLOAT64_I);
     const soxr_quality_spec_t quality = soxr_quality_spec(SOXR_HQ, 0);
     std::size_t done = 0;
-    const soxr_error_t fault = soxr_oneshot(rate, sound::kRate, 1, signal.data(), signal.size(), nullptr,
-                                            r.samples.data(), r.samples.size(), &done, &io, &quality, nullptr);
+    const soxr_error_t fault =
+        soxr_oneshot(rate, sound::kRate, 1, signal.data(), signal.size(), nullptr, r.samples.data(),
+                     r.samples.size(), &done, &io, &quality, nullptr);
     if (fault) {
         r.samples.clear();
         r.problem = QStringLiteral("частоту дискретизации не удалось привести к 8 кГц (%1)")

@@ -106,8 +106,10 @@ Reading parse(const QByteArray &bytes)
         const qint64 body = at + 8;
         if (size > total - body) {
             if (std::memcmp(id, "data", 4) == 0)
-                return refused(QStringLiteral("файл WAV обрезан: звука в нём меньше, чем сказано в заголовке"));
-            return refused(QStringLiteral("файл WAV повреждён: блок «%1» выходит за конец файла").arg(chunkName(id)));
+                return refused(
+                    QStringLiteral("файл WAV обрезан: звука в нём меньше, чем сказано в заголовке"));
+            return refused(
+                QStringLiteral("файл WAV повреждён: блок «%1» выходит за конец файла").arg(chunkName(id)));
         }
         if (std::memcmp(id, "fmt ", 4) == 0) {
             if (haveFormat)
@@ -125,7 +127,8 @@ Reading parse(const QByteArray &bytes)
             if (size == 0)
                 return refused(QStringLiteral("в файле WAV нет звука"));
             if (size / frame > qint64(kMaxSeconds) * format.rate)
-                return refused(QStringLiteral("звук в файле длиннее %1 с: возьмите отрывок короче").arg(kMaxSeconds));
+                return refused(
+                    QStringLiteral("звук в файле длиннее %1 с: возьмите отрывок короче").arg(kMaxSeconds));
             Reading r;
             r.audio.rate = format.rate;
             r.audio.channels = format.channels;
@@ -144,9 +147,9 @@ Reading parse(const QByteArray &bytes)
 
 Reading readFile(const QString &path)
 {
-    return parse(safefile::readAll(path, kMaxFileBytes,
-                                   QStringLiteral("файл больше %1 МиБ: возьмите отрывок короче")
-                                       .arg(kMaxFileBytes >> 20)));
+    return parse(safefile::readAll(
+        path, kMaxFileBytes,
+        QStringLiteral("файл больше %1 МиБ: возьмите отрывок короче").arg(kMaxFileBytes >> 20)));
 }
 
 std::vector<double> mono(const Audio &audio)
@@ -184,11 +187,11 @@ QByteArray bytes(const sound::Piece &piece)
     out.append("WAVEfmt ", 8);
     put32(16);
     put16(kPcm);
-    put16(1);                   // mono
-    put32(sound::kRate);        // samples per second
-    put32(2 * sound::kRate);    // bytes per second
-    put16(2);                   // bytes per frame
-    put16(16);                  // bits per sample
+    put16(1);                // mono
+    put32(sound::kRate);     // samples per second
+    put32(2 * sound::kRate); // bytes per second
+    put16(2);                // bytes per frame
+    put16(16);               // bits per sample
     out.append("data", 4);
     put32(dataBytes);
     for (std::int16_t s : piece)

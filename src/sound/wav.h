@@ -24,8 +24,8 @@ constexpr int kHighestRate = 384000;
 constexpr int kMaxSeconds = 60;
 
 struct Audio {
-    int rate = 0;     // samples per second
-    int channels = 0; // 1 or 2
+    int rate = 0;                      // samples per second
+    int channels = 0;                  // 1 or 2
     std::vector<std::int16_t> samples; // interleaved
 };
 

@@ -18,10 +18,10 @@ constexpr int segmentEnds[8] = {31, 95, 223, 479, 991, 2015, 4063, 8159};
 constexpr int segmentSteps[8] = {2, 4, 8, 16, 32, 64, 128, 256};
 
 struct Code {
-    int sign = 1;    // 1 for 0 and above
-    int segment = 0; // 0..7
-    int step = 0;    // 0..15
-    int output = 0;  // the decoder's output on the 14-bit scale, with the sign
+    int sign = 1;                                   // 1 for 0 and above
+    int segment = 0;                                // 0..7
+    int step = 0;                                   // 0..15
+    int output = 0;                                 // the decoder's output on the 14-bit scale, with the sign
     double decoded() const { return output / 4.0; } // у.е.
 };
 

@@ -80,7 +80,8 @@ private slots:
         for (std::size_t i = 0; i < original.size(); ++i) {
             const double want = expected(law, original[i] / 16.0) * 16;
             if (coded[i] != want)
-                QFAIL(qPrintable(QStringLiteral("sample %1: %2, expected %3").arg(original[i]).arg(coded[i]).arg(want)));
+                QFAIL(qPrintable(
+                    QStringLiteral("sample %1: %2, expected %3").arg(original[i]).arg(coded[i]).arg(want)));
         }
     }
 

@@ -13,6 +13,8 @@
 #include <QTest>
 #include <QtEndian>
 
+#include <algorithm>
+
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
 #endif
@@ -44,7 +46,8 @@ QByteArray chunk(const char *id, const QByteArray &body)
 
 QByteArray format(int tag, int channels, quint32 rate, int blockAlign, int bits)
 {
-    return u16(tag) + u16(channels) + u32(rate) + u32(rate * quint32(blockAlign)) + u16(blockAlign) + u16(bits);
+    return u16(tag) + u16(channels) + u32(rate) + u32(rate * quint32(blockAlign)) + u16(blockAlign) +
+           u16(bits);
 }
 
 QByteArray riff(const QByteArray &chunks)
@@ -73,18 +76,22 @@ class TestWav : public QObject
 private slots:
     void writerLaysOutThe44ByteHeader()
     {
-        const QByteArray expected = QByteArray::fromHex("52494646"   // RIFF
-                                                        "2a000000"   // 36 + 6
-                                                        "57415645"   // WAVE
-                                                        "666d7420"   // "fmt "
-                                                        "10000000"   // 16
-                                                        "0100" "0100" // PCM, mono
-                                                        "401f0000"   // 8000 Hz
-                                                        "803e0000"   // 16000 bytes a second
-                                                        "0200" "1000" // 2 bytes a frame, 16 bits
-                                                        "64617461"   // data
-                                                        "06000000"   // 6 bytes
-                                                        "0100" "feff" "3412");
+        const QByteArray expected = QByteArray::fromHex("52494646" // RIFF
+                                                        "2a000000" // 36 + 6
+                                                        "57415645" // WAVE
+                                                        "666d7420" // "fmt "
+                                                        "10000000" // 16
+                                                        "0100"
+                                                        "0100"     // PCM, mono
+                                                        "401f0000" // 8000 Hz
+                                                        "803e0000" // 16000 bytes a second
+                                                        "0200"
+                                                        "1000"     // 2 bytes a frame, 16 bits
+                                                        "64617461" // data
+                                                        "06000000" // 6 bytes
+                                                        "0100"
+                                                        "feff"
+                                                        "3412");
         QCOMPARE(wav::bytes({1, -2, 0x1234}), expected);
         const wav::Reading back = wav::parse(expected);
         QVERIFY2(back.ok(), qPrintable(back.problem));
@@ -106,8 +113,7 @@ private slots:
         QCOMPARE(wav::mono(r.audio), (std::vector<double>{15, -6}));
 
         const QByteArray guid = QByteArray::fromHex("0100000000001000800000aa00389b71");
-        const QByteArray extensible =
-            format(0xFFFE, 1, 16000, 2, 16) + u16(22) + u16(16) + u32(4) + guid;
+        const QByteArray extensible = format(0xFFFE, 1, 16000, 2, 16) + u16(22) + u16(16) + u32(4) + guid;
         r = wav::parse(riff(chunk("fmt ", extensible) + chunk("data", samples({-1, 2}))));
         QVERIFY2(r.ok(), qPrintable(r.problem));
         QCOMPARE(r.audio.rate, 16000);
@@ -127,24 +133,28 @@ private slots:
         const QByteArray data = chunk("data", samples({1, 2}));
         QTest::newRow("empty") << QByteArray() << "это не файл WAV: нет заголовка RIFF/WAVE";
         QTest::newRow("RIFF alone") << QByteArray("RIFF") << "это не файл WAV: нет заголовка RIFF/WAVE";
-        QTest::newRow("another RIFF form") << QByteArray("RIFF\4\0\0\0AVI ", 12) << "это не файл WAV: нет заголовка RIFF/WAVE";
+        QTest::newRow("another RIFF form")
+            << QByteArray("RIFF\4\0\0\0AVI ", 12) << "это не файл WAV: нет заголовка RIFF/WAVE";
         QTest::newRow("nothing after WAVE") << riff({}) << "файл WAV повреждён: в нём нет описания формата";
         QTest::newRow("a chunk past the end") << riff(QByteArray("LIST") + u32(0xFFFFFFF0) + "xx")
                                               << "файл WAV повреждён: блок «LIST» выходит за конец файла";
         QTest::newRow("a name of control bytes past the end")
-            << riff(QByteArray("\x1b[2J", 4) + u32(100)) << "файл WAV повреждён: блок «?[2J» выходит за конец файла";
+            << riff(QByteArray("\x1b[2J", 4) + u32(100))
+            << "файл WAV повреждён: блок «?[2J» выходит за конец файла";
         QTest::newRow("sound cut short") << riff(monoFormat() + "data" + u32(1000) + samples({1, 2}))
                                          << "файл WAV обрезан: звука в нём меньше, чем сказано в заголовке";
-        QTest::newRow("sound before the format") << riff(data + monoFormat())
-                                                 << "файл WAV повреждён: звук стоит раньше описания формата";
+        QTest::newRow("sound before the format")
+            << riff(data + monoFormat()) << "файл WAV повреждён: звук стоит раньше описания формата";
         QTest::newRow("format twice") << riff(monoFormat() + monoFormat() + data)
                                       << "файл WAV повреждён: описание формата в нём дважды";
         QTest::newRow("short format") << riff(chunk("fmt ", u16(1) + u16(1) + u32(8000)) + data)
                                       << "файл WAV повреждён: описание формата короче 16 байт";
-        QTest::newRow("floating point") << riff(chunk("fmt ", format(3, 1, 8000, 4, 32)) + data)
-                                        << "звук в файле сжат или записан не целыми числами: читается только PCM, 16 бит";
-        QTest::newRow("A-law file") << riff(chunk("fmt ", format(6, 1, 8000, 1, 8)) + data)
-                                    << "звук в файле сжат или записан не целыми числами: читается только PCM, 16 бит";
+        QTest::newRow("floating point")
+            << riff(chunk("fmt ", format(3, 1, 8000, 4, 32)) + data)
+            << "звук в файле сжат или записан не целыми числами: читается только PCM, 16 бит";
+        QTest::newRow("A-law file")
+            << riff(chunk("fmt ", format(6, 1, 8000, 1, 8)) + data)
+            << "звук в файле сжат или записан не целыми числами: читается только PCM, 16 бит";
         QTest::newRow("extensible, not PCM")
             << riff(chunk("fmt ", format(0xFFFE, 1, 8000, 2, 16) + u16(22) + u16(16) + u32(4) +
                                       QByteArray::fromHex("0300000000001000800000aa00389b71")) +
@@ -160,14 +170,17 @@ private slots:
                                       << "в файле 6 каналов: читаются только моно и стерео";
         QTest::newRow("rate 0") << riff(chunk("fmt ", format(1, 1, 0, 2, 16)) + data)
                                 << "частота дискретизации 0 Гц: читаются частоты от 1000 до 384000 Гц";
-        QTest::newRow("rate 4 GHz") << riff(chunk("fmt ", format(1, 1, 4000000000u, 2, 16)) + data)
-                                    << "частота дискретизации 4000000000 Гц: читаются частоты от 1000 до 384000 Гц";
-        QTest::newRow("frame of the wrong size") << riff(chunk("fmt ", format(1, 2, 8000, 2, 16)) + data)
-                                                 << "файл WAV повреждён: размер кадра 2 байт не отвечает 2 каналам по 16 бит";
+        QTest::newRow("rate 4 GHz")
+            << riff(chunk("fmt ", format(1, 1, 4000000000u, 2, 16)) + data)
+            << "частота дискретизации 4000000000 Гц: читаются частоты от 1000 до 384000 Гц";
+        QTest::newRow("frame of the wrong size")
+            << riff(chunk("fmt ", format(1, 2, 8000, 2, 16)) + data)
+            << "файл WAV повреждён: размер кадра 2 байт не отвечает 2 каналам по 16 бит";
         QTest::newRow("half a frame") << riff(monoFormat() + chunk("data", "\1\2\3"))
                                       << "файл WAV повреждён: в звуке нецелое число кадров";
         QTest::newRow("empty sound") << riff(monoFormat() + chunk("data", {})) << "в файле WAV нет звука";
-        QTest::newRow("no sound chunk") << riff(monoFormat() + chunk("LIST", "ab")) << "в файле WAV нет звука";
+        QTest::newRow("no sound chunk")
+            << riff(monoFormat() + chunk("LIST", "ab")) << "в файле WAV нет звука";
         QTest::newRow("over a minute")
             << riff(chunk("fmt ", format(1, 1, 1000, 2, 16)) + chunk("data", QByteArray(2 * 60001, '\0')))
             << "звук в файле длиннее 60 с: возьмите отрывок короче";
@@ -201,6 +214,23 @@ private slots:
         f.write(wav::bytes({5, 6}));
         f.close();
         QCOMPARE(wav::readFile(file).audio.samples, (std::vector<std::int16_t>{5, 6}));
+    }
+
+    // The phrase shipped with the program is what the explorer plays: 8 kHz mono, about 3 s, loud
+    // enough to be scaled to any level without its rounding showing.
+    void shippedPhraseIsAnEightKilohertzPiece()
+    {
+        const wav::Reading r = wav::readFile(QStringLiteral(IKM_SOURCE_DIR "/content/sound/phrase.wav"));
+        QVERIFY2(r.ok(), qPrintable(r.problem));
+        QCOMPARE(r.audio.rate, 8000);
+        QCOMPARE(r.audio.channels, 1);
+        QVERIFY(r.audio.samples.size() >= 2 * 8000 && r.audio.samples.size() <= 4 * 8000);
+        const auto [low, high] = std::minmax_element(r.audio.samples.begin(), r.audio.samples.end());
+        QVERIFY(std::max(-int(*low), int(*high)) > 8000);
+        // Laid out as the program writes a piece.
+        QFile file(QStringLiteral(IKM_SOURCE_DIR "/content/sound/phrase.wav"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(wav::bytes(r.audio.samples), file.readAll());
     }
 };
 IKM_TEST(TestWav)
