@@ -4,6 +4,8 @@
 #include "sound/signal.h"
 
 #include "coder/quantisation.h"
+#include "sound/resampler.h"
+#include "sound/wav.h"
 
 #include <algorithm>
 #include <cmath>
@@ -40,6 +42,34 @@ std::vector<double> sine(double frequency, int samples)
 std::vector<double> signalOf(const Piece &piece)
 {
     return std::vector<double>(piece.begin(), piece.end());
+}
+
+namespace
+{
+
+Loaded loaded(const wav::Reading &reading)
+{
+    Loaded out;
+    if (!reading.ok()) {
+        out.problem = reading.problem;
+        return out;
+    }
+    resampler::Result r = resampler::to8kHz(wav::mono(reading.audio), reading.audio.rate);
+    out.signal = std::move(r.samples);
+    out.problem = r.problem;
+    return out;
+}
+
+} // namespace
+
+Loaded load(const QString &path)
+{
+    return loaded(wav::readFile(path));
+}
+
+Loaded load(const QByteArray &wavBytes)
+{
+    return loaded(wav::parse(wavBytes));
 }
 
 } // namespace sound
