@@ -20,8 +20,8 @@ using sound::Law;
 struct Interval {
     double from = 0; // included for a positive word, excluded for a negative one
     double to = 0;
-    int code = 0;    // -127..+127
-    QString word;    // sign, segment in three bits, step in four
+    int code = 0; // -127..+127
+    QString word; // sign, segment in three bits, step in four
     double decoded = 0;
     double step = 0; // the width of the interval, у.е.
 };
@@ -32,8 +32,8 @@ std::vector<Interval> intervals(Law law);
 // The smooth law scaled to the output code (the A-law's ±2048 у.е. and the µ-law's overload point
 // 8159/4 у.е. give ±128): the A-law with A = 87.6, the µ-law ln(1 + µ|x|)/ln(1 + µ) with µ = 255.
 double curve(Law law, double level);
-QString curveName(Law law);   // "A-закон, A = 87,6" or "µ-закон, µ = 255"
-QString coderName(Law law);   // "Кодер ИКМ-30" or "Кодер µ-закона (G.711)"
+QString curveName(Law law); // "A-закон, A = 87,6" or "µ-закон, µ = 255"
+QString coderName(Law law); // "Кодер ИКМ-30" or "Кодер µ-закона (G.711)"
 
 // The test tone's SNR (1020 Hz, 8000 samples, phase 0.1 rad) through any of the four coders.
 double toneSnr(Law law, double dbm0);
