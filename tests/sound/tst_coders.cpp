@@ -7,6 +7,8 @@
 #include "alaworacle.h"
 #include "mulaworacle.h"
 #include "sound/coders.h"
+#include "sound/companding.h"
+#include "sound/wav.h"
 #include "sound/signal.h"
 #include "testregistry.h"
 
@@ -179,5 +181,67 @@ private slots:
     }
 };
 IKM_TEST(TestSoundCoders)
+
+// The µ-law's curves beside the A-law's, and speech against its level.
+class TestCompanding : public QObject
+{
+    Q_OBJECT
+private slots:
+    // The test tone (1020 Hz, 8000 samples, phase 0,1 rad) through the µ-law oracle.
+    void mulawToneSnrAgreesWithTheOracle()
+    {
+        for (double dbm0 : {-60.0, -45.0, -30.0, -10.0, 0.0, 3.0}) {
+            const double amplitude = 2048 * std::pow(10.0, (dbm0 - 3.14) / 20);
+            double signal = 0, noise = 0;
+            for (int n = 0; n < 8000; ++n) {
+                const double x = amplitude * std::sin(2 * M_PI * 1020 * n / 8000.0 + 0.1);
+                const double e = x - mulaworacle::code(x).decoded();
+                signal += x * x;
+                noise += e * e;
+            }
+            QVERIFY(std::abs(companding::toneSnr(Law::Mulaw, dbm0) - 10 * std::log10(signal / noise)) < 1e-9);
+        }
+    }
+
+    void mulawIntervalsCoverTheRange()
+    {
+        const std::vector<companding::Interval> all = companding::intervals(Law::Mulaw);
+        QCOMPARE(all.size(), std::size_t(256));
+        QCOMPARE(all.front().from, -2048.0);
+        QCOMPARE(all.back().to, 2048.0);
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            if (i > 0)
+                QCOMPARE(all[i].from, all[i - 1].to);
+            const double inside = (all[i].from + all[i].to) / 2;
+            QCOMPARE(all[i].decoded, mulaworacle::code(inside).decoded());
+        }
+        QCOMPARE(all[128].word, QStringLiteral("10000000"));
+        QCOMPARE(all[255].word, QStringLiteral("11111111"));
+        QCOMPARE(all[0].word, QStringLiteral("01111111"));
+    }
+
+    // What companding is for: quiet speech stays clean through 8 bits where a uniform 8-bit coder
+    // turns it to noise, and the A-law's SNR stays nearly the same over the upper 30 dB.
+    void speechThroughTheCoders()
+    {
+        const wav::Reading phrase = wav::readFile(QStringLiteral(IKM_SOURCE_DIR "/content/sound/phrase.wav"));
+        QVERIFY(phrase.ok());
+        const std::vector<companding::SpeechRow> rows =
+            companding::speechSnrCurve(wav::mono(phrase.audio), -60, 3, 1);
+        QCOMPARE(rows.size(), std::size_t(64));
+        QCOMPARE(rows.back().dbm0, 3.0);
+        const companding::SpeechRow &quiet = rows[10]; // -50 dBm0
+        QCOMPARE(quiet.dbm0, -50.0);
+        QVERIFY(quiet.snr[int(Law::Alaw)] > quiet.snr[int(Law::Uniform8)] + 15);
+        QVERIFY(quiet.snr[int(Law::Mulaw)] > quiet.snr[int(Law::Uniform8)] + 15);
+        double lowest = 100, highest = 0;
+        for (std::size_t i = 30; i < rows.size(); ++i) { // -30 dBm0 and up
+            lowest = std::min(lowest, rows[i].snr[int(Law::Alaw)]);
+            highest = std::max(highest, rows[i].snr[int(Law::Alaw)]);
+        }
+        QVERIFY2(highest - lowest < 3 && lowest > 33, qPrintable(QStringLiteral("%1..%2").arg(lowest).arg(highest)));
+    }
+};
+IKM_TEST(TestCompanding)
 
 #include "tst_coders.moc"
