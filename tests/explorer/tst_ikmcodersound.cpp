@@ -66,8 +66,9 @@ double codedSample(const QString &law, int sample)
 // The 44-byte header of an 8 kHz 16-bit mono file of `samples` samples.
 QByteArray header(int samples)
 {
-    QByteArray h = QByteArray::fromHex("52494646000000005741564566 6d74201000000001000100401f0000803e000002001000"
-                                       "6461746100000000");
+    QByteArray h =
+        QByteArray::fromHex("52494646000000005741564566 6d74201000000001000100401f0000803e000002001000"
+                            "6461746100000000");
     qToLittleEndian<quint32>(quint32(36 + 2 * samples), h.data() + 4);
     qToLittleEndian<quint32>(quint32(2 * samples), h.data() + 40);
     return h;
@@ -94,8 +95,9 @@ QString snrText(const std::vector<int> &x, const std::vector<double> &y)
         signal += double(x[n]) * x[n];
         noise += (x[n] - y[n]) * (x[n] - y[n]);
     }
-    return QStringLiteral("SNR %1 dB\n").arg(QString::number(10 * std::log10(signal / noise), 'f', 2).replace(
-        QLatin1Char('.'), QLatin1Char(',')));
+    return QStringLiteral("SNR %1 dB\n")
+        .arg(QString::number(10 * std::log10(signal / noise), 'f', 2)
+                 .replace(QLatin1Char('.'), QLatin1Char(',')));
 }
 
 } // namespace
@@ -129,9 +131,9 @@ private slots:
                                   QStringLiteral("--out"), coded});
         QCOMPARE(run.err, QString());
         QCOMPARE(run.status, 0);
-        QCOMPARE(ikmcoder({QStringLiteral("sound"), QStringLiteral("--tone=1000"), QStringLiteral("--law=") + law,
-                           QStringLiteral("--level=") + level, QStringLiteral("--error"), QStringLiteral("--out"),
-                           error})
+        QCOMPARE(ikmcoder({QStringLiteral("sound"), QStringLiteral("--tone=1000"),
+                           QStringLiteral("--law=") + law, QStringLiteral("--level=") + level,
+                           QStringLiteral("--error"), QStringLiteral("--out"), error})
                      .status,
                  0);
 
@@ -171,8 +173,9 @@ private slots:
         f.write(bytes);
         f.close();
         const QString out = dir.filePath(QStringLiteral("out.wav"));
-        const Run run = ikmcoder({QStringLiteral("sound"), in, QStringLiteral("--law"), QStringLiteral("a"),
-                                  QStringLiteral("--level"), QStringLiteral("-10"), QStringLiteral("--out"), out});
+        const Run run =
+            ikmcoder({QStringLiteral("sound"), in, QStringLiteral("--law"), QStringLiteral("a"),
+                      QStringLiteral("--level"), QStringLiteral("-10"), QStringLiteral("--out"), out});
         QCOMPARE(run.status, 0);
         double power = 0;
         for (int v : input)
@@ -203,13 +206,15 @@ private slots:
                                 << "ikmcoder sound: --law is missing (see \"ikmcoder sound --help\")\n";
         QTest::newRow("unknown law") << (QStringList{"--tone", "1000", "--law", "b"} + rest) << 2
                                      << "ikmcoder sound: --law must be a, mu, u8 or u12, not \"b\"\n";
-        QTest::newRow("tone too low") << (QStringList{"--tone", "299", "--law", "a"} + rest) << 2
-                                      << "ikmcoder sound: --tone must be a number from 300 to 3400, not \"299\"\n";
+        QTest::newRow("tone too low")
+            << (QStringList{"--tone", "299", "--law", "a"} + rest) << 2
+            << "ikmcoder sound: --tone must be a number from 300 to 3400, not \"299\"\n";
         QTest::newRow("level too high")
             << QStringList{"--tone", "1000", "--law", "a", "--level", "3,5", "--out", "x.wav"} << 2
             << "ikmcoder sound: --level must be a number from -60 to 3, not \"3,5\"\n";
-        QTest::newRow("file and tone") << (QStringList{"in.wav", "--tone", "1000", "--law", "a"} + rest) << 2
-                                       << "ikmcoder sound: give one IN.wav or --tone HZ (see \"ikmcoder sound --help\")\n";
+        QTest::newRow("file and tone")
+            << (QStringList{"in.wav", "--tone", "1000", "--law", "a"} + rest) << 2
+            << "ikmcoder sound: give one IN.wav or --tone HZ (see \"ikmcoder sound --help\")\n";
         QTest::newRow("no file") << (QStringList{"missing.wav", "--law", "a"} + rest) << 1
                                  << "ikmcoder sound: missing.wav: файл не найден\n";
     }

@@ -8,8 +8,8 @@
 #include "mulaworacle.h"
 #include "sound/coders.h"
 #include "sound/companding.h"
-#include "sound/wav.h"
 #include "sound/signal.h"
+#include "sound/wav.h"
 #include "testregistry.h"
 
 #include <QTest>
@@ -239,7 +239,8 @@ private slots:
             lowest = std::min(lowest, rows[i].snr[int(Law::Alaw)]);
             highest = std::max(highest, rows[i].snr[int(Law::Alaw)]);
         }
-        QVERIFY2(highest - lowest < 3 && lowest > 33, qPrintable(QStringLiteral("%1..%2").arg(lowest).arg(highest)));
+        QVERIFY2(highest - lowest < 3 && lowest > 33,
+                 qPrintable(QStringLiteral("%1..%2").arg(lowest).arg(highest)));
     }
 };
 IKM_TEST(TestCompanding)
