@@ -7,6 +7,8 @@
 #include "coder/numtext.h"
 #include "toolkit/fonts.h"
 
+#include "sound/coders.h"
+
 #include <QChart>
 #include <QGraphicsLayout>
 #include <QLegend>
@@ -376,6 +378,59 @@ QStringList rangeLines(const std::vector<quantisation::SnrRow> &rows)
     lines.last().chop(1);
     lines.last() += QLatin1Char('.');
     return lines;
+}
+
+ExplorerChartView *waveformView(const sound::Piece &original, const sound::Piece &coded, QWidget *parent)
+{
+    QChart *chart = newChart(QStringLiteral("Сигнал и он же после кодера и декодера"));
+    const double seconds = std::max<double>(1, double(original.size())) / sound::kRate;
+    int peak = 16;
+    for (const sound::Piece *piece : {&original, &coded})
+        for (std::int16_t v : *piece)
+            peak = std::max(peak, std::abs(int(v)));
+    const double top = 1.1 * peak / sound::kPerUnit;
+    QValueAxis *x =
+        newAxis(chart, Qt::AlignBottom, QStringLiteral("Время, с"), 0, seconds, niceTick(0, seconds));
+    QValueAxis *y =
+        newAxis(chart, Qt::AlignLeft, QStringLiteral("Уровень, у.е."), -top, top, niceTick(-top, top));
+    auto *before =
+        addSeries<QLineSeries>(chart, QStringLiteral("Исходный сигнал"), QPen(QColor(0, 70, 200), 1), x, y);
+    auto *after = addSeries<QLineSeries>(chart, QStringLiteral("После кодера и декодера"),
+                                         QPen(QColor(220, 100, 0), 1), x, y);
+    // What is in view, at most about two points a pixel: each stretch of samples as its lowest and
+    // highest value, or every sample once they are few enough. Drawn again at every zoom.
+    auto layOut = [=, original = original, coded = coded] {
+        const auto first = static_cast<std::size_t>(
+            std::clamp(std::floor(x->min() * sound::kRate), 0.0, double(original.size())));
+        const auto last = static_cast<std::size_t>(
+            std::clamp(std::ceil(x->max() * sound::kRate) + 1, 0.0, double(original.size())));
+        const std::size_t bins = 1200;
+        const std::size_t per = std::max<std::size_t>(1, (last - first + bins - 1) / bins);
+        for (auto [series, piece] : {std::pair{before, &original}, std::pair{after, &coded}}) {
+            QList<QPointF> points;
+            points.reserve(static_cast<int>(2 * (last - first) / per + 2));
+            for (std::size_t at = first; at < last && at < piece->size(); at += per) {
+                const std::size_t end = std::min(at + per, piece->size());
+                if (per == 1) {
+                    points.append(QPointF(double(at) / sound::kRate, double((*piece)[at]) / sound::kPerUnit));
+                    continue;
+                }
+                const auto [low, high] =
+                    std::minmax_element(piece->begin() + long(at), piece->begin() + long(end));
+                points.append(QPointF(double(at) / sound::kRate, double(*low) / sound::kPerUnit));
+                points.append(QPointF(double(at) / sound::kRate, double(*high) / sound::kPerUnit));
+            }
+            series->replace(points);
+        }
+    };
+    layOut();
+    QObject::connect(x, &QValueAxis::rangeChanged, before, layOut);
+
+    auto *view = new ExplorerChartView(chart, parent);
+    view->setReadout(QStringLiteral("t"), QStringLiteral("с"), QStringLiteral("U"), kUe);
+    view->watch(before, QStringLiteral("U"), kUe);
+    view->watch(after, QStringLiteral("Uдек"), kUe);
+    return view;
 }
 
 } // namespace explorercharts

@@ -5,6 +5,7 @@
 
 #include "coder/quantisation.h"
 #include "explorer/chartview.h"
+#include "sound/coders.h"
 
 #include <QString>
 
@@ -26,6 +27,9 @@ ExplorerChartView *errorView(QWidget *parent);
 ExplorerChartView *snrView(const std::vector<quantisation::SnrRow> &rows, QWidget *parent);
 ExplorerChartView *signalView(const quantisation::SignalParameters &parameters,
                               const std::vector<quantisation::SignalSample> &samples, QWidget *parent);
+
+// A piece of sound (8 kHz) in у.е. against time, with the piece after the coder drawn over it.
+ExplorerChartView *waveformView(const sound::Piece &original, const sound::Piece &coded, QWidget *parent);
 
 // The segment numbers over the input axis: "-7" .. "-0", "0" .. "7" between the boundaries.
 std::vector<ExplorerChartView::Mark> segmentMarks();
