@@ -25,7 +25,9 @@
 #include "app/mainmenu.h"
 #include "app/windows.h"
 #include "cputime.h"
+#include "explorer/audioplayer.h"
 #include "explorer/explorerwindow.h"
+#include "explorer/soundtab.h"
 #include "firstpaint.h"
 #include "lab/codingwalkthrough.h"
 #include "lab/labwindow.h"
@@ -739,6 +741,65 @@ void soundCoding()
                 percentile(runs, 1.0));
 }
 
+// From a click on the sound page's "Слушать после кодера" to the audio output taking the piece's
+// first samples, through a PulseAudio server of the bench's own with a null sink (so the figure is
+// the program's and the sound server's, with no sound card's buffer in it); median of 21 clicks.
+// Without PulseAudio installed it says so and measures nothing.
+void soundStart(int argc, char **argv)
+{
+    const QString pulseaudio = QStandardPaths::findExecutable(QStringLiteral("pulseaudio"));
+    if (pulseaudio.isEmpty()) {
+        std::printf("\nSound start: pulseaudio is not installed, not measured\n");
+        return;
+    }
+    QTemporaryDir dir;
+    const QString socket = dir.filePath(QStringLiteral("native"));
+    qputenv("PULSE_SERVER", QFile::encodeName(QStringLiteral("unix:") + socket));
+    qputenv("PULSE_RUNTIME_PATH", QFile::encodeName(dir.filePath(QStringLiteral("runtime"))));
+    QProcess server;
+    server.start(pulseaudio, {QStringLiteral("-n"), QStringLiteral("--daemonize=no"),
+                              QStringLiteral("--exit-idle-time=-1"), QStringLiteral("--disable-shm=yes"),
+                              QStringLiteral("--log-level=error"), QStringLiteral("-L"),
+                              QStringLiteral("module-native-protocol-unix auth-anonymous=1 socket=") + socket,
+                              QStringLiteral("-L"), QStringLiteral("module-null-sink sink_name=ikm")});
+    QElapsedTimer wait;
+    wait.start();
+    while (!QFile::exists(socket) && wait.elapsed() < 10000)
+        server.waitForFinished(20);
+    QApplication app(argc, argv);
+    AudioPlayer player;
+    if (!player.available()) {
+        std::printf("\nSound start: the bench's PulseAudio server did not answer, not measured\n");
+        server.kill();
+        server.waitForFinished();
+        return;
+    }
+    SoundTab tab(&player, QSize(832, 540), nullptr);
+    tab.show();
+    settle(100);
+    std::vector<double> runs;
+    for (int i = 0; i < 21; ++i) {
+        bool started = false;
+        const QMetaObject::Connection c =
+            QObject::connect(&player, &AudioPlayer::started, [&started] { started = true; });
+        QElapsedTimer clock;
+        clock.start();
+        tab.PlayCodedButton->click();
+        while (!started && clock.elapsed() < 5000)
+            QApplication::processEvents(QEventLoop::AllEvents, 1);
+        if (started)
+            runs.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
+        QObject::disconnect(c);
+        tab.StopButton->click();
+        settle(50);
+    }
+    std::printf("\nSound start: click on a play button to the output taking the first samples (%zu clicks)\n"
+                "| p50 ms | max ms |\n|---|---|\n| %.2f | %.2f |\n",
+                runs.size(), percentile(runs, 0.5), percentile(runs, 1.0));
+    server.kill();
+    server.waitForFinished();
+}
+
 // Where start-up spends its time, in the program's order: the menu, its title page (rendered and
 // kept the first time, read the second), its showing; then the other windows in creation order.
 int startupDetail(int argc, char **argv)
@@ -894,8 +955,11 @@ int main(int argc, char **argv)
     else if (mode == QLatin1String("explorer"))
         explorer(QString::fromLocal8Bit(argv[0]), 9);
     else if (mode == QLatin1String("sound")) {
-        QApplication app(argc, argv);
-        soundCoding();
+        {
+            QCoreApplication app(argc, argv);
+            soundCoding();
+        }
+        soundStart(argc, argv);
     } else if (mode == QLatin1String("reports")) {
         QApplication app(argc, argv);
         reports();

@@ -68,7 +68,8 @@ QString snrText(double snr)
 
 } // namespace
 
-SoundTab::SoundTab(AudioPlayer *player, const QSize &size, QWidget *parent) : QWidget(parent), m_player(player)
+SoundTab::SoundTab(AudioPlayer *player, const QSize &size, QWidget *parent)
+    : QWidget(parent), m_player(player)
 {
     resize(size);
     const int width = size.width(), height = size.height();
@@ -76,9 +77,9 @@ SoundTab::SoundTab(AudioPlayer *player, const QSize &size, QWidget *parent) : QW
     label(this, QStringLiteral("Сигнал:"), 0, 4, 60);
     SignalBox = new QComboBox(this);
     SignalBox->setObjectName(QStringLiteral("SignalBox"));
-    SignalBox->addItems({QStringLiteral("Фраза (%1 с)")
-                             .arg(numtext::fixed(double(phrase().size()) / sound::kRate, 15, 1)),
-                         QStringLiteral("Синусоида"), QStringLiteral("Свой файл WAV")});
+    SignalBox->addItems(
+        {QStringLiteral("Фраза (%1 с)").arg(numtext::fixed(double(phrase().size()) / sound::kRate, 15, 1)),
+         QStringLiteral("Синусоида"), QStringLiteral("Свой файл WAV")});
     SignalBox->setGeometry(64, 4, 190, 24);
     label(this, QStringLiteral("Частота, Гц:"), 262, 4, 90);
     ToneEdit = spinBox(this, "ToneEdit", sound::kLowestToneHz, sound::kHighestToneHz, 1000, 0, 100,
@@ -86,9 +87,10 @@ SoundTab::SoundTab(AudioPlayer *player, const QSize &size, QWidget *parent) : QW
     OpenWavButton = new QPushButton(QStringLiteral("Открыть WAV..."), this);
     OpenWavButton->setObjectName(QStringLiteral("OpenWavButton"));
     OpenWavButton->setGeometry(438, 3, 130, 26);
-    OpenWavButton->setToolTip(QStringLiteral("Файл WAV, 16 бит, любая частота дискретизации, моно или стерео, "
-                                             "до %1 с: приводится к 8 кГц")
-                                  .arg(wav::kMaxSeconds));
+    OpenWavButton->setToolTip(
+        QStringLiteral("Файл WAV, 16 бит, любая частота дискретизации, моно или стерео, "
+                       "до %1 с: приводится к 8 кГц")
+            .arg(wav::kMaxSeconds));
     FileLabel = new QLabel(this);
     FileLabel->setObjectName(QStringLiteral("FileLabel"));
     FileLabel->setGeometry(576, 4, width - 576, 24);
@@ -116,16 +118,16 @@ SoundTab::SoundTab(AudioPlayer *player, const QSize &size, QWidget *parent) : QW
         connect(b, &QPushButton::clicked, this, handler);
     };
     const int play = height - 90, save = height - 58;
-    button(PlayOriginalButton, "PlayOriginalButton", QStringLiteral("Слушать исходный"), QRect(0, play, 190, 28),
-           &SoundTab::PlayOriginalButtonClick);
+    button(PlayOriginalButton, "PlayOriginalButton", QStringLiteral("Слушать исходный"),
+           QRect(0, play, 190, 28), &SoundTab::PlayOriginalButtonClick);
     button(PlayCodedButton, "PlayCodedButton", QStringLiteral("Слушать после кодера"),
            QRect(200, play, 190, 28), &SoundTab::PlayCodedButtonClick);
     button(PlayErrorButton, "PlayErrorButton", QStringLiteral("Слушать ошибку"), QRect(400, play, 190, 28),
            &SoundTab::PlayErrorButtonClick);
     button(StopButton, "StopButton", QStringLiteral("Стоп"), QRect(width - 120, play, 120, 28),
            &SoundTab::StopButtonClick);
-    button(SaveOriginalButton, "SaveOriginalButton", QStringLiteral("Сохранить WAV..."), QRect(0, save, 190, 28),
-           &SoundTab::SaveOriginalButtonClick);
+    button(SaveOriginalButton, "SaveOriginalButton", QStringLiteral("Сохранить WAV..."),
+           QRect(0, save, 190, 28), &SoundTab::SaveOriginalButtonClick);
     button(SaveCodedButton, "SaveCodedButton", QStringLiteral("Сохранить WAV..."), QRect(200, save, 190, 28),
            &SoundTab::SaveCodedButtonClick);
     button(SaveErrorButton, "SaveErrorButton", QStringLiteral("Сохранить WAV..."), QRect(400, save, 190, 28),
@@ -133,11 +135,13 @@ SoundTab::SoundTab(AudioPlayer *player, const QSize &size, QWidget *parent) : QW
     SaveOriginalButton->setToolTip(QStringLiteral("Сохранить исходный сигнал в файл WAV (8 кГц, 16 бит)"));
     SaveCodedButton->setToolTip(QStringLiteral("Сохранить сигнал после кодера и декодера в файл WAV"));
     SaveErrorButton->setToolTip(QStringLiteral("Сохранить ошибку (после кодера минус исходный) в файл WAV"));
-    PlayErrorButton->setToolTip(QStringLiteral("Ошибка одна: сигнал после кодера минус исходный, в том же масштабе"));
+    PlayErrorButton->setToolTip(
+        QStringLiteral("Ошибка одна: сигнал после кодера минус исходный, в том же масштабе"));
     LouderErrorBox = new QCheckBox(QStringLiteral("+20 дБ"), this);
     LouderErrorBox->setObjectName(QStringLiteral("LouderErrorBox"));
     LouderErrorBox->setGeometry(600, play, 90, 28);
-    LouderErrorBox->setToolTip(QStringLiteral("Ошибка в 10 раз громче, чтобы её было слышно при малых уровнях"));
+    LouderErrorBox->setToolTip(
+        QStringLiteral("Ошибка в 10 раз громче, чтобы её было слышно при малых уровнях"));
 
     AudioLabel = new QLabel(this);
     AudioLabel->setObjectName(QStringLiteral("AudioLabel"));
@@ -252,7 +256,8 @@ void SoundTab::openWav(const QString &fileName)
     guarded([&] {
         const sound::Loaded loaded = sound::load(fileName);
         if (!loaded.problem.isEmpty()) {
-            msgbox::show(QStringLiteral("Файл \"%1\" не открыт: %2.").arg(QDir::toNativeSeparators(fileName), loaded.problem),
+            msgbox::show(QStringLiteral("Файл \"%1\" не открыт: %2.")
+                             .arg(QDir::toNativeSeparators(fileName), loaded.problem),
                          msgbox::Type::Warning, msgbox::Buttons::Ok, this);
             return;
         }

@@ -30,23 +30,23 @@ public:
     // `player` plays the sound; the page lays itself out in `size`.
     SoundTab(AudioPlayer *player, const QSize &size, QWidget *parent);
 
-    QComboBox *SignalBox = nullptr;        // the phrase, a sine, a WAV file
-    QDoubleSpinBox *ToneEdit = nullptr;    // Hz
-    QPushButton *OpenWavButton = nullptr;  // "Открыть WAV..."
-    QLabel *FileLabel = nullptr;           // the WAV file's name
-    QDoubleSpinBox *LevelEdit = nullptr;   // dBm0
-    QComboBox *CoderBox = nullptr;         // sound::Law in its order
-    QLabel *SnrLabel = nullptr;            // the SNR of the piece
+    QComboBox *SignalBox = nullptr;       // the phrase, a sine, a WAV file
+    QDoubleSpinBox *ToneEdit = nullptr;   // Hz
+    QPushButton *OpenWavButton = nullptr; // "Открыть WAV..."
+    QLabel *FileLabel = nullptr;          // the WAV file's name
+    QDoubleSpinBox *LevelEdit = nullptr;  // dBm0
+    QComboBox *CoderBox = nullptr;        // sound::Law in its order
+    QLabel *SnrLabel = nullptr;           // the SNR of the piece
     QPushButton *PlayOriginalButton = nullptr;
     QPushButton *PlayCodedButton = nullptr;
     QPushButton *PlayErrorButton = nullptr;
-    QCheckBox *LouderErrorBox = nullptr;   // "+20 дБ"
+    QCheckBox *LouderErrorBox = nullptr; // "+20 дБ"
     QPushButton *StopButton = nullptr;
     QPushButton *SaveOriginalButton = nullptr; // each "Сохранить WAV..."
     QPushButton *SaveCodedButton = nullptr;
     QPushButton *SaveErrorButton = nullptr;
-    QLabel *AudioLabel = nullptr;          // why nothing can be heard, when so
-    ExplorerChartView *Chart = nullptr;    // made when the page is first shown
+    QLabel *AudioLabel = nullptr;       // why nothing can be heard, when so
+    ExplorerChartView *Chart = nullptr; // made when the page is first shown
 
     void SignalBoxChange();
     void OpenWavButtonClick();

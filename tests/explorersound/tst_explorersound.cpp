@@ -55,7 +55,8 @@ private slots:
         if (qEnvironmentVariableIsSet(kPlayInto))
             return;
         m_dir.emplace();
-        qputenv("PULSE_SERVER", QFile::encodeName(QStringLiteral("unix:") + m_dir->filePath(QStringLiteral("none"))));
+        qputenv("PULSE_SERVER",
+                QFile::encodeName(QStringLiteral("unix:") + m_dir->filePath(QStringLiteral("none"))));
     }
 
     void noOutputIsToldAndTheRestWorks()
@@ -67,7 +68,8 @@ private slots:
         SoundTab tab(&player, QSize(832, 540), nullptr);
         QVERIFY(tab.AudioLabel->text().startsWith(QStringLiteral("На этом компьютере нет вывода звука")) ||
                 tab.AudioLabel->text().startsWith(QStringLiteral("Эта сборка программы не выводит звук")));
-        for (QPushButton *b : {tab.PlayOriginalButton, tab.PlayCodedButton, tab.PlayErrorButton, tab.StopButton})
+        for (QPushButton *b :
+             {tab.PlayOriginalButton, tab.PlayCodedButton, tab.PlayErrorButton, tab.StopButton})
             QVERIFY2(!b->isEnabled(), qPrintable(b->objectName()));
         // A click that gets through anyway plays nothing and changes nothing.
         tab.PlayCodedButtonClick();
@@ -83,7 +85,8 @@ private slots:
         QTemporaryDir dir;
         tab.saveWav(SoundTab::Original, dir.filePath(QStringLiteral("original.wav")));
         tab.saveWav(SoundTab::Coded, dir.filePath(QStringLiteral("coded.wav")));
-        const std::vector<std::int16_t> x = samplesOf(readAll(dir.filePath(QStringLiteral("original.wav"))), 44);
+        const std::vector<std::int16_t> x =
+            samplesOf(readAll(dir.filePath(QStringLiteral("original.wav"))), 44);
         const std::vector<std::int16_t> y = samplesOf(readAll(dir.filePath(QStringLiteral("coded.wav"))), 44);
         QVERIFY(x.size() > 16000);
         QCOMPARE(y.size(), x.size());
@@ -151,9 +154,9 @@ private slots:
         server.setProcessEnvironment(env);
         server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         server.start(pulseaudio,
-                     {QStringLiteral("-n"), QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"),
-                      QStringLiteral("--disable-shm=yes"), QStringLiteral("--log-level=error"),
-                      QStringLiteral("-L"),
+                     {QStringLiteral("-n"), QStringLiteral("--daemonize=no"),
+                      QStringLiteral("--exit-idle-time=-1"), QStringLiteral("--disable-shm=yes"),
+                      QStringLiteral("--log-level=error"), QStringLiteral("-L"),
                       QStringLiteral("module-native-protocol-unix auth-anonymous=1 socket=") + socket,
                       QStringLiteral("-L"),
                       QStringLiteral("module-null-sink sink_name=ikm rate=8000 channels=1 format=s16le")});
@@ -168,9 +171,10 @@ private slots:
         QProcess recorder;
         recorder.setProcessEnvironment(env);
         recorder.setStandardOutputFile(recording);
-        recorder.start(parec, {QStringLiteral("--raw"), QStringLiteral("--latency-msec=20"), QStringLiteral("-d"),
-                               QStringLiteral("ikm.monitor"), QStringLiteral("--format=s16le"),
-                               QStringLiteral("--rate=8000"), QStringLiteral("--channels=1")});
+        recorder.start(parec,
+                       {QStringLiteral("--raw"), QStringLiteral("--latency-msec=20"), QStringLiteral("-d"),
+                        QStringLiteral("ikm.monitor"), QStringLiteral("--format=s16le"),
+                        QStringLiteral("--rate=8000"), QStringLiteral("--channels=1")});
         QVERIFY(recorder.waitForStarted());
         auto stopRecorder = qScopeGuard([&recorder] {
             recorder.kill();
@@ -182,7 +186,8 @@ private slots:
         QProcess player;
         player.setProcessEnvironment(env);
         player.setProcessChannelMode(QProcess::MergedChannels);
-        player.start(QCoreApplication::applicationFilePath(), {QStringLiteral("-class"), QStringLiteral("TestSoundPlayer")});
+        player.start(QCoreApplication::applicationFilePath(),
+                     {QStringLiteral("-class"), QStringLiteral("TestSoundPlayer")});
         QVERIFY(player.waitForFinished(60000));
         QVERIFY2(player.exitCode() == 0, player.readAll().constData());
 
