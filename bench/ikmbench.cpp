@@ -784,13 +784,13 @@ void soundStart(int argc, char **argv)
             QObject::connect(&player, &AudioPlayer::started, [&started] { started = true; });
         QElapsedTimer clock;
         clock.start();
-        tab.PlayCodedButton->click();
+        tab.findChild<QPushButton *>(QStringLiteral("PlayCodedButton"))->click();
         while (!started && clock.elapsed() < 5000)
             QApplication::processEvents(QEventLoop::AllEvents, 1);
         if (started)
             runs.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
         QObject::disconnect(c);
-        tab.StopButton->click();
+        tab.findChild<QPushButton *>(QStringLiteral("StopButton"))->click();
         settle(50);
     }
     std::printf("\nSound start: click on a play button to the output taking the first samples (%zu clicks)\n"

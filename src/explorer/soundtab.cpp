@@ -72,93 +72,103 @@ SoundTab::SoundTab(AudioPlayer *player, const QSize &size, QWidget *parent)
     : QWidget(parent), m_player(player)
 {
     resize(size);
-    const int width = size.width(), height = size.height();
-
-    label(this, QStringLiteral("Сигнал:"), 0, 4, 60);
-    SignalBox = new QComboBox(this);
-    SignalBox->setObjectName(QStringLiteral("SignalBox"));
-    SignalBox->addItems(
-        {QStringLiteral("Фраза (%1 с)").arg(numtext::fixed(double(phrase().size()) / sound::kRate, 15, 1)),
-         QStringLiteral("Синусоида"), QStringLiteral("Свой файл WAV")});
-    SignalBox->setGeometry(64, 4, 190, 24);
-    label(this, QStringLiteral("Частота, Гц:"), 262, 4, 90);
-    ToneEdit = spinBox(this, "ToneEdit", sound::kLowestToneHz, sound::kHighestToneHz, 1000, 0, 100,
-                       QRect(356, 4, 70, 24));
-    OpenWavButton = new QPushButton(QStringLiteral("Открыть WAV..."), this);
-    OpenWavButton->setObjectName(QStringLiteral("OpenWavButton"));
-    OpenWavButton->setGeometry(438, 3, 130, 26);
-    OpenWavButton->setToolTip(
-        QStringLiteral("Файл WAV, 16 бит, любая частота дискретизации, моно или стерео, "
-                       "до %1 с: приводится к 8 кГц")
-            .arg(wav::kMaxSeconds));
-    FileLabel = new QLabel(this);
-    FileLabel->setObjectName(QStringLiteral("FileLabel"));
-    FileLabel->setGeometry(576, 4, width - 576, 24);
-
-    label(this, QStringLiteral("Уровень, дБм0:"), 0, 36, 110);
-    LevelEdit = spinBox(this, "LevelEdit", sound::kLowestDbm0, sound::kHighestDbm0, -20, 1, 1,
-                        QRect(114, 36, 70, 24));
-    label(this, QStringLiteral("Кодер:"), 190, 36, 50);
-    CoderBox = new QComboBox(this);
-    CoderBox->setObjectName(QStringLiteral("CoderBox"));
-    // In the order of sound::Law.
-    CoderBox->addItems({QStringLiteral("ИКМ-30, A-87,6/13"), QStringLiteral("µ-закон (G.711)"),
-                        QStringLiteral("Равномерный 8 бит"), QStringLiteral("Равномерный 12 бит")});
-    CoderBox->setGeometry(244, 36, 200, 24);
-    SnrLabel = new QLabel(this);
-    SnrLabel->setObjectName(QStringLiteral("SnrLabel"));
-    SnrLabel->setFont(fonts::sans(13, true));
-    SnrLabel->setGeometry(456, 36, width - 456, 24);
-
-    auto button = [this](QPushButton *&b, const char *name, const QString &caption, const QRect &place,
-                         void (SoundTab::*handler)()) {
-        b = new QPushButton(caption, this);
-        b->setObjectName(QLatin1String(name));
-        b->setGeometry(place);
-        connect(b, &QPushButton::clicked, this, handler);
-    };
-    const int play = height - 90, save = height - 58;
-    button(PlayOriginalButton, "PlayOriginalButton", QStringLiteral("Слушать исходный"),
-           QRect(0, play, 190, 28), &SoundTab::PlayOriginalButtonClick);
-    button(PlayCodedButton, "PlayCodedButton", QStringLiteral("Слушать после кодера"),
-           QRect(200, play, 190, 28), &SoundTab::PlayCodedButtonClick);
-    button(PlayErrorButton, "PlayErrorButton", QStringLiteral("Слушать ошибку"), QRect(400, play, 190, 28),
-           &SoundTab::PlayErrorButtonClick);
-    button(StopButton, "StopButton", QStringLiteral("Стоп"), QRect(width - 120, play, 120, 28),
-           &SoundTab::StopButtonClick);
-    button(SaveOriginalButton, "SaveOriginalButton", QStringLiteral("Сохранить WAV..."),
-           QRect(0, save, 190, 28), &SoundTab::SaveOriginalButtonClick);
-    button(SaveCodedButton, "SaveCodedButton", QStringLiteral("Сохранить WAV..."), QRect(200, save, 190, 28),
-           &SoundTab::SaveCodedButtonClick);
-    button(SaveErrorButton, "SaveErrorButton", QStringLiteral("Сохранить WAV..."), QRect(400, save, 190, 28),
-           &SoundTab::SaveErrorButtonClick);
-    SaveOriginalButton->setToolTip(QStringLiteral("Сохранить исходный сигнал в файл WAV (8 кГц, 16 бит)"));
-    SaveCodedButton->setToolTip(QStringLiteral("Сохранить сигнал после кодера и декодера в файл WAV"));
-    SaveErrorButton->setToolTip(QStringLiteral("Сохранить ошибку (после кодера минус исходный) в файл WAV"));
-    PlayErrorButton->setToolTip(
-        QStringLiteral("Ошибка одна: сигнал после кодера минус исходный, в том же масштабе"));
-    LouderErrorBox = new QCheckBox(QStringLiteral("+20 дБ"), this);
-    LouderErrorBox->setObjectName(QStringLiteral("LouderErrorBox"));
-    LouderErrorBox->setGeometry(600, play, 90, 28);
-    LouderErrorBox->setToolTip(
-        QStringLiteral("Ошибка в 10 раз громче, чтобы её было слышно при малых уровнях"));
-
-    AudioLabel = new QLabel(this);
-    AudioLabel->setObjectName(QStringLiteral("AudioLabel"));
-    AudioLabel->setGeometry(0, height - 26, width, 24);
-    AudioLabel->setStyleSheet(QStringLiteral("color: #b00000"));
-
-    connect(SignalBox, &QComboBox::currentIndexChanged, this, &SoundTab::SignalBoxChange);
-    connect(CoderBox, &QComboBox::currentIndexChanged, this, &SoundTab::PieceChange);
-    connect(ToneEdit, &QDoubleSpinBox::valueChanged, this, &SoundTab::PieceChange);
-    connect(LevelEdit, &QDoubleSpinBox::valueChanged, this, &SoundTab::PieceChange);
-    connect(LouderErrorBox, &QCheckBox::toggled, this, &SoundTab::PieceChange);
+    createSignalControls(size.width());
+    createCoderControls(size.width());
+    createPieceButtons(size.width(), size.height());
     connect(m_player, &AudioPlayer::availabilityChanged, this, &SoundTab::updateButtons);
     connect(m_player, &AudioPlayer::started, this, &SoundTab::updateButtons);
     connect(m_player, &AudioPlayer::finished, this, &SoundTab::updateButtons);
-
-    updatePieces();
+    codePiece();
     updateButtons();
+}
+
+void SoundTab::createSignalControls(int width)
+{
+    label(this, QStringLiteral("Сигнал:"), 0, 4, 60);
+    m_signalBox = new QComboBox(this);
+    m_signalBox->setObjectName(QStringLiteral("SignalBox"));
+    m_signalBox->addItems(
+        {QStringLiteral("Фраза (%1 с)").arg(numtext::fixed(double(phrase().size()) / sound::kRate, 15, 1)),
+         QStringLiteral("Синусоида"), QStringLiteral("Свой файл WAV")});
+    m_signalBox->setGeometry(64, 4, 190, 24);
+    connect(m_signalBox, &QComboBox::currentIndexChanged, this, &SoundTab::onSignalChanged);
+    label(this, QStringLiteral("Частота, Гц:"), 262, 4, 90);
+    m_toneBox = spinBox(this, "ToneEdit", sound::kLowestToneHz, sound::kHighestToneHz, 1000, 0, 100,
+                        QRect(356, 4, 70, 24));
+    connect(m_toneBox, &QDoubleSpinBox::valueChanged, this, &SoundTab::onPieceChanged);
+    m_openButton = new QPushButton(QStringLiteral("Открыть WAV..."), this);
+    m_openButton->setObjectName(QStringLiteral("OpenWavButton"));
+    m_openButton->setGeometry(438, 3, 130, 26);
+    m_openButton->setToolTip(QStringLiteral("Файл WAV, 16 бит, любая частота дискретизации, моно или стерео, "
+                                            "до %1 с: приводится к 8 кГц")
+                                 .arg(wav::kMaxSeconds));
+    connect(m_openButton, &QPushButton::clicked, this, &SoundTab::onOpenClicked);
+    m_fileName = new QLabel(this);
+    m_fileName->setObjectName(QStringLiteral("FileLabel"));
+    m_fileName->setGeometry(576, 4, width - 576, 24);
+}
+
+void SoundTab::createCoderControls(int width)
+{
+    label(this, QStringLiteral("Уровень, дБм0:"), 0, 36, 110);
+    m_levelBox = spinBox(this, "LevelEdit", sound::kLowestDbm0, sound::kHighestDbm0, -20, 1, 1,
+                         QRect(114, 36, 70, 24));
+    connect(m_levelBox, &QDoubleSpinBox::valueChanged, this, &SoundTab::onPieceChanged);
+    label(this, QStringLiteral("Кодер:"), 190, 36, 50);
+    m_coderBox = new QComboBox(this);
+    m_coderBox->setObjectName(QStringLiteral("CoderBox"));
+    // In the order of sound::Law.
+    m_coderBox->addItems({QStringLiteral("ИКМ-30, A-87,6/13"), QStringLiteral("µ-закон (G.711)"),
+                          QStringLiteral("Равномерный 8 бит"), QStringLiteral("Равномерный 12 бит")});
+    m_coderBox->setGeometry(244, 36, 200, 24);
+    connect(m_coderBox, &QComboBox::currentIndexChanged, this, &SoundTab::onPieceChanged);
+    m_snrLine = new QLabel(this);
+    m_snrLine->setObjectName(QStringLiteral("SnrLabel"));
+    m_snrLine->setFont(fonts::sans(13, true));
+    m_snrLine->setGeometry(456, 36, width - 456, 24);
+}
+
+void SoundTab::createPieceButtons(int width, int height)
+{
+    const char *const playNames[] = {"PlayOriginalButton", "PlayCodedButton", "PlayErrorButton"};
+    const char *const saveNames[] = {"SaveOriginalButton", "SaveCodedButton", "SaveErrorButton"};
+    const QString playCaptions[] = {QStringLiteral("Слушать исходный"),
+                                    QStringLiteral("Слушать после кодера"), QStringLiteral("Слушать ошибку")};
+    const QString saveTips[] = {QStringLiteral("Сохранить исходный сигнал в файл WAV (8 кГц, 16 бит)"),
+                                QStringLiteral("Сохранить сигнал после кодера и декодера в файл WAV"),
+                                QStringLiteral("Сохранить ошибку (после кодера минус исходный) в файл WAV")};
+    const int playRow = height - 90, saveRow = height - 58;
+    for (int k = 0; k < 3; ++k) {
+        const auto which = static_cast<Piece>(k);
+        QPushButton *play = new QPushButton(playCaptions[k], this);
+        play->setObjectName(QLatin1String(playNames[k]));
+        play->setGeometry(200 * k, playRow, 190, 28);
+        connect(play, &QPushButton::clicked, this, [this, which] { this->play(which); });
+        QPushButton *save = new QPushButton(QStringLiteral("Сохранить WAV..."), this);
+        save->setObjectName(QLatin1String(saveNames[k]));
+        save->setGeometry(200 * k, saveRow, 190, 28);
+        save->setToolTip(saveTips[k]);
+        connect(save, &QPushButton::clicked, this, [this, which] { this->save(which); });
+        m_playButtons[std::size_t(k)] = play;
+        m_saveButtons[std::size_t(k)] = save;
+    }
+    m_playButtons[Error]->setToolTip(
+        QStringLiteral("Ошибка одна: сигнал после кодера минус исходный, в том же масштабе"));
+    m_louderError = new QCheckBox(QStringLiteral("+20 дБ"), this);
+    m_louderError->setObjectName(QStringLiteral("LouderErrorBox"));
+    m_louderError->setGeometry(600, playRow, 90, 28);
+    m_louderError->setToolTip(
+        QStringLiteral("Ошибка в 10 раз громче, чтобы её было слышно при малых уровнях"));
+    connect(m_louderError, &QCheckBox::toggled, this, &SoundTab::onPieceChanged);
+    m_stopButton = new QPushButton(QStringLiteral("Стоп"), this);
+    m_stopButton->setObjectName(QStringLiteral("StopButton"));
+    m_stopButton->setGeometry(width - 120, playRow, 120, 28);
+    connect(m_stopButton, &QPushButton::clicked, this, &SoundTab::onStopClicked);
+
+    m_audioLine = new QLabel(this);
+    m_audioLine->setObjectName(QStringLiteral("AudioLabel"));
+    m_audioLine->setGeometry(0, height - 26, width, 24);
+    m_audioLine->setStyleSheet(QStringLiteral("color: #b00000"));
 }
 
 const std::vector<double> &SoundTab::phrase()
@@ -176,73 +186,72 @@ const sound::Piece &SoundTab::piece(Piece which) const
     return which == Original ? m_original : which == Coded ? m_coded : m_error;
 }
 
-void SoundTab::updatePieces()
+void SoundTab::codePiece()
 {
-    const auto signal = static_cast<Signal>(SignalBox->currentIndex());
+    const auto signal = static_cast<Signal>(m_signalBox->currentIndex());
     const std::vector<double> *source = &phrase();
     if (signal == Tone) {
-        m_tone = sound::sine(ToneEdit->value(), sound::kToneSamples);
+        m_tone = sound::sine(m_toneBox->value(), sound::kToneSamples);
         source = &m_tone;
     } else if (signal == File) {
         source = &m_fileSignal;
     }
-    m_original = sound::atLevel(*source, LevelEdit->value());
-    m_coded = sound::coded(static_cast<sound::Law>(CoderBox->currentIndex()), m_original);
-    m_error = sound::error(m_original, m_coded, LouderErrorBox->isChecked());
+    m_original = sound::atLevel(*source, m_levelBox->value());
+    m_coded = sound::coded(static_cast<sound::Law>(m_coderBox->currentIndex()), m_original);
+    m_error = sound::error(m_original, m_coded, m_louderError->isChecked());
     m_snr = sound::snr(m_original, m_coded);
-    SnrLabel->setText(snrText(m_snr));
-    ToneEdit->setEnabled(signal == Tone);
-    OpenWavButton->setEnabled(signal == File);
-    if (Chart)
+    m_snrLine->setText(snrText(m_snr));
+    m_toneBox->setEnabled(signal == Tone);
+    m_openButton->setEnabled(signal == File);
+    if (m_chart)
         showChart();
 }
 
-void SoundTab::ensureChart()
+ExplorerChartView *SoundTab::chart()
 {
-    if (!Chart)
+    if (!m_chart)
         showChart();
+    return m_chart;
 }
 
 void SoundTab::showChart()
 {
-    delete Chart;
-    Chart = explorercharts::waveformView(m_original, m_coded, this);
-    Chart->setObjectName(QStringLiteral("SoundChart"));
-    Chart->setGeometry(0, 66, width(), PlayOriginalButton->y() - 72);
-    Chart->show();
+    delete m_chart;
+    m_chart = explorercharts::waveformView(m_original, m_coded, this);
+    m_chart->setObjectName(QStringLiteral("SoundChart"));
+    m_chart->setGeometry(0, 66, width(), m_playButtons[Original]->y() - 72);
+    m_chart->show();
 }
 
 void SoundTab::updateButtons()
 {
     const bool output = m_player->available();
     const bool any = !m_original.empty();
-    for (QPushButton *b : {PlayOriginalButton, PlayCodedButton, PlayErrorButton})
+    for (QPushButton *b : m_playButtons)
         b->setEnabled(output && any);
-    StopButton->setEnabled(output && m_player->playing());
-    for (QPushButton *b : {SaveOriginalButton, SaveCodedButton, SaveErrorButton})
+    m_stopButton->setEnabled(output && m_player->playing());
+    for (QPushButton *b : m_saveButtons)
         b->setEnabled(any);
-    AudioLabel->setText(output ? QString() : m_player->unavailableText());
+    m_audioLine->setText(output ? QString() : m_player->unavailableText());
 }
 
-void SoundTab::SignalBoxChange()
+void SoundTab::onSignalChanged()
+{
+    if (m_signalBox->currentIndex() == File && m_fileSignal.empty())
+        m_fileName->setText(QStringLiteral("файл не выбран"));
+    else if (m_signalBox->currentIndex() != File)
+        m_fileName->clear();
+    onPieceChanged();
+}
+
+void SoundTab::onPieceChanged()
 {
     m_player->stop();
-    if (SignalBox->currentIndex() == File && m_fileSignal.empty())
-        FileLabel->setText(QStringLiteral("файл не выбран"));
-    else if (SignalBox->currentIndex() != File)
-        FileLabel->clear();
-    updatePieces();
+    codePiece();
     updateButtons();
 }
 
-void SoundTab::PieceChange()
-{
-    m_player->stop();
-    updatePieces();
-    updateButtons();
-}
-
-void SoundTab::OpenWavButtonClick()
+void SoundTab::onOpenClicked()
 {
     const QString fileName =
         QFileDialog::getOpenFileName(this, QStringLiteral("Открыть звук"), QString(),
@@ -261,37 +270,24 @@ void SoundTab::openWav(const QString &fileName)
                          msgbox::Type::Warning, msgbox::Buttons::Ok, this);
             return;
         }
-        m_player->stop();
         m_fileSignal = loaded.signal;
-        FileLabel->setText(QFileInfo(fileName).fileName());
-        SignalBox->setCurrentIndex(File);
-        updatePieces();
-        updateButtons();
+        m_fileName->setText(QFileInfo(fileName).fileName());
+        if (m_signalBox->currentIndex() == File)
+            onPieceChanged();
+        else
+            m_signalBox->setCurrentIndex(File);
     });
 }
 
 void SoundTab::play(Piece which)
 {
+    if (!m_player->available())
+        return;
     m_player->play(piece(which));
     updateButtons();
 }
 
-void SoundTab::PlayOriginalButtonClick()
-{
-    play(Original);
-}
-
-void SoundTab::PlayCodedButtonClick()
-{
-    play(Coded);
-}
-
-void SoundTab::PlayErrorButtonClick()
-{
-    play(Error);
-}
-
-void SoundTab::StopButtonClick()
+void SoundTab::onStopClicked()
 {
     m_player->stop();
     updateButtons();
@@ -312,19 +308,4 @@ void SoundTab::save(Piece which)
     if (QFileInfo(fileName).suffix().toLower() != QLatin1String("wav"))
         fileName += QStringLiteral(".wav");
     guarded([&] { saveWav(which, fileName); });
-}
-
-void SoundTab::SaveOriginalButtonClick()
-{
-    save(Original);
-}
-
-void SoundTab::SaveCodedButtonClick()
-{
-    save(Coded);
-}
-
-void SoundTab::SaveErrorButtonClick()
-{
-    save(Error);
 }

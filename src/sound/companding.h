@@ -43,6 +43,16 @@ quantisation::Table errorTable(Law law);
 // quantisation::snrTable() with the companding coder's column of the law chosen.
 quantisation::Table snrTable(Law law, const std::vector<quantisation::SnrRow> &rows);
 
+// The G.712 limits of the signal-to-total-distortion ratio of a sine (method 2), dB: each holds
+// from its level up to the next one's, the last up to 0 dBm0.
+struct DistortionLimit {
+    double dbm0 = 0;
+    double codingHalf = 0; // a coder and decoder pair alone
+    double channel = 0;    // a whole channel
+};
+inline constexpr DistortionLimit kG712Limits[] = {{-45, 24, 22}, {-40, 29, 27}, {-30, 35, 33}};
+constexpr double kG712HighestDbm0 = 0;
+
 // The SNR of speech against its level: a piece of speech brought to each level and coded through
 // each coder, over levels from `from` to `to` dBm0 in steps of `step` dB.
 struct SpeechRow {
