@@ -57,6 +57,18 @@ std::vector<Interval> intervals(Law law)
     return out;
 }
 
+double segmentStart(Law law, int segment)
+{
+    return law == Law::Alaw ? coder::mainReference(segment) : sound::mulaw::begins(16 * segment);
+}
+
+double segmentEnd(Law law, int segment)
+{
+    if (law == Law::Alaw)
+        return coder::upperBoundary(segment);
+    return segment < 7 ? sound::mulaw::begins(16 * (segment + 1)) : coder::kLimit;
+}
+
 double curve(Law law, double level)
 {
     if (law == Law::Alaw)
@@ -88,6 +100,19 @@ double toneSnr(Law law, double dbm0)
         noise += e * e;
     }
     return 10 * std::log10(signal / noise);
+}
+
+std::vector<quantisation::SnrRow> snrRows(Law law)
+{
+    if (law == Law::Alaw)
+        return quantisation::standardSnrCurve();
+    static const std::vector<quantisation::SnrRow> mulaw = [] {
+        std::vector<quantisation::SnrRow> rows = quantisation::standardSnrCurve();
+        for (quantisation::SnrRow &r : rows)
+            r.alaw = toneSnr(Law::Mulaw, r.dbm0);
+        return rows;
+    }();
+    return mulaw;
 }
 
 quantisation::Table characteristicTable(Law law)

@@ -29,6 +29,10 @@ struct Interval {
 // All 256 words from -127 to +127 with the levels they cover between -2048 and +2048 у.е.
 std::vector<Interval> intervals(Law law);
 
+// Where segment 0..7 of the law begins and ends, у.е. (the last one ends at the limit 2048).
+double segmentStart(Law law, int segment);
+double segmentEnd(Law law, int segment);
+
 // The smooth law scaled to the output code (the A-law's ±2048 у.е. and the µ-law's overload point
 // 8159/4 у.е. give ±128): the A-law with A = 87.6, the µ-law ln(1 + µ|x|)/ln(1 + µ) with µ = 255.
 double curve(Law law, double level);
