@@ -207,6 +207,20 @@ void SoundTab::codePiece()
         showChart();
 }
 
+quantisation::Table SoundTab::table() const
+{
+    quantisation::Table t;
+    t.header = {QStringLiteral("t, с"), QStringLiteral("Исходный, у.е."),
+                QStringLiteral("После кодера, у.е."), QStringLiteral("Ошибка, у.е.")};
+    t.rows.reserve(m_original.size());
+    for (std::size_t n = 0; n < m_original.size(); ++n)
+        t.rows.push_back({quantisation::number(double(n) / sound::kRate),
+                          quantisation::number(double(m_original[n]) / sound::kPerUnit),
+                          quantisation::number(double(m_coded[n]) / sound::kPerUnit),
+                          quantisation::number(double(m_error[n]) / sound::kPerUnit)});
+    return t;
+}
+
 ExplorerChartView *SoundTab::chart()
 {
     if (!m_chart)

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "coder/quantisation.h"
 #include "sound/coders.h"
 
 #include <QWidget>
@@ -49,6 +50,8 @@ public:
     const sound::Piece &piece(Piece piece) const;
     // The SNR of the coded piece, dB (+infinity: nothing lost; NaN: a silent signal).
     double snr() const { return m_snr; }
+    // The three pieces as a table, sample by sample, in у.е. (the waveform chart's data).
+    quantisation::Table table() const;
     // The waveform, made the first time it is asked for.
     ExplorerChartView *chart();
 
