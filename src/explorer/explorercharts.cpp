@@ -193,7 +193,7 @@ QString windowCaption()
 QStringList tabCaptions()
 {
     return {QStringLiteral("Характеристика"), QStringLiteral("Ошибка квантования"),
-            QStringLiteral("Защищённость"), QStringLiteral("Сигнал")};
+            QStringLiteral("Защищённость"), QStringLiteral("Сигнал"), QStringLiteral("Звучание")};
 }
 
 std::vector<ExplorerChartView::Mark> segmentMarks(sound::Law law)
@@ -462,8 +462,9 @@ ExplorerChartView *waveformView(const sound::Piece &original, const sound::Piece
         newAxis(chart, Qt::AlignBottom, QStringLiteral("Время, с"), 0, seconds, niceTick(0, seconds));
     QValueAxis *y =
         newAxis(chart, Qt::AlignLeft, QStringLiteral("Уровень, у.е."), -top, top, niceTick(-top, top));
+    // The original drawn wider, so that it shows at the edges of the coded signal over it.
     auto *before =
-        addSeries<QLineSeries>(chart, QStringLiteral("Исходный сигнал"), QPen(QColor(0, 70, 200), 1), x, y);
+        addSeries<QLineSeries>(chart, QStringLiteral("Исходный сигнал"), QPen(QColor(0, 70, 200), 3), x, y);
     auto *after = addSeries<QLineSeries>(chart, QStringLiteral("После кодера и декодера"),
                                          QPen(QColor(220, 100, 0), 1), x, y);
     // What is in view, at most about two points a pixel: each stretch of samples as its lowest and

@@ -84,7 +84,7 @@ QString curveName(Law law)
 
 QString coderName(Law law)
 {
-    return law == Law::Alaw ? QStringLiteral("Кодер ИКМ-30") : QStringLiteral("Кодер µ-закона (G.711)");
+    return law == Law::Alaw ? QStringLiteral("Кодер ИКМ-30") : QStringLiteral("Кодер µ-закона");
 }
 
 double toneSnr(Law law, double dbm0)

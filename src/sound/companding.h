@@ -37,7 +37,11 @@ double segmentEnd(Law law, int segment);
 // 8159/4 у.е. give ±128): the A-law with A = 87.6, the µ-law ln(1 + µ|x|)/ln(1 + µ) with µ = 255.
 double curve(Law law, double level);
 QString curveName(Law law); // "A-закон, A = 87,6" or "µ-закон, µ = 255"
-QString coderName(Law law); // "Кодер ИКМ-30" or "Кодер µ-закона (G.711)"
+QString coderName(Law law); // "Кодер ИКМ-30" or "Кодер µ-закона"
+
+// The tone SNR rows of quantisation::snrCurve() with the column `alaw` holding the companding coder
+// of the law chosen (the A-law's rows are the standard curve's, computed once).
+std::vector<quantisation::SnrRow> snrRows(Law law);
 
 // The test tone's SNR (1020 Hz, 8000 samples, phase 0.1 rad) through any of the four coders.
 double toneSnr(Law law, double dbm0);
