@@ -625,7 +625,7 @@ int probeExplorer(int argc, char **argv)
     windows::mainMenu()->showForm();
     settle(200);
     std::printf("tabs");
-    for (int tab = 0; tab < 4; ++tab) {
+    for (int tab = 0; tab < ExplorerWindow::kTabCount; ++tab) {
         const double cpu0 = cputime::totalMs();
         QElapsedTimer clock;
         clock.start();
@@ -651,24 +651,25 @@ int probeExplorer(int argc, char **argv)
 // The explorer's tabs, each a fresh process, and ikmcoder's tables, medians of `runs`.
 void explorer(const QString &self, int runs)
 {
-    std::array<std::vector<double>, 4> tabs, cpu;
+    constexpr std::size_t kTabs = ExplorerWindow::kTabCount;
+    std::array<std::vector<double>, kTabs> tabs, cpu;
     for (int i = 0; i < runs; ++i) {
         QProcess process;
         process.start(self, {QStringLiteral("probe-explorer")});
         process.waitForFinished(60000);
         const QList<QByteArray> words = process.readAllStandardOutput().trimmed().split(' ');
-        if (words.size() != 9 || words[0] != "tabs")
+        if (words.size() != 2 * kTabs + 1 || words[0] != "tabs")
             continue;
-        for (std::size_t t = 0; t < 4; ++t) {
+        for (std::size_t t = 0; t < kTabs; ++t) {
             tabs[t].push_back(words[2 * static_cast<int>(t) + 1].toDouble());
             cpu[t].push_back(words[2 * static_cast<int>(t) + 2].toDouble());
         }
     }
-    const char *const names[] = {"Характеристика (with the window)", "Ошибка квантования", "Защищённость",
-                                 "Сигнал"};
+    const char *const names[kTabs] = {"Характеристика (with the window)", "Ошибка квантования", "Защищённость",
+                                      "Сигнал", "Звучание (with its audio output)"};
     std::printf("\nQuantisation explorer, each tab's first showing: click to painted (%d processes)\n", runs);
     std::printf("| tab | p50 ms | max ms | CPU p50 ms |\n|---|---|---|---|\n");
-    for (std::size_t t = 0; t < 4; ++t)
+    for (std::size_t t = 0; t < kTabs; ++t)
         std::printf("| %s | %.1f | %.1f | %.1f |\n", names[t], percentile(tabs[t], 0.5),
                     percentile(tabs[t], 1.0), percentile(cpu[t], 0.5));
 
