@@ -665,8 +665,8 @@ void explorer(const QString &self, int runs)
             cpu[t].push_back(words[2 * static_cast<int>(t) + 2].toDouble());
         }
     }
-    const char *const names[kTabs] = {"Характеристика (with the window)", "Ошибка квантования", "Защищённость",
-                                      "Сигнал", "Звучание (with its audio output)"};
+    const char *const names[kTabs] = {"Характеристика (with the window)", "Ошибка квантования",
+                                      "Защищённость", "Сигнал", "Звучание (with its audio output)"};
     std::printf("\nQuantisation explorer, each tab's first showing: click to painted (%d processes)\n", runs);
     std::printf("| tab | p50 ms | max ms | CPU p50 ms |\n|---|---|---|---|\n");
     for (std::size_t t = 0; t < kTabs; ++t)

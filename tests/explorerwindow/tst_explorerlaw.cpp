@@ -70,7 +70,8 @@ private slots:
         windows::mainMenu()->Button9->click();
         QTabBar *bar = control<TabControl>(QStringLiteral("TabControl1"))->tabBar();
         QCOMPARE(bar->count(), 5);
-        const QStringList captions{"Характеристика", "Ошибка квантования", "Защищённость", "Сигнал", "Звучание"};
+        const QStringList captions{"Характеристика", "Ошибка квантования", "Защищённость", "Сигнал",
+                                   "Звучание"};
         for (int tab = 0; tab < 5; ++tab)
             QCOMPARE(bar->tabText(tab), captions[tab]);
         // Made when first shown, with its waveform; the law switch only on the tabs it changes.
@@ -86,7 +87,8 @@ private slots:
         QVERIFY(series(waveform, QStringLiteral("Исходный сигнал"))->count() > 100);
         // The window's "Сохранить..." saves the page's data: one row a sample.
         const QList<QByteArray> lines = windows::explorerWindow()->tabCsv(ExplorerWindow::Sound).split('\n');
-        QCOMPARE(lines.first(), QByteArray("\xEF\xBB\xBFt, с;Исходный, у.е.;После кодера, у.е.;Ошибка, у.е.\r"));
+        QCOMPARE(lines.first(),
+                 QByteArray("\xEF\xBB\xBFt, с;Исходный, у.е.;После кодера, у.е.;Ошибка, у.е.\r"));
         QVERIFY(lines.size() > 16000);
     }
 
@@ -99,8 +101,10 @@ private slots:
         QTest::addColumn<QString>("muName");
         QTest::newRow("characteristic") << 0 << "Кодер ИКМ-30, характеристика A-87,6/13"
                                         << "Кодер µ-закона G.711, µ = 255";
-        QTest::newRow("error") << 1 << "Ошибка Uдек − Uотсчета" << "Ошибка Uдек − Uотсчета";
-        QTest::newRow("protection") << 2 << "Кодер ИКМ-30" << "Кодер µ-закона";
+        QTest::newRow("error") << 1 << "Ошибка Uдек − Uотсчета"
+                               << "Ошибка Uдек − Uотсчета";
+        QTest::newRow("protection") << 2 << "Кодер ИКМ-30"
+                                    << "Кодер µ-закона";
     }
     void lawSwitchLeavesTheALawAsItWas()
     {
