@@ -503,3 +503,10 @@ void ExplorerWindow::onExitClicked()
 {
     returnToMenu();
 }
+
+void ExplorerWindow::hideEvent(QHideEvent *event)
+{
+    if (m_player)
+        m_player->stop();
+    Form::hideEvent(event);
+}

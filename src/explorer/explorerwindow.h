@@ -81,6 +81,10 @@ public:
 
     void FormActivate() override;
 
+protected:
+    // What the sound tab plays stops with the window.
+    void hideEvent(QHideEvent *event) override;
+
 signals:
     // The student asked to code this level in the lab window.
     void labRequested(double level);

@@ -46,8 +46,10 @@ const char *const kGeneralHelp = R"(ikmcoder: the coder of the ИКМ-30 coder l
 
 Usage:
   ikmcoder encode [--csv] LEVEL...   code each LEVEL (у.е.) into its code word
-  ikmcoder characteristic [--csv]    the output code against the input level
-  ikmcoder error [--csv]             the quantisation error and the segment's step
+  ikmcoder characteristic [--law a|mu] [--csv]
+                                     the output code against the input level
+  ikmcoder error [--law a|mu] [--csv]
+                                     the quantisation error and the segment's step
   ikmcoder snr [options] [--csv]     protection from quantisation noise of a sine tone
   ikmcoder signal [options] [--csv]  a sampled sine with its code words
   ikmcoder sound IN.wav|--tone HZ --law LAW --level DBM0 --out OUT.wav [--error]
