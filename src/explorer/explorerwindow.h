@@ -79,7 +79,7 @@ public:
     // The data behind the chart of `tab` as a CSV file, as ikmcoder prints it with --csv.
     QByteArray tabCsv(int tab);
 
-    void FormActivate() override;
+    void onActivated() override;
 
 protected:
     // What the sound tab plays stops with the window.
