@@ -61,7 +61,7 @@ QByteArray readAll(const QString &path)
 } // namespace
 
 // Runs first: this process meets no sound server at all.
-class TestSoundNoOutput : public QObject
+class SoundNoOutputTest : public QObject
 {
     Q_OBJECT
 private slots:
@@ -113,10 +113,10 @@ private slots:
 private:
     std::optional<QTemporaryDir> m_dir;
 };
-IKM_TEST(TestSoundNoOutput)
+IKM_TEST(SoundNoOutputTest)
 
 // The page's pieces: what it saves is what `ikmcoder sound` writes; its controls change the piece.
-class TestSoundTab : public QObject
+class SoundTabTest : public QObject
 {
     Q_OBJECT
 private slots:
@@ -240,18 +240,18 @@ private slots:
         QVERIFY2(std::abs(peak - 2282.7) < 25, qPrintable(QString::number(peak)));
     }
 };
-IKM_TEST(TestSoundTab)
+IKM_TEST(SoundTabTest)
 
 // The copy of this program that the null-sink test starts: plays the tab's coded phrase and saves
 // the same piece where it is told.
-class TestSoundPlayer : public QObject
+class SoundPlayerTest : public QObject
 {
     Q_OBJECT
 private slots:
     void playThroughTheSink()
     {
         if (!qEnvironmentVariableIsSet(kPlayInto))
-            QSKIP("started by TestSoundNullSink only");
+            QSKIP("started by SoundNullSinkTest only");
         AudioPlayer player;
         QVERIFY(player.available());
         SoundTab tab(&player, QSize(832, 540), nullptr);
@@ -268,9 +268,9 @@ private slots:
         QVERIFY(!button(tab, "StopButton")->isEnabled());
     }
 };
-IKM_TEST(TestSoundPlayer)
+IKM_TEST(SoundPlayerTest)
 
-class TestSoundNullSink : public QObject
+class SoundNullSinkTest : public QObject
 {
     Q_OBJECT
 private slots:
@@ -330,7 +330,7 @@ private slots:
         player.setProcessEnvironment(env);
         player.setProcessChannelMode(QProcess::MergedChannels);
         player.start(QCoreApplication::applicationFilePath(),
-                     {QStringLiteral("-class"), QStringLiteral("TestSoundPlayer")});
+                     {QStringLiteral("-class"), QStringLiteral("SoundPlayerTest")});
         QVERIFY(player.waitForFinished(60000));
         QVERIFY2(player.exitCode() == 0, player.readAll().constData());
 
@@ -355,6 +355,6 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(matched(), 15000);
     }
 };
-IKM_TEST(TestSoundNullSink)
+IKM_TEST(SoundNullSinkTest)
 
 #include "tst_explorersound.moc"

@@ -5,12 +5,11 @@
 // the µ-law switch of the first three tabs (nothing of theirs changes while the A-law is chosen),
 // and the G.712 steps and the test phrase's curves on the protection chart.
 
-#include "app/mainmenu.h"
-#include "app/windows.h"
 #include "explorer/chartview.h"
 #include "explorer/explorerwindow.h"
 #include "mulaworacle.h"
 #include "testregistry.h"
+#include "testwindows.h"
 #include "toolkit/tabcontrol.h"
 
 #include <QAbstractSeries>
@@ -58,7 +57,7 @@ QImage picture(int tab)
 
 } // namespace
 
-class TestExplorerSoundAndLaws : public QObject
+class ExplorerSoundAndLawsTest : public QObject
 {
     Q_OBJECT
 private slots:
@@ -67,7 +66,7 @@ private slots:
 
     void soundIsTheFifthTab()
     {
-        windows::mainMenu()->Button9->click();
+        windows::menuButton("Button9")->click();
         QTabBar *bar = control<TabControl>(QStringLiteral("TabControl1"))->tabBar();
         QCOMPARE(bar->count(), 5);
         const QStringList captions{"Характеристика", "Ошибка квантования", "Защищённость", "Сигнал",
@@ -111,7 +110,7 @@ private slots:
         QFETCH(int, tab);
         QFETCH(QString, aName);
         QFETCH(QString, muName);
-        windows::mainMenu()->Button9->click();
+        windows::menuButton("Button9")->click();
         pickTab(tab);
         QTRY_VERIFY(chart(tab));
         QCOMPARE(control<QComboBox>(QStringLiteral("LawBox"))->currentIndex(), 0);
@@ -137,7 +136,7 @@ private slots:
     // The µ-law error chart at each word's interval, against the µ-law oracle.
     void muLawErrorChartAgreesWithTheOracle()
     {
-        windows::mainMenu()->Button9->click();
+        windows::menuButton("Button9")->click();
         windows::explorerWindow()->setLaw(sound::Law::Mulaw);
         pickTab(1);
         QTRY_VERIFY(chart(1));
@@ -155,7 +154,7 @@ private slots:
     // from -30 to 0, as steps; and the phrase's SNR through each coder beside the sine's.
     void g712StepsAndSpeechOnTheProtectionChart()
     {
-        windows::mainMenu()->Button9->click();
+        windows::menuButton("Button9")->click();
         pickTab(2);
         QTRY_VERIFY(chart(2));
         const QList<QPointF> half{{-45, 24}, {-40, 24}, {-40, 29}, {-30, 29}, {-30, 35}, {0, 35}};
@@ -182,6 +181,6 @@ private slots:
         QVERIFY(speech[0][at].y() > speech[1][at].y() + 15);
     }
 };
-IKM_TEST(TestExplorerSoundAndLaws)
+IKM_TEST(ExplorerSoundAndLawsTest)
 
 #include "tst_explorerlaw.moc"

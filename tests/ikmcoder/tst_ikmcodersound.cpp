@@ -102,7 +102,7 @@ QString snrText(const std::vector<int> &x, const std::vector<double> &y)
 
 } // namespace
 
-class TestIkmcoderSound : public QObject
+class IkmcoderSoundTest : public QObject
 {
     Q_OBJECT
 private slots:
@@ -256,6 +256,6 @@ private slots:
         }
     }
 };
-IKM_TEST(TestIkmcoderSound)
+IKM_TEST(IkmcoderSoundTest)
 
 #include "tst_ikmcodersound.moc"

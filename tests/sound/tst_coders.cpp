@@ -60,7 +60,7 @@ double expected(Law law, double level)
 
 } // namespace
 
-class TestSoundCoders : public QObject
+class SoundCodersTest : public QObject
 {
     Q_OBJECT
 private slots:
@@ -180,10 +180,10 @@ private slots:
         QCOMPARE(sound::atLevel({0, 0, 0}, -10), (Piece{0, 0, 0}));
     }
 };
-IKM_TEST(TestSoundCoders)
+IKM_TEST(SoundCodersTest)
 
 // The µ-law's curves beside the A-law's, and speech against its level.
-class TestCompanding : public QObject
+class CompandingTest : public QObject
 {
     Q_OBJECT
 private slots:
@@ -243,6 +243,6 @@ private slots:
                  qPrintable(QStringLiteral("%1..%2").arg(lowest).arg(highest)));
     }
 };
-IKM_TEST(TestCompanding)
+IKM_TEST(CompandingTest)
 
 #include "tst_coders.moc"

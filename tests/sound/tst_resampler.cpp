@@ -53,7 +53,7 @@ double rmsDb(const std::vector<double> &s)
 
 } // namespace
 
-class TestResampler : public QObject
+class ResamplerTest : public QObject
 {
     Q_OBJECT
 private slots:
@@ -95,6 +95,6 @@ private slots:
         QCOMPARE(out.samples, in);
     }
 };
-IKM_TEST(TestResampler)
+IKM_TEST(ResamplerTest)
 
 #include "tst_resampler.moc"

@@ -70,7 +70,7 @@ QByteArray samples(std::initializer_list<int> values)
 
 } // namespace
 
-class TestWav : public QObject
+class WavTest : public QObject
 {
     Q_OBJECT
 private slots:
@@ -233,6 +233,6 @@ private slots:
         QCOMPARE(wav::bytes(r.audio.samples), file.readAll());
     }
 };
-IKM_TEST(TestWav)
+IKM_TEST(WavTest)
 
 #include "tst_wav.moc"
