@@ -10,6 +10,8 @@ packages=(
   qt6-translations-l10n
   fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra
   xvfb xauth
+  # The lab report's tests read its PDF back (pdftotext, pdffonts).
+  poppler-utils
   # The Debian package: CPack's dpkg-shlibdeps is in dpkg-dev and needs file.
   dpkg-dev file
 )
