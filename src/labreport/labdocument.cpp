@@ -233,8 +233,8 @@ private:
             return;
         m_painter.setPen(Qt::black);
         m_painter.setFont(sans(10));
-        m_painter.drawText(QRectF(kLeft, kFooterBaseline - 12, kWidth, 16), Qt::AlignHCenter | Qt::AlignBottom,
-                           QString::number(m_page));
+        m_painter.drawText(QRectF(kLeft, kFooterBaseline - 12, kWidth, 16),
+                           Qt::AlignHCenter | Qt::AlignBottom, QString::number(m_page));
     }
 
     QPdfWriter &m_writer;
@@ -302,8 +302,9 @@ void schemeSection(Document &doc, double level)
 void handSection(Document &doc, const coder::LabWork &work, const QString &levelText)
 {
     doc.heading(QStringLiteral("3. Ручное преобразование заданного уровня АИМ отсчета"));
-    doc.paragraph(QStringLiteral("Вариант %1: уровень АИМ отсчета Uотсчета = %2 у.е.").arg(work.variant).arg(levelText),
-                  serif(13));
+    doc.paragraph(
+        QStringLiteral("Вариант %1: уровень АИМ отсчета Uотсчета = %2 у.е.").arg(work.variant).arg(levelText),
+        serif(13));
     doc.skip(4);
     for (int i = 0; i < coder::LabWork::FieldCount; ++i) {
         const auto field = coder::LabWork::Field(i);
@@ -312,7 +313,9 @@ void handSection(Document &doc, const coder::LabWork &work, const QString &level
         const QString mark = !verdict.checked ? QStringLiteral("не проверено")
                              : verdict.right  ? QStringLiteral("верно")
                                               : QStringLiteral("неверно");
-        const QColor colour = !verdict.checked ? kUncheckedColour : verdict.right ? kRightColour : kWrongColour;
+        const QColor colour = !verdict.checked ? kUncheckedColour
+                              : verdict.right  ? kRightColour
+                                               : kWrongColour;
         doc.ensure(40);
         doc.paragraph(fieldName(field) + QStringLiteral(": ") +
                           (typed.isEmpty() ? QStringLiteral("(не заполнено)") : typed),
@@ -323,18 +326,20 @@ void handSection(Document &doc, const coder::LabWork &work, const QString &level
                 doc.paragraph(line, serif(12, false, true), Qt::black, 18, Qt::AlignJustify, 1);
         doc.skip(5);
     }
-    doc.paragraph(QStringLiteral("Верно: %1 из %2.").arg(work.rightCount()).arg(int(coder::LabWork::FieldCount)),
-                  serif(13, true));
+    doc.paragraph(
+        QStringLiteral("Верно: %1 из %2.").arg(work.rightCount()).arg(int(coder::LabWork::FieldCount)),
+        serif(13, true));
 }
 
 void programSection(Document &doc, double level, const QString &levelText)
 {
     doc.heading(QStringLiteral("4. Программное преобразование АИМ отсчета в 8-разрядную кодовую комбинацию"));
-    doc.paragraph(QStringLiteral("Такты кодирования отсчета Uотсчета = %1 у.е.").arg(levelText), serif(13), Qt::black,
-                  0, Qt::AlignLeft, 4);
+    doc.paragraph(QStringLiteral("Такты кодирования отсчета Uотсчета = %1 у.е.").arg(levelText), serif(13),
+                  Qt::black, 0, Qt::AlignLeft, 4);
     const QList<double> widths{40, 86, 110, 150, 86};
-    doc.tableRow({QStringLiteral("Такт"), QStringLiteral("Пробный разряд"), QStringLiteral("Эталон Uэ.с., у.е."),
-                  QStringLiteral("Сравнение"), QStringLiteral("Решение")},
+    doc.tableRow({QStringLiteral("Такт"), QStringLiteral("Пробный разряд"),
+                  QStringLiteral("Эталон Uэ.с., у.е."), QStringLiteral("Сравнение"),
+                  QStringLiteral("Решение")},
                  widths, sans(10, true), QColor(0xe8, 0xe8, 0xe8));
     coder::CodingRun run;
     run.start(sampleentry::readLevel(levelText).value_or(level));
@@ -344,11 +349,13 @@ void programSection(Document &doc, double level, const QString &levelText)
         const QString bit = QStringLiteral("Р%1").arg(cycle.bit);
         // The sign cycle weighs the sample itself against zero; the others its magnitude.
         const QString comparison =
-            cycle.bit == 1 ? levelText + QLatin1Char(' ') + narration::relationSign(cycle.outcome) + QStringLiteral(" 0")
-                           : magnitude + QLatin1Char(' ') + narration::relationSign(cycle.outcome) +
-                                 QLatin1Char(' ') + QString::number(std::abs(cycle.trialReference));
-        doc.tableRow({QString::number(cycle.bit), bit + QStringLiteral(" = 1"), QString::number(cycle.trialReference),
-                      comparison, bit + QStringLiteral(" = ") + narration::digit(cycle.digit)},
+            cycle.bit == 1
+                ? levelText + QLatin1Char(' ') + narration::relationSign(cycle.outcome) + QStringLiteral(" 0")
+                : magnitude + QLatin1Char(' ') + narration::relationSign(cycle.outcome) + QLatin1Char(' ') +
+                      QString::number(std::abs(cycle.trialReference));
+        doc.tableRow({QString::number(cycle.bit), bit + QStringLiteral(" = 1"),
+                      QString::number(cycle.trialReference), comparison,
+                      bit + QStringLiteral(" = ") + narration::digit(cycle.digit)},
                      widths, sans(10));
     }
     const coder::CodedSample coded = run.result();

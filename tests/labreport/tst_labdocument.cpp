@@ -41,11 +41,13 @@ coder::LabWork work(int variant, double level)
     w.date = QDateTime(QDate(2027, 1, 3), QTime(10, 15));
     w.typed = {QStringLiteral("11010101"), QStringLiteral("168"), QStringLiteral("-3"), QStringLiteral("172"),
                QStringLiteral("1")};
-    w.verdicts[coder::LabWork::CodeWord] = {true, false,
-                                            QStringLiteral("Такт 3 (разряд Р3): эталонный сигнал 512 у.е. больше "
-                                                           "отсчета 171 у.е., поэтому Р3 = 0, а не 1.")};
+    w.verdicts[coder::LabWork::CodeWord] = {
+        true, false,
+        QStringLiteral("Такт 3 (разряд Р3): эталонный сигнал 512 у.е. больше "
+                       "отсчета 171 у.е., поэтому Р3 = 0, а не 1.")};
     w.verdicts[coder::LabWork::Reference] = {true, true, {}};
-    w.conclusions = QStringLiteral("Кодер с нелинейной шкалой квантования дает ошибку не больше шага сегмента.");
+    w.conclusions =
+        QStringLiteral("Кодер с нелинейной шкалой квантования дает ошибку не больше шага сегмента.");
     return w;
 }
 
@@ -74,11 +76,13 @@ private slots:
         QString error;
         QVERIFY2(labdocument::writePdf(work(7, level), path, &error), qPrintable(error));
 
-        const QString text = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-        for (const char *literal : {"УЧЕБНЫЙ КУРС", "ОТЧЕТ", "Петров П.П.", "ТК-31", "Вариант: 7", "03.01.2027",
-                                    "1. Цель работы", "2. Структурная схема", "3. Ручное преобразование",
-                                    "4. Программное преобразование", "5. Выводы", "Анализ ошибки квантования",
-                                    "неверно", "эталонный сигнал 512", "Кодер с нелинейной шкалой"})
+        const QString text =
+            run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+        for (const char *literal :
+             {"УЧЕБНЫЙ КУРС", "ОТЧЕТ", "Петров П.П.", "ТК-31", "Вариант: 7", "03.01.2027", "1. Цель работы",
+              "2. Структурная схема", "3. Ручное преобразование", "4. Программное преобразование",
+              "5. Выводы", "Анализ ошибки квантования", "неверно", "эталонный сигнал 512",
+              "Кодер с нелинейной шкалой"})
             QVERIFY2(text.contains(QString::fromUtf8(literal)), literal);
 
         // The table of clock cycles: per cycle its trial reference and its decision, from the oracle.
@@ -112,7 +116,7 @@ private slots:
             QStringList lines;
             for (const QString &line :
                  run(QStringLiteral("pdftotext"), {QStringLiteral("-f"), number, QStringLiteral("-l"), number,
-                                                  QStringLiteral("-layout"), path, QStringLiteral("-")})
+                                                   QStringLiteral("-layout"), path, QStringLiteral("-")})
                      .split(QLatin1Char('\n')))
                 if (!line.trimmed().isEmpty())
                     lines << line.trimmed();
@@ -131,13 +135,15 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("fonts.pdf"));
         QVERIFY(labdocument::writePdf(work(1, -100), path, nullptr));
         QVERIFY(run(QStringLiteral("pdfinfo"), {path}).contains(QStringLiteral("(A4)")));
-        const QStringList fonts = run(QStringLiteral("pdffonts"), {path}).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        const QStringList fonts =
+            run(QStringLiteral("pdffonts"), {path}).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         QVERIFY2(fonts.size() > 2, qPrintable(fonts.join(QLatin1Char('\n'))));
         QVERIFY(fonts.at(1).startsWith(QStringLiteral("----")));
         for (const QString &row : fonts.mid(2)) {
             // name, type, [type], encoding, emb, sub, uni, object, generation
             const QStringList columns = row.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-            QVERIFY2(columns.size() >= 7 && columns.at(columns.size() - 5) == QLatin1String("yes"), qPrintable(row));
+            QVERIFY2(columns.size() >= 7 && columns.at(columns.size() - 5) == QLatin1String("yes"),
+                     qPrintable(row));
         }
         const QStringList images = run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path})
                                        .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -149,8 +155,9 @@ private slots:
         QString error;
         const QString path = dir.filePath(QStringLiteral("no such folder/report.pdf"));
         QVERIFY(!labdocument::writePdf(work(1, 171), path, &error));
-        QVERIFY2(error.startsWith(QStringLiteral("Отчет не сохранен в файл \"") + QDir::toNativeSeparators(path)),
-                 qPrintable(error));
+        QVERIFY2(
+            error.startsWith(QStringLiteral("Отчет не сохранен в файл \"") + QDir::toNativeSeparators(path)),
+            qPrintable(error));
         QVERIFY2(QRegularExpression(QStringLiteral("\": [а-яё]")).match(error).hasMatch(), qPrintable(error));
         QVERIFY(!QFile::exists(path));
     }
