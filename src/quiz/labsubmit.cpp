@@ -58,7 +58,8 @@ public:
 
 Submitter &submitterOf(QWidget *window)
 {
-    auto *submitter = window->findChild<Submitter *>(QStringLiteral("LabSubmitter"), Qt::FindDirectChildrenOnly);
+    auto *submitter =
+        window->findChild<Submitter *>(QStringLiteral("LabSubmitter"), Qt::FindDirectChildrenOnly);
     return submitter ? *submitter : *new Submitter(window);
 }
 
@@ -73,9 +74,8 @@ void offerLeft(Submitter &submitter, const QString &dir, QWidget *parent)
     if (QDir::cleanPath(QDir(folder).absolutePath()) == QDir::cleanPath(QDir(dir).absolutePath()))
         return;
     const QStringList left = ReportFile::keptAside(folder);
-    if (left.isEmpty() ||
-        msgbox::show(leftResultsMessage(left), msgbox::Type::Confirmation, msgbox::Buttons::YesNo, parent) !=
-            msgbox::Answer::Yes)
+    if (left.isEmpty() || msgbox::show(leftResultsMessage(left), msgbox::Type::Confirmation,
+                                       msgbox::Buttons::YesNo, parent) != msgbox::Answer::Yes)
         return;
     try {
         submitter.onReport(dir, [left](ReportFile &report) {
@@ -137,7 +137,8 @@ bool submit(QWidget *parent, const coder::LabWork &work)
             break;
         } catch (const IoError &error) {
             if (msgbox::show(labrecord::notWrittenMessage(error.fileName(), error.reason()),
-                             msgbox::Type::Confirmation, msgbox::Buttons::YesNo, parent) != msgbox::Answer::Yes)
+                             msgbox::Type::Confirmation, msgbox::Buttons::YesNo,
+                             parent) != msgbox::Answer::Yes)
                 break;
         }
     }
@@ -147,7 +148,8 @@ bool submit(QWidget *parent, const coder::LabWork &work)
     }
     try {
         msgbox::information(
-            labrecord::keptAsideMessage(ReportFile::keepEntry(datalocations::userDataDir(), record, now)), parent);
+            labrecord::keptAsideMessage(ReportFile::keepEntry(datalocations::userDataDir(), record, now)),
+            parent);
     } catch (const IoError &error) {
         msgbox::error(labrecord::notKeptMessage(error.fileName(), error.reason(), record), parent);
     }

@@ -36,7 +36,8 @@ coder::LabWork work(const QString &codeWord)
 // The record's lines after its date, as the class's report must hold them.
 QStringList recordTail(const QString &codeWord)
 {
-    return {QString(), QStringLiteral("Учебная группа: ТК-31"),
+    return {QString(),
+            QStringLiteral("Учебная группа: ТК-31"),
             QStringLiteral("Фамилия, инициалы /или номер бригады/: Петров П.П."),
             QStringLiteral("Лабораторная работа сдана: вариант 12, уровень -171,5 у.е."),
             QStringLiteral("Кодовая комбинация ручного расчета: ") + codeWord,

@@ -81,8 +81,9 @@ QString notWrittenMessage(const QString &file, const QString &reason)
 
 QString keptAsideMessage(const QString &file)
 {
-    return QStringLiteral("Запись о сданной работе не попала в общий отчет и сохранена в отдельном файле:\n\r%1\n\r"
-                          "Сообщите об этом преподавателю.")
+    return QStringLiteral(
+               "Запись о сданной работе не попала в общий отчет и сохранена в отдельном файле:\n\r%1\n\r"
+               "Сообщите об этом преподавателю.")
         .arg(file);
 }
 

@@ -7,6 +7,7 @@
 #include "base/filelookup.h"
 #include "base/ioerror.h"
 #include "base/safefile.h"
+#include "coder/csvwriter.h"
 
 #include "cp1251text.h"
 #include "labrecord.h"
@@ -443,7 +444,10 @@ private:
         if (line == p.separator || line == p.labSeparator) {
             flushRuns();
             m_anyRecord = true;
-            m_current = -1;
+            // A lab record belongs to no test: the attempt a result line goes to stays the one it was
+            // before it, as for a reader that knows no lab record.
+            if (line == p.separator)
+                m_current = -1;
             m_state.where = line == p.separator ? Where::Opening : Where::Lab;
             m_state.matched = 0;
             m_state.start = m_lineNumber;
@@ -783,6 +787,25 @@ void finish(Summary &summary)
         sorted.append(std::move(joined[index]));
     summary.attempts = std::move(sorted);
     summary.labs = lastHandIns(std::move(summary.labs));
+}
+
+QByteArray labsCsv(const QList<LabRecord> &labs)
+{
+    if (labs.isEmpty())
+        return {};
+    QString text = QStringLiteral("\r\n");
+    csv::Row header;
+    for (const char *title : {"Дата и время сдачи", "Группа", "Фамилия, инициалы", "Вариант", "Уровень, у.е.",
+                              "Кодовая комбинация", "Верно полей", "Всего полей", "Сдано раз"})
+        header << csv::Cell::ofText(QString::fromUtf8(title));
+    text += csv::line(header);
+    for (const LabRecord &l : labs)
+        text += csv::line({csv::Cell::ofText(l.when), csv::Cell::ofText(l.group), csv::Cell::ofText(l.name),
+                           csv::Cell::ofNumber(QString::number(l.variant)), csv::Cell::ofNumber(l.level),
+                           csv::Cell::ofText(l.codeWord), csv::Cell::ofNumber(QString::number(l.right)),
+                           csv::Cell::ofNumber(QString::number(l.fields)),
+                           csv::Cell::ofNumber(QString::number(l.submissions))});
+    return text.toUtf8();
 }
 
 ReportText readReportText(const QString &dir, qint64 limit, LockWaiter *waiter)

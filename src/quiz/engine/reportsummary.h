@@ -105,6 +105,11 @@ void addPath(Summary &summary, const QString &path, LockWaiter *waiter = nullptr
 // times the work was handed in, ordered as the attempts.
 void finish(Summary &summary);
 
+// The lab work as CSV rows (coder/csvwriter.h) that follow the attempts' file: an empty row, a fixed
+// Russian header row and a row per record, in the given order. Empty when there is none, so a report
+// without lab work gives the attempts' file alone.
+QByteArray labsCsv(const QList<LabRecord> &labs);
+
 // The report of a folder as the results window shows it whole: its end, from a line's start, when
 // it is longer than `limit` bytes.
 struct ReportText {
