@@ -838,8 +838,8 @@ void labReport(int runs)
     work.name = QStringLiteral("Студент И.И.");
     work.group = QStringLiteral("ИКМ-21");
     work.variant = 7;
-    work.typed = {QStringLiteral("11000101"), QStringLiteral("168"), QStringLiteral("-3"), QStringLiteral("172"),
-                  QStringLiteral("1")};
+    work.typed = {QStringLiteral("11000101"), QStringLiteral("168"), QStringLiteral("-3"),
+                  QStringLiteral("172"), QStringLiteral("1")};
     work.conclusions = QStringLiteral("Кодер с нелинейной шкалой квантования.");
     work.date = QDateTime(QDate(2027, 1, 3), QTime(10, 0));
     const QString path = QDir(dir.path()).filePath(QStringLiteral("report.pdf"));
@@ -861,10 +861,11 @@ void labReport(int runs)
         else
             times.push_back(ms);
     }
-    std::printf("\nSaving the lab report as PDF (ms)\n| | first | median of %d | slowest |\n|---|---|---|---|\n",
-                runs);
-    std::printf("| report of the work, %.0f KiB | %.0f | %.0f | %.0f |\n", double(QFileInfo(path).size()) / 1024,
-                first, percentile(times, 0.5), percentile(times, 1.0));
+    std::printf(
+        "\nSaving the lab report as PDF (ms)\n| | first | median of %d | slowest |\n|---|---|---|---|\n",
+        runs);
+    std::printf("| report of the work, %.0f KiB | %.0f | %.0f | %.0f |\n",
+                double(QFileInfo(path).size()) / 1024, first, percentile(times, 0.5), percentile(times, 1.0));
 }
 
 int main(int argc, char **argv)
