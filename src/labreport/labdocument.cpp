@@ -336,7 +336,7 @@ void programSection(Document &doc, double level, const QString &levelText)
     doc.heading(QStringLiteral("4. Программное преобразование АИМ отсчета в 8-разрядную кодовую комбинацию"));
     doc.paragraph(QStringLiteral("Такты кодирования отсчета Uотсчета = %1 у.е.").arg(levelText), serif(13),
                   Qt::black, 0, Qt::AlignLeft, 4);
-    const QList<double> widths{40, 86, 110, 150, 86};
+    const QList<double> widths{38, 100, 108, 136, 90};
     doc.tableRow({QStringLiteral("Такт"), QStringLiteral("Пробный разряд"),
                   QStringLiteral("Эталон Uэ.с., у.е."), QStringLiteral("Сравнение"),
                   QStringLiteral("Решение")},
