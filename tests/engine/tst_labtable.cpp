@@ -13,7 +13,8 @@
 namespace
 {
 
-reportsummary::LabRecord lab(const char *when, const char *group, const char *name, const char *level, int right)
+reportsummary::LabRecord lab(const char *when, const char *group, const char *name, const char *level,
+                             int right)
 {
     reportsummary::LabRecord l;
     l.when = QString::fromUtf8(when);
@@ -64,8 +65,8 @@ private slots:
         QStringList row;
         for (int c = 0; c < filter.columnCount(); ++c)
             row << filter.index(1, c).data().toString();
-        QCOMPARE(row, (QStringList{"15.12.2026 9:30:00", "ИКМ-9", "Бобров Б.Б.", "7", "-171,5", "01000101", "2 из 5",
-                                   "1"}));
+        QCOMPARE(row, (QStringList{"15.12.2026 9:30:00", "ИКМ-9", "Бобров Б.Б.", "7", "-171,5", "01000101",
+                                   "2 из 5", "1"}));
         QCOMPARE(filter.headerData(4, Qt::Horizontal).toString(), QStringLiteral("Уровень, у.е."));
     }
 

@@ -17,9 +17,8 @@ namespace labtable
 
 QString columnTitle(int column)
 {
-    static const char *const titles[ColumnCount] = {"Дата и время", "Группа",             "Фамилия",
-                                                    "Вариант",      "Уровень, у.е.",      "Кодовая комбинация",
-                                                    "Верно",        "Сдано раз"};
+    static const char *const titles[ColumnCount] = {"Дата и время",  "Группа",    "Фамилия", "Вариант",
+                                                    "Уровень, у.е.", "Код Р1…Р8", "Верно",   "Сдано раз"};
     return column >= 0 && column < ColumnCount ? QString::fromUtf8(titles[column]) : QString();
 }
 
