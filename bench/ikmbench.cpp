@@ -628,11 +628,11 @@ int probeExplorer(int argc, char **argv)
         if (tab == 0) {
             // The window makes its first chart when it is activated, right after the click.
             windows::mainMenu()->Button9->click();
-            while (!windows::explorerWindow()->Charts[0] && clock.elapsed() < 10000)
+            while (!windows::explorerWindow()->findChild<QWidget *>(QStringLiteral("Chart1")) &&
+                   clock.elapsed() < 10000)
                 QApplication::processEvents(QEventLoop::AllEvents, 1);
         } else {
-            windows::explorerWindow()->TabControl1->setTabIndex(tab);
-            windows::explorerWindow()->TabControl1Change();
+            windows::explorerWindow()->showTab(tab);
         }
         QCoreApplication::sendPostedEvents();
         windows::explorerWindow()->repaint();

@@ -136,8 +136,8 @@ void LabWindow::createButtons()
                             artwork::abortGlyph(), {18, 18});
     connect(nextButton, &QPushButton::clicked, this, [this] { shownWalkthrough().nextStep(); });
     connect(repeatButton, &QPushButton::clicked, this, &LabWindow::startNewRun);
-    connect(menuButton, &QPushButton::clicked, this, &LabWindow::onMenuClicked);
-    connect(exitButton, &QPushButton::clicked, this, &LabWindow::onExitClicked);
+    connect(menuButton, &QPushButton::clicked, this, [this] { returnToMenu(); });
+    connect(exitButton, &QPushButton::clicked, this, &LabWindow::close);
     connect(tableButton, &QPushButton::clicked, this, &LabWindow::openReferenceTable);
 }
 
@@ -320,7 +320,7 @@ void LabWindow::installBlockHints()
 void LabWindow::FormActivate()
 {
     if (m_tableOpen)
-        referenceTableClosed();
+        m_tableOpen = false;
     else
         startNewRun();
 }
@@ -382,21 +382,6 @@ void LabWindow::setTable(ReferenceTableWindow *table)
         activateWindow();
         FormActivate();
     });
-}
-
-void LabWindow::referenceTableClosed()
-{
-    m_tableOpen = false;
-}
-
-void LabWindow::onMenuClicked()
-{
-    returnToMenu();
-}
-
-void LabWindow::onExitClicked()
-{
-    close();
 }
 
 void LabWindow::onSampleFieldClicked()

@@ -24,6 +24,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QDoubleSpinBox>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
@@ -35,6 +36,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QValueAxis>
 
 #include <algorithm>
@@ -99,9 +101,45 @@ QStringList seriesNames(ExplorerChartView *view)
     return names;
 }
 
+// The explorer's controls, found as tools find them: by their objectNames.
+template <class Control> Control *control(const QString &name)
+{
+    auto *found = windows::explorerWindow()->findChild<Control *>(name);
+    if (!found)
+        qFatal("the explorer has no %s", qPrintable(name));
+    return found;
+}
+
+// The chart of a tab, once it is made.
+ExplorerChartView *chart(int tab)
+{
+    return windows::explorerWindow()->findChild<ExplorerChartView *>(QStringLiteral("Chart%1").arg(tab + 1));
+}
+
+QWidget *page(int tab)
+{
+    return control<QWidget>(QStringLiteral("Page%1").arg(tab + 1));
+}
+
+QDoubleSpinBox *signalBox(const char *name)
+{
+    return control<QDoubleSpinBox>(QLatin1String(name));
+}
+
+QTableWidget *sampleTable()
+{
+    return control<QTableWidget>(QStringLiteral("Table1"));
+}
+
+void click(const char *button)
+{
+    control<QPushButton>(QLatin1String(button))->click();
+}
+
+// As the student picks a tab: by its tab bar.
 void pickTab(int tab)
 {
-    windows::explorerWindow()->TabControl1->tabBar()->setCurrentIndex(tab);
+    control<TabControl>(QStringLiteral("TabControl1"))->tabBar()->setCurrentIndex(tab);
 }
 
 QByteArray readFile(const QString &path)
@@ -155,8 +193,8 @@ private slots:
         windows::mainMenu()->Button9->click();
         QVERIFY(windows::explorerWindow()->isVisible());
         QVERIFY(!windows::mainMenu()->isVisible());
-        QTRY_VERIFY(windows::explorerWindow()->Charts[ExplorerWindow::Characteristic]);
-        windows::explorerWindow()->ExitButton->click();
+        QTRY_VERIFY(chart(ExplorerWindow::Characteristic));
+        click("ExitButton");
         QVERIFY(!windows::explorerWindow()->isVisible());
         QVERIFY(windows::mainMenu()->isVisible());
     }
@@ -196,10 +234,10 @@ private slots:
         QFETCH(QString, yTitle);
         windows::mainMenu()->Button9->click();
         pickTab(tab);
-        QTRY_VERIFY(windows::explorerWindow()->Charts[tab]);
+        QTRY_VERIFY(chart(tab));
         for (int k = 0; k < 4; ++k)
-            QCOMPARE(windows::explorerWindow()->Pages[k]->isVisible(), k == tab);
-        ExplorerChartView *view = windows::explorerWindow()->Charts[tab];
+            QCOMPARE(page(k)->isVisible(), k == tab);
+        ExplorerChartView *view = chart(tab);
         QVERIFY(view && view->isVisible());
         QCOMPARE(seriesNames(view), series);
         QCOMPARE(axis(view, Qt::Horizontal)->titleText(), xTitle);
@@ -211,7 +249,7 @@ private slots:
     {
         windows::mainMenu()->Button9->click();
         pickTab(ExplorerWindow::Protection);
-        const QString text = windows::explorerWindow()->RangeLabel->text();
+        const QString text = control<QLabel>(QStringLiteral("RangeLabel"))->text();
         const QStringList lines = text.split(QLatin1Char('\n'));
         QCOMPARE(lines.size(), 4);
         QCOMPARE(lines[0], QStringLiteral("Защищённость не ниже 26 дБ обеспечивает:"));
@@ -247,8 +285,8 @@ private slots:
     void zoomAndReset()
     {
         windows::mainMenu()->Button9->click();
-        QTRY_VERIFY(windows::explorerWindow()->Charts[ExplorerWindow::Characteristic]);
-        ExplorerChartView *view = windows::explorerWindow()->Charts[ExplorerWindow::Characteristic];
+        QTRY_VERIFY(chart(ExplorerWindow::Characteristic));
+        ExplorerChartView *view = chart(ExplorerWindow::Characteristic);
         QValueAxis *x = axis(view, Qt::Horizontal);
         QCOMPARE(x->min(), -2048.0);
         QVERIFY(!view->visibleMarks().contains(QStringLiteral("1")));
@@ -271,7 +309,7 @@ private slots:
                      QStringList({"0", "1"}).contains(marks.last()),
                  qPrintable(marks.join(' ') + QLatin1Char(' ') + range));
 
-        windows::explorerWindow()->ResetButton->click();
+        click("ResetButton");
         QCOMPARE(x->min(), -2048.0);
         QCOMPARE(x->max(), 2048.0);
 
@@ -285,15 +323,15 @@ private slots:
         QTest::mouseRelease(view->viewport(), Qt::LeftButton, Qt::NoModifier, to);
         QVERIFY2(x->min() > 0 && x->max() < 2048,
                  qPrintable(QStringLiteral("%1..%2").arg(x->min()).arg(x->max())));
-        windows::explorerWindow()->ResetButton->click();
+        click("ResetButton");
         QCOMPARE(x->min(), -2048.0);
     }
 
     void crosshairReadsTheAxes()
     {
         windows::mainMenu()->Button9->click();
-        QTRY_VERIFY(windows::explorerWindow()->Charts[ExplorerWindow::Characteristic]);
-        ExplorerChartView *view = windows::explorerWindow()->Charts[ExplorerWindow::Characteristic];
+        QTRY_VERIFY(chart(ExplorerWindow::Characteristic));
+        ExplorerChartView *view = chart(ExplorerWindow::Characteristic);
         const QPointF origin =
             view->chart()->mapToPosition(QPointF(1024, 64), view->chart()->series().first());
         const QPoint at = view->mapFromScene(view->chart()->mapToScene(origin));
@@ -341,12 +379,12 @@ private slots:
         windows::mainMenu()->Button9->click();
         pickTab(tab);
         if (tab == ExplorerWindow::Signal) {
-            windows::explorerWindow()->AmplitudeEdit->setValue(2500);
-            windows::explorerWindow()->FrequencyEdit->setValue(1500.5);
+            signalBox("AmplitudeEdit")->setValue(2500);
+            signalBox("FrequencyEdit")->setValue(1500.5);
         }
         windows::explorerWindow()->saveTab(tab, dir.filePath(QStringLiteral("chart.png")));
         const QImage png(dir.filePath(QStringLiteral("chart.png")));
-        QCOMPARE(png.size(), windows::explorerWindow()->Charts[tab]->size());
+        QCOMPARE(png.size(), chart(tab)->size());
         // The build's vector drawing: SVG with Qt Svg, PDF without it (the Windows cross-build).
         const QString vector = dir.filePath(QStringLiteral("chart.") + vectorchart::suffix());
         windows::explorerWindow()->saveTab(tab, vector);
@@ -406,7 +444,7 @@ private slots:
     {
         windows::mainMenu()->Button9->click();
         pickTab(ExplorerWindow::Signal);
-        QTableWidget *table = windows::explorerWindow()->Table1;
+        QTableWidget *table = sampleTable();
         QCOMPARE(table->rowCount(), 16); // 2 ms at 8 kHz
         QCOMPARE(table->item(1, 2)->text(), QStringLiteral("707,11"));
         QCOMPARE(table->item(1, 8)->text(), QStringLiteral("12,89"));
@@ -421,14 +459,14 @@ private slots:
         for (int c = 0; c < table->columnCount(); ++c)
             width += table->columnWidth(c);
         QCOMPARE(width, table->viewport()->width());
-        windows::explorerWindow()->DurationEdit->setValue(1);
+        signalBox("DurationEdit")->setValue(1);
         QCOMPARE(table->rowCount(), 8);
 
         // Locked: the program says why and stays.
         {
             ModalScript script;
             script.press(QStringLiteral("OK"));
-            windows::explorerWindow()->Table1DblClick(2);
+            emit table->cellDoubleClicked(2, 0);
             QTRY_VERIFY(script.done());
             QCOMPARE(script.unexpected(), 0);
             QVERIFY(script.seen().first().text.contains(QStringLiteral("пройдите тестирование")));
@@ -455,10 +493,10 @@ private slots:
         windows::labAccess()->setUnlocked(true);
         windows::mainMenu()->Button9->click();
         pickTab(ExplorerWindow::Signal);
-        QCOMPARE(windows::explorerWindow()->Table1->item(4, 3)->text(), QStringLiteral("10000000"));
+        QCOMPARE(sampleTable()->item(4, 3)->text(), QStringLiteral("10000000"));
         ModalScript script;
         script.accept();
-        windows::explorerWindow()->Table1DblClick(4);
+        emit sampleTable()->cellDoubleClicked(4, 0);
         QTRY_VERIFY(script.done());
         QCOMPARE(script.unexpected(), 0);
         QCOMPARE(script.seen().first().defaultText, QStringLiteral("0"));
@@ -489,9 +527,9 @@ private slots:
         QFETCH(QStringList, labels);
         windows::mainMenu()->Button9->click();
         pickTab(ExplorerWindow::Signal);
-        windows::explorerWindow()->AmplitudeEdit->setValue(amplitude);
-        windows::explorerWindow()->FrequencyEdit->setValue(frequency);
-        ExplorerChartView *view = windows::explorerWindow()->Charts[ExplorerWindow::Signal];
+        signalBox("AmplitudeEdit")->setValue(amplitude);
+        signalBox("FrequencyEdit")->setValue(frequency);
+        ExplorerChartView *view = chart(ExplorerWindow::Signal);
         QCOMPARE(axisLabels(view, Qt::Vertical).join(QLatin1Char(' ')), labels.join(QLatin1Char(' ')));
     }
 
@@ -516,8 +554,8 @@ private slots:
         QFETCH(double, to);
         QFETCH(QStringList, labels);
         windows::mainMenu()->Button9->click();
-        QTRY_VERIFY(windows::explorerWindow()->Charts[ExplorerWindow::Characteristic]);
-        ExplorerChartView *view = windows::explorerWindow()->Charts[ExplorerWindow::Characteristic];
+        QTRY_VERIFY(chart(ExplorerWindow::Characteristic));
+        ExplorerChartView *view = chart(ExplorerWindow::Characteristic);
         axis(view, Qt::Horizontal)->setRange(from, to);
         QTRY_COMPARE(axisLabels(view, Qt::Horizontal).join(QLatin1Char(' ')), labels.join(QLatin1Char(' ')));
     }
@@ -528,8 +566,8 @@ private slots:
         windows::mainMenu()->Button9->click();
         for (int tab : {ExplorerWindow::Characteristic, ExplorerWindow::Error}) {
             pickTab(tab);
-            QTRY_VERIFY(windows::explorerWindow()->Charts[tab]);
-            const QStringList marks = windows::explorerWindow()->Charts[tab]->visibleMarks();
+            QTRY_VERIFY(chart(tab));
+            const QStringList marks = chart(tab)->visibleMarks();
             QVERIFY2(marks.contains(QStringLiteral("7")), qPrintable(marks.join(' ')));
             for (const QString &mark : marks) {
                 const QString mirror =
@@ -537,6 +575,141 @@ private slots:
                 QVERIFY2(marks.contains(mirror), qPrintable(marks.join(' ')));
             }
         }
+    }
+    // The sine is one value, the window's signal: set whole, it shows in all three boxes, to their
+    // decimals and within their ranges, and the samples, the table and the chart are made of it.
+    void aSignalSetShowsInTheBoxes_data()
+    {
+        QTest::addColumn<QList<double>>("set");  // amplitude, frequency, milliseconds
+        QTest::addColumn<QList<double>>("kept"); // as the boxes keep them
+        QTest::addColumn<QStringList>("shown");  // the boxes' texts
+        QTest::addColumn<int>("samples");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("as given") << QList<double>{1234.5, 2000, 3.5} << QList<double>{1234.5, 2000, 3.5}
+                                  << QStringList{"1234,50", "2000,0", "3,50"} << 28
+                                  << "Дискретизация и квантование синусоиды, 2000 Гц, 1234,5 у.е.";
+        QTest::newRow("to the boxes' decimals")
+            << QList<double>{1234.567, 1020.04, 0.333} << QList<double>{1234.57, 1020, 0.33}
+            << QStringList{"1234,57", "1020,0", "0,33"} << 3
+            << "Дискретизация и квантование синусоиды, 1020 Гц, 1234,57 у.е.";
+        QTest::newRow("within the boxes' ranges")
+            << QList<double>{20000, 0, 100} << QList<double>{9999, 1, 20}
+            << QStringList{"9999,00", "1,0", "20,00"} << 160
+            << "Дискретизация и квантование синусоиды, 1 Гц, 9999 у.е.";
+    }
+    void aSignalSetShowsInTheBoxes()
+    {
+        QFETCH(QList<double>, set);
+        QFETCH(QList<double>, kept);
+        QFETCH(QStringList, shown);
+        QFETCH(int, samples);
+        QFETCH(QString, title);
+        windows::mainMenu()->Button9->click();
+        pickTab(ExplorerWindow::Signal);
+        quantisation::SignalParameters signal;
+        signal.amplitude = set[0];
+        signal.frequency = set[1];
+        signal.milliseconds = set[2];
+        windows::explorerWindow()->setSignal(signal);
+        const quantisation::SignalParameters &now = windows::explorerWindow()->signal();
+        QCOMPARE((QList<double>{now.amplitude, now.frequency, now.milliseconds}), kept);
+        QCOMPARE((QStringList{signalBox("AmplitudeEdit")->text(), signalBox("FrequencyEdit")->text(),
+                              signalBox("DurationEdit")->text()}),
+                 shown);
+        QCOMPARE(static_cast<int>(windows::explorerWindow()->samples().size()), samples);
+        QCOMPARE(sampleTable()->rowCount(), samples);
+        QCOMPARE(chart(ExplorerWindow::Signal)->chart()->title(), title);
+    }
+
+    // A box the student changes changes its field of the signal alone, and what is drawn of it.
+    void aBoxChangesItsFieldAlone()
+    {
+        windows::mainMenu()->Button9->click();
+        pickTab(ExplorerWindow::Signal);
+        QCOMPARE(signalBox("AmplitudeEdit")->text(), QStringLiteral("1000,00"));
+        QCOMPARE(signalBox("FrequencyEdit")->text(), QStringLiteral("1000,0"));
+        QCOMPARE(signalBox("DurationEdit")->text(), QStringLiteral("2,00"));
+        QDoubleSpinBox *duration = signalBox("DurationEdit");
+        duration->selectAll();
+        QTest::keyClicks(duration, QStringLiteral("1,5"));
+        QTest::keyClick(duration, Qt::Key_Return);
+        const quantisation::SignalParameters &now = windows::explorerWindow()->signal();
+        QCOMPARE(now.milliseconds, 1.5);
+        QCOMPARE(now.amplitude, 1000.0);
+        QCOMPARE(now.frequency, 1000.0);
+        QCOMPARE(sampleTable()->rowCount(), 12);
+        signalBox("FrequencyEdit")->setValue(2000);
+        QCOMPARE(now.frequency, 2000.0);
+        QCOMPARE(now.milliseconds, 1.5);
+        QCOMPARE(chart(ExplorerWindow::Signal)->chart()->title(),
+                 QStringLiteral("Дискретизация и квантование синусоиды, 2000 Гц, 1000 у.е."));
+        // A quarter period on, the sine of 2000 Hz is at its peak.
+        QCOMPARE(sampleTable()->item(1, 2)->text(), QStringLiteral("1000,00"));
+    }
+
+    // Each filter of the save dialog writes its kind of file; a name with a suffix of its own keeps
+    // it whatever the filter. The vector drawing is the build's: SVG with Qt Svg, else PDF.
+    void eachFilterWritesItsKind_data()
+    {
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QByteArray>("magic");
+        const QByteArray csv = QByteArray("\xEF\xBB\xBF") + QStringLiteral("Uвх, у.е.;").toUtf8();
+        QTest::newRow("PNG") << "Рисунок PNG (*.png)"
+                             << "chart"
+                             << "chart.png" << QByteArray("\x89PNG\r\n\x1a\n");
+        QTest::newRow("SVG") << "Рисунок SVG (*.svg)"
+                             << "chart"
+                             << "chart.svg" << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"");
+        QTest::newRow("PDF") << "Рисунок PDF (*.pdf)"
+                             << "chart"
+                             << "chart.pdf" << QByteArray("%PDF-");
+        QTest::newRow("CSV") << "Данные графика CSV (*.csv)"
+                             << "chart"
+                             << "chart.csv" << csv;
+        QTest::newRow("a suffix of its own") << "Рисунок PNG (*.png)"
+                                             << "chart.CSV"
+                                             << "chart.CSV" << csv;
+    }
+    void eachFilterWritesItsKind()
+    {
+        QFETCH(QString, filter);
+        QFETCH(QString, typed);
+        QFETCH(QString, written);
+        QFETCH(QByteArray, magic);
+        QTemporaryDir dir;
+        windows::mainMenu()->Button9->click();
+        QTRY_VERIFY(chart(ExplorerWindow::Characteristic));
+        QStringList offered;
+        QString first;
+        QTimer answer;
+        answer.setInterval(2);
+        connect(&answer, &QTimer::timeout, this, [&] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!dialog || !offered.isEmpty())
+                return;
+            offered = dialog->nameFilters();
+            first = dialog->selectedNameFilter();
+            if (!offered.contains(filter)) {
+                dialog->reject();
+                return;
+            }
+            dialog->selectNameFilter(filter);
+            dialog->selectFile(dir.filePath(typed));
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        answer.start();
+        click("SaveButton");
+        QCOMPARE(offered.size(), 3);
+        QCOMPARE(offered.first(), QStringLiteral("Рисунок PNG (*.png)"));
+        QCOMPARE(offered.last(), QStringLiteral("Данные графика CSV (*.csv)"));
+        QCOMPARE(first, offered.first());
+        if (!offered.contains(filter))
+            QSKIP("this build writes the other vector drawing");
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{written});
+        const QByteArray bytes = readFile(dir.filePath(written));
+        QVERIFY2(bytes.startsWith(magic), bytes.left(40).constData());
     }
 };
 

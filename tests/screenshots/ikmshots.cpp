@@ -482,11 +482,12 @@ int main(int argc, char **argv)
         createWindows();
         windows::mainMenu()->Button9Click();
         ExplorerWindow *explorer = windows::explorerWindow();
-        explorer->AmplitudeEdit->setValue(1500);
-        explorer->FrequencyEdit->setValue(1020);
-        for (int tab = 0; tab < 4; ++tab) {
-            explorer->TabControl1->setTabIndex(tab);
-            explorer->TabControl1Change();
+        quantisation::SignalParameters signal = explorer->signal();
+        signal.amplitude = 1500;
+        signal.frequency = 1020;
+        explorer->setSignal(signal);
+        for (int tab = 0; tab < ExplorerWindow::kTabCount; ++tab) {
+            explorer->showTab(tab);
             settle();
             save(explorer, QString::fromLatin1(kExplorerTabs[tab]));
         }
