@@ -23,7 +23,6 @@
 // The probe-* subcommands are the child processes of memory (probe-all, probe-every) and of
 // explorer (probe-explorer).
 #include "app/mainmenu.h"
-#include "app/windows.h"
 #include "cputime.h"
 #include "explorer/explorerwindow.h"
 #include "firstpaint.h"
@@ -43,6 +42,7 @@
 #include "quiz/testwindow.h"
 #include "scheme/schemesteps.h"
 #include "scheme/schemetab.h"
+#include "testwindows.h"
 #include "toolkit/artwork.h"
 #include "toolkit/tabcontrol.h"
 
@@ -627,7 +627,7 @@ int probeExplorer(int argc, char **argv)
         clock.start();
         if (tab == 0) {
             // The window makes its first chart when it is activated, right after the click.
-            windows::mainMenu()->Button9->click();
+            windows::menuButton("Button9")->click();
             while (!windows::explorerWindow()->findChild<QWidget *>(QStringLiteral("Chart1")) &&
                    clock.elapsed() < 10000)
                 QApplication::processEvents(QEventLoop::AllEvents, 1);
@@ -723,8 +723,10 @@ int startupDetail(int argc, char **argv)
     timed("title page, kept", [&] { artwork::storedTitlePicture(cache); });
     // Each window on its own, outside the registry: none of them reaches another while it is made,
     // and the process ends without destroying them.
+    // The menu is handed an empty registry: it asks it for a window only when a button is pressed.
+    const AppWindows registry;
     MainMenu *menu = nullptr;
-    timed("MainMenu", [&] { menu = new MainMenu; });
+    timed("MainMenu", [&] { menu = new MainMenu(registry); });
     timed("show menu", [&] {
         menu->showForm();
         QApplication::processEvents();

@@ -247,7 +247,7 @@ void ExplorerWindow::createZoomHint()
     m_zoomHint->setFont(fonts::sans(11));
 }
 
-void ExplorerWindow::FormActivate()
+void ExplorerWindow::onActivated()
 {
     ensureChart(m_chartTabs->tabIndex());
 }

@@ -67,7 +67,7 @@ public:
     // The data behind the chart of `tab` as a CSV file, as ikmcoder prints it with --csv.
     QByteArray tabCsv(int tab);
 
-    void FormActivate() override;
+    void onActivated() override;
 
 signals:
     // The student asked to code this level in the lab window.

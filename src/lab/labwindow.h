@@ -91,8 +91,9 @@ public:
     // The table of reference signals, which this window opens and marks.
     void setTable(ReferenceTableWindow *table);
 
+    // The hint of the widget under the pointer: on the scheme, the balloon about its block or wire.
+    void showBlockHint(const QString &hint);
     // Handlers.
-    void installBlockHints();
     void startNewRun();
     void onTabChanged();
     void openReferenceTable();
@@ -106,7 +107,7 @@ public:
     // The result's error analysis, shared by both narrations.
     void showErrorAnalysis();
 
-    void FormActivate() override;
+    void onActivated() override;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -8,7 +8,6 @@
 
 #include "app/labaccess.h"
 #include "app/mainmenu.h"
-#include "app/windows.h"
 #include "coder/codingrun.h"
 #include "explorer/chartview.h"
 #include "explorer/explorercharts.h"
@@ -16,6 +15,7 @@
 #include "explorer/vectorchart.h"
 #include "lab/labwindow.h"
 #include "testregistry.h"
+#include "testwindows.h"
 #include "toolkit/guarded.h"
 #include "toolkit/tabcontrol.h"
 
@@ -150,7 +150,7 @@ QByteArray readFile(const QString &path)
 
 } // namespace
 
-class TestExplorerWindow : public QObject
+class ExplorerWindowTest : public QObject
 {
     Q_OBJECT
 private slots:
@@ -160,10 +160,10 @@ private slots:
     // The eight designed buttons keep their places, captions and order; the ninth stands below.
     void menuButtonBelowTheEight()
     {
-        const QList<QPushButton *> buttons{windows::mainMenu()->Button1, windows::mainMenu()->Button8,
-                                           windows::mainMenu()->Button2, windows::mainMenu()->Button3,
-                                           windows::mainMenu()->Button4, windows::mainMenu()->Button5,
-                                           windows::mainMenu()->Button6, windows::mainMenu()->Button7};
+        const QList<QPushButton *> buttons{windows::menuButton("Button1"), windows::menuButton("Button8"),
+                                           windows::menuButton("Button2"), windows::menuButton("Button3"),
+                                           windows::menuButton("Button4"), windows::menuButton("Button5"),
+                                           windows::menuButton("Button6"), windows::menuButton("Button7")};
         const QStringList captions{"&Как пользоваться программой",
                                    "&Цель работы",
                                    "&Общие сведения об ИКМ-30",
@@ -177,10 +177,10 @@ private slots:
             QCOMPARE(buttons[i]->text(), captions[i]);
         }
         QCOMPARE(windows::mainMenu()->size(), QSize(576, 416));
-        QCOMPARE(windows::mainMenu()->Button9->objectName(), QStringLiteral("Button9"));
-        QCOMPARE(windows::mainMenu()->Button9->text(), QStringLiteral("&Исследование квантования"));
-        QCOMPARE(windows::mainMenu()->Button9->geometry(), QRect(8, 328, 217, 33));
-        QCOMPARE(windows::mainMenu()->Button7->nextInFocusChain(), windows::mainMenu()->Button9);
+        QCOMPARE(windows::menuButton("Button9")->objectName(), QStringLiteral("Button9"));
+        QCOMPARE(windows::menuButton("Button9")->text(), QStringLiteral("&Исследование квантования"));
+        QCOMPARE(windows::menuButton("Button9")->geometry(), QRect(8, 328, 217, 33));
+        QCOMPARE(windows::menuButton("Button7")->nextInFocusChain(), windows::menuButton("Button9"));
         // Its Alt letter is nobody else's.
         for (QPushButton *b : buttons)
             QVERIFY(b->text().at(b->text().indexOf(QLatin1Char('&')) + 1).toLower() != QChar(0x0438));
@@ -190,7 +190,7 @@ private slots:
     {
         QCOMPARE(windows::explorerWindow()->objectName(), QStringLiteral("FormExplorer"));
         QCOMPARE(windows::explorerWindow()->windowTitle(), QStringLiteral("Исследование квантования"));
-        windows::mainMenu()->Button9->click();
+        windows::menuButton("Button9")->click();
         QVERIFY(windows::explorerWindow()->isVisible());
         QVERIFY(!windows::mainMenu()->isVisible());
         QTRY_VERIFY(chart(ExplorerWindow::Characteristic));
@@ -232,7 +232,7 @@ private slots:
         QFETCH(QStringList, series);
         QFETCH(QString, xTitle);
         QFETCH(QString, yTitle);
-        windows::mainMenu()->Button9->click();
+        windows::menuButton("Button9")->click();
         pickTab(tab);
         QTRY_VERIFY(chart(tab));
         for (int k = 0; k < 4; ++k)
@@ -247,7 +247,7 @@ private slots:
 
     void protectionRangesUnderTheChart()
     {
-        windows::mainMenu()->Button9->click();
+        windows::menuButton("Button9")->click();
         pickTab(ExplorerWindow::Protection);
         const QString text = control<QLabel>(QStringLiteral("RangeLabel"))->text();
         const QStringList lines = text.split(QLatin1Char('\n'));
@@ -284,7 +284,7 @@ private slots:
     // where their segments become wide enough.
     void zoomAndReset()
     {
-        windows::mainMenu()->Button9->click();
+        windows::menuButton("Button9")->click();
         QTRY_VERIFY(chart(ExplorerWindow::Characteristic));
         ExplorerChartView *view = chart(ExplorerWindow::Characteristic);
         QValueAxis *x = axis(view, Qt::Horizontal);
@@ -329,7 +329,7 @@ private slots:
 
     void crosshairReadsTheAxes()
     {
-        windows::mainMenu()->Button9->click();
+        windows::menuButton("Button9")->click();
         QTRY_VERIFY(chart(ExplorerWindow::Characteristic));
         ExplorerChartView *view = chart(ExplorerWindow::Characteristic);
         const QPointF origin =
@@ -376,7 +376,7 @@ private slots:
         QFETCH(int, rows);
         QFETCH(QStringList, first);
         QTemporaryDir dir;
-        windows::mainMenu()->Button9->click();
+        windows::menuButton("Button9")->click();
         pickTab(tab);
         if (tab == ExplorerWindow::Signal) {
             signalBox("AmplitudeEdit")->setValue(2500);
@@ -429,7 +429,7 @@ private slots:
         if (target.startsWith(QLatin1String("/sys/")) && !QFileInfo(QStringLiteral("/sys")).isDir())
             QSKIP("no /sys on this system");
         const QString fileName = QString(target).replace(QLatin1Char('@'), dir.path());
-        windows::mainMenu()->Button9->click();
+        windows::menuButton("Button9")->click();
         ModalScript script;
         script.press(QStringLiteral("OK"));
         QVERIFY(!guarded([&] { windows::explorerWindow()->saveTab(ExplorerWindow::Error, fileName); }));
@@ -442,7 +442,7 @@ private slots:
 
     void signalTableAndTheLab()
     {
-        windows::mainMenu()->Button9->click();
+        windows::menuButton("Button9")->click();
         pickTab(ExplorerWindow::Signal);
         QTableWidget *table = sampleTable();
         QCOMPARE(table->rowCount(), 16); // 2 ms at 8 kHz
@@ -491,7 +491,7 @@ private slots:
     void aZeroSampleIsCodedInTheLabAsInTheTable()
     {
         windows::labAccess()->setUnlocked(true);
-        windows::mainMenu()->Button9->click();
+        windows::menuButton("Button9")->click();
         pickTab(ExplorerWindow::Signal);
         QCOMPARE(sampleTable()->item(4, 3)->text(), QStringLiteral("10000000"));
         ModalScript script;
@@ -525,7 +525,7 @@ private slots:
         QFETCH(double, amplitude);
         QFETCH(double, frequency);
         QFETCH(QStringList, labels);
-        windows::mainMenu()->Button9->click();
+        windows::menuButton("Button9")->click();
         pickTab(ExplorerWindow::Signal);
         signalBox("AmplitudeEdit")->setValue(amplitude);
         signalBox("FrequencyEdit")->setValue(frequency);
@@ -553,7 +553,7 @@ private slots:
         QFETCH(double, from);
         QFETCH(double, to);
         QFETCH(QStringList, labels);
-        windows::mainMenu()->Button9->click();
+        windows::menuButton("Button9")->click();
         QTRY_VERIFY(chart(ExplorerWindow::Characteristic));
         ExplorerChartView *view = chart(ExplorerWindow::Characteristic);
         axis(view, Qt::Horizontal)->setRange(from, to);
@@ -563,7 +563,7 @@ private slots:
     // The segment numbers stand on both sides of zero or on neither.
     void segmentNumbersInPairs()
     {
-        windows::mainMenu()->Button9->click();
+        windows::menuButton("Button9")->click();
         for (int tab : {ExplorerWindow::Characteristic, ExplorerWindow::Error}) {
             pickTab(tab);
             QTRY_VERIFY(chart(tab));
@@ -604,7 +604,7 @@ private slots:
         QFETCH(QStringList, shown);
         QFETCH(int, samples);
         QFETCH(QString, title);
-        windows::mainMenu()->Button9->click();
+        windows::menuButton("Button9")->click();
         pickTab(ExplorerWindow::Signal);
         quantisation::SignalParameters signal;
         signal.amplitude = set[0];
@@ -624,7 +624,7 @@ private slots:
     // A box the student changes changes its field of the signal alone, and what is drawn of it.
     void aBoxChangesItsFieldAlone()
     {
-        windows::mainMenu()->Button9->click();
+        windows::menuButton("Button9")->click();
         pickTab(ExplorerWindow::Signal);
         QCOMPARE(signalBox("AmplitudeEdit")->text(), QStringLiteral("1000,00"));
         QCOMPARE(signalBox("FrequencyEdit")->text(), QStringLiteral("1000,0"));
@@ -679,7 +679,7 @@ private slots:
         QFETCH(QString, written);
         QFETCH(QByteArray, magic);
         QTemporaryDir dir;
-        windows::mainMenu()->Button9->click();
+        windows::menuButton("Button9")->click();
         QTRY_VERIFY(chart(ExplorerWindow::Characteristic));
         QStringList offered;
         QString first;
@@ -713,5 +713,5 @@ private slots:
     }
 };
 
-IKM_TEST(TestExplorerWindow)
+IKM_TEST(ExplorerWindowTest)
 #include "tst_explorerwindow.moc"

@@ -70,7 +70,7 @@ QList<QStringList> csvRows(const QByteArray &bytes)
 
 } // namespace
 
-class TestIkmcoder : public QObject
+class IkmcoderTest : public QObject
 {
     Q_OBJECT
 private slots:
@@ -352,5 +352,5 @@ private slots:
     }
 };
 
-IKM_TEST(TestIkmcoder)
+IKM_TEST(IkmcoderTest)
 #include "tst_ikmcoder.moc"

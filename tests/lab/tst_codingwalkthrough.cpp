@@ -2,12 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "alaworacle.h"
-#include "app/windows.h"
 #include "lab/codingwalkthrough.h"
 #include "lab/labwindow.h"
 #include "lab/referencetablewindow.h"
 #include "modalscript.h"
 #include "testregistry.h"
+#include "testwindows.h"
 #include "toolkit/canvas.h"
 #include "toolkit/fonts.h"
 #include "toolkit/picturebox.h"
@@ -50,7 +50,7 @@ int redPixels(const Canvas &canvas, int x, int y, int w, int h)
 } // namespace
 
 // Whole coding runs through the lab-work window, one click of "&Дальше" at a time.
-class TestCodingWalkthrough : public QObject
+class CodingWalkthroughTest : public QObject
 {
     Q_OBJECT
 
@@ -567,6 +567,6 @@ private slots:
     }
 };
 
-IKM_TEST(TestCodingWalkthrough)
+IKM_TEST(CodingWalkthroughTest)
 
 #include "tst_codingwalkthrough.moc"

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The ikm30 contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/windows.h"
 #include "lab/labwindow.h"
 #include "lab/referencetablewindow.h"
 #include "testregistry.h"
+#include "testwindows.h"
 
 #include <QFrame>
 #include <QGuiApplication>
@@ -16,7 +16,7 @@
 
 // The table of reference signals: its boxes, the marker lines that frame a segment's row, and
 // its showing beside the lab work.
-class TestReferenceTableWindow : public QObject
+class ReferenceTableWindowTest : public QObject
 {
     Q_OBJECT
 
@@ -156,5 +156,5 @@ private slots:
     }
 };
 
-IKM_TEST(TestReferenceTableWindow)
+IKM_TEST(ReferenceTableWindowTest)
 #include "tst_referencetablewindow.moc"
