@@ -39,7 +39,7 @@ QStringList column(const LabFilter &filter, int column)
 
 } // namespace
 
-class TestLabTable : public QObject
+class LabTableTest : public QObject
 {
     Q_OBJECT
 
@@ -108,6 +108,6 @@ private slots:
     }
 };
 
-IKM_TEST(TestLabTable)
+IKM_TEST(LabTableTest)
 
 #include "tst_labtable.moc"

@@ -55,7 +55,7 @@ coder::LabWork work(int variant, double level)
 
 // The report of the work as PDF, read back as a reader of the file would: its text with
 // pdftotext, its fonts with pdffonts, its pictures with pdfimages.
-class TestLabDocument : public QObject
+class LabDocumentTest : public QObject
 {
     Q_OBJECT
 
@@ -163,6 +163,6 @@ private slots:
     }
 };
 
-IKM_TEST(TestLabDocument)
+IKM_TEST(LabDocumentTest)
 
 #include "tst_labdocument.moc"

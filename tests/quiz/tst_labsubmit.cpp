@@ -77,7 +77,7 @@ QStringList keptFiles()
 } // namespace
 
 // The hand-in of a lab work into the class's report in the working directory, beside a window.
-class TestLabSubmit : public QObject
+class LabSubmitTest : public QObject
 {
     Q_OBJECT
 
@@ -169,6 +169,6 @@ private slots:
     }
 };
 
-IKM_TEST(TestLabSubmit)
+IKM_TEST(LabSubmitTest)
 
 #include "tst_labsubmit.moc"
