@@ -20,6 +20,8 @@
 //                       to exit
 //   ikmbench sound      the explorer's sound: the 3 s test phrase brought to a level and coded through
 //                       all four coders, and from a click on a play button to the sound starting
+//   ikmbench labreport  "Сохранить отчёт": the report of a lab work written as PDF, from the call to
+//                       the file on the disk, median of repeated runs over levels of every kind
 // The probe-* subcommands are the child processes of memory (probe-all, probe-every) and of
 // explorer (probe-explorer).
 #include "app/mainmenu.h"
@@ -31,6 +33,7 @@
 #include "lab/codingwalkthrough.h"
 #include "lab/labwindow.h"
 #include "lab/referencetablewindow.h"
+#include "labreport/labdocument.h"
 #include "pages/goalwindow.h"
 #include "pages/howtowindow.h"
 #include "pages/theorywindow.h"
@@ -926,6 +929,46 @@ void reports()
     }
 }
 
+// The report of a lab work saved as PDF: the walkthroughs run to their ends, the pages laid out,
+// the file written. Levels of both signs, a low and a high segment and the overload; the first
+// saving, which loads the fonts, is told apart from the median of the runs after it.
+void labReport(int runs)
+{
+    QTemporaryDir dir;
+    coder::LabWork work;
+    work.name = QStringLiteral("Студент И.И.");
+    work.group = QStringLiteral("ИКМ-21");
+    work.variant = 7;
+    work.typed = {QStringLiteral("11000101"), QStringLiteral("168"), QStringLiteral("-3"),
+                  QStringLiteral("172"), QStringLiteral("1")};
+    work.conclusions = QStringLiteral("Кодер с нелинейной шкалой квантования.");
+    work.date = QDateTime(QDate(2027, 1, 3), QTime(10, 0));
+    const QString path = QDir(dir.path()).filePath(QStringLiteral("report.pdf"));
+    std::vector<double> times;
+    double first = 0;
+    const std::array<double, 5> levels{171, -100, 3.5, -1500, 2100};
+    for (int run = 0; run <= runs; ++run) {
+        work.level = levels.at(std::size_t(run) % levels.size());
+        QElapsedTimer timer;
+        timer.start();
+        QString error;
+        if (!labdocument::writePdf(work, path, &error)) {
+            std::printf("saving the lab report failed: %s\n", error.toUtf8().constData());
+            return;
+        }
+        const double ms = double(timer.nsecsElapsed()) / 1e6;
+        if (run == 0)
+            first = ms;
+        else
+            times.push_back(ms);
+    }
+    std::printf(
+        "\nSaving the lab report as PDF (ms)\n| | first | median of %d | slowest |\n|---|---|---|---|\n",
+        runs);
+    std::printf("| report of the work, %.0f KiB | %.0f | %.0f | %.0f |\n",
+                double(QFileInfo(path).size()) / 1024, first, percentile(times, 0.5), percentile(times, 1.0));
+}
+
 int main(int argc, char **argv)
 {
     const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
@@ -941,7 +984,7 @@ int main(int argc, char **argv)
         // Every measurement in a fresh process of its own, so none warms or loads the next.
         const QString self = QString::fromLocal8Bit(argv[0]);
         for (const char *part :
-             {"startup", "memory", "clicks", "restart", "animation", "explorer", "reports", "sound"}) {
+             {"startup", "memory", "clicks", "restart", "animation", "explorer", "reports", "sound", "labreport"}) {
             QProcess process;
             process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
             process.start(self, {QString::fromLatin1(part)});
@@ -966,6 +1009,9 @@ int main(int argc, char **argv)
     } else if (mode == QLatin1String("reports")) {
         QApplication app(argc, argv);
         reports();
+    } else if (mode == QLatin1String("labreport")) {
+        QApplication app(argc, argv);
+        labReport(25);
     } else if (mode == QLatin1String("restart")) {
         QApplication app(argc, argv);
         restart();

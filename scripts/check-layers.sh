@@ -21,7 +21,7 @@ declare -A below=(
   [quiz]="base toolkit coder quiz/engine"
   [pages]="base toolkit coder narration"
   [explorer]="base toolkit coder narration sound"
-  [labreport]="base toolkit coder narration quiz/engine scheme lab quiz"
+  [labreport]="base toolkit coder narration quiz/engine scheme lab quiz pages"
   [app]="base toolkit coder narration quiz/engine sound scheme lab quiz pages explorer labreport"
 )
 
