@@ -176,12 +176,12 @@ void LabWindow::createPictures()
     m_plot = new PictureBox(m_plotPanel);
     m_plot->setObjectName(QStringLiteral("Image1"));
     m_plot->setGeometry(0, 0, 313, 385);
-    m_plot->canvas().resize(313, 385);
+    m_plot->canvas().resize(CodingView::kPlotSize.width(), CodingView::kPlotSize.height());
     createPlotLabels();
     m_levelPlot = new PictureBox(m_levelPanel);
     m_levelPlot->setObjectName(QStringLiteral("Image4"));
     m_levelPlot->setGeometry(0, 0, 311, 385);
-    m_levelPlot->canvas().resize(311, 385);
+    m_levelPlot->canvas().resize(CodingView::kLevelPlotSize.width(), CodingView::kLevelPlotSize.height());
 }
 
 void LabWindow::createBalloon()
