@@ -983,8 +983,8 @@ int main(int argc, char **argv)
     if (mode.isEmpty()) {
         // Every measurement in a fresh process of its own, so none warms or loads the next.
         const QString self = QString::fromLocal8Bit(argv[0]);
-        for (const char *part :
-             {"startup", "memory", "clicks", "restart", "animation", "explorer", "reports", "sound", "labreport"}) {
+        for (const char *part : {"startup", "memory", "clicks", "restart", "animation", "explorer", "reports",
+                                 "sound", "labreport"}) {
             QProcess process;
             process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
             process.start(self, {QString::fromLatin1(part)});
