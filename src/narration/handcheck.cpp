@@ -228,7 +228,8 @@ QStringList codeWordMessages(const Coding &coding, const TypedWord &word, const 
 
 // How the field's value comes about for the coded sample, with the numbers put in:
 // "Uэ.с. = 128 + 8*7 = 184 у.е.".
-QString formula(Field field, const coder::CodedSample &coded, const erroranalysis::Errors &errors, double level)
+QString formula(Field field, const coder::CodedSample &coded, const erroranalysis::Errors &errors,
+                double level)
 {
     const QString units = QStringLiteral(" у.е.");
     const double reference = coded.reference;
@@ -238,8 +239,9 @@ QString formula(Field field, const coder::CodedSample &coded, const erroranalysi
                                 .arg(coder::mainReference(coded.segment))
                                 .arg(coded.quantStep)
                                 .arg(narration::levelInSegment(coded.bits));
-        return QStringLiteral("Uэ.с. = ") + (coded.bits[0] ? sum : QStringLiteral("-(") + sum + QLatin1Char(')')) +
-               QStringLiteral(" = ") + number(reference) + units;
+        return QStringLiteral("Uэ.с. = ") +
+               (coded.bits[0] ? sum : QStringLiteral("-(") + sum + QLatin1Char(')')) + QStringLiteral(" = ") +
+               number(reference) + units;
     }
     case Field::Error:
         return QStringLiteral("ошибка кодера = Uэ.с. - Uотсчета = ") + number(reference) +
@@ -297,8 +299,7 @@ std::optional<double> wrongTypedBase(Field field, const ValueContext &context)
         return std::nullopt;
     const Field base = baseOf(field);
     const std::optional<double> typedBase = readValue(context.typed[base]);
-    if (!typedBase ||
-        agree(*typedBase, valueOf(base, context.coding.coded, context.coding.errors)))
+    if (!typedBase || agree(*typedBase, valueOf(base, context.coding.coded, context.coding.errors)))
         return std::nullopt;
     return typedBase;
 }
@@ -344,8 +345,7 @@ QStringList valueMessages(Field field, const ValueContext &context)
                         .arg(shownTyped, fieldName(step->from), number(*base), rightFormula)};
     }
     if (right != 0 && agree(*typed, -right))
-        return {QStringLiteral("Неверен знак: %1, а не %2.").arg(rightFormula, shownTyped) +
-                signHint(field)};
+        return {QStringLiteral("Неверен знак: %1, а не %2").arg(rightFormula, shownTyped) + signHint(field)};
     if (context.word.kind == TypedWord::Kind::Word && !ownWord)
         return {QStringLiteral("Кодовая комбинация верна, но значение %1 неверно: %2")
                     .arg(shownTyped, rightFormula)};

@@ -43,8 +43,8 @@ void TestVariantSettings::read_data()
     QTest::newRow("levels in the lab's forms, sorted by number")
         << QByteArray("[variants]\n3=171\n1=-37,5\n2=1,875e+02\n10=\"0\"\n")
         << QStringList{"1=-37.5", "2=187.5", "3=171", "10=0"} << QStringList();
-    QTest::newRow("no section: none, and no problem") << QByteArray("[about]\ndeveloper=Д\n") << QStringList()
-                                                      << QStringList();
+    QTest::newRow("no section: none, and no problem")
+        << QByteArray("[about]\ndeveloper=Д\n") << QStringList() << QStringList();
     QTest::newRow("a full stop is no decimal separator in the lab")
         << QByteArray("[variants]\n1=171.5\n2=64\n") << QStringList{"2=64"}
         << QStringList{"2: уровень варианта 1 \"171.5\" не прочитан"};

@@ -38,15 +38,17 @@ void TestVariants::builtInTableCoversTheCoder()
         const variants::Variant &v = table.at(i);
         QCOMPARE(v.number, i + 1);
         const alaworacle::Code code = alaworacle::code(v.level);
-        QVERIFY2(!words.contains(code.word), qPrintable(QStringLiteral("variant %1 repeats %2").arg(v.number).arg(code.word)));
+        QVERIFY2(!words.contains(code.word),
+                 qPrintable(QStringLiteral("variant %1 repeats %2").arg(v.number).arg(code.word)));
         words.insert(code.word);
         signs.insert(code.sign);
         segmentHalves.insert(QStringLiteral("%1/%2").arg(code.segment).arg(code.level >= 8));
         zero = zero || v.level == 0;
         overload = overload || std::fabs(v.level) > alaworacle::limit;
         // On a threshold: the magnitude equals a trial reference of one of the clock cycles 2..8.
-        threshold = threshold || (v.level != 0 && alaworacle::trials(v.level).contains(int(std::fabs(v.level))) &&
-                                  std::fabs(v.level) == std::floor(std::fabs(v.level)));
+        threshold =
+            threshold || (v.level != 0 && alaworacle::trials(v.level).contains(int(std::fabs(v.level))) &&
+                          std::fabs(v.level) == std::floor(std::fabs(v.level)));
     }
     QCOMPARE(signs.size(), 2);
     QCOMPARE(segmentHalves.size(), 16); // segments 0..7, each with P5 = 0 and P5 = 1
@@ -73,7 +75,8 @@ void TestVariants::neighboursDiffer()
     for (int i = 1; i < table.size(); ++i) {
         const alaworacle::Code a = alaworacle::code(table.at(i - 1).level);
         const alaworacle::Code b = alaworacle::code(table.at(i).level);
-        QVERIFY2(a.segment != b.segment && a.sign != b.sign, qPrintable(QStringLiteral("variants %1 and %2").arg(i).arg(i + 1)));
+        QVERIFY2(a.segment != b.segment && a.sign != b.sign,
+                 qPrintable(QStringLiteral("variants %1 and %2").arg(i).arg(i + 1)));
     }
 }
 
