@@ -266,6 +266,106 @@ int tableCommand(const QString &command, const QStringList &args, const char *he
     return Ok;
 }
 
+int characteristic(const QStringList &args)
+{
+    return tableCommand(QStringLiteral("characteristic"), args, kCharacteristicHelp, {},
+                        [] { return quantisation::characteristicTable(); });
+}
+
+int error(const QStringList &args)
+{
+    return tableCommand(QStringLiteral("error"), args, kErrorHelp, {},
+                        [] { return quantisation::errorTable(); });
+}
+
+int snr(const QStringList &args)
+{
+    double from = -70, to = 6, step = 1;
+    const std::vector<Option> options{
+        {QStringLiteral("from"), &from, -200, 20, true},
+        {QStringLiteral("to"), &to, -200, 20, true},
+        {QStringLiteral("step"), &step, 0.01, 50, true},
+    };
+    if (showsHelp(args, kSnrHelp))
+        return Ok;
+    bool csv = false;
+    if (!readOptions(QStringLiteral("snr"), args, options, csv))
+        return Usage;
+    if (to < from) {
+        err(QStringLiteral("ikmcoder snr: --to (%1) is below --from (%2)")
+                .arg(numtext::general(to, 15), numtext::general(from, 15)));
+        return Usage;
+    }
+    printTable(quantisation::snrTable(quantisation::snrCurve(from, to, step)), csv);
+    return Ok;
+}
+
+int signal(const QStringList &args)
+{
+    quantisation::SignalParameters p;
+    const std::vector<Option> options{
+        {QStringLiteral("amplitude"), &p.amplitude, 0, 9999, true},
+        {QStringLiteral("frequency"), &p.frequency, 0, 4000, false},
+        {QStringLiteral("duration"), &p.milliseconds, 0, 100, false},
+        {QStringLiteral("phase"), &p.phase, -100, 100, true},
+    };
+    return tableCommand(QStringLiteral("signal"), args, kSignalHelp, options,
+                        [&p] { return quantisation::signalTable(quantisation::signalSamples(p)); });
+}
+
+// Every command: a new one is its function and one row here (and a line of kGeneralHelp).
+struct Command {
+    const char *name;
+    const char *help;
+    int (*run)(const QStringList &args);
+};
+
+// clang-format off
+const Command kCommands[] = {
+    {"encode",         kEncodeHelp,         encode},
+    {"characteristic", kCharacteristicHelp, characteristic},
+    {"error",          kErrorHelp,          error},
+    {"snr",            kSnrHelp,            snr},
+    {"signal",         kSignalHelp,         signal},
+};
+// clang-format on
+
+const Command *findCommand(const QString &name)
+{
+    for (const Command &command : kCommands)
+        if (name == QLatin1String(command.name))
+            return &command;
+    return nullptr;
+}
+
+// "ikmcoder help [COMMAND]": the command's help, or the general one for no or an unknown command.
+int help(const QStringList &args)
+{
+    const Command *topic = findCommand(args.value(0));
+    out(QString::fromUtf8(topic ? topic->help : kGeneralHelp));
+    return Ok;
+}
+
+// "encode, characteristic, error, snr and signal"
+QString commandNames()
+{
+    QStringList names;
+    for (const Command &command : kCommands)
+        names << QString::fromLatin1(command.name);
+    const QString last = names.takeLast();
+    return names.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+}
+
+int unknownCommand(const QString &command)
+{
+    if (command.isEmpty())
+        print(stderr, QString::fromUtf8(kGeneralHelp));
+    else
+        err(QStringLiteral("ikmcoder: unknown command \"%1\" (the commands are %2; see \"ikmcoder --help\")")
+                .arg(command, commandNames()));
+    return Usage;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -277,61 +377,10 @@ int main(int argc, char **argv)
     if (!args.isEmpty())
         args.removeFirst();
 
-    if (command == QLatin1String("encode"))
-        return encode(args);
-    if (command == QLatin1String("characteristic"))
-        return tableCommand(command, args, kCharacteristicHelp, {},
-                            [] { return quantisation::characteristicTable(); });
-    if (command == QLatin1String("error"))
-        return tableCommand(command, args, kErrorHelp, {}, [] { return quantisation::errorTable(); });
-    if (command == QLatin1String("snr")) {
-        double from = -70, to = 6, step = 1;
-        const std::vector<Option> options{
-            {QStringLiteral("from"), &from, -200, 20, true},
-            {QStringLiteral("to"), &to, -200, 20, true},
-            {QStringLiteral("step"), &step, 0.01, 50, true},
-        };
-        if (showsHelp(args, kSnrHelp))
-            return Ok;
-        bool csv = false;
-        if (!readOptions(command, args, options, csv))
-            return Usage;
-        if (to < from) {
-            err(QStringLiteral("ikmcoder snr: --to (%1) is below --from (%2)")
-                    .arg(numtext::general(to, 15), numtext::general(from, 15)));
-            return Usage;
-        }
-        printTable(quantisation::snrTable(quantisation::snrCurve(from, to, step)), csv);
-        return Ok;
-    }
-    if (command == QLatin1String("signal")) {
-        quantisation::SignalParameters p;
-        const std::vector<Option> options{
-            {QStringLiteral("amplitude"), &p.amplitude, 0, 9999, true},
-            {QStringLiteral("frequency"), &p.frequency, 0, 4000, false},
-            {QStringLiteral("duration"), &p.milliseconds, 0, 100, false},
-            {QStringLiteral("phase"), &p.phase, -100, 100, true},
-        };
-        return tableCommand(command, args, kSignalHelp, options,
-                            [&p] { return quantisation::signalTable(quantisation::signalSamples(p)); });
-    }
+    if (const Command *known = findCommand(command))
+        return known->run(args);
     if (command == QLatin1String("--help") || command == QLatin1String("-h") ||
-        command == QLatin1String("help")) {
-        const QString topic = args.value(0);
-        out(QString::fromUtf8(topic == QLatin1String("encode")           ? kEncodeHelp
-                              : topic == QLatin1String("characteristic") ? kCharacteristicHelp
-                              : topic == QLatin1String("error")          ? kErrorHelp
-                              : topic == QLatin1String("snr")            ? kSnrHelp
-                              : topic == QLatin1String("signal")         ? kSignalHelp
-                                                                         : kGeneralHelp));
-        return Ok;
-    }
-    if (command.isEmpty())
-        print(stderr, QString::fromUtf8(kGeneralHelp));
-    else
-        err(QStringLiteral(
-                "ikmcoder: unknown command \"%1\" (the commands are encode, characteristic, error, "
-                "snr and signal; see \"ikmcoder --help\")")
-                .arg(command));
-    return Usage;
+        command == QLatin1String("help"))
+        return help(args);
+    return unknownCommand(command);
 }
