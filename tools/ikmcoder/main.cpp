@@ -6,10 +6,14 @@
 //   ikmcoder encode LEVEL...         the code word of each level, told as the lab tells it
 //   ikmcoder characteristic|error|snr|signal [options] [--csv]
 //                                    the data behind each chart of the quantisation explorer
+//   ikmcoder variants [--built-in] [--csv]
+//                                    the teacher's variants with what each level codes into
 
+#include "base/labsettings.h"
 #include "coder/codermodel.h"
 #include "coder/numtext.h"
 #include "coder/quantisation.h"
+#include "coder/variants.h"
 #include "common/alignedtable.h"
 #include "common/commandline.h"
 #include "common/console.h"
@@ -41,6 +45,8 @@ Usage:
   ikmcoder error [--csv]             the quantisation error and the segment's step
   ikmcoder snr [options] [--csv]     protection from quantisation noise of a sine tone
   ikmcoder signal [options] [--csv]  a sampled sine with its code words
+  ikmcoder variants [--built-in] [--csv]
+                                    the variants of the hand calculation
   ikmcoder COMMAND --help            help on one command
 
 Numbers are written with a decimal comma or a full stop ("171,5" or "171.5").
@@ -98,6 +104,18 @@ Levels are rounded to 1e-9 у.е. before they are coded and printed with all the
 decimals, so a zero of the sine is 0 and a printed level codes into its word.
 Defaults: U = 1000 у.е. (up to 9999, beyond 2048 the coder overloads), F = 1000 Hz
 (above 0, up to 4000), MS = 2 (up to 100), RAD = 0.
+)";
+
+const char *const kVariantsHelp = R"(Usage: ikmcoder variants [--built-in] [--csv]
+
+The variants a teacher hands out for the hand calculation of the lab work, one
+row each: the variant's number and level, then what the lab codes the level
+into (code word, code, segment, step, reference signal, decoded level and the
+error of the codec), the teacher's key to the students' answers. The variants
+are the ones the program uses: the [variants] of the department's ikm30.ini
+(the working directory's file, otherwise the system's), or without them the
+thirty built in; --built-in prints the built-in ones whatever the settings say.
+Problems of the settings file are told on the standard error.
 )";
 
 // A number as a teacher types it on a command line: decimal comma or full stop.
@@ -313,6 +331,37 @@ int signal(const QStringList &args)
                         [&p] { return quantisation::signalTable(quantisation::signalSamples(p)); });
 }
 
+int variantsCommand(const QStringList &args)
+{
+    if (showsHelp(args, kVariantsHelp))
+        return Ok;
+    const QString builtInFlag = QStringLiteral("built-in");
+    const commandline::Reading line =
+        commandline::read(args, {{kCsv, builtInFlag}, {}, commandline::OtherWords::AreRefused});
+    if (line.fault != commandline::Reading::Fault::None) {
+        err(QStringLiteral("ikmcoder variants: unknown option \"%1\" (see \"ikmcoder variants --help\")")
+                .arg(line.faultyWord.section(QLatin1Char('='), 0, 0)));
+        return Usage;
+    }
+    QList<variants::Variant> list = variants::builtIn();
+    if (!line.flags.contains(builtInFlag)) {
+        const LabSettings &settings = labsettings::current();
+        if (const QString problems = labsettings::problemsMessage(settings); !problems.isEmpty())
+            err(QString(problems).replace(QStringLiteral("\n\r"), QStringLiteral("\n")));
+        list = variants::inUse(settings.variants);
+    }
+    std::vector<double> levels;
+    for (const variants::Variant &variant : list)
+        levels.push_back(variant.level);
+    // The lab's own coding of each level, with the variant's number in front.
+    quantisation::Table table = quantisation::encodeTable(levels);
+    table.header.prepend(QStringLiteral("Вариант"));
+    for (std::size_t i = 0; i < table.rows.size(); ++i)
+        table.rows[i].prepend(QString::number(list.at(static_cast<qsizetype>(i)).number));
+    printTable(table, line.flags.contains(kCsv));
+    return Ok;
+}
+
 // Every command: a new one is its function and one row here (and a line of kGeneralHelp).
 struct Command {
     const char *name;
@@ -327,6 +376,7 @@ const Command kCommands[] = {
     {"error",          kErrorHelp,          error},
     {"snr",            kSnrHelp,            snr},
     {"signal",         kSignalHelp,         signal},
+    {"variants",       kVariantsHelp,       variantsCommand},
 };
 // clang-format on
 
