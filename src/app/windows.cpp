@@ -9,6 +9,7 @@
 #include "explorer/explorerwindow.h"
 #include "lab/labwindow.h"
 #include "lab/referencetablewindow.h"
+#include "labreport/reportwindow.h"
 #include "pages/goalwindow.h"
 #include "pages/howtowindow.h"
 #include "pages/theorywindow.h"
@@ -21,6 +22,7 @@
 #include "base/teacherkey.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 
@@ -43,6 +45,7 @@ struct Windows {
     LabWindow *labWindow = nullptr;
     HowToWindow *howToWindow = nullptr;
     ExplorerWindow *explorerWindow = nullptr;
+    ReportWindow *reportWindow = nullptr;
 };
 
 Windows held;
@@ -80,6 +83,37 @@ void connectWindows()
     QObject::connect(held.explorerWindow, &ExplorerWindow::labRequested, menu, &MainMenu::openLabAtLevel);
 }
 
+// "Показать в работе": the lab starts a run at the variant's level, the report giving way to it; a
+// table of reference signals open over the lab is closed first, as its own button would.
+void openLabAtVariant(double level)
+{
+    held.reportWindow->hide();
+    if (!held.labWindow->isVisible()) {
+        held.mainMenu->openLabAtLevel(level);
+        return;
+    }
+    if (held.referenceTableWindow->isVisible())
+        held.referenceTableWindow->FormClose();
+    held.labWindow->offerLevel(level);
+    held.labWindow->startNewRun();
+}
+
+// The report stands beside the lab work: the lab's button shows it, and it goes when the lab goes
+// back to the menu. Its author is the student who passed the test in this run: the test window's
+// two edits still hold the group and the name once a pass is graded.
+void connectReport()
+{
+    ReportWindow *report = held.reportWindow;
+    report->setOwner(held.labWindow);
+    QObject::connect(held.labWindow, &LabWindow::reportRequested, report, &ReportWindow::showForm);
+    QObject::connect(held.labWindow, &Form::menuRequested, report, &QWidget::hide);
+    QObject::connect(report, &ReportWindow::labRequested, held.labWindow, &openLabAtVariant);
+    QObject::connect(held.testWindow, &TestWindow::testGraded, report, [report](bool passed) {
+        if (passed)
+            report->setStudent(held.testWindow->Edit2->text(), held.testWindow->Edit1->text());
+    });
+}
+
 // The windows after the menu, in their order, wired to one another; then the settings' problems,
 // told once over the menu.
 void createOtherWindows(const LabSettings &settings)
@@ -92,7 +126,9 @@ void createOtherWindows(const LabSettings &settings)
     held.labWindow = new LabWindow;
     held.howToWindow = new HowToWindow;
     held.explorerWindow = new ExplorerWindow;
+    held.reportWindow = new ReportWindow;
     connectWindows();
+    connectReport();
     const QString problems = labsettings::problemsMessage(settings);
     if (!problems.isEmpty()) {
         MainMenu *menu = held.mainMenu;
@@ -194,6 +230,10 @@ ExplorerWindow *explorerWindow()
 {
     return held.explorerWindow;
 }
+ReportWindow *reportWindow()
+{
+    return held.reportWindow;
+}
 LabAccess *labAccess()
 {
     return held.labAccess;
@@ -228,6 +268,7 @@ void destroyWindows()
 {
     // Reverse order, and each window gone from the registry before it is destroyed, so no
     // destructor reaches a window that is already going.
+    delete std::exchange(held.reportWindow, nullptr);
     delete std::exchange(held.explorerWindow, nullptr);
     delete std::exchange(held.howToWindow, nullptr);
     delete std::exchange(held.labWindow, nullptr);

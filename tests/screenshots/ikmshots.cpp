@@ -19,6 +19,7 @@
 #include "explorer/explorerwindow.h"
 #include "lab/labwindow.h"
 #include "lab/referencetablewindow.h"
+#include "labreport/reportwindow.h"
 #include "pages/goalwindow.h"
 #include "pages/howtowindow.h"
 #include "pages/theorywindow.h"
@@ -338,6 +339,24 @@ const std::vector<Shot> &shots()
              }
              std::fprintf(stderr, "ikmshots: the test never drew its answers in the source's order\n");
              std::exit(1);
+         }},
+        {"report", true, true,
+         [] {
+             // The report opened from the lab work, variant 1 calculated with one wrong bit and checked.
+             LabWindow *lab = openLab(0);
+             lab->reportButton->click();
+             settle();
+             ReportWindow *report = windows::reportWindow();
+             report->setStudent(QStringLiteral("Петров П.П."), QStringLiteral("ИКМ-21"));
+             report->variantBox->setValue(1);
+             const QStringList typed{"11010111", "312", "124,6", "320", "132,6"};
+             for (int i = 0; i < typed.size(); ++i)
+                 report->calculationFields[static_cast<std::size_t>(i)]->setText(typed.at(i));
+             report->conclusionsBox->setPlainText(
+                 QStringLiteral("Ошибка квантования кодера не превышает шага квантования сегмента."));
+             report->checkButton->click();
+             settle();
+             return static_cast<QWidget *>(report);
          }},
         {"summary", true, false,
          [] {

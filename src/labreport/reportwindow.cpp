@@ -1,0 +1,303 @@
+// SPDX-FileCopyrightText: 2027 The ikm30 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "labreport/reportwindow.h"
+
+#include "base/labsettings.h"
+#include "coder/sampleentry.h"
+#include "narration/handcheck.h"
+#include "quiz/cp1251validator.h"
+#include "toolkit/fonts.h"
+#include "toolkit/msgbox.h"
+#include "toolkit/palette.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QWindow>
+
+#include <algorithm>
+
+namespace
+{
+
+using Field = coder::LabWork::Field;
+
+QLabel *makeLabel(QWidget *parent, const char *name, const QString &caption, int x, int y, bool bold = false)
+{
+    auto *label = new QLabel(caption, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setFont(fonts::sans(11, bold));
+    label->move(x, y);
+    label->adjustSize();
+    return label;
+}
+
+QLineEdit *makeField(QWidget *parent, const char *name, const QRect &place)
+{
+    auto *field = new QLineEdit(parent);
+    field->setObjectName(QLatin1String(name));
+    field->setGeometry(place);
+    // What the class's report and the document store: its code page's characters only.
+    field->setValidator(new Cp1251Validator(field));
+    return field;
+}
+
+QPushButton *makeButton(QWidget *parent, const char *name, const QString &caption, const QRect &place)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(place);
+    button->setFont(fonts::sans(11, true));
+    return button;
+}
+
+QPlainTextEdit *makeBox(QWidget *parent, const char *name, const QRect &place)
+{
+    auto *box = new QPlainTextEdit(parent);
+    box->setObjectName(QLatin1String(name));
+    box->setGeometry(place);
+    box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    box->setTabChangesFocus(true);
+    return box;
+}
+
+// The calculation's fields as the lab's pages ask for them, top to bottom.
+struct CalculationRow {
+    const char *fieldName;
+    const char *labelName;
+    const char *caption;
+};
+
+const std::array<CalculationRow, coder::LabWork::FieldCount> kCalculationRows{{
+    {"EditCode", "LabelCode", "Кодовая комбинация Р1..Р8:"},
+    {"EditReference", "LabelReference", "Эталонный сигнал Uэ.с., у.е.:"},
+    {"EditError", "LabelError", "Ошибка квантования кодера, у.е.:"},
+    {"EditCorrected", "LabelCorrected", "Uэ.с. после коррекции, у.е.:"},
+    {"EditCorrectedError", "LabelCorrectedError", "Ошибка после коррекции, у.е.:"},
+}};
+
+} // namespace
+
+ReportWindow::ReportWindow(QWidget *parent)
+    : Form(QLatin1String(kObjectName), QStringLiteral("Отчёт о работе"), kFormWidth, kFormHeight, parent,
+           Qt::Dialog)
+{
+    createStudentFields();
+    createCalculationFields();
+    createTextBoxes();
+    createButtons();
+    setKeyboardOrder();
+    connectInput();
+    setVariants(variants::inUse(labsettings::current().variants));
+}
+
+void ReportWindow::createStudentFields()
+{
+    makeLabel(this, "LabelName", QStringLiteral("Фамилия, И.О.:"), 8, 11);
+    nameField = makeField(this, "EditName", {112, 8, 200, 21});
+    makeLabel(this, "LabelGroup", QStringLiteral("Группа:"), 328, 11);
+    groupField = makeField(this, "EditGroup", {384, 8, 184, 21});
+    makeLabel(this, "LabelVariant", QStringLiteral("Вариант:"), 8, 39);
+    variantBox = new QSpinBox(this);
+    variantBox->setObjectName(QStringLiteral("SpinVariant"));
+    variantBox->setGeometry(112, 36, 56, 21);
+    levelCaption = makeLabel(this, "LabelLevel", QString(), 176, 39, true);
+    levelCaption->setFixedWidth(392);
+}
+
+void ReportWindow::createCalculationFields()
+{
+    makeLabel(this, "LabelCalculation", QStringLiteral("Предварительный расчет"), 8, 68, true);
+    for (int i = 0; i < coder::LabWork::FieldCount; ++i) {
+        const CalculationRow &row = kCalculationRows[static_cast<std::size_t>(i)];
+        const int y = 88 + 26 * i;
+        makeLabel(this, row.labelName, QString::fromUtf8(row.caption), 8, y + 3);
+        calculationFields[static_cast<std::size_t>(i)] = makeField(this, row.fieldName, {224, y, 104, 21});
+    }
+    codeWordField = calculationFields[Field::CodeWord];
+    referenceField = calculationFields[Field::Reference];
+    errorField = calculationFields[Field::Error];
+    correctedField = calculationFields[Field::CorrectedReference];
+    correctedErrorField = calculationFields[Field::CorrectedError];
+    codeWordField->setMaxLength(16); // eight digits, with blanks between groups if the student likes
+}
+
+void ReportWindow::createTextBoxes()
+{
+    makeLabel(this, "LabelConclusions", QStringLiteral("Выводы:"), 8, 224, true);
+    conclusionsBox = makeBox(this, "MemoConclusions", {8, 242, 320, 120});
+    makeLabel(this, "LabelDiagnosis", QStringLiteral("Результат проверки:"), 340, 68, true);
+    diagnosisBox = makeBox(this, "MemoDiagnosis", {340, 88, 228, 274});
+    diagnosisBox->setReadOnly(true);
+    QPalette palette = diagnosisBox->palette();
+    palette.setColor(QPalette::Base, palette.color(QPalette::Button));
+    diagnosisBox->setPalette(palette);
+}
+
+void ReportWindow::createButtons()
+{
+    checkButton = makeButton(this, "ButtonCheck", QStringLiteral("&Проверить"), {8, 372, 120, 36});
+    showButton = makeButton(this, "ButtonShow", QStringLiteral("Показать в работе"), {136, 372, 144, 36});
+    saveButton = makeButton(this, "ButtonSave", QStringLiteral("&Сохранить отчёт..."), {288, 372, 168, 36});
+    submitButton = makeButton(this, "ButtonSubmit", QStringLiteral("С&дать"), {464, 372, 104, 36});
+    connect(checkButton, &QPushButton::clicked, this, &ReportWindow::checkCalculation);
+    connect(showButton, &QPushButton::clicked, this, &ReportWindow::showInLab);
+    connect(saveButton, &QPushButton::clicked, this, &ReportWindow::askAndSaveReport);
+    connect(submitButton, &QPushButton::clicked, this, &ReportWindow::submitWork);
+}
+
+void ReportWindow::setKeyboardOrder()
+{
+    QList<QWidget *> order{nameField, groupField, variantBox};
+    for (QLineEdit *field : calculationFields)
+        order << field;
+    order << conclusionsBox << checkButton << showButton << saveButton << submitButton;
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order.at(i - 1), order.at(i));
+    diagnosisBox->setFocusPolicy(Qt::ClickFocus);
+}
+
+void ReportWindow::connectInput()
+{
+    connect(nameField, &QLineEdit::textChanged, this, [this](const QString &text) {
+        m_work.name = text;
+        showWork();
+    });
+    connect(groupField, &QLineEdit::textChanged, this, [this](const QString &text) {
+        m_work.group = text;
+        showWork();
+    });
+    connect(variantBox, &QSpinBox::valueChanged, this, &ReportWindow::takeVariant);
+    for (int i = 0; i < coder::LabWork::FieldCount; ++i) {
+        const auto field = static_cast<Field>(i);
+        connect(calculationFields[field], &QLineEdit::textChanged, this, [this, field](const QString &text) {
+            m_work.typed[field] = text;
+            m_work.verdicts[field] = {};
+            showWork();
+        });
+    }
+    connect(conclusionsBox, &QPlainTextEdit::textChanged, this,
+            [this] { m_work.conclusions = conclusionsBox->toPlainText(); });
+}
+
+void ReportWindow::setVariants(const QList<variants::Variant> &list)
+{
+    m_variants = list;
+    int lowest = 1, highest = 1;
+    if (!list.isEmpty()) {
+        const auto [first, last] = std::minmax_element(
+            list.cbegin(), list.cend(),
+            [](const variants::Variant &a, const variants::Variant &b) { return a.number < b.number; });
+        lowest = first->number;
+        highest = last->number;
+    }
+    const QSignalBlocker blocker(variantBox);
+    variantBox->setRange(lowest, highest);
+    takeVariant(variantBox->value());
+}
+
+void ReportWindow::setStudent(const QString &name, const QString &group)
+{
+    nameField->setText(name);
+    groupField->setText(group);
+}
+
+void ReportWindow::takeVariant(int number)
+{
+    const variants::Variant *variant = variants::find(m_variants, number);
+    m_work.variant = number;
+    m_work.level = variant ? variant->level : 0.0;
+    m_work.levelText = variant ? sampleentry::normalisedText(variant->level) : QString();
+    m_work.verdicts = {};
+    showWork();
+}
+
+void ReportWindow::showWork()
+{
+    const bool known = !m_work.levelText.isEmpty();
+    levelCaption->setText(known ? QStringLiteral("уровень отсчета %1 у.е.").arg(m_work.levelText)
+                                : QStringLiteral("варианта %1 нет в списке преподавателя").arg(m_work.variant));
+    for (int i = 0; i < coder::LabWork::FieldCount; ++i)
+        markField(static_cast<Field>(i));
+    diagnosisBox->setPlainText(handcheck::diagnosisLines(m_work).join(QLatin1Char('\n')));
+    checkButton->setEnabled(known);
+    showButton->setEnabled(known);
+    saveButton->setEnabled(known);
+    submitButton->setEnabled(known && !m_work.name.trimmed().isEmpty() && !m_work.group.trimmed().isEmpty());
+}
+
+void ReportWindow::markField(coder::LabWork::Field field)
+{
+    QLineEdit *edit = calculationFields[field];
+    const coder::LabWork::Verdict &verdict = m_work.verdicts[field];
+    QPalette palette = this->palette();
+    if (verdict.checked)
+        palette.setColor(QPalette::Base, verdict.right ? colours::kRightField : colours::kWrongField);
+    edit->setPalette(palette);
+    edit->setToolTip(verdict.checked && !verdict.right ? verdict.diagnosis : QString());
+}
+
+void ReportWindow::checkCalculation()
+{
+    if (m_work.levelText.isEmpty())
+        return;
+    m_work.verdicts = handcheck::check(m_work.level, m_work.typed);
+    showWork();
+}
+
+void ReportWindow::showInLab()
+{
+    if (!m_work.levelText.isEmpty())
+        emit labRequested(m_work.level);
+}
+
+void ReportWindow::completeWork()
+{
+    checkCalculation();
+    m_work.date = m_now();
+}
+
+void ReportWindow::askAndSaveReport()
+{
+    const QString suggested = QStringLiteral("отчёт, вариант %1.pdf").arg(m_work.variant);
+    QString fileName = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить отчёт"),
+                                                    QDir::current().filePath(suggested),
+                                                    QStringLiteral("Документ PDF (*.pdf)"));
+    if (fileName.isEmpty())
+        return;
+    if (QFileInfo(fileName).suffix().isEmpty())
+        fileName += QStringLiteral(".pdf");
+    saveReport(fileName);
+}
+
+bool ReportWindow::saveReport(const QString &path)
+{
+    completeWork();
+    Q_UNUSED(path);
+    return false;
+}
+
+void ReportWindow::submitWork()
+{
+    completeWork();
+}
+
+void ReportWindow::FormClose()
+{
+    // Like the table of reference signals, closing the report returns to the lab work.
+    hide();
+}
+
+void ReportWindow::showEvent(QShowEvent *event)
+{
+    // As the table of reference signals: an owned dialog, kept above the lab window.
+    if (m_owner && windowHandle())
+        windowHandle()->setTransientParent(m_owner->window()->windowHandle());
+    Form::showEvent(event);
+}

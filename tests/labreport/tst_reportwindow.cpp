@@ -1,0 +1,182 @@
+// SPDX-FileCopyrightText: 2027 The ikm30 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The report window as a student reaches and uses it: opened by one click in the lab work, the
+// hand calculation typed and checked with its diagnosis shown, the lab opened at the variant's
+// level, the student taken from the test passed.
+
+#include "modalscript.h"
+
+#include "app/navigation.h"
+#include "app/windows.h"
+#include "lab/labwindow.h"
+#include "labreport/reportwindow.h"
+#include "quiz/testwindow.h"
+#include "testregistry.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+
+using Field = coder::LabWork::Field;
+
+class TestReportWindow : public QObject
+{
+    Q_OBJECT
+
+    LabWindow *lab = nullptr;
+    ReportWindow *report = nullptr;
+
+    // Opens the lab work from the menu at this level, then the report by the lab's button.
+    void openReport(const QString &level = QStringLiteral("171"))
+    {
+        ModalScript script;
+        script.type(level);
+        navigation::openFromMenu(lab);
+        QTRY_VERIFY(script.done());
+        QCOMPARE(script.unexpected(), 0);
+        QTest::mouseClick(lab->reportButton, Qt::LeftButton);
+        QVERIFY(report->isVisible());
+    }
+
+    void type(const QStringList &fields)
+    {
+        for (int i = 0; i < fields.size(); ++i) {
+            QLineEdit *edit = report->calculationFields[static_cast<std::size_t>(i)];
+            edit->clear();
+            QTest::keyClicks(edit, fields.at(i));
+        }
+    }
+
+    static QColor base(QLineEdit *edit) { return edit->palette().color(QPalette::Base); }
+
+private slots:
+    void init()
+    {
+        createWindows();
+        lab = windows::labWindow();
+        report = windows::reportWindow();
+    }
+    void cleanup() { destroyWindows(); }
+
+    // One click from the lab work; the window's controls by the names the tools find them by.
+    void openedFromTheLab()
+    {
+        QVERIFY(!report->isVisible());
+        QCOMPARE(lab->reportButton->objectName(), QStringLiteral("ButtonReport"));
+        openReport();
+        QCOMPARE(report->objectName(), QStringLiteral("FormReport"));
+        const QStringList names{"EditName",     "EditGroup",       "SpinVariant",     "EditCode",
+                                "EditReference", "EditError",      "EditCorrected",   "EditCorrectedError",
+                                "MemoConclusions", "MemoDiagnosis", "ButtonCheck",    "ButtonShow",
+                                "ButtonSave",   "ButtonSubmit"};
+        for (const QString &name : names)
+            QVERIFY2(report->findChild<QWidget *>(name), qPrintable(name));
+        QCOMPARE(report->checkButton->text(), QStringLiteral("&Проверить"));
+        QCOMPARE(report->showButton->text(), QStringLiteral("Показать в работе"));
+        QCOMPARE(report->saveButton->text(), QStringLiteral("&Сохранить отчёт..."));
+        QCOMPARE(report->submitButton->text(), QStringLiteral("С&дать"));
+        // The built-in variants, the first one's level shown.
+        QCOMPARE(report->variantBox->minimum(), 1);
+        QCOMPARE(report->variantBox->maximum(), 30);
+        QCOMPARE(report->levelCaption->text(), QStringLiteral("уровень отсчета 187,4 у.е."));
+        // Closing it returns to the lab work, which goes on.
+        report->close();
+        QVERIFY(!report->isVisible());
+        QVERIFY(lab->isVisible());
+    }
+
+    // The typed fields checked: the wrong ones marked and told, a field typed again unmarked.
+    void checkShowsTheDiagnosis()
+    {
+        openReport();
+        report->variantBox->setValue(2); // -37,5 у.е.: 00100010, Uэ.с. = -36, decoded -37
+        type({"01100010", "-36", "1,5", "-37", "0,5"});
+        QTest::mouseClick(report->checkButton, Qt::LeftButton);
+        QCOMPARE(report->diagnosisBox->toPlainText(),
+                 QStringLiteral("Кодовая комбинация Р1..Р8: неверно.\n"
+                                "Такт 2 (разряд Р2): эталонный сигнал 128 у.е. больше отсчета 37,5 у.е. (по "
+                                "абсолютному значению), поэтому Р2 = 0, а не 1. Из-за этого дальше уровень искался в "
+                                "6-м сегменте с шагом квантования 32 у.е., а отсчет находится в 2-м сегменте, где "
+                                "шаг квантования 2 у.е.\n"
+                                "Uэ.с.: верно.\n"
+                                "Ошибка квантования кодера: верно.\n"
+                                "Uэ.с. декодера после коррекции: верно.\n"
+                                "Ошибка после коррекции: верно."));
+        QCOMPARE(report->work().rightCount(), 4);
+        const QColor right = base(report->referenceField);
+        const QColor wrong = base(report->codeWordField);
+        QVERIFY(right != wrong);
+        QCOMPARE(base(report->errorField), right);
+        // The word typed again: its verdict was about the old text, so its mark and message go.
+        type({"00100010"});
+        QCOMPARE(base(report->codeWordField), base(report->nameField));
+        QVERIFY(!report->diagnosisBox->toPlainText().contains(QStringLiteral("Такт 2")));
+        QTest::mouseClick(report->checkButton, Qt::LeftButton);
+        QCOMPARE(report->work().rightCount(), 5);
+        QCOMPARE(base(report->codeWordField), right);
+    }
+
+    // "Показать в работе": the lab's next run asks for the variant's level and codes it.
+    void showOpensTheLabAtTheLevel()
+    {
+        openReport();
+        report->variantBox->setValue(22); // -96 у.е.
+        ModalScript script;
+        script.accept();
+        QTest::mouseClick(report->showButton, Qt::LeftButton);
+        QTRY_VERIFY(script.done());
+        QCOMPARE(script.unexpected(), 0);
+        QCOMPARE(script.seen().value(0).defaultText, QStringLiteral("-96"));
+        QVERIFY(!report->isVisible());
+        QCOMPARE(lab->session().run().sample(), -96.0);
+        QCOMPARE(lab->sampleField->text(), QStringLiteral("-96"));
+        // What was typed waits in the report for the student's return.
+        type({"00111000"});
+        QTest::mouseClick(lab->reportButton, Qt::LeftButton);
+        QVERIFY(report->isVisible());
+        QCOMPARE(report->work().typed[Field::CodeWord], QStringLiteral("00111000"));
+        QCOMPARE(report->work().variant, 22);
+    }
+
+    // The author is the student who passed the test in this run; a failed test names nobody.
+    void studentFromThePassedTest()
+    {
+        TestWindow *test = windows::testWindow();
+        test->Edit1->setText(QStringLiteral("ИКМ-21"));
+        test->Edit2->setText(QStringLiteral("Петров П.П."));
+        emit test->testGraded(false);
+        QCOMPARE(report->work().name, QString());
+        QVERIFY(!report->submitButton->isEnabled());
+        emit test->testGraded(true);
+        QCOMPARE(report->nameField->text(), QStringLiteral("Петров П.П."));
+        QCOMPARE(report->work().group, QStringLiteral("ИКМ-21"));
+        QVERIFY(report->submitButton->isEnabled());
+        // Still the student's to correct.
+        report->nameField->setText(QStringLiteral("Петрова П.П."));
+        QCOMPARE(report->work().name, QStringLiteral("Петрова П.П."));
+    }
+
+    // A department's list of variants: the spin box runs over its numbers, a gap is told.
+    void departmentVariants()
+    {
+        report->setVariants({{3, 171}, {5, -0.5}});
+        QCOMPARE(report->variantBox->minimum(), 3);
+        QCOMPARE(report->variantBox->maximum(), 5);
+        QCOMPARE(report->work().level, 171.0);
+        report->variantBox->setValue(4);
+        QCOMPARE(report->levelCaption->text(), QStringLiteral("варианта 4 нет в списке преподавателя"));
+        QVERIFY(!report->checkButton->isEnabled());
+        QVERIFY(!report->showButton->isEnabled());
+        report->variantBox->setValue(5);
+        QCOMPARE(report->levelCaption->text(), QStringLiteral("уровень отсчета -0,5 у.е."));
+        QCOMPARE(report->work().levelText, QStringLiteral("-0,5"));
+        QVERIFY(report->checkButton->isEnabled());
+    }
+};
+
+IKM_TEST(TestReportWindow)
+#include "tst_reportwindow.moc"
