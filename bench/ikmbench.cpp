@@ -18,16 +18,23 @@
 //   ikmbench explorer   the quantisation explorer: each tab's first showing in a fresh process,
 //                       from the click to the tab painted, and ikmcoder's tables from process start
 //                       to exit
+//   ikmbench check      the hand calculation's check: handcheck alone for every built-in variant
+//                       with each single wrong bit, and the report window's "&Проверить" click
+//                       with the repaint of the window
 // The probe-* subcommands are the child processes of memory (probe-all, probe-every) and of
 // explorer (probe-explorer).
 #include "app/mainmenu.h"
 #include "app/windows.h"
+#include "coder/codingrun.h"
+#include "coder/variants.h"
 #include "cputime.h"
 #include "explorer/explorerwindow.h"
 #include "firstpaint.h"
 #include "lab/codingwalkthrough.h"
 #include "lab/labwindow.h"
 #include "lab/referencetablewindow.h"
+#include "labreport/reportwindow.h"
+#include "narration/handcheck.h"
 #include "pages/goalwindow.h"
 #include "pages/howtowindow.h"
 #include "pages/theorywindow.h"
@@ -50,12 +57,14 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMap>
 #include <QMessageBox>
 #include <QPaintEvent>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -825,6 +834,50 @@ void reports()
     }
 }
 
+// The check of a hand calculation must answer within one frame: handcheck itself for every
+// built-in variant with its right word and each single wrong bit (the longest diagnoses), and the
+// report window's click, its marks and diagnosis shown and the window repainted.
+void check()
+{
+    std::vector<double> alone;
+    std::vector<double> clicks;
+    QElapsedTimer timer;
+    ReportWindow window;
+    window.show();
+    QCoreApplication::processEvents();
+    for (int run = 0; run < 5; ++run) {
+        for (const variants::Variant &variant : variants::builtIn()) {
+            const QString word = coder::codeSample(variant.level).codeWord();
+            for (int bit = 0; bit <= 8; ++bit) {
+                QString typed = word;
+                if (bit > 0)
+                    typed[bit - 1] =
+                        typed.at(bit - 1) == QLatin1Char('1') ? QLatin1Char('0') : QLatin1Char('1');
+                const handcheck::Typed fields{typed, QStringLiteral("100"), QStringLiteral("-1,5"),
+                                              QStringLiteral("101"), QStringLiteral("0,5")};
+                timer.start();
+                const handcheck::Verdicts verdicts = handcheck::check(variant.level, fields);
+                alone.push_back(double(timer.nsecsElapsed()) / 1e6);
+                if (verdicts[0].diagnosis.isNull() && bit > 0)
+                    std::fprintf(stderr, "no diagnosis for variant %d\n", variant.number);
+            }
+            window.variantBox->setValue(variant.number);
+            window.codeWordField->setText(
+                word.left(7) + (word.endsWith(QLatin1Char('1')) ? QLatin1Char('0') : QLatin1Char('1')));
+            timer.start();
+            window.checkButton->click();
+            window.repaint();
+            clicks.push_back(double(timer.nsecsElapsed()) / 1e6);
+        }
+    }
+    std::printf("\nHand calculation's check\n| measured | calls | p50 ms | max ms | frame ms "
+                "|\n|---|---|---|---|---|\n");
+    std::printf("| handcheck::check, every variant, each wrong bit | %zu | %.3f | %.3f | %.1f |\n",
+                alone.size(), percentile(alone, 0.5), percentile(alone, 1.0), kFrameMs);
+    std::printf("| \"&Проверить\" with the window repainted | %zu | %.2f | %.2f | %.1f |\n", clicks.size(),
+                percentile(clicks, 0.5), percentile(clicks, 1.0), kFrameMs);
+}
+
 int main(int argc, char **argv)
 {
     const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
@@ -840,7 +893,7 @@ int main(int argc, char **argv)
         // Every measurement in a fresh process of its own, so none warms or loads the next.
         const QString self = QString::fromLocal8Bit(argv[0]);
         for (const char *part :
-             {"startup", "memory", "clicks", "restart", "animation", "explorer", "reports"}) {
+             {"startup", "memory", "clicks", "restart", "animation", "explorer", "reports", "check"}) {
             QProcess process;
             process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
             process.start(self, {QString::fromLatin1(part)});
@@ -859,6 +912,9 @@ int main(int argc, char **argv)
     else if (mode == QLatin1String("reports")) {
         QApplication app(argc, argv);
         reports();
+    } else if (mode == QLatin1String("check")) {
+        QApplication app(argc, argv);
+        check();
     } else if (mode == QLatin1String("restart")) {
         QApplication app(argc, argv);
         restart();

@@ -221,8 +221,9 @@ void ReportWindow::takeVariant(int number)
 void ReportWindow::showWork()
 {
     const bool known = !m_work.levelText.isEmpty();
-    levelCaption->setText(known ? QStringLiteral("уровень отсчета %1 у.е.").arg(m_work.levelText)
-                                : QStringLiteral("варианта %1 нет в списке преподавателя").arg(m_work.variant));
+    levelCaption->setText(known
+                              ? QStringLiteral("уровень отсчета %1 у.е.").arg(m_work.levelText)
+                              : QStringLiteral("варианта %1 нет в списке преподавателя").arg(m_work.variant));
     for (int i = 0; i < coder::LabWork::FieldCount; ++i)
         markField(static_cast<Field>(i));
     diagnosisBox->setPlainText(handcheck::diagnosisLines(m_work).join(QLatin1Char('\n')));

@@ -44,21 +44,21 @@ public:
     explicit ReportWindow(QWidget *parent = nullptr);
 
     // Controls, each with the objectName tools and tests find it by.
-    QLineEdit *nameField = nullptr;                 // "EditName": surname and initials
-    QLineEdit *groupField = nullptr;                // "EditGroup"
-    QSpinBox *variantBox = nullptr;                 // "SpinVariant": the variant's number
-    QLabel *levelCaption = nullptr;                 // "LabelLevel": the variant's level
-    QLineEdit *codeWordField = nullptr;             // "EditCode": P1..P8
-    QLineEdit *referenceField = nullptr;            // "EditReference": Uэ.с.
-    QLineEdit *errorField = nullptr;                // "EditError": the coder's error
-    QLineEdit *correctedField = nullptr;            // "EditCorrected": Uэ.с. after the half step
-    QLineEdit *correctedErrorField = nullptr;       // "EditCorrectedError"
-    QPlainTextEdit *conclusionsBox = nullptr;       // "MemoConclusions"
-    QPlainTextEdit *diagnosisBox = nullptr;         // "MemoDiagnosis": the check's messages
-    QPushButton *checkButton = nullptr;             // "ButtonCheck": "&Проверить"
-    QPushButton *showButton = nullptr;              // "ButtonShow": "Показать в работе"
-    QPushButton *saveButton = nullptr;              // "ButtonSave": "&Сохранить отчёт..."
-    QPushButton *submitButton = nullptr;            // "ButtonSubmit": "С&дать"
+    QLineEdit *nameField = nullptr;           // "EditName": surname and initials
+    QLineEdit *groupField = nullptr;          // "EditGroup"
+    QSpinBox *variantBox = nullptr;           // "SpinVariant": the variant's number
+    QLabel *levelCaption = nullptr;           // "LabelLevel": the variant's level
+    QLineEdit *codeWordField = nullptr;       // "EditCode": P1..P8
+    QLineEdit *referenceField = nullptr;      // "EditReference": Uэ.с.
+    QLineEdit *errorField = nullptr;          // "EditError": the coder's error
+    QLineEdit *correctedField = nullptr;      // "EditCorrected": Uэ.с. after the half step
+    QLineEdit *correctedErrorField = nullptr; // "EditCorrectedError"
+    QPlainTextEdit *conclusionsBox = nullptr; // "MemoConclusions"
+    QPlainTextEdit *diagnosisBox = nullptr;   // "MemoDiagnosis": the check's messages
+    QPushButton *checkButton = nullptr;       // "ButtonCheck": "&Проверить"
+    QPushButton *showButton = nullptr;        // "ButtonShow": "Показать в работе"
+    QPushButton *saveButton = nullptr;        // "ButtonSave": "&Сохранить отчёт..."
+    QPushButton *submitButton = nullptr;      // "ButtonSubmit": "С&дать"
     std::array<QLineEdit *, coder::LabWork::FieldCount> calculationFields{}; // in LabWork::Field order
 
     // The work as the window holds it; the controls show it.

@@ -69,10 +69,10 @@ private slots:
         QCOMPARE(lab->reportButton->objectName(), QStringLiteral("ButtonReport"));
         openReport();
         QCOMPARE(report->objectName(), QStringLiteral("FormReport"));
-        const QStringList names{"EditName",     "EditGroup",       "SpinVariant",     "EditCode",
-                                "EditReference", "EditError",      "EditCorrected",   "EditCorrectedError",
-                                "MemoConclusions", "MemoDiagnosis", "ButtonCheck",    "ButtonShow",
-                                "ButtonSave",   "ButtonSubmit"};
+        const QStringList names{"EditName",        "EditGroup",     "SpinVariant",   "EditCode",
+                                "EditReference",   "EditError",     "EditCorrected", "EditCorrectedError",
+                                "MemoConclusions", "MemoDiagnosis", "ButtonCheck",   "ButtonShow",
+                                "ButtonSave",      "ButtonSubmit"};
         for (const QString &name : names)
             QVERIFY2(report->findChild<QWidget *>(name), qPrintable(name));
         QCOMPARE(report->checkButton->text(), QStringLiteral("&Проверить"));
@@ -97,15 +97,16 @@ private slots:
         type({"01100010", "-36", "1,5", "-37", "0,5"});
         QTest::mouseClick(report->checkButton, Qt::LeftButton);
         QCOMPARE(report->diagnosisBox->toPlainText(),
-                 QStringLiteral("Кодовая комбинация Р1..Р8: неверно.\n"
-                                "Такт 2 (разряд Р2): эталонный сигнал 128 у.е. больше отсчета 37,5 у.е. (по "
-                                "абсолютному значению), поэтому Р2 = 0, а не 1. Из-за этого дальше уровень искался в "
-                                "6-м сегменте с шагом квантования 32 у.е., а отсчет находится в 2-м сегменте, где "
-                                "шаг квантования 2 у.е.\n"
-                                "Uэ.с.: верно.\n"
-                                "Ошибка квантования кодера: верно.\n"
-                                "Uэ.с. декодера после коррекции: верно.\n"
-                                "Ошибка после коррекции: верно."));
+                 QStringLiteral(
+                     "Кодовая комбинация Р1..Р8: неверно.\n"
+                     "Такт 2 (разряд Р2): эталонный сигнал 128 у.е. больше отсчета 37,5 у.е. (по "
+                     "абсолютному значению), поэтому Р2 = 0, а не 1. Из-за этого дальше уровень искался в "
+                     "6-м сегменте с шагом квантования 32 у.е., а отсчет находится в 2-м сегменте, где "
+                     "шаг квантования 2 у.е.\n"
+                     "Uэ.с.: верно.\n"
+                     "Ошибка квантования кодера: верно.\n"
+                     "Uэ.с. декодера после коррекции: верно.\n"
+                     "Ошибка после коррекции: верно."));
         QCOMPARE(report->work().rightCount(), 4);
         const QColor right = base(report->referenceField);
         const QColor wrong = base(report->codeWordField);
