@@ -408,6 +408,8 @@ QStringList diagnosisLines(const coder::LabWork &work)
             continue;
         QString name = fieldName(field);
         name[0] = name[0].toUpper();
+        if (!lines.isEmpty())
+            lines << QString(); // a field's messages apart from the next field's
         lines << name + (verdict.right ? QStringLiteral(": верно.") : QStringLiteral(": неверно."));
         if (!verdict.right)
             lines << verdict.diagnosis.split(QLatin1Char('\n'));

@@ -34,7 +34,8 @@ Verdicts check(double level, const Typed &typed);
 QString fieldName(coder::LabWork::Field field);
 
 // The check as the report window's diagnosis box tells it: for every checked field, its name and
-// "верно" or "неверно", then each of its messages on a line of its own.
+// "верно" or "неверно", then each of its messages on a line of its own; an empty line between
+// two fields.
 QStringList diagnosisLines(const coder::LabWork &work);
 
 } // namespace handcheck
