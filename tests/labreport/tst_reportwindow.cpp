@@ -13,12 +13,14 @@
 #include "labreport/reportwindow.h"
 #include "quiz/testwindow.h"
 #include "testregistry.h"
+#include "toolkit/tabcontrol.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTest>
 
 using Field = coder::LabWork::Field;
@@ -87,6 +89,25 @@ private slots:
         report->close();
         QVERIFY(!report->isVisible());
         QVERIFY(lab->isVisible());
+    }
+
+    // The lab's button stands in room nothing else takes: beside the two tabs, over no control.
+    void reportButtonInFreeRoom()
+    {
+        const QRect button = lab->reportButton->geometry();
+        QCOMPARE(button, QRect(458, 0, 105, 21));
+        for (QWidget *child : lab->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+            // The scheme's pointer of a hint is a layer under the whole window, not a control.
+            if (child == lab->reportButton || child == lab->tabs || child->isHidden() ||
+                child->geometry() == lab->rect())
+                continue;
+            QVERIFY2(!child->geometry().intersects(button), qPrintable(child->objectName()));
+        }
+        const QTabBar *bar = lab->tabs->tabBar();
+        for (int i = 0; i < bar->count(); ++i) {
+            const QRect tab(bar->mapTo(lab, bar->tabRect(i).topLeft()), bar->tabRect(i).size());
+            QVERIFY2(!tab.intersects(button), qPrintable(bar->tabText(i)));
+        }
     }
 
     // The typed fields checked: the wrong ones marked and told, a field typed again unmarked.
