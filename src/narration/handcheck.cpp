@@ -200,10 +200,11 @@ QStringList codeWordMessages(const Coding &coding, const TypedWord &word, const 
         return {QStringLiteral("Кодовая комбинация не введена: запишите восемь разрядов Р1..Р8 цифрами 0 "
                                "и 1.")};
     case TypedWord::Kind::OtherCharacter:
-        return {QStringLiteral("В кодовой комбинации пишутся только цифры 0 и 1, а в введенной есть знак %1.")
-                    .arg(quoted(word.stray))};
+        return {
+            QStringLiteral("В кодовой комбинации пишутся только цифры 0 и 1, а во введенной есть знак %1.")
+                .arg(quoted(word.stray))};
     case TypedWord::Kind::WrongLength:
-        return {QStringLiteral("Кодовая комбинация состоит из восьми разрядов Р1..Р8, а в введенной их %1.")
+        return {QStringLiteral("Кодовая комбинация состоит из восьми разрядов Р1..Р8, а во введенной их %1.")
                     .arg(word.text.size())};
     case TypedWord::Kind::Word:
         break;

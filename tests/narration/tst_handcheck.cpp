@@ -200,11 +200,11 @@ void TestHandCheck::diagnosis_data()
         << QStringList{empty, empty, empty, empty, empty};
     QTest::newRow("a word too short")
         << 171.0 << QStringList{"1100010", "168", "-3", "172", "1"}
-        << QStringList{"Кодовая комбинация состоит из восьми разрядов Р1..Р8, а в введенной их 7.", empty,
+        << QStringList{"Кодовая комбинация состоит из восьми разрядов Р1..Р8, а во введенной их 7.", empty,
                        empty, empty, empty};
     QTest::newRow("a word with another character")
         << 171.0 << QStringList{"11O00101", "168", "-3", "172", "1"}
-        << QStringList{"В кодовой комбинации пишутся только цифры 0 и 1, а в введенной есть знак \"O\".",
+        << QStringList{"В кодовой комбинации пишутся только цифры 0 и 1, а во введенной есть знак \"O\".",
                        empty, empty, empty, empty};
     QTest::newRow("nothing typed, and a value that is no number")
         << 171.0 << QStringList{"", "сто", "-3.5", "", "1"}
