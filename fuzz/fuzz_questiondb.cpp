@@ -63,16 +63,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     QuestionTest test;
     try {
-        if (test.VTRead(dir.path(), 12345u).status != QuestionTest::ReadOutcome::Status::Ready)
+        if (test.read(dir.path(), 12345u).status != QuestionTest::ReadOutcome::Status::Ready)
             return 0;
     } catch (const IoError &) {
         if (test.isAssembled())
             std::abort();
         return 0;
     }
-    if (test.AskedCount < 1 || test.AskedCount > 24)
+    if (test.askedCount() < 1 || test.askedCount() > 24)
         std::abort();
-    for (int k = 1; k <= test.AskedCount; ++k) {
+    for (int k = 1; k <= test.askedCount(); ++k) {
         if (!test.isValidSlot(k))
             std::abort();
         const int n = test.answerCount(k);

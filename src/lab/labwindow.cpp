@@ -15,6 +15,7 @@
 #include "toolkit/apphint.h"
 #include "toolkit/artwork.h"
 #include "toolkit/fonts.h"
+#include "toolkit/labels.h"
 #include "toolkit/msgbox.h"
 #include "toolkit/narrationbox.h"
 #include "toolkit/palette.h"
@@ -36,16 +37,6 @@
 
 namespace
 {
-
-QLabel *makeLabel(QWidget *parent, const char *name, const QString &caption, int x, int y, const QFont &font)
-{
-    auto *label = new QLabel(caption, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setFont(font);
-    label->move(x, y);
-    label->adjustSize();
-    return label;
-}
 
 // A read-only field that shows text but is never reached by the Tab key.
 QLineEdit *makeField(QWidget *parent, const char *name, const QString &text, int x, int y)
@@ -94,12 +85,13 @@ LabWindow::LabWindow(QWidget *parent)
 
 void LabWindow::createSampleFields()
 {
-    sampleCaption = makeLabel(this, "Label68", QStringLiteral("Заданный отсчет:"), 8, 10, fonts::sans(13));
+    sampleCaption =
+        labels::makeLabel(this, "Label68", QStringLiteral("Заданный отсчет:"), 8, 10, fonts::sans(13));
     sampleField = makeField(this, "Edit1", m_session.sampleText(), 152, 8);
     sampleField->installEventFilter(this);
-    unitCaption = makeLabel(this, "Label62", QStringLiteral("у.е."), 224, 10, fonts::sans(13));
+    unitCaption = labels::makeLabel(this, "Label62", QStringLiteral("у.е."), 224, 10, fonts::sans(13));
     codeWordCaption =
-        makeLabel(this, "Label69", QStringLiteral("Сформированный код:"), 0, 32, fonts::sans(13));
+        labels::makeLabel(this, "Label69", QStringLiteral("Сформированный код:"), 0, 32, fonts::sans(13));
     codeWordField = makeField(this, "Edit2", m_session.codeWord(), 152, 32);
     connect(&m_session, &coder::LabSession::changed, this, &LabWindow::showSession);
 }
@@ -145,8 +137,8 @@ void LabWindow::createButtons()
                             artwork::abortGlyph(), {18, 18});
     connect(nextButton, &QPushButton::clicked, this, [this] { shownWalkthrough().nextStep(); });
     connect(repeatButton, &QPushButton::clicked, this, &LabWindow::startNewRun);
-    connect(menuButton, &QPushButton::clicked, this, &LabWindow::onMenuClicked);
-    connect(exitButton, &QPushButton::clicked, this, &LabWindow::onExitClicked);
+    connect(menuButton, &QPushButton::clicked, this, [this] { returnToMenu(); });
+    connect(exitButton, &QPushButton::clicked, this, &LabWindow::close);
     connect(tableButton, &QPushButton::clicked, this, &LabWindow::openReferenceTable);
 }
 
@@ -337,7 +329,7 @@ void LabWindow::installBlockHints()
 void LabWindow::FormActivate()
 {
     if (m_tableOpen)
-        referenceTableClosed();
+        m_tableOpen = false;
     else
         startNewRun();
 }
@@ -399,21 +391,6 @@ void LabWindow::setTable(ReferenceTableWindow *table)
         activateWindow();
         FormActivate();
     });
-}
-
-void LabWindow::referenceTableClosed()
-{
-    m_tableOpen = false;
-}
-
-void LabWindow::onMenuClicked()
-{
-    returnToMenu();
-}
-
-void LabWindow::onExitClicked()
-{
-    close();
 }
 
 void LabWindow::onSampleFieldClicked()

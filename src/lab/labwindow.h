@@ -34,12 +34,15 @@ class ReferenceTableWindow;
 // "&Дальше" goes to the walkthrough of the session's tab (CodingWalkthrough or SchemeSteps, both a
 // coder::Walkthrough), which performs its half of a clock cycle through the session and sets its
 // step there. The session raises changed(), and this window shows the sample, the code word and
-// the tab's pages from it; the walkthrough then makes its frame from the session alone (the
-// narration's lines, the plots' marks, the register display's digits, the scheme's cues) and thin
-// views draw it: CodingView into the narration box and both plots, the scheme tab onto the diagram,
-// its labels and the box. Nothing is read back from a control. The walkthrough's signals bring the rest here:
-// the segment found marks the table of reference signals, the error analysis widens the narration box over
-// the hidden tabs, and the run's end starts the next run.
+// the tab's pages from it; the walkthrough then raises stepped() and its frame is made from the
+// session alone (the narration's lines, the plots' marks, the register display's digits, the
+// scheme's cues). Thin views draw it: CodingView into the narration box and both plots; SchemeTab
+// plays the cues into its scene (the lit blocks, the places of the travelling values) and its view
+// draws the frame and the scene onto the diagram, its labels and the box, and each tick of an
+// animation carries the scene's values on and draws them again. Nothing is read back from a
+// control. The walkthrough's signals bring the rest here: the segment found marks the table of
+// reference signals, the error analysis widens the narration box over the hidden tabs, and the
+// run's end starts the next run.
 class LabWindow : public Form
 {
     Q_OBJECT
@@ -94,9 +97,6 @@ public:
     void startNewRun();
     void onTabChanged();
     void openReferenceTable();
-    void referenceTableClosed();
-    void onMenuClicked();
-    void onExitClicked();
     void onSampleFieldClicked();
     void askLevel();
     void beginRun();
@@ -137,7 +137,7 @@ private:
     CodingWalkthrough *m_coding = nullptr;
     SchemeTab *m_scheme = nullptr;
     ReferenceTableWindow *m_referenceTable = nullptr;
-    bool m_tableOpen = false;      // activation runs referenceTableClosed instead of startNewRun
+    bool m_tableOpen = false; // the table stands over the run: its closing activates, and the run goes on
     msgbox::ReadyInput m_levelBox; // asks for the sample's level
     std::unique_ptr<CodingView> m_codingView;
 };

@@ -134,12 +134,7 @@ ReferenceTableWindow::ReferenceTableWindow(QWidget *parent)
     exitButton->setObjectName(QStringLiteral("Button1"));
     exitButton->setGeometry(448, 256, 121, 33);
     exitButton->setFont(fonts::sans(13, true));
-    connect(exitButton, &QPushButton::clicked, this, &ReferenceTableWindow::onExitClicked);
-}
-
-void ReferenceTableWindow::onExitClicked()
-{
-    close();
+    connect(exitButton, &QPushButton::clicked, this, &ReferenceTableWindow::close);
 }
 
 void ReferenceTableWindow::markSegment(int s)

@@ -11,6 +11,13 @@ class QFrame;
 class QPushButton;
 
 // The table of reference signals, opened beside the lab work: a dialog that the lab window owns.
+//
+// Its journey: the lab window's "&Таблица  эталонных  сигналов" disables the lab window and shows
+// the table, whose cells were worked out once from the coder model (coder::mainReference,
+// quantStep, additionalReference). While it stands there, no "&Дальше" can be clicked; a
+// walkthrough that finds the segment (the coding tab's sixth step, the scheme's fourth decision)
+// has the lab window call markSegment(), and a new run unmark(). "&Выход" closes it: FormClose()
+// hides it and raises closed(), on which the lab window is enabled again and goes on with its run.
 class ReferenceTableWindow : public Form
 {
     Q_OBJECT
@@ -24,7 +31,6 @@ public:
     QFrame *lowerMarker = nullptr;     // red marker line below it
     QPushButton *exitButton = nullptr; // "&Выход"
 
-    void onExitClicked();
     // Frames segment s (0..7) with the marker lines.
     void markSegment(int s);
     void unmark();

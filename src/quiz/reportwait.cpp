@@ -30,24 +30,24 @@ ReportWait::ReportWait(QWidget *window)
               .count();
       })
 {
-    Panel = new QFrame(window);
-    Panel->setObjectName(QStringLiteral("PanelReportWait"));
-    Panel->setFrameShape(QFrame::Box);
-    Panel->setAutoFillBackground(true);
-    Panel->setGeometry(8, 248, window->width() - 16, 56);
-    Label = new QLabel(Panel);
-    Label->setObjectName(QStringLiteral("LabelReportWait"));
-    Label->setFont(fonts::sans(12));
-    Label->setWordWrap(true);
-    Label->setGeometry(8, 4, Panel->width() - 8 - 120 - 16, 48);
-    Button = new QPushButton(QStringLiteral("Не ждать"), Panel);
-    Button->setObjectName(QStringLiteral("ButtonReportWait"));
-    Button->setFont(fonts::sans(11, true));
-    Button->setGeometry(Panel->width() - 120 - 8, 12, 120, 33);
+    m_panel = new QFrame(window);
+    m_panel->setObjectName(QStringLiteral("PanelReportWait"));
+    m_panel->setFrameShape(QFrame::Box);
+    m_panel->setAutoFillBackground(true);
+    m_panel->setGeometry(8, 248, window->width() - 16, 56);
+    m_line = new QLabel(m_panel);
+    m_line->setObjectName(QStringLiteral("LabelReportWait"));
+    m_line->setFont(fonts::sans(12));
+    m_line->setWordWrap(true);
+    m_line->setGeometry(8, 4, m_panel->width() - 8 - 120 - 16, 48);
+    m_stopButton = new QPushButton(QStringLiteral("Не ждать"), m_panel);
+    m_stopButton->setObjectName(QStringLiteral("ButtonReportWait"));
+    m_stopButton->setFont(fonts::sans(11, true));
+    m_stopButton->setGeometry(m_panel->width() - 120 - 8, 12, 120, 33);
     // The pointer shows the wait over the window, not over the one thing that can still be done.
-    Panel->setCursor(Qt::ArrowCursor);
-    connect(Button, &QPushButton::clicked, this, &ReportWait::stop);
-    Panel->hide();
+    m_panel->setCursor(Qt::ArrowCursor);
+    connect(m_stopButton, &QPushButton::clicked, this, &ReportWait::stop);
+    m_panel->hide();
 }
 
 void ReportWait::begin()
@@ -58,7 +58,7 @@ void ReportWait::begin()
     m_stopped = false;
     m_disabled.clear();
     for (QWidget *child : m_window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-        if (child != Panel && child->isEnabled()) {
+        if (child != m_panel && child->isEnabled()) {
             child->setEnabled(false);
             m_disabled << child;
         }
@@ -72,11 +72,11 @@ void ReportWait::showProgress(std::chrono::milliseconds waited, std::chrono::mil
         return;
     // Whole seconds begun, so that the line never says it has waited 0 s.
     const auto seconds = [](std::chrono::milliseconds ms) { return int((ms.count() + 999) / 1000); };
-    Label->setText(lockWaited.count() >= 0 ? reportWaitText(seconds(lockWaited), seconds(report::kLockWait))
-                                           : folderWaitText(seconds(waited), seconds(report::kLockWait)));
-    if (Panel->isHidden()) {
-        Panel->raise();
-        Panel->show();
+    m_line->setText(lockWaited.count() >= 0 ? reportWaitText(seconds(lockWaited), seconds(report::kLockWait))
+                                            : folderWaitText(seconds(waited), seconds(report::kLockWait)));
+    if (m_panel->isHidden()) {
+        m_panel->raise();
+        m_panel->show();
     }
 }
 
@@ -144,7 +144,7 @@ void ReportWait::end()
     if (!m_waiting)
         return;
     m_waiting = false;
-    Panel->hide();
+    m_panel->hide();
     m_window->unsetCursor();
     for (const QPointer<QWidget> &child : std::as_const(m_disabled))
         if (child)

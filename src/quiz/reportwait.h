@@ -44,15 +44,15 @@ public:
     // Ends the wait in progress, as the button does.
     void stop();
 
-    QFrame *Panel = nullptr; // the line and the button, hidden but while a wait is shown
-    QLabel *Label = nullptr;
-    QPushButton *Button = nullptr;
-
 private:
     void begin();
     void end();
 
     QWidget *m_window;
+    // The line and its button, hidden but while a wait is shown.
+    QFrame *m_panel = nullptr;
+    QLabel *m_line = nullptr;
+    QPushButton *m_stopButton = nullptr; // "Не ждать"
     std::function<qint64()> m_nowMs;
     bool m_waiting = false;
     bool m_stopped = false;

@@ -27,45 +27,46 @@ ResultsWindow::ResultsWindow(QWidget *parent)
     : Form(QLatin1String(kObjectName), QStringLiteral("Результаты тестирования"), kFormWidth, kFormHeight,
            parent)
 {
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setGeometry(8, 8, 561, 353);
-    Memo1->setReadOnly(true);
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_reportText = new QPlainTextEdit(this);
+    m_reportText->setObjectName(QStringLiteral("Memo1"));
+    m_reportText->setGeometry(8, 8, 561, 353);
+    m_reportText->setReadOnly(true);
+    m_reportText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_reportText->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_reportText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-    Button1 = new QPushButton(QStringLiteral("&Выход"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setGeometry(440, 368, 129, 41);
-    Button1->setFont(fonts::sans(13, true));
-    connect(Button1, &QPushButton::clicked, this, &ResultsWindow::Button1Click);
+    m_exitButton = new QPushButton(QStringLiteral("&Выход"), this);
+    m_exitButton->setObjectName(QStringLiteral("Button1"));
+    m_exitButton->setGeometry(440, 368, 129, 41);
+    m_exitButton->setFont(fonts::sans(13, true));
+    connect(m_exitButton, &QPushButton::clicked, this, &ResultsWindow::onExitClicked);
 
     // Left of "Выход" on the row below the text, so the window's face is still there to double-click.
-    Button2 = new QPushButton(QStringLiteral("&Сводка..."), this);
-    Button2->setObjectName(QStringLiteral("Button2"));
-    Button2->setGeometry(304, 368, 129, 41);
-    Button2->setFont(fonts::sans(13, true));
-    Button2->setToolTip(QStringLiteral("Сводка по всем попыткам тестирования из отчета: по группам и дням, "
-                                       "с сохранением в таблицу CSV"));
-    connect(Button2, &QPushButton::clicked, this, &ResultsWindow::Button2Click);
+    m_summaryButton = new QPushButton(QStringLiteral("&Сводка..."), this);
+    m_summaryButton->setObjectName(QStringLiteral("Button2"));
+    m_summaryButton->setGeometry(304, 368, 129, 41);
+    m_summaryButton->setFont(fonts::sans(13, true));
+    m_summaryButton->setToolTip(
+        QStringLiteral("Сводка по всем попыткам тестирования из отчета: по группам и дням, "
+                       "с сохранением в таблицу CSV"));
+    connect(m_summaryButton, &QPushButton::clicked, this, &ResultsWindow::openSummary);
 
-    Wait = new ReportWait(this);
+    m_reportWait = new ReportWait(this);
 }
 
 void ResultsWindow::mouseDoubleClickEvent(QMouseEvent *event)
 {
     // Only the window's own face: a double click on the button reaches here too.
     // Nor while a reading already waits for the report.
-    if (event->button() == Qt::LeftButton && !childAt(event->position().toPoint()) && !Wait->isWaiting() &&
-        teacherbox::allowed(teacherGuard, this))
+    if (event->button() == Qt::LeftButton && !childAt(event->position().toPoint()) &&
+        !m_reportWait->isWaiting() && teacherbox::allowed(m_teacherGuard, this))
         readWholeReport();
     Form::mouseDoubleClickEvent(event);
 }
 
 void ResultsWindow::showReport(const QString &text)
 {
-    Memo1->setPlainText(text);
+    m_reportText->setPlainText(text);
 }
 
 namespace
@@ -80,7 +81,7 @@ QString megabytes(qint64 bytes)
 
 void ResultsWindow::readWholeReport()
 {
-    if (Wait->isWaiting())
+    if (m_reportWait->isWaiting())
         return;
     const auto done = qScopeGuard([this] { emit wholeReportShown(); });
     // The reading may end on the report's thread after the window stopped waiting for it. Even
@@ -88,7 +89,7 @@ void ResultsWindow::readWholeReport()
     const auto read = std::make_shared<std::optional<reportsummary::ReportText>>();
     guarded([&] {
         try {
-            Wait->run(
+            m_reportWait->run(
                 m_worker,
                 [read](LockWaiter &waiter) {
                     *read =
@@ -112,31 +113,31 @@ void ResultsWindow::readWholeReport()
     });
 }
 
-void ResultsWindow::Button1Click()
+void ResultsWindow::onExitClicked()
 {
     returnToMenu();
 }
 
-void ResultsWindow::Button2Click()
+void ResultsWindow::openSummary()
 {
-    if (!teacherbox::allowed(teacherGuard, this))
+    if (!teacherbox::allowed(m_teacherGuard, this))
         return;
-    if (!FormSummary)
-        FormSummary = new SummaryWindow(this);
-    FormSummary->readReport();
-    FormSummary->showForm();
+    if (!m_summary)
+        m_summary = new SummaryWindow(this);
+    m_summary->readReport();
+    m_summary->showForm();
 }
 
 void ResultsWindow::hideEvent(QHideEvent *event)
 {
-    if (FormSummary)
-        FormSummary->hide();
+    if (m_summary)
+        m_summary->hide();
     Form::hideEvent(event);
 }
 
 void ResultsWindow::closeProgram()
 {
-    Wait->stop();
+    m_reportWait->stop();
     hide();
     emit quitRequested();
 }

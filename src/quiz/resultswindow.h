@@ -12,8 +12,12 @@ class QPushButton;
 class ReportWait;
 class SummaryWindow;
 
-// The results window: the questions of the last graded test, and on a double click on the
-// window's face the whole report; beside it, the class summary of the report.
+// The results window. The test window's reportWritten() brings here the graded questions of a
+// test just handed in (showReport()); a double click on the window's face reads the whole class
+// report on the window's own ReportWorker, waited for by ReportWait and guarded by the teacher's
+// password when the settings hold a key, and shows it, at most its last kShownReportBytes.
+// "&Сводка..." opens the class summary (SummaryWindow) beside it, after the same password;
+// "&Выход" goes back to the menu.
 class ResultsWindow : public Form
 {
     Q_OBJECT
@@ -23,16 +27,6 @@ public:
 
     explicit ResultsWindow(QWidget *parent = nullptr);
 
-    QPlainTextEdit *Memo1 = nullptr;
-    QPushButton *Button1 = nullptr; // "&Выход"
-    ReportWait *Wait = nullptr;     // the wait for a report that a writing copy holds
-    QPushButton *Button2 = nullptr; // "&Сводка...": opens the class summary
-    // Made when it is first asked for; it stands beside this window and goes when it goes.
-    SummaryWindow *FormSummary = nullptr;
-    // The whole class's report and its summary are the teacher's: with a teacher's key in the
-    // settings, they are shown after the teacher's password.
-    teacherpassword::Guard teacherGuard;
-
     // Shows `text` (the graded questions of a test just handed in, or the whole report) from its top.
     void showReport(const QString &text);
 
@@ -40,11 +34,17 @@ public:
     // A report past kShownReportBytes is shown from its end with a note.
     void readWholeReport();
     static constexpr qint64 kShownReportBytes = 2 * 1024 * 1024;
-    void Button1Click();
-    void Button2Click();
+    // Opens the class summary beside the window, as "&Сводка..." does.
+    void openSummary();
     void closeProgram();
 
     void FormClose() override { closeProgram(); }
+
+    // The class summary, once it has been opened.
+    SummaryWindow *summaryWindow() const { return m_summary; }
+    // The whole class's report and its summary are the teacher's: with a teacher's key in the
+    // settings, they are shown after the teacher's password.
+    teacherpassword::Guard &teacherGuard() { return m_teacherGuard; }
 
 signals:
     void wholeReportShown();
@@ -54,6 +54,15 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
+    void onExitClicked();
+
+    QPlainTextEdit *m_reportText = nullptr;
+    QPushButton *m_exitButton = nullptr;    // "&Выход"
+    QPushButton *m_summaryButton = nullptr; // "&Сводка..."
+    ReportWait *m_reportWait = nullptr;     // the wait for a report that a writing copy holds
+    // Made when it is first asked for; it stands beside this window and goes when it goes.
+    SummaryWindow *m_summary = nullptr;
+    teacherpassword::Guard m_teacherGuard;
     // The thread that reads the shared report, so that a hung file server never holds the window.
     ReportWorker m_worker;
 };

@@ -10,6 +10,7 @@
 #include "quiz/reportwait.h"
 #include "toolkit/fonts.h"
 #include "toolkit/guarded.h"
+#include "toolkit/labels.h"
 #include "toolkit/msgbox.h"
 
 #include <QDir>
@@ -31,9 +32,9 @@ namespace
 {
 
 constexpr int kTimerPeriodMs = 100;
-constexpr int kLabel1FontPx = 13;
+constexpr int kPromptFontPx = 13;
 // The thanks stand two points above the prompt: 13 px is 10 pt at 96 dpi, 16 px is 12 pt.
-constexpr int kLabel1ThanksFontPx = 16;
+constexpr int kThanksFontPx = 16;
 
 qint64 processMonotonicMs()
 {
@@ -49,16 +50,6 @@ template <class Widget> Widget *makeControl(QWidget *parent, const char *name, i
     widget->setObjectName(QLatin1String(name));
     widget->setGeometry(x, y, w, h);
     return widget;
-}
-
-QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, int x, int y, const QFont &font)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setFont(font);
-    label->move(x, y);
-    label->adjustSize();
-    return label;
 }
 
 // The installed sans runs wider than the narrow screen font these positions were laid out for;
@@ -92,110 +83,104 @@ TestWindow::TestWindow(QWidget *parent)
     createQuestionArea();
     createSelector();
     createTimers();
-    Wait = new ReportWait(this);
+    m_reportWait = new ReportWait(this);
 
-    setTabOrder(Edit1, Edit2);
-    setTabOrder(Edit2, Button2);
-    setTabOrder(Button2, Button1);
-    setTabOrder(Button1, ScrollBox1);
-    setTabOrder(ScrollBox1, Memo1);
-    setTabOrder(Memo1, RadioButton1);
-    setTabOrder(RadioButton1, SpinEdit1);
+    setTabOrder(m_groupEdit, m_nameEdit);
+    setTabOrder(m_nameEdit, m_okButton);
+    setTabOrder(m_okButton, m_exitButton);
+    setTabOrder(m_exitButton, m_questionArea);
+    setTabOrder(m_questionArea, m_questionText);
+    setTabOrder(m_questionText, m_answerButtons[0]);
+    setTabOrder(m_answerButtons[0], m_questionNumber);
 }
 
 void TestWindow::createDataEntry()
 {
-    Label1 = makeLabel(this, "Label1", promptText(), 16, 16, fonts::sans(kLabel1FontPx));
-    Label2 = makeLabel(this, "Label2", QStringLiteral("Учебная группа:"), 8, 44, fonts::sans(12));
-    Label3 = makeLabel(this, "Label3", QStringLiteral("Фамилия, инициалы /или номер бригады/:"), 8, 68,
-                       fonts::sans(12));
-    fitToWidth(Label3, 232 - 8 - 4);
+    m_prompt = labels::makeLabel(this, "Label1", promptText(), 16, 16, fonts::sans(kPromptFontPx));
+    m_groupCaption =
+        labels::makeLabel(this, "Label2", QStringLiteral("Учебная группа:"), 8, 44, fonts::sans(12));
+    m_nameCaption = labels::makeLabel(
+        this, "Label3", QStringLiteral("Фамилия, инициалы /или номер бригады/:"), 8, 68, fonts::sans(12));
+    fitToWidth(m_nameCaption, 232 - 8 - 4);
 
     auto *validator = new Cp1251Validator(this);
-    Edit1 = makeControl<QLineEdit>(this, "Edit1", 232, 40, 297, 24);
-    Edit2 = makeControl<QLineEdit>(this, "Edit2", 232, 64, 297, 24);
-    for (QLineEdit *edit : {Edit1, Edit2}) {
+    m_groupEdit = makeControl<QLineEdit>(this, "Edit1", 232, 40, 297, 24);
+    m_nameEdit = makeControl<QLineEdit>(this, "Edit2", 232, 64, 297, 24);
+    for (QLineEdit *edit : {m_groupEdit, m_nameEdit}) {
         edit->setFont(fonts::sans(13));
         edit->setValidator(validator);
     }
 
-    Button2 = makeControl<QPushButton>(this, "Button2", 440, 104, 81, 49);
-    Button2->setText(QStringLiteral("&Ok"));
-    Button2->setFont(fonts::sans(16, true));
-    Button2->setEnabled(false);
-    connect(Button2, &QPushButton::clicked, this, &TestWindow::Button2Click);
-    connect(Edit1, &QLineEdit::textChanged, this, &TestWindow::updateOkButton);
-    connect(Edit2, &QLineEdit::textChanged, this, &TestWindow::updateOkButton);
+    m_okButton = makeControl<QPushButton>(this, "Button2", 440, 104, 81, 49);
+    m_okButton->setText(QStringLiteral("&Ok"));
+    m_okButton->setFont(fonts::sans(16, true));
+    m_okButton->setEnabled(false);
+    connect(m_okButton, &QPushButton::clicked, this, &TestWindow::onOkClicked);
+    connect(m_groupEdit, &QLineEdit::textChanged, this, &TestWindow::updateOkButton);
+    connect(m_nameEdit, &QLineEdit::textChanged, this, &TestWindow::updateOkButton);
 
-    Button1 = makeControl<QPushButton>(this, "Button1", 456, 312, 73, 33);
-    Button1->setText(QStringLiteral("&Завершить"));
-    Button1->setFont(fonts::sans(11, true));
-    connect(Button1, &QPushButton::clicked, this, &TestWindow::Button1Click);
+    m_exitButton = makeControl<QPushButton>(this, "Button1", 456, 312, 73, 33);
+    m_exitButton->setText(QStringLiteral("&Завершить"));
+    m_exitButton->setFont(fonts::sans(11, true));
+    connect(m_exitButton, &QPushButton::clicked, this, &TestWindow::onExitClicked);
 }
 
 void TestWindow::createQuestionArea()
 {
-    ScrollBox1 = makeControl<QScrollArea>(this, "ScrollBox1", 0, 8, 529, 297);
-    ScrollBox1->setFrameShape(QFrame::NoFrame);
+    m_questionArea = makeControl<QScrollArea>(this, "ScrollBox1", 0, 8, 529, 297);
+    m_questionArea->setFrameShape(QFrame::NoFrame);
     auto *area = new QWidget;
     area->setObjectName(QStringLiteral("ScrollBox1Area"));
     area->resize(521, 289);
-    Memo1 = makeControl<QPlainTextEdit>(area, "Memo1", 0, 0, 521, 201);
-    Memo1->setFrameShape(QFrame::Box);
-    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_questionText = makeControl<QPlainTextEdit>(area, "Memo1", 0, 0, 521, 201);
+    m_questionText->setFrameShape(QFrame::Box);
+    m_questionText->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_questionText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     const char *radioNames[] = {"RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4",
                                 "RadioButton5"};
-    QRadioButton **radios[] = {&RadioButton1, &RadioButton2, &RadioButton3, &RadioButton4, &RadioButton5};
     for (int i = 0; i < 5; ++i) {
         QRadioButton *radio = makeControl<QRadioButton>(area, radioNames[i], 72, 208 + 16 * i, 100, 17);
         radio->setText(QStringLiteral("Ответ № %1").arg(i + 1));
         radio->setFont(fonts::sans(11, true));
-        connect(radio, &QRadioButton::toggled, this, [this](bool checked) {
+        connect(radio, &QRadioButton::toggled, this, [this, i](bool checked) {
             if (checked)
-                RadioButtonClick();
+                onAnswerChosen(i + 1);
         });
-        *radios[i] = radio;
+        m_answerButtons[size_t(i)] = radio;
     }
-    ScrollBox1->setWidget(area);
-    ScrollBox1->hide();
+    m_questionArea->setWidget(area);
+    m_questionArea->hide();
 }
 
 void TestWindow::createSelector()
 {
-    Label4 = makeControl<QLabel>(this, "Label4", 8, 320, 83, 20);
-    Label4->setText(QStringLiteral("Вопрос №"));
-    Label4->setFont(fonts::sans(16, true));
-    Label4->hide();
+    m_questionCaption = makeControl<QLabel>(this, "Label4", 8, 320, 83, 20);
+    m_questionCaption->setText(QStringLiteral("Вопрос №"));
+    m_questionCaption->setFont(fonts::sans(16, true));
+    m_questionCaption->hide();
 
-    SpinEdit1 = makeControl<QSpinBox>(this, "SpinEdit1", 96, 320, 49, 22);
-    SpinEdit1->setFont(fonts::sans(11, true));
-    SpinEdit1->setFrame(false);
-    SpinEdit1->setRange(0, 0);
-    SpinEdit1->setValue(1);
+    m_questionNumber = makeControl<QSpinBox>(this, "SpinEdit1", 96, 320, 49, 22);
+    m_questionNumber->setFont(fonts::sans(11, true));
+    m_questionNumber->setFrame(false);
+    m_questionNumber->setRange(0, 0);
     // The number only steps with the arrows: a typed number could skip the wrap-around.
-    if (auto *field = SpinEdit1->findChild<QLineEdit *>())
+    if (auto *field = m_questionNumber->findChild<QLineEdit *>())
         field->setReadOnly(true);
-    QPalette menuColour = SpinEdit1->palette();
+    QPalette menuColour = m_questionNumber->palette();
     menuColour.setColor(QPalette::Base, menuColour.color(QPalette::Button));
-    SpinEdit1->setPalette(menuColour);
-    connect(SpinEdit1, &QSpinBox::valueChanged, this, &TestWindow::SpinEdit1Change);
-    SpinEdit1->hide();
+    m_questionNumber->setPalette(menuColour);
+    connect(m_questionNumber, &QSpinBox::valueChanged, this, &TestWindow::onQuestionNumberChanged);
+    m_questionNumber->hide();
 
-    Label5 = makeLabel(this, "Label5", QString(), 160, 320, fonts::sans(16, true));
-
-    Button3 = makeControl<QPushButton>(this, "Button3", 320, 312, 67, 33);
-    Button3->setText(QStringLiteral("Button3"));
-    connect(Button3, &QPushButton::clicked, this, &TestWindow::Button3Click);
-    Button3->hide();
+    m_blankCaption = labels::makeLabel(this, "Label5", QString(), 160, 320, fonts::sans(16, true));
 }
 
 void TestWindow::createTimers()
 {
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(kTimerPeriodMs);
-    connect(Timer1, &QTimer::timeout, this, &TestWindow::Timer1Timer);
+    m_startTimer = new QTimer(this);
+    m_startTimer->setObjectName(QStringLiteral("Timer1"));
+    m_startTimer->setInterval(kTimerPeriodMs);
+    connect(m_startTimer, &QTimer::timeout, this, &TestWindow::onStartTimerTick);
 }
 
 void TestWindow::setClock(Clock clock)
@@ -203,46 +188,30 @@ void TestWindow::setClock(Clock clock)
     m_clock = std::move(clock);
 }
 
-QRadioButton *TestWindow::answerButton(int i) const
-{
-    switch (i) {
-    case 1:
-        return RadioButton1;
-    case 2:
-        return RadioButton2;
-    case 3:
-        return RadioButton3;
-    case 4:
-        return RadioButton4;
-    default:
-        return RadioButton5;
-    }
-}
-
 void TestWindow::prepareStart()
 {
     guarded([this] {
-        WorkDir = datalocations::bankDir();
-        ReportDir = datalocations::reportDir();
+        m_bankDir = datalocations::bankDir();
+        m_reportDir = datalocations::reportDir();
         // A start that found no questions to show would leave the window waiting for ever;
         // the next visit offers the data entry again, the student's data kept.
         if (m_startAborted)
             showDataEntry(true);
         try {
-            const QString dir = ReportDir;
+            const QString dir = m_reportDir;
             onReport([dir](ReportFile &report) { report.open(dir); });
         } catch (const LockWaitStopped &) {
             // The student chose not to wait; the start tries again.
         }
-        Label1->setText(promptText());
-        Label1->adjustSize();
+        m_prompt->setText(promptText());
+        m_prompt->adjustSize();
         offerLeftResults();
     });
 }
 
 void TestWindow::onReport(std::function<void(ReportFile &)> job)
 {
-    Wait->run(
+    m_reportWait->run(
         m_worker,
         [report = m_report, job = std::move(job)](LockWaiter &waiter) {
             report->setLockWaiter(&waiter);
@@ -250,7 +219,7 @@ void TestWindow::onReport(std::function<void(ReportFile &)> job)
             job(*report);
         },
         // Named without looking into the folder: this thread must never wait on it.
-        QDir::toNativeSeparators(QDir(ReportDir).filePath(QString::fromLatin1(report::kFileName))));
+        QDir::toNativeSeparators(QDir(m_reportDir).filePath(QString::fromLatin1(report::kFileName))));
 }
 
 // Results that a copy of the program kept on this computer because the class folder did not take
@@ -263,7 +232,7 @@ void TestWindow::offerLeftResults()
         return;
     m_leftResultsOffered = true;
     const QString folder = datalocations::userDataDir();
-    if (QDir::cleanPath(QDir(folder).absolutePath()) == QDir::cleanPath(QDir(ReportDir).absolutePath()))
+    if (QDir::cleanPath(QDir(folder).absolutePath()) == QDir::cleanPath(QDir(m_reportDir).absolutePath()))
         return;
     const QStringList left = ReportFile::keptAside(folder);
     if (left.isEmpty())
@@ -272,7 +241,7 @@ void TestWindow::offerLeftResults()
         msgbox::Answer::Yes)
         return;
     try {
-        onReport([dir = ReportDir, left](ReportFile &report) {
+        onReport([dir = m_reportDir, left](ReportFile &report) {
             openIfNeeded(report, dir);
             for (const QString &file : left)
                 report.moveIn(file);
@@ -291,12 +260,12 @@ void TestWindow::updateOkButton()
 {
     // While a write waits for the report, "&Ok" must not start another one; the wait gives the
     // button back as it found it, and the edits cannot change meanwhile.
-    if (Wait->isWaiting())
+    if (m_reportWait->isWaiting())
         return;
-    Button2->setEnabled(!Edit1->text().isEmpty() && !Edit2->text().isEmpty());
+    m_okButton->setEnabled(!m_groupEdit->text().isEmpty() && !m_nameEdit->text().isEmpty());
 }
 
-void TestWindow::Button2Click()
+void TestWindow::onOkClicked()
 {
     guarded([this] {
         if (m_stage == Stage::Answering)
@@ -314,36 +283,49 @@ void TestWindow::startTest()
     // A test whose report cannot be written does not start: the student stays on the data entry,
     // the reason in a box, and may press "&Ok" again once it is mended. A report that could not be
     // opened when the window came up is tried again here.
-    const QStringList opening = report::openingLines(now, Edit1->text(), Edit2->text());
     try {
-        onReport([dir = ReportDir, opening](ReportFile &report) {
-            openIfNeeded(report, dir);
-            report.writeOpening(opening);
-        });
+        writeOpening(now);
     } catch (const LockWaitStopped &) {
         return;
     }
-    m_opening = opening;
-    Timer1->start();
-    StartTime = now.time().toString(QStringLiteral("H:mm:ss"));
+    m_startTimer->start();
+    m_startTime = now.time().toString(QStringLiteral("H:mm:ss"));
     m_startDelay.start(now.time(), m_clock.monotonicMs());
-    Button2->hide();
-    Label2->hide();
-    Label3->hide();
-    Edit1->hide();
-    Edit2->hide();
-    Label1->setText(thanksText());
-    Label1->setFont(fonts::sans(kLabel1ThanksFontPx, true));
-    Label1->adjustSize();
+    showThanks();
     setStage(Stage::Starting);
+    handleReadOutcome(readQuestions());
+}
 
+void TestWindow::writeOpening(const QDateTime &now)
+{
+    const QStringList opening = report::openingLines(now, m_groupEdit->text(), m_nameEdit->text());
+    onReport([dir = m_reportDir, opening](ReportFile &report) {
+        openIfNeeded(report, dir);
+        report.writeOpening(opening);
+    });
+    m_opening = opening;
+}
+
+void TestWindow::showThanks()
+{
+    m_okButton->hide();
+    m_groupCaption->hide();
+    m_nameCaption->hide();
+    m_groupEdit->hide();
+    m_nameEdit->hide();
+    m_prompt->setText(thanksText());
+    m_prompt->setFont(fonts::sans(kThanksFontPx, true));
+    m_prompt->adjustSize();
+}
+
+void TestWindow::handleReadOutcome(const QuestionTest::ReadOutcome &outcome)
+{
     using Status = QuestionTest::ReadOutcome::Status;
-    const QuestionTest::ReadOutcome outcome = readQuestions();
     switch (outcome.status) {
     case Status::Ready:
         break;
     case Status::DatabaseMissing:
-        Timer1->stop();
+        m_startTimer->stop();
         msgbox::information(databaseMissingMessage(), this);
         hide();
         closeReport();
@@ -351,7 +333,7 @@ void TestWindow::startTest()
         break;
     case Status::Refused:
         // The program keeps running: the student may try again once the database is mended.
-        Timer1->stop();
+        m_startTimer->stop();
         msgbox::information(questiondb::refusalMessage(outcome.problem), this);
         showDataEntry(true);
         break;
@@ -363,88 +345,70 @@ QuestionTest::ReadOutcome TestWindow::readQuestions()
     // Shown as far as the read came, also when a file fault stops it on its way to the handler's
     // edge.
     const auto showProgress = qScopeGuard([this] {
-        using Progress = QuestionTest::Progress;
-        const Progress progress = m_test.progress();
-        if (progress >= Progress::AskedCountRead) {
-            const QSignalBlocker blocker(SpinEdit1);
-            SpinEdit1->setMaximum(m_test.AskedCount + 1);
-            // Before the first test the range was 0..0, which turned the 1 set at creation into 0.
-            if (SpinEdit1->value() < 1)
-                SpinEdit1->setValue(1);
-        }
-        if (progress >= Progress::AssemblyBegun)
-            Memo1->clear();
+        if (m_test.progress() >= QuestionTest::Progress::AssemblyBegun)
+            m_questionText->clear();
     });
-    return m_test.VTRead(WorkDir, clockSeed());
+    return m_test.read(m_bankDir, clockSeed());
 }
 
-void TestWindow::Timer1Timer()
+void TestWindow::onStartTimerTick()
 {
     if (!m_startDelay.hasPassed(m_clock.monotonicMs()))
         return;
-    Timer1->stop();
+    m_startTimer->stop();
     // A start whose database could not be read has nothing to show; the window stays where
     // the start left it.
     if (!m_test.isAssembled()) {
         m_startAborted = true;
         return;
     }
-    Label1->hide();
-    ScrollBox1->show();
-    Button2->setGeometry(388, 312, 65, 33);
-    Button2->show();
-    Label4->show();
-    SpinEdit1->show();
+    m_prompt->hide();
+    m_questionArea->show();
+    m_okButton->setGeometry(388, 312, 65, 33);
+    m_okButton->show();
+    m_questionCaption->show();
+    m_questionNumber->show();
     setStage(Stage::Answering);
     showQuestion();
 }
 
 void TestWindow::showQuestion()
 {
-    const int k = SpinEdit1->value();
-    Memo1->setPlainText(m_test.questionLines(k).join(QLatin1Char('\n')));
+    const AnswerSheet &sheet = m_test.answers();
+    const int k = sheet.current();
+    {
+        const QSignalBlocker blocker(m_questionNumber);
+        // Set only for a new test: setting the range lets go of an arrow held down.
+        if (m_questionNumber->maximum() != sheet.count() + 1)
+            m_questionNumber->setRange(0, sheet.count() + 1);
+        m_questionNumber->setValue(k);
+    }
+    m_questionText->setPlainText(m_test.questionLines(k).join(QLatin1Char('\n')));
     const int n = m_test.answerCount(k);
     for (int i = 1; i <= 5; ++i)
-        answerButton(i)->setVisible(i <= n);
-    const int answer = m_test.isValidSlot(k) ? m_test.SlotAnswer[k] : 0;
+        m_answerButtons[size_t(i - 1)]->setVisible(i <= n);
+    const int answer = sheet.answer(k);
     if (answer >= 1 && answer <= 5) {
-        answerButton(answer)->setChecked(true);
+        m_answerButtons[size_t(answer - 1)]->setChecked(true);
         return;
     }
     // An exclusive group never lets its last button go; lift the rule to clear them all.
-    for (int i = 1; i <= 5; ++i) {
-        QRadioButton *radio = answerButton(i);
+    for (QRadioButton *radio : m_answerButtons) {
         radio->setAutoExclusive(false);
         radio->setChecked(false);
         radio->setAutoExclusive(true);
     }
 }
 
-void TestWindow::SpinEdit1Change()
+void TestWindow::onQuestionNumberChanged(int requested)
 {
-    {
-        const QSignalBlocker blocker(SpinEdit1);
-        if (SpinEdit1->value() == SpinEdit1->maximum())
-            SpinEdit1->setValue(SpinEdit1->minimum() + 1);
-        if (SpinEdit1->value() == SpinEdit1->minimum())
-            SpinEdit1->setValue(SpinEdit1->maximum() - 1);
-    }
+    m_test.answers().moveTo(requested);
     showQuestion();
 }
 
-void TestWindow::RadioButtonClick()
+void TestWindow::onAnswerChosen(int answer)
 {
-    const int k = SpinEdit1->value();
-    if (!m_test.isValidSlot(k))
-        return;
-    int chosen = 5;
-    for (int i = 1; i <= 4; ++i) {
-        if (answerButton(i)->isChecked()) {
-            chosen = i;
-            break;
-        }
-    }
-    m_test.SlotAnswer[k] = chosen;
+    m_test.answers().choose(answer);
 }
 
 void TestWindow::gradeTest()
@@ -493,7 +457,7 @@ void TestWindow::writeResult()
         try {
             // A try that the window stopped waiting for may still have written it since.
             onReport(
-                [dir = ReportDir, lines, pending, number, written = m_resultWritten](ReportFile &report) {
+                [dir = m_reportDir, lines, pending, number, written = m_resultWritten](ReportFile &report) {
                     if (*written == number)
                         return;
                     openIfNeeded(report, dir);
@@ -542,33 +506,27 @@ void TestWindow::closeReport()
 
 void TestWindow::showDataEntry(bool keepEdits)
 {
-    Button2->hide();
-    Label4->hide();
-    SpinEdit1->hide();
-    SpinEdit1->setValue(1);
-    ScrollBox1->hide();
-    Button2->setGeometry(440, 104, 81, 49);
-    Label2->show();
-    Label3->show();
+    m_okButton->hide();
+    m_questionCaption->hide();
+    m_questionNumber->hide();
+    m_questionArea->hide();
+    m_okButton->setGeometry(440, 104, 81, 49);
+    m_groupCaption->show();
+    m_nameCaption->show();
     if (!keepEdits) {
-        Edit1->clear();
-        Edit2->clear();
+        m_groupEdit->clear();
+        m_nameEdit->clear();
     }
-    Edit1->show();
-    Edit2->show();
-    Label1->setText(promptText());
-    Label1->setFont(fonts::sans(kLabel1FontPx));
-    Label1->adjustSize();
-    Label1->show();
-    Button2->show();
-    Timer1->stop();
+    m_groupEdit->show();
+    m_nameEdit->show();
+    m_prompt->setText(promptText());
+    m_prompt->setFont(fonts::sans(kPromptFontPx));
+    m_prompt->adjustSize();
+    m_prompt->show();
+    m_okButton->show();
+    m_startTimer->stop();
     m_startAborted = false;
     setStage(Stage::DataEntry);
-}
-
-void TestWindow::Button3Click()
-{
-    resetToDataEntry();
 }
 
 void TestWindow::resetToDataEntry()
@@ -576,7 +534,7 @@ void TestWindow::resetToDataEntry()
     showDataEntry(false);
 }
 
-void TestWindow::Button1Click()
+void TestWindow::onExitClicked()
 {
     closeReport();
     returnToMenu(QPoint(10, 32));
@@ -586,7 +544,7 @@ void TestWindow::closeProgram()
 {
     // Whatever waits for the report stops; a result on its way is kept aside first, and the
     // grading then ends the program.
-    Wait->stop();
+    m_reportWait->stop();
     if (m_writingResult) {
         m_closeRequested = true;
         return;

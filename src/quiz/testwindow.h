@@ -12,6 +12,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -25,8 +26,18 @@ class QSpinBox;
 class QTimer;
 class ReportWait;
 
-// The knowledge test: the student enters his group and name, answers the drawn questions in
-// any order and hands them in with the same "&Ok"; a pass unlocks the lab work on the menu.
+// The knowledge test. The student types his group and name (two edits, each through the
+// Windows-1251 validator, since the report keeps only what that code page holds) and presses
+// "&Ok": the report's opening lines are written on the report's own thread (ReportWorker, waited
+// for by ReportWait), QuestionTest reads and checks the bank's database and assembles the drawn
+// questions, and after the start delay (StartDelay, ticked by the start timer) the first question
+// shows. The question number's arrows and the answer buttons only tell the test's AnswerSheet their
+// clicks, and the question area shows the sheet's current question with its chosen answer. "&Ok"
+// again hands the test in: gradeTest() gives the mark, the result line and report::body() go to
+// the report in one write (kept in the user's data folder first, and left there with a message
+// when the report does not take them), testGraded() unlocks or locks the lab work, reportWritten()
+// gives the body to the results window, and a fail brings the next student's data entry.
+// "&Завершить" goes back to the menu with the test kept as it stands.
 class TestWindow : public Form
 {
     Q_OBJECT
@@ -36,42 +47,16 @@ public:
 
     explicit TestWindow(QWidget *parent = nullptr);
 
-    QLabel *Label1 = nullptr; // prompt, then thanks while the test starts
-    QLabel *Label2 = nullptr;
-    QLabel *Label3 = nullptr;
-    QLineEdit *Edit1 = nullptr;        // study group
-    QLineEdit *Edit2 = nullptr;        // surname and initials, or team number
-    QPushButton *Button2 = nullptr;    // "&Ok": starts, later grades; enabled when both edits hold text
-    QPushButton *Button1 = nullptr;    // "&Завершить"
-    QScrollArea *ScrollBox1 = nullptr; // the question area
-    QPlainTextEdit *Memo1 = nullptr;
-    QRadioButton *RadioButton1 = nullptr;
-    QRadioButton *RadioButton2 = nullptr;
-    QRadioButton *RadioButton3 = nullptr;
-    QRadioButton *RadioButton4 = nullptr;
-    QRadioButton *RadioButton5 = nullptr;
-    QLabel *Label4 = nullptr;
-    QSpinBox *SpinEdit1 = nullptr; // the question selector, 1..N with 0 and N + 1 for wrapping
-    QLabel *Label5 = nullptr;
-    QPushButton *Button3 = nullptr; // never shown; its handler is the reset
-    QTimer *Timer1 = nullptr;       // start delay
-    ReportWait *Wait = nullptr;     // the wait for a report that another copy holds
-
     // Where the test stands: the student's data being entered, the thanks shown while the
     // questions are drawn and the start delay runs, or the questions being answered.
     enum class Stage { DataEntry, Starting, Answering };
     Stage stage() const { return m_stage; }
 
     void prepareStart();
-    void Button2Click();
-    void Timer1Timer();
-    void showQuestion();
-    void SpinEdit1Change();
-    void RadioButtonClick();
-    void Button3Click();
+    // The start delay's timer: once the delay has passed, the first question shows.
+    void onStartTimerTick();
     // Back to the data entry with both edits emptied, as the next student finds the window.
     void resetToDataEntry();
-    void Button1Click();
     void closeProgram();
     // Writes the result line and the graded questions to the report. When the report does not
     // take them, the student is told why and may try again; one who gives up, or closes the
@@ -81,9 +66,12 @@ public:
     void FormActivate() override { prepareStart(); }
     void FormClose() override { closeProgram(); }
 
-    QuestionTest &test() { return m_test; }
-    const QString &workDir() const { return WorkDir; }
-    const QString &startTime() const { return StartTime; }
+    // The test as it stands: its questions and the student's answer sheet.
+    const QuestionTest &test() const { return m_test; }
+    // Where the questions were last read from: the bank's folder.
+    const QString &bankDir() const { return m_bankDir; }
+    // The wall-clock time of the last start, "H:mm:ss".
+    const QString &startTime() const { return m_startTime; }
 
     // The clocks the test reads: the wall clock for the report's date and the start's second,
     // a monotonic one for the start delay. Replaceable so that midnight can be tried.
@@ -104,7 +92,18 @@ private:
     void createQuestionArea();
     void createSelector();
     void createTimers();
+    void onOkClicked();
+    void onExitClicked();
+    // The question number's arrows asked for question `requested`; past either end they come round.
+    void onQuestionNumberChanged(int requested);
+    // Answer button `answer` (1..5) was checked, by the student or by showQuestion().
+    void onAnswerChosen(int answer);
+    // Shows the answer sheet's current question, its number and its chosen answer.
+    void showQuestion();
     void startTest();
+    void writeOpening(const QDateTime &now);
+    void showThanks();
+    void handleReadOutcome(const QuestionTest::ReadOutcome &outcome);
     QuestionTest::ReadOutcome readQuestions();
     void gradeTest();
     void showDataEntry(bool keepEdits);
@@ -115,7 +114,25 @@ private:
     void closeReport();
     // Runs `job` on the report's own thread over the report and waits for it, the window alive.
     void onReport(std::function<void(ReportFile &)> job);
-    QRadioButton *answerButton(int i) const;
+
+    QLabel *m_prompt = nullptr; // the prompt, then the thanks while the test starts
+    QLabel *m_groupCaption = nullptr;
+    QLabel *m_nameCaption = nullptr;
+    QLineEdit *m_groupEdit = nullptr; // study group
+    QLineEdit *m_nameEdit = nullptr;  // surname and initials, or team number
+    // "&Ok": starts, later hands the test in; enabled when both edits hold text.
+    QPushButton *m_okButton = nullptr;
+    QPushButton *m_exitButton = nullptr; // "&Завершить"
+    QScrollArea *m_questionArea = nullptr;
+    QPlainTextEdit *m_questionText = nullptr;
+    std::array<QRadioButton *, 5> m_answerButtons{}; // "Ответ № 1" to "Ответ № 5"
+    QLabel *m_questionCaption = nullptr;             // "Вопрос №"
+    // Shows the current question's number; its range is one wider at each end than the questions,
+    // so that both arrows always step, and a step onto either extra value comes round.
+    QSpinBox *m_questionNumber = nullptr;
+    QLabel *m_blankCaption = nullptr;   // an empty caption right of the number, as it always stood
+    QTimer *m_startTimer = nullptr;     // ticks through the start delay
+    ReportWait *m_reportWait = nullptr; // the wait for a report that another copy holds
 
     Stage m_stage = Stage::DataEntry;
     QuestionTest m_test;
@@ -133,10 +150,10 @@ private:
     QString m_resultLine;
     StartDelay m_startDelay;
     Clock m_clock;
-    QString WorkDir;
+    QString m_bankDir;
     // The bank's folder, or the user's data folder for a program installed apart from its class.
-    QString ReportDir;
-    QString StartTime;
+    QString m_reportDir;
+    QString m_startTime;
     bool m_startAborted = false;
     // A result is being written; a close box meanwhile ends the program only once it is kept.
     bool m_writingResult = false;

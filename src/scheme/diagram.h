@@ -184,8 +184,8 @@ inline const std::array<RegisterLabelPlace, 8> RegisterLabels{{
 }};
 // Just above the register block (top edge y = 335): 63 grid units less 2.
 constexpr int ColumnStartTop = 313;
-// Top before the first homeRegisterLabels(); never seen, homeRegisterLabels() runs before a label first
-// shows.
+// Top before the register's labels first go home (SchemeValues::homeRegister(), at every new run);
+// never seen, since they go home before a label first shows.
 constexpr int ColumnDesignTop = 323;
 constexpr int RegisterLabelWidth = 8;
 constexpr int RegisterLabelHeight = 13;

@@ -8,7 +8,6 @@
 #include "toolkit/canvas.h"
 #include "toolkit/form.h"
 
-#include <QLabel>
 #include <QTimer>
 
 namespace
@@ -37,9 +36,10 @@ constexpr int kOutputStopLeft = 195;    // and 193
 
 } // namespace
 
-SchemeAnimations::SchemeAnimations(SchemeView &view, const SchemeScene &scene, const coder::CodingRun &run,
+SchemeAnimations::SchemeAnimations(SchemeView &view, SchemeScene &scene, const coder::CodingRun &run,
                                    const SchemeControls &controls, QObject *parent)
-    : QObject(parent), m_view(view), m_scene(scene), m_run(run), m_timers(controls.timers)
+    : QObject(parent), m_view(view), m_scene(scene), m_values(scene.values), m_run(run),
+      m_timers(controls.timers)
 {
     for (QTimer *timer : m_timers)
         timer->setInterval(kAnimationPeriodMs);
@@ -50,6 +50,11 @@ SchemeAnimations::SchemeAnimations(SchemeView &view, const SchemeScene &scene, c
     connect(m_timers[3], &QTimer::timeout, this, &SchemeAnimations::onSelectionTick);
     connect(m_timers[4], &QTimer::timeout, this, &SchemeAnimations::onReferenceTick);
     connect(m_timers[5], &QTimer::timeout, this, &SchemeAnimations::onOutputTick);
+}
+
+void SchemeAnimations::setLit(diagram::Block block, bool on)
+{
+    m_view.fillBlock(block, on, m_scene.setLit(block, on));
 }
 
 void SchemeAnimations::enable(int n)
@@ -73,15 +78,17 @@ void SchemeAnimations::stop(int n)
 // The sample from ЗУ to the comparator.
 void SchemeAnimations::onSampleTick()
 {
+    SchemeValues::Label &sample = m_values.sample;
     if (m_scene.isLit(Block::Storage)) {
-        m_view.sampleValue()->show();
-        m_view.releaseBlock(Block::Storage);
+        sample.shown = true;
+        setLit(Block::Storage, false);
+    } else if (sample.at.x() < kSampleStopLeft) {
+        sample.at += QPoint(kMove, 0);
+    } else {
+        stop(0);
         return;
     }
-    if (m_scene.sample.x() < kSampleStopLeft)
-        m_view.moveSample(m_scene.sample + QPoint(kMove, 0));
-    else
-        stop(0);
+    m_view.drawTravellers(m_values);
 }
 
 // The register bits: every column label up its output wire, every branch label along its tap
@@ -89,24 +96,26 @@ void SchemeAnimations::onSampleTick()
 void SchemeAnimations::onRegisterTick()
 {
     if (m_scene.isLit(Block::Register)) {
-        for (int k = 1; k <= 8; ++k)
-            m_view.column(k)->show();
-        m_view.releaseBlock(Block::Register);
+        for (SchemeValues::Label &column : m_values.columns)
+            column.shown = true;
+        setLit(Block::Register, false);
+        m_view.drawRegister(m_values);
         return;
     }
     for (int k = 1; k <= 8; ++k) {
-        const auto i = static_cast<std::size_t>(k - 1);
-        if (m_scene.columns[i].y() >= (k == 1 ? kColumnStopP1 : kColumnStopOthers))
-            m_view.moveColumn(k, m_scene.columns[i] + QPoint(0, -kMove));
+        SchemeValues::Label &column = m_values.columns.at(static_cast<std::size_t>(k - 1));
+        SchemeValues::Label &branch = m_values.branches.at(static_cast<std::size_t>(k - 1));
+        if (column.at.y() >= (k == 1 ? kColumnStopP1 : kColumnStopOthers))
+            column.at += QPoint(0, -kMove);
         // The column label's place after this tick's move decides.
-        const QPoint right = m_scene.branches[i];
-        if (m_scene.columns[i].y() < kBranchThreshold + 10 * (k - 1) && right.x() < kBranchStopLeft) {
-            m_view.branch(k)->show();
-            m_view.moveBranch(k, right + QPoint(kMove, 0));
+        if (column.at.y() < kBranchThreshold + 10 * (k - 1) && branch.at.x() < kBranchStopLeft) {
+            branch.shown = true;
+            branch.at += QPoint(kMove, 0);
         }
     }
+    m_view.drawRegister(m_values);
     // P1's branch label starts last, so it arrives last.
-    if (m_scene.branches[0].x() >= kBranchStopLeft)
+    if (m_values.branches[0].at.x() >= kBranchStopLeft)
         stop(1);
 }
 
@@ -119,7 +128,7 @@ void SchemeAnimations::onExpanderTick()
         if (h[static_cast<std::size_t>(i - 1)])
             m_view.drawArrows(diagram::expanderOutputArrow(i));
     }
-    m_view.releaseBlock(Block::Expander);
+    setLit(Block::Expander, false);
     stop(2);
 }
 
@@ -128,7 +137,7 @@ void SchemeAnimations::onSelectionTick()
 {
     QTimer *timer = m_timers[3];
     if (!m_selectionSecondTick) {
-        m_view.highlightBlock(Block::SelectionLogic);
+        setLit(Block::SelectionLogic, true);
         m_selectionSecondTick = true;
         timer->setInterval(kSelectionSecondPhase);
         return;
@@ -140,7 +149,7 @@ void SchemeAnimations::onSelectionTick()
         if (h[static_cast<std::size_t>(i - 1)])
             m_view.drawArrows(diagram::fesInputArrow(i, p1));
     }
-    m_view.releaseBlock(Block::SelectionLogic);
+    setLit(Block::SelectionLogic, false);
     m_selectionSecondTick = false;
     timer->setInterval(kSelectionFirstPhase);
     timer->stop();
@@ -150,35 +159,36 @@ void SchemeAnimations::onSelectionTick()
 void SchemeAnimations::onReferenceTick()
 {
     const Block fes = diagram::selectedShaper(m_referenceP1);
+    SchemeValues::Label &reference = m_values.reference;
     if (m_scene.isLit(fes)) {
-        QLabel *reference = m_view.referenceValue();
-        m_view.moveReference(diagram::referenceStart(m_referenceP1));
-        reference->setText(QString::number(m_run.reference()));
-        reference->show();
-        m_view.releaseBlock(fes);
+        reference = {diagram::referenceStart(m_referenceP1), true};
+        m_values.referenceText = QString::number(m_run.reference());
+        setLit(fes, false);
+    } else if (reference.at.y() > kReferenceStopTop) {
+        reference.at += QPoint(0, -kMove);
+    } else if (reference.at.x() < kReferenceStopLeft) {
+        reference.at += QPoint(kMove, 0);
+    } else {
+        stop(4);
         return;
     }
-    if (m_scene.reference.y() > kReferenceStopTop)
-        m_view.moveReference(m_scene.reference + QPoint(0, -kMove));
-    else if (m_scene.reference.x() < kReferenceStopLeft)
-        m_view.moveReference(m_scene.reference + QPoint(kMove, 0));
-    else
-        stop(4);
+    m_view.drawTravellers(m_values);
 }
 
 // The comparator's output down the feedback wire into the register.
 void SchemeAnimations::onOutputTick()
 {
+    SchemeValues::Label &output = m_values.output;
     if (m_scene.isLit(Block::Comparator)) {
-        m_view.moveOutput(diagram::ComparatorOutputStart);
-        m_view.comparatorOutput()->show();
-        m_view.releaseBlock(Block::Comparator);
+        output = {diagram::ComparatorOutputStart, true};
+        setLit(Block::Comparator, false);
+    } else if (output.at.y() < kOutputStopTop) {
+        output.at += QPoint(0, kMove);
+    } else if (output.at.x() > kOutputStopLeft) {
+        output.at += QPoint(-kMove, 0);
+    } else {
+        stop(5);
         return;
     }
-    if (m_scene.output.y() < kOutputStopTop)
-        m_view.moveOutput(m_scene.output + QPoint(0, kMove));
-    else if (m_scene.output.x() > kOutputStopLeft)
-        m_view.moveOutput(m_scene.output + QPoint(-kMove, 0));
-    else
-        stop(5);
+    m_view.drawTravellers(m_values);
 }

@@ -29,7 +29,7 @@ class SchemeAnimations : public QObject
 {
     Q_OBJECT
 public:
-    SchemeAnimations(SchemeView &view, const SchemeScene &scene, const coder::CodingRun &run,
+    SchemeAnimations(SchemeView &view, SchemeScene &scene, const coder::CodingRun &run,
                      const SchemeControls &controls, QObject *parent = nullptr);
 
     // Starts animation n = 0..5; one that already runs keeps its rhythm.
@@ -47,8 +47,12 @@ public:
     void onOutputTick();
 
 private:
+    // A block lit or given its blue back, in the scene and then on the picture.
+    void setLit(diagram::Block block, bool on);
+
     SchemeView &m_view;
-    const SchemeScene &m_scene;
+    SchemeScene &m_scene;
+    SchemeValues &m_values; // the scene's, which every tick that moves a value carries on
     const coder::CodingRun &m_run;
     std::array<QTimer *, 6> m_timers;
     int m_referenceP1 = 1; // the sign bit whose shaper sends the reference (Timer4)

@@ -49,8 +49,9 @@ struct SchemeCue {
 // What the scheme tab shows at one step of its walkthrough, as plain data worked out from the run
 // and the step: the narration, the register display, the comparator's output, and the cues of what
 // the step does to the diagram. What moves over the diagram between two steps (the travelling
-// values, the lit blocks going blue again, the wires turning red) is the animations' part; a cue
-// only starts them.
+// values, the lit blocks going blue again, the wires turning red) is the animations' part: their
+// ticks carry the scene's values (SchemeValues) on. A cue only starts them, or sets a value where
+// the step puts it (hidden, sent home, at Ф's output).
 struct SchemeFrame {
     // None where the window tells it (the error analysis) or at the step that ends the run.
     std::optional<coder::Narration> narration;

@@ -21,6 +21,17 @@ class LabSession;
 // The scheme tab of the lab-work window: its picture, its walkthrough and its animations over the
 // session the window lends it. Its walkthrough asks the window, by signals, for what only the window
 // can do.
+//
+// A click's journey: "&Дальше" on this tab runs SchemeSteps::nextStep(), which performs the step's
+// half of a clock cycle through the session (the trial bit set, the expander reading it, the
+// decision) and raises stepped(). The tab takes the step's frame, made from the run and the step
+// alone, and plays its cues in order into the scene: a block lit (the view fills it where the scene
+// says that changes it), an animation started, a value hidden, a decision marked, the register's
+// labels sent home. The view then draws the frame's narration and digits and the scene's values.
+// Each tick of a timer after that is SchemeAnimations': its first tick finds the block lit, shows
+// the value and gives the block its blue back; the later ones move the value's place in the scene
+// by 5 pixels, and the view draws it there, until the place is the stop and the timer stops. Under
+// the pointer, the application's hint brings the balloon about the block or wire there.
 class SchemeTab : public QObject
 {
     Q_OBJECT

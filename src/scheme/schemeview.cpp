@@ -50,8 +50,7 @@ QLabel *makeOpaqueLabel(QWidget *parent, const char *name, const QString &captio
 
 } // namespace
 
-SchemeView::SchemeView(SchemeScene &scene, const SchemeControls &controls, QObject *parent)
-    : QObject(parent), m_scene(scene), m_c(controls)
+SchemeView::SchemeView(const SchemeControls &controls, QObject *parent) : QObject(parent), m_c(controls)
 {
     QWidget *panel = m_c.panel;
     {
@@ -81,39 +80,43 @@ SchemeView::SchemeView(SchemeScene &scene, const SchemeControls &controls, QObje
     setUpBalloon();
 
     m_face = new FacePointer(m_c.window, kBalloonRect);
+
+    for (std::size_t mark = 0; mark < m_digitFonts.size(); ++mark) {
+        m_digitFonts[mark] = fonts::sans(11, true);
+        m_digitFonts[mark].setUnderline(SchemeValues::Mark(mark) == SchemeValues::Mark::Kept);
+        m_digitFonts[mark].setStrikeOut(SchemeValues::Mark(mark) == SchemeValues::Mark::TakenOff);
+    }
 }
 
+// Made where a new window's values stand; draw() moves them from there on.
 void SchemeView::createValueLabels(QWidget *panel)
 {
+    const SchemeValues start;
     m_pam = makeLabel(panel, "Label42", QStringLiteral("АИМ"), fonts::sans(11));
     m_pam->setGeometry(1, 15, 24, 13);
     m_pam->adjustSize();
-    m_sample = makeOpaqueLabel(panel, "Label43", QStringLiteral("2000"), fonts::sans(10, true));
+    m_sample = makeOpaqueLabel(panel, "Label43", start.sampleText, fonts::sans(10, true));
     m_sample->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    m_scene.sample = {diagram::SampleStartLeft, 20};
-    m_sample->setGeometry(QRect(m_scene.sample, QSize(27, 13)));
-    m_reference = makeOpaqueLabel(panel, "Label44", QStringLiteral("-2000"), fonts::sans(10, true));
+    m_sample->setGeometry(QRect(start.sample.at, QSize(27, 13)));
+    m_reference = makeOpaqueLabel(panel, "Label44", start.referenceText, fonts::sans(10, true));
     m_reference->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    m_scene.reference = {24, 80};
-    m_reference->setGeometry(QRect(m_scene.reference, QSize(27, 13)));
-    m_output = makeOpaqueLabel(panel, "Label61", QString(), fonts::sans(10));
-    m_scene.output = {96, 152};
-    m_output->move(m_scene.output);
+    m_reference->setGeometry(QRect(start.reference.at, QSize(27, 13)));
+    m_output = makeOpaqueLabel(panel, "Label61", start.outputText, fonts::sans(10));
+    m_output->move(start.output.at);
     m_output->adjustSize();
 }
 
 void SchemeView::createRegisterLabels(QWidget *panel)
 {
+    const SchemeValues start;
     for (std::size_t i = 0; i < diagram::RegisterLabels.size(); ++i) {
         const diagram::RegisterLabelPlace &place = diagram::RegisterLabels[i];
         const QString digit = i == 0 ? QStringLiteral("1") : QStringLiteral("0");
         const QSize size(diagram::RegisterLabelWidth, diagram::RegisterLabelHeight);
-        m_scene.columns[i] = {place.columnLeft, diagram::ColumnDesignTop};
         m_columns[i] = makeLabel(panel, place.columnName, digit, fonts::sans(11, true));
-        m_columns[i]->setGeometry(QRect(m_scene.columns[i], size));
-        m_scene.branches[i] = {place.columnLeft, place.branchTop};
+        m_columns[i]->setGeometry(QRect(start.columns[i].at, size));
         m_branches[i] = makeLabel(panel, place.branchName, digit, fonts::sans(11, true));
-        m_branches[i]->setGeometry(QRect(m_scene.branches[i], size));
+        m_branches[i]->setGeometry(QRect(start.branches[i].at, size));
     }
 }
 
@@ -162,7 +165,6 @@ Canvas &SchemeView::diagram()
 void SchemeView::drawDiagram()
 {
     diagram::drawDiagram(m_image->canvas());
-    m_scene.lit.reset();
 }
 
 void SchemeView::drawArrows(const diagram::ArrowsV &arrows)
@@ -170,119 +172,26 @@ void SchemeView::drawArrows(const diagram::ArrowsV &arrows)
     diagram::drawArrowsV(m_image->canvas(), arrows);
 }
 
-// The brush is left as the fill sets it whether or not the block changes: what is drawn next with
-// it (the control wires' arrowheads after a decision) comes out in the highlight's yellow.
-void SchemeView::highlightBlock(diagram::Block block)
+void SchemeView::fillBlock(diagram::Block block, bool lit, bool changed)
 {
     Canvas &canvas = m_image->canvas();
-    canvas.brush = {diagram::HighlightColor, false};
-    if (m_scene.isLit(block))
+    canvas.brush = {lit ? diagram::HighlightColor : diagram::SchemeColor, false};
+    if (!changed)
         return;
     const QPoint p = diagram::fillPoint(block);
-    canvas.floodFill(p.x(), p.y(), diagram::SchemeColor);
-    m_scene.setLit(block, true);
-}
-
-void SchemeView::releaseBlock(diagram::Block block)
-{
-    Canvas &canvas = m_image->canvas();
-    canvas.brush = {diagram::SchemeColor, false};
-    if (!m_scene.isLit(block))
-        return;
-    const QPoint p = diagram::fillPoint(block);
-    canvas.floodFill(p.x(), p.y(), diagram::HighlightColor);
-    m_scene.setLit(block, false);
-}
-
-void SchemeView::moveSample(QPoint to)
-{
-    m_scene.sample = to;
-    m_sample->move(to);
-}
-
-void SchemeView::moveReference(QPoint to)
-{
-    m_scene.reference = to;
-    m_reference->move(to);
-}
-
-void SchemeView::moveOutput(QPoint to)
-{
-    m_scene.output = to;
-    m_output->move(to);
-}
-
-void SchemeView::moveColumn(int k, QPoint to)
-{
-    const auto i = static_cast<std::size_t>(k - 1);
-    m_scene.columns.at(i) = to;
-    m_columns.at(i)->move(to);
-}
-
-void SchemeView::moveBranch(int k, QPoint to)
-{
-    const auto i = static_cast<std::size_t>(k - 1);
-    m_scene.branches.at(i) = to;
-    m_branches.at(i)->move(to);
-}
-
-void SchemeView::homeRegisterLabels()
-{
-    for (QLabel *label : m_columns)
-        label->hide();
-    for (QLabel *label : m_branches)
-        label->hide();
-    for (int k = 1; k <= 8; ++k) {
-        const QPoint column = m_scene.columns.at(static_cast<std::size_t>(k - 1));
-        moveColumn(k, {column.x(), diagram::ColumnStartTop});
-        moveBranch(k, {column.x(), m_scene.branches.at(static_cast<std::size_t>(k - 1)).y()});
-    }
-}
-
-void SchemeView::resetRegisterDisplay()
-{
-    m_sample->hide();
-    m_reference->hide();
-    m_output->hide();
-    moveSample({diagram::SampleStartLeft, m_scene.sample.y()});
-}
-
-void SchemeView::showRegisterDigits(const QString &digits)
-{
-    for (int k = 1; k <= 8; ++k) {
-        const QString digit = digits.mid(k - 1, 1);
-        column(k)->setText(digit);
-        branch(k)->setText(digit);
-    }
+    canvas.floodFill(p.x(), p.y(), lit ? diagram::SchemeColor : diagram::HighlightColor);
 }
 
 namespace
 {
 
-void setDecisionStyle(QLabel *label, bool underline, bool strikeOut)
+void place(QLabel *label, const SchemeValues::Label &value)
 {
-    QFont font = label->font();
-    font.setBold(true);
-    font.setUnderline(underline);
-    font.setStrikeOut(strikeOut);
-    label->setFont(font);
+    label->move(value.at);
+    label->setVisible(value.shown);
 }
 
 } // namespace
-
-void SchemeView::markDecision(int k, bool removed)
-{
-    setDecisionStyle(column(k), !removed, removed);
-    setDecisionStyle(branch(k), !removed, removed);
-}
-
-void SchemeView::clearDecisionMarks(int first, int last)
-{
-    for (int k = first; k <= last; ++k) {
-        setDecisionStyle(column(k), false, false);
-        setDecisionStyle(branch(k), false, false);
-    }
-}
 
 // The brush is still the highlight's yellow, so the arrowheads come out yellow.
 void SchemeView::redrawControlWires(int p1)
@@ -302,15 +211,42 @@ void SchemeView::draw(const SchemeFrame &frame)
         narrationbox::tell(m_c.narration, frame.narration->lines, frame.narration->added,
                            frame.narration->continues);
     }
-    showRegisterDigits(frame.registerDigits);
-    if (frame.comparatorOutput)
-        showComparatorOutput(*frame.comparatorOutput);
+    for (int k = 1; k <= 8; ++k) {
+        const QString digit = frame.registerDigits.mid(k - 1, 1);
+        column(k)->setText(digit);
+        branch(k)->setText(digit);
+    }
 }
 
-void SchemeView::showComparatorOutput(const QString &caption)
+void SchemeView::draw(const SchemeValues &values)
 {
-    m_output->setText(caption);
+    drawTravellers(values);
+    drawRegister(values);
+    for (std::size_t i = 0; i < values.marks.size(); ++i) {
+        const QFont &font = m_digitFonts.at(static_cast<std::size_t>(values.marks[i]));
+        m_columns[i]->setFont(font);
+        m_branches[i]->setFont(font);
+    }
+}
+
+void SchemeView::drawTravellers(const SchemeValues &values)
+{
+    m_pam->setVisible(values.pamShown);
+    m_sample->setText(values.sampleText);
+    place(m_sample, values.sample);
+    m_reference->setText(values.referenceText);
+    place(m_reference, values.reference);
+    m_output->setText(values.outputText);
     m_output->adjustSize();
+    place(m_output, values.output);
+}
+
+void SchemeView::drawRegister(const SchemeValues &values)
+{
+    for (std::size_t i = 0; i < values.columns.size(); ++i) {
+        place(m_columns[i], values.columns[i]);
+        place(m_branches[i], values.branches[i]);
+    }
 }
 
 void SchemeView::showHintBalloon()

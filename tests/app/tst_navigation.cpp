@@ -92,7 +92,7 @@ private slots:
         QFETCH(QPoint, menuAt);
         windows::mainMenu()->Button3Click(); // first showing: centred
         windows::testWindow()->move(windowAt);
-        windows::testWindow()->Button1->click();
+        windows::testWindow()->findChild<QPushButton *>(QStringLiteral("Button1"))->click();
         QCOMPARE(windows::mainMenu()->pos(), menuAt);
         windows::mainMenu()->move(200, 150);
         windows::mainMenu()->Button3Click();

@@ -55,12 +55,16 @@ private slots:
         emit windows::testWindow()->testGraded(true);
         QVERIFY(windows::labAccess()->isUnlocked());
         QVERIFY(windows::mainMenu()->Button4->isEnabled());
-        windows::testWindow()->Edit1->setText(QStringLiteral("ИКМ-21"));
+        windows::testWindow()
+            ->findChild<QLineEdit *>(QStringLiteral("Edit1"))
+            ->setText(QStringLiteral("ИКМ-21"));
         windows::mainMenu()->Label1DblClick();
         QVERIFY(!windows::mainMenu()->Button4->isEnabled());
-        QVERIFY(windows::testWindow()->Edit1->text().isEmpty());
+        QVERIFY(windows::testWindow()->findChild<QLineEdit *>(QStringLiteral("Edit1"))->text().isEmpty());
         emit windows::testWindow()->reportWritten(QStringLiteral("Оценка: 5"));
-        QCOMPARE(windows::resultsWindow()->Memo1->toPlainText(), QStringLiteral("Оценка: 5"));
+        QCOMPARE(
+            windows::resultsWindow()->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"))->toPlainText(),
+            QStringLiteral("Оценка: 5"));
         windows::mainMenu()->Button8Click();
         QVERIFY(windows::goalWindow()->isVisible());
         windows::goalWindow()->Button1->click();

@@ -41,6 +41,33 @@ QStringList shownAnswer(const BankItem &answer, int place)
     return lines;
 }
 
+// The bank's question whose text the shown lines open with (the longest such text), or null.
+const BankQuestion *questionShown(const std::map<QString, BankQuestion> &byText, const QStringList &lines)
+{
+    const BankQuestion *q = nullptr;
+    for (const auto &[text, candidate] : byText)
+        if (lines.mid(0, candidate.text.lines.size()) == candidate.text.lines &&
+            lines.size() >= candidate.text.lines.size() + 1)
+            if (!q || candidate.text.lines.size() > q->text.lines.size())
+                q = &candidate;
+    return q;
+}
+
+// The place where the shown lines have q's right answer (the source's first), the wrong ones
+// around it in the source's order, as a student who knew would read it off the screen; 0 when the
+// lines are no such showing of q.
+int rightPlaceShown(const BankQuestion &q, const QStringList &lines)
+{
+    for (int place = 1; place <= q.answers.size(); ++place) {
+        QStringList expected = q.text.lines;
+        for (int shownAt = 1, wrong = 1; shownAt <= q.answers.size(); ++shownAt)
+            expected += shownAnswer(shownAt == place ? q.answers.at(0) : q.answers.at(wrong++), shownAt);
+        if (lines == expected)
+            return place;
+    }
+    return 0;
+}
+
 } // namespace
 
 class BankWindowTest : public QObject
@@ -53,9 +80,9 @@ private slots:
     {
         TestWindowFixture f;
         f.openTest();
-        windows::testWindow()->ScrollBox1->show();
+        testui::questionArea()->show();
         QCoreApplication::processEvents();
-        QPlainTextEdit *memo = windows::testWindow()->Memo1;
+        QPlainTextEdit *memo = testui::questionText();
         const int usable = memo->viewport()->width() - 2 * int(memo->document()->documentMargin());
         QVERIFY2(questionAreaWidth() <= usable,
                  qPrintable(QStringLiteral("%1 allowed, %2 shown").arg(questionAreaWidth()).arg(usable)));
@@ -89,34 +116,18 @@ private slots:
             f.start();
             f.passDelay();
             QVERIFY2(f.boxes().isEmpty(), qPrintable(f.boxes().join(u'\n')));
-            QCOMPARE(windows::testWindow()->SpinEdit1->maximum(), part.questions.size() + 1);
+            QCOMPARE(testui::questionNumber()->maximum(), part.questions.size() + 1);
 
             for (int k = 1; k <= part.questions.size(); ++k) {
                 TestWindowFixture::goTo(k);
                 QCoreApplication::processEvents();
-                QPlainTextEdit *memo = windows::testWindow()->Memo1;
+                QPlainTextEdit *memo = testui::questionText();
                 const QStringList lines = memo->toPlainText().split(u'\n');
 
-                // Which question this is, and its lines as the window must show them.
-                const BankQuestion *q = nullptr;
-                for (const auto &[text, candidate] : byFirstLine)
-                    if (lines.mid(0, candidate.text.lines.size()) == candidate.text.lines &&
-                        lines.size() >= candidate.text.lines.size() + 1)
-                        if (!q || candidate.text.lines.size() > q->text.lines.size())
-                            q = &candidate;
+                // Which question this is, and whether its lines are as the window must show them.
+                const BankQuestion *q = questionShown(byFirstLine, lines);
                 QVERIFY2(q, qPrintable(lines.join(u'\n')));
-                // The right answer (the source's first) at some place, the wrong ones around it in
-                // the source's order; the place is read off the screen, as a student who knew would.
-                int c = 0;
-                QStringList expected;
-                for (int place = 1; place <= q->answers.size() && c == 0; ++place) {
-                    expected = q->text.lines;
-                    for (int shownAt = 1, wrong = 1; shownAt <= q->answers.size(); ++shownAt)
-                        expected += shownAnswer(shownAt == place ? q->answers.at(0) : q->answers.at(wrong++),
-                                                shownAt);
-                    if (lines == expected)
-                        c = place;
-                }
+                const int c = rightPlaceShown(*q, lines);
                 QVERIFY2(c != 0, qPrintable(lines.join(u'\n')));
 
                 for (int i = 1; i <= 5; ++i)
@@ -129,7 +140,7 @@ private slots:
                 ++shown;
             }
             // Every answer read off the screen as right is graded right: full marks.
-            QTest::mouseClick(windows::testWindow()->Button2, Qt::LeftButton);
+            QTest::mouseClick(testui::okButton(), Qt::LeftButton);
             const QString verdict = f.boxes().value(0);
             const qsizetype n = part.questions.size();
             QVERIFY2(verdict.startsWith(QStringLiteral("Тест успешно пройден с отметкой %1 ").arg(n)) &&

@@ -34,7 +34,7 @@ struct Read {
 Read readDatabase(QuestionTest &test, const QString &dir, quint32 seed)
 {
     try {
-        return {int(test.VTRead(dir, seed).status), {}, {}};
+        return {int(test.read(dir, seed).status), {}, {}};
     } catch (const IoError &fault) {
         return {kFileFault, fault.fileName(), fault.reason()};
     }
@@ -44,7 +44,7 @@ Read readDatabase(QuestionTest &test, const QString &dir, quint32 seed)
 bool assembleWithCorrectAt(QuestionTest &test, const QString &dir, int place)
 {
     for (quint32 seed = 1; seed < 500; ++seed) {
-        if (test.VTRead(dir, seed).status != Status::Ready)
+        if (test.read(dir, seed).status != Status::Ready)
             return false;
         if (test.correctAnswer(1) == place)
             return true;
@@ -97,9 +97,10 @@ private slots:
         QuestionTest test;
         QVERIFY(assembleWithCorrectAt(test, db.path(), place));
         QCOMPARE(test.questionLines(1), shown);
-        QCOMPARE(test.SlotLines[1], int(shown.size()));
-        QCOMPARE(test.SlotHeader[1], (int(answers.size()) << 5) | place);
-        QCOMPARE(test.MemoX, shown + QStringList{QString()});
+        QCOMPARE(test.lineCount(1), int(shown.size()));
+        QCOMPARE(test.answerCount(1), int(answers.size()));
+        QCOMPARE(test.correctAnswer(1), place);
+        QCOMPARE(test.assembledLines(), shown + QStringList{QString()});
     }
 
     void slotLayout()
@@ -110,20 +111,20 @@ private slots:
                           << "third line";
         db.writeQuestions(questions);
         QuestionTest test;
-        QCOMPARE(test.VTRead(db.path(), 7).status, Status::Ready);
-        QCOMPARE(int(test.AskedCount), 5);
-        QCOMPARE(test.BaseCount, 8);
+        QCOMPARE(test.read(db.path(), 7).status, Status::Ready);
+        QCOMPARE(test.askedCount(), 5);
+        QCOMPARE(test.baseCount(), 8);
         int expectedFirst = 0;
         for (int k = 1; k <= 5; ++k) {
-            QCOMPARE(test.SlotFirstLine[k], expectedFirst);
-            const DbQuestion &question = questions.at(test.SlotQuestion[k] - 1);
-            QCOMPARE(test.SlotLines[k], int(question.text.size()) + 2);
-            QCOMPARE(test.MemoX.at(expectedFirst), question.text.first());
-            QVERIFY(test.MemoX.at(expectedFirst + test.SlotLines[k]).isEmpty());
-            QCOMPARE(test.SlotAnswer[k], 0);
-            expectedFirst += test.SlotLines[k] + 1;
+            QCOMPARE(test.firstLine(k), expectedFirst);
+            const DbQuestion &question = questions.at(test.drawnQuestion(k) - 1);
+            QCOMPARE(test.lineCount(k), int(question.text.size()) + 2);
+            QCOMPARE(test.assembledLines().at(expectedFirst), question.text.first());
+            QVERIFY(test.assembledLines().at(expectedFirst + test.lineCount(k)).isEmpty());
+            QCOMPARE(test.answers().answer(k), 0);
+            expectedFirst += test.lineCount(k) + 1;
         }
-        QCOMPARE(int(test.MemoX.size()), expectedFirst);
+        QCOMPARE(int(test.assembledLines().size()), expectedFirst);
     }
 
     void drawWithoutRepetition()
@@ -134,10 +135,10 @@ private slots:
         // Every question must reach every slot, and no test may hold one twice.
         QSet<int> seen[6];
         for (quint32 seed = 0; seed < 400; ++seed) {
-            QCOMPARE(test.VTRead(db.path(), seed).status, Status::Ready);
+            QCOMPARE(test.read(db.path(), seed).status, Status::Ready);
             QSet<int> drawn;
             for (int k = 1; k <= 5; ++k) {
-                const int q = test.SlotQuestion[k];
+                const int q = test.drawnQuestion(k);
                 QVERIFY(q >= 1 && q <= 10);
                 drawn.insert(q);
                 seen[k].insert(q);
@@ -156,11 +157,11 @@ private slots:
         QuestionTest test;
         QSet<int> places;
         for (quint32 seed = 0; seed < 100; ++seed) {
-            test.VTRead(db.path(), seed);
+            test.read(db.path(), seed);
             for (int k = 1; k <= 5; ++k) {
                 const int c = test.correctAnswer(k);
                 places.insert(c);
-                const QString correct = QStringLiteral("%1) %2.1").arg(c).arg(test.SlotQuestion[k]);
+                const QString correct = QStringLiteral("%1) %2.1").arg(c).arg(test.drawnQuestion(k));
                 QVERIFY(test.questionLines(k).contains(correct));
             }
         }
@@ -195,7 +196,7 @@ private slots:
         QCOMPARE(read.status, status);
         QCOMPARE(test.progress() >= Progress::AskedCountRead, asked >= 0);
         if (asked >= 0)
-            QCOMPARE(int(test.AskedCount), asked);
+            QCOMPARE(test.askedCount(), asked);
         QCOMPARE(test.isAssembled(), status == int(Status::Ready));
         if (status == kFileFault) {
             QCOMPARE(read.fileName, db.filePath("N_Vopr.IKM"));
@@ -222,7 +223,7 @@ private slots:
         if (!text)
             QFile::remove(db.filePath("VT1.IKM"));
         QuestionTest test;
-        const auto outcome = test.VTRead(db.path(), 1);
+        const auto outcome = test.read(db.path(), 1);
         QCOMPARE(outcome.status, Status::DatabaseMissing);
         QCOMPARE(test.progress(), Progress::Nothing);
         QVERIFY(!test.isAssembled());
@@ -235,8 +236,8 @@ private slots:
                           QStringLiteral("vt1.ikm"));
         db.writeFile(QStringLiteral("n_vopr.ikm"), "\x02");
         QuestionTest test;
-        QCOMPARE(test.VTRead(db.path(), 1).status, Status::Ready);
-        QCOMPARE(int(test.AskedCount), 2);
+        QCOMPARE(test.read(db.path(), 1).status, Status::Ready);
+        QCOMPARE(test.askedCount(), 2);
     }
 
     void brokenIndex_data()
@@ -277,9 +278,9 @@ private slots:
         index.close();
         db.writeLength(asked);
         QuestionTest test;
-        const auto outcome = test.VTRead(db.path(), 3);
+        const auto outcome = test.read(db.path(), 3);
         QCOMPARE(outcome.status, Status(status));
-        QCOMPARE(test.BaseCount, base);
+        QCOMPARE(test.baseCount(), base);
         QCOMPARE(outcome.problem.fileName, QStringLiteral("Fat.IKM"));
         QVERIFY2(outcome.problem.text.startsWith(reason), qPrintable(outcome.problem.text));
         QVERIFY(!test.isAssembled());
@@ -303,7 +304,7 @@ private slots:
         db.writeQuestions(DbFixture::simpleQuestions(questions));
         db.writeLength(asked);
         QuestionTest test;
-        const auto outcome = test.VTRead(db.path(), 1);
+        const auto outcome = test.read(db.path(), 1);
         QCOMPARE(outcome.status, Status::Refused);
         QCOMPARE(outcome.problem.fileName, file);
         QCOMPARE(test.progress(), Progress::AskedCountRead);
@@ -322,7 +323,7 @@ private slots:
         db.writeLength(2);
         QuestionTest test;
         // "ikmdb check" refuses such a database, and so does the test ...
-        const auto outcome = test.VTRead(db.path(), 1);
+        const auto outcome = test.read(db.path(), 1);
         QCOMPARE(outcome.status, Status::Refused);
         QCOMPARE(outcome.problem.fileName, QStringLiteral("Fat.IKM"));
         QVERIFY2(outcome.problem.text.startsWith(
@@ -331,14 +332,14 @@ private slots:
         QVERIFY(!test.isAssembled());
         // ... but the assembly itself stays inside its tables for any index.
         QuestionTest::Draw draw;
+        draw.asked = 2;
         draw.question[1] = 1;
         draw.question[2] = 2;
         draw.place[1] = draw.place[2] = 1;
-        test.AskedCount = 2;
         test.assemble(questiondb::parseIndex(entries), draw, {"x", "y", "last"});
         const int far = 1;
         const int near = 2;
-        QCOMPARE(test.SlotLines[far], 42);
+        QCOMPARE(test.lineCount(far), 42);
         for (const QString &line : test.questionLines(far))
             QVERIFY(line.isEmpty() || line == QStringLiteral("   ") || line.endsWith(QStringLiteral(") ")));
         const QStringList nearLines = test.questionLines(near);
@@ -390,7 +391,7 @@ private slots:
             db.writeFile(QStringLiteral("VT1.IKM"),
                          (after ? db.readFile(QStringLiteral("VT1.IKM")) : "") + texts);
         QuestionTest test;
-        const auto outcome = test.VTRead(db.path(), 1);
+        const auto outcome = test.read(db.path(), 1);
         QCOMPARE(outcome.status, Status::Refused);
         QCOMPARE(outcome.problem.fileName, file);
         QVERIFY2(outcome.problem.text.startsWith(reason), qPrintable(outcome.problem.text));
@@ -474,23 +475,22 @@ private slots:
                 if (parsed.entries.size() < asked ||
                     std::any_of(parsed.entries.cbegin(), parsed.entries.cend(),
                                 [](const questiondb::IndexEntry &e) {
-                                    const int answers = Logic(quint8(e.header), 0, 1);
+                                    const int answers = e.answerCount();
                                     return answers < 1 || answers > questiondb::kMaxAnswerCount;
                                 }))
                     continue;
-                test.AskedCount = quint8(asked);
                 test.assemble(parsed, QuestionTest::drawQuestions(parsed, asked, quint32(round)),
                               cp1251::splitLines(texts));
             }
             ++assembled;
             qint32 next = 0;
-            for (int k = 1; k <= test.AskedCount; ++k) {
-                QCOMPARE(test.SlotFirstLine[k], next);
-                QVERIFY(test.SlotLines[k] >= 0 && test.SlotLines[k] <= 42);
+            for (int k = 1; k <= test.askedCount(); ++k) {
+                QCOMPARE(test.firstLine(k), next);
+                QVERIFY(test.lineCount(k) >= 0 && test.lineCount(k) <= 42);
                 QVERIFY(test.correctAnswer(k) >= 1 && test.correctAnswer(k) <= test.answerCount(k));
-                next += test.SlotLines[k] + 1;
+                next += test.lineCount(k) + 1;
             }
-            QCOMPARE(qint32(test.MemoX.size()), next);
+            QCOMPARE(qint32(test.assembledLines().size()), next);
         }
         QVERIFY2(assembled > 100, qPrintable(QString::number(assembled)));
     }
@@ -500,13 +500,17 @@ private slots:
         DbFixture db;
         db.writeQuestions(DbFixture::simpleQuestions(5));
         QuestionTest test;
-        QCOMPARE(test.VTRead(db.path(), 1).status, Status::Ready);
+        QCOMPARE(test.read(db.path(), 1).status, Status::Ready);
+        for (int k = 1; k <= 5; ++k) {
+            test.answers().moveTo(k);
+            test.answers().choose(2);
+        }
+        QVERIFY(test.answers().allAnswered());
+        QCOMPARE(test.read(db.path(), 2).status, Status::Ready);
         for (int k = 1; k <= 5; ++k)
-            test.SlotAnswer[k] = 2;
-        QCOMPARE(test.VTRead(db.path(), 2).status, Status::Ready);
-        for (int k = 1; k <= 5; ++k)
-            QCOMPARE(test.SlotAnswer[k], 0);
-        QCOMPARE(int(test.MemoX.size()), 5 * 5);
+            QCOMPARE(test.answers().answer(k), 0);
+        QCOMPARE(test.answers().current(), 1);
+        QCOMPARE(int(test.assembledLines().size()), 5 * 5);
     }
 };
 

@@ -24,28 +24,44 @@ class QuestionFormatTest : public QObject
 {
     Q_OBJECT
 private slots:
-    void logic_data()
+    // The three-bit counts of an index entry, each from its own bits.
+    void packedCounts_data()
     {
         QTest::addColumn<int>("header");
         QTest::addColumn<int>("counts");
-        QTest::addColumn<int>("selector");
+        QTest::addColumn<QString>("count"); // "answers", "text lines" or "answer N lines"
         QTest::addColumn<int>("expected");
-        QTest::newRow("answers from bits 5..7") << 0b101'11'011 << 0 << 1 << 5;
-        QTest::newRow("text lines from bits 0..2, bits 3..4 ignored") << 0b101'11'011 << 0 << 2 << 3;
-        QTest::newRow("answer 1 lines") << 0 << 0b0'110'101'100'011'010 << 3 << 2;
-        QTest::newRow("answer 2 lines") << 0 << 0b0'110'101'100'011'010 << 4 << 3;
-        QTest::newRow("answer 3 lines") << 0 << 0b0'110'101'100'011'010 << 5 << 4;
-        QTest::newRow("answer 4 lines") << 0 << 0b0'110'101'100'011'010 << 6 << 5;
-        QTest::newRow("answer 5 lines, bit 15 ignored") << 0 << 0b1'110'101'100'011'010 << 7 << 6;
-        QTest::newRow("all ones") << 0xFF << 0xFFFF << 7 << 7;
+        QTest::newRow("answers from bits 5..7") << 0b101'11'011 << 0 << "answers" << 5;
+        QTest::newRow("text lines from bits 0..2, bits 3..4 ignored")
+            << 0b101'11'011 << 0 << "text lines" << 3;
+        QTest::newRow("answer 1 lines") << 0 << 0b0'110'101'100'011'010 << "answer 1 lines" << 2;
+        QTest::newRow("answer 2 lines") << 0 << 0b0'110'101'100'011'010 << "answer 2 lines" << 3;
+        QTest::newRow("answer 3 lines") << 0 << 0b0'110'101'100'011'010 << "answer 3 lines" << 4;
+        QTest::newRow("answer 4 lines") << 0 << 0b0'110'101'100'011'010 << "answer 4 lines" << 5;
+        QTest::newRow("answer 5 lines, bit 15 ignored")
+            << 0 << 0b1'110'101'100'011'010 << "answer 5 lines" << 6;
+        QTest::newRow("all ones") << 0xFF << 0xFFFF << "answer 5 lines" << 7;
+        QTest::newRow("no answer 0") << 0xFF << 0xFFFF << "answer 0 lines" << 0;
+        QTest::newRow("no answer 6") << 0xFF << 0xFFFF << "answer 6 lines" << 0;
+        QTest::newRow("header beyond its byte ignored") << 0x1FF << 0 << "answers" << 7;
     }
-    void logic()
+    void packedCounts()
     {
         QFETCH(int, header);
         QFETCH(int, counts);
-        QFETCH(int, selector);
+        QFETCH(QString, count);
         QFETCH(int, expected);
-        QCOMPARE(int(Logic(quint8(header), quint16(counts), selector)), expected);
+        IndexEntry entry;
+        entry.header = header;
+        entry.counts = counts;
+        int got = -1;
+        if (count == u"answers")
+            got = entry.answerCount();
+        else if (count == u"text lines")
+            got = entry.textLineCount();
+        else
+            got = entry.answerLineCount(count.section(u' ', 1, 1).toInt());
+        QCOMPARE(got, expected);
     }
 
     void entryLayout()

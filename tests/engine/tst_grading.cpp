@@ -8,7 +8,27 @@
 #include "quiz/engine/questiontest.h"
 #include "quiz/engine/startdelay.h"
 
+#include <QRegularExpression>
 #include <QTest>
+
+namespace
+{
+
+// The displayed place of a simple question's right answer "q.1" (stored first), read off the lines
+// the question shows ("Вопрос q", then "1) q.j" ...), as a student who knew it would; 0 if absent.
+int placeOfRightAnswer(const QStringList &shown)
+{
+    const QString q = shown.value(0).section(u' ', 1);
+    const QRegularExpression right(QStringLiteral("^(\\d)\\) %1\\.1$").arg(q));
+    for (const QString &line : shown) {
+        const QRegularExpressionMatch match = right.match(line);
+        if (match.hasMatch())
+            return match.captured(1).toInt();
+    }
+    return 0;
+}
+
+} // namespace
 
 class GradingTest : public QObject
 {
@@ -70,11 +90,13 @@ private slots:
         db.writeQuestions(DbFixture::simpleQuestions(asked, 4));
         db.writeLength(asked);
         QuestionTest test;
-        QCOMPARE(test.VTRead(db.path(), 11).status, QuestionTest::ReadOutcome::Status::Ready);
+        QCOMPARE(test.read(db.path(), 11).status, QuestionTest::ReadOutcome::Status::Ready);
         // Correct answers first, then wrong ones, so the order of questions does not matter.
         for (int k = 1; k <= asked; ++k) {
-            const int c = test.correctAnswer(k);
-            test.SlotAnswer[k] = k <= correct ? c : c % 4 + 1;
+            const int c = placeOfRightAnswer(test.questionLines(k));
+            QVERIFY(c >= 1 && c <= 4);
+            test.answers().moveTo(k);
+            test.answers().choose(k <= correct ? c : c % 4 + 1);
         }
         const Grade grade = gradeTest(test);
         QVERIFY(grade.allAnswered);
@@ -88,10 +110,16 @@ private slots:
         DbFixture db;
         db.writeQuestions(DbFixture::simpleQuestions(5));
         QuestionTest test;
-        test.VTRead(db.path(), 1);
-        for (int k = 1; k <= 5; ++k)
-            test.SlotAnswer[k] = k == 2 ? 0 : 1;
+        test.read(db.path(), 1);
+        for (int k = 1; k <= 5; ++k) {
+            test.answers().moveTo(k);
+            if (k != 2)
+                test.answers().choose(1);
+        }
         QVERIFY(!gradeTest(test).allAnswered);
+        test.answers().moveTo(2);
+        test.answers().choose(3);
+        QVERIFY(gradeTest(test).allAnswered);
         QCOMPARE(unansweredMessage(), QStringLiteral("Вы ответили не на все вопросы!"));
     }
 

@@ -57,15 +57,16 @@ private slots:
                                        encodeEntry(4, packHeader(1, 1), packCounts({1})));
         const QStringList lines{"Q", "A", "B1", "B2", "R", "x"};
         QuestionTest test;
-        test.AskedCount = 2;
         QuestionTest::Draw draw;
+        draw.asked = 2;
         draw.question[1] = 2;
         draw.place[1] = 1;
         draw.question[2] = 1;
         draw.place[2] = 2;
         test.assemble(index, draw, lines);
-        test.SlotAnswer[1] = 1;
-        test.SlotAnswer[2] = 1;
+        test.answers().choose(1);
+        test.answers().next();
+        test.answers().choose(1);
         const QStringList expected{
             "",  "Вопрос №1", "R",     "1) x", "Дан ответ 1       Правильный ответ 1", "", "Вопрос №2",
             "Q", "1) B1",     "   B2", "2) A", "Дан ответ 1       Правильный ответ 2"};
@@ -104,14 +105,14 @@ private slots:
         QCOMPARE(readAll(dir.filePath("test_old.ikm")), archived ? earlierArchive + old : earlierArchive);
 
         // Each write is on the disk before the next, without closing.
-        report.writeLines({QStringLiteral("Учебная группа: 1"), QString()});
+        report.writeOpening({QStringLiteral("Учебная группа: 1"), QString()});
         const QByteArray first =
             QByteArray("\xd3\xf7\xe5\xe1\xed\xe0\xff \xe3\xf0\xf3\xef\xef\xe0: 1\r\n\r\n");
         QCOMPARE(readAll(path), (archived ? QByteArray() : old) + first);
         report.close();
         const QByteArray before = readAll(path);
         report.open(dir.path());
-        report.writeLines({QStringLiteral("x")});
+        report.writeOpening({QStringLiteral("x")});
         QCOMPARE(readAll(path), (before.size() > report::kMaxSize ? QByteArray() : before) + "x\r\n");
     }
 
@@ -123,7 +124,7 @@ private slots:
         QStringList lines;
         for (int i = 0; i < 1000; ++i)
             lines << QStringLiteral("строка %1").arg(i);
-        report.writeLines(lines);
+        report.writeResult(lines);
         const QByteArray written = readAll(dir.filePath("test.ikm"));
         QCOMPARE(written.count("\r\n"), 1000);
         QVERIFY(written.endsWith("\xf1\xf2\xf0\xee\xea\xe0 999\r\n"));
@@ -135,7 +136,7 @@ private slots:
         ReportFile report;
         // Writing before opening names the report.
         try {
-            report.writeLines({QStringLiteral("x")});
+            report.writeResult({QStringLiteral("x")});
             QFAIL("no fault");
         } catch (const IoError &fault) {
             QVERIFY(fault.fileName().endsWith(QStringLiteral("test.ikm")));

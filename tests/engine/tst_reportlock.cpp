@@ -114,7 +114,9 @@ private slots:
         ReportFile b;
         a.open(dir.path());
         a.writeOpening(opening(QStringLiteral("A")));
-        a.writeLines(QStringList(400, QStringLiteral("filler line of the earlier day")));
+        ReportFile filler;
+        filler.open(dir.path());
+        filler.writeOpening(QStringList(400, QStringLiteral("filler line of the earlier day")));
         b.open(dir.path());
         QCOMPARE(readLines(dir.filePath("test.ikm")), QStringList());
         a.writeResult(result(QStringLiteral("A")));

@@ -452,10 +452,10 @@ private slots:
         const QPoint moved = windows::referenceTableWindow()->pos() + QPoint(30, 20);
         f->openReferenceTable();
         windows::referenceTableWindow()->move(moved);
-        windows::referenceTableWindow()->onExitClicked();
+        windows::referenceTableWindow()->exitButton->click();
         f->openReferenceTable();
         QCOMPARE(windows::referenceTableWindow()->pos(), moved);
-        windows::referenceTableWindow()->onExitClicked();
+        windows::referenceTableWindow()->exitButton->click();
         QCoreApplication::processEvents();
         QVERIFY(script.seen().isEmpty());
         QCOMPARE(f->codingWalkthrough().step(), 7);

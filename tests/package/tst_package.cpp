@@ -58,15 +58,20 @@ private slots:
         QVERIFY(windows::mainMenu()->isVisible());
         QTest::mouseClick(windows::mainMenu()->Button3, Qt::LeftButton);
         // The window looks for the bank when it is activated, right after it is shown.
-        QTRY_COMPARE(windows::testWindow()->workDir(), datalocations::installedBankDir());
-        QTest::keyClicks(windows::testWindow()->Edit1, QStringLiteral("IKM-21"));
-        QTest::keyClicks(windows::testWindow()->Edit2, QStringLiteral("Petrov P.P."));
-        QTest::mouseClick(windows::testWindow()->Button2, Qt::LeftButton);
+        QTRY_COMPARE(windows::testWindow()->bankDir(), datalocations::installedBankDir());
+        QTest::keyClicks(windows::testWindow()->findChild<QLineEdit *>(QStringLiteral("Edit1")),
+                         QStringLiteral("IKM-21"));
+        QTest::keyClicks(windows::testWindow()->findChild<QLineEdit *>(QStringLiteral("Edit2")),
+                         QStringLiteral("Petrov P.P."));
+        QTest::mouseClick(windows::testWindow()->findChild<QPushButton *>(QStringLiteral("Button2")),
+                          Qt::LeftButton);
         // The questions appear a second or so after the start, once they were read.
-        QTRY_VERIFY_WITH_TIMEOUT(windows::testWindow()->ScrollBox1->isVisible() || !boxes.texts().isEmpty(),
-                                 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            windows::testWindow()->findChild<QScrollArea *>(QStringLiteral("ScrollBox1"))->isVisible() ||
+                !boxes.texts().isEmpty(),
+            10000);
         QVERIFY2(boxes.texts().isEmpty(), qPrintable(boxes.texts().join(QLatin1Char('\n'))));
-        QVERIFY(windows::testWindow()->ScrollBox1->isVisible());
+        QVERIFY(windows::testWindow()->findChild<QScrollArea *>(QStringLiteral("ScrollBox1"))->isVisible());
 
         QFile report(QDir(datalocations::userDataDir()).filePath(QStringLiteral("test.ikm")));
         QVERIFY2(report.open(QIODevice::ReadOnly), qPrintable(report.fileName()));
@@ -78,8 +83,13 @@ private slots:
         QTest::mouseDClick(windows::resultsWindow(), Qt::LeftButton, {}, QPoint(20, 390));
         QCOMPARE(boxes.texts(), QStringList{QStringLiteral("Введите пароль преподавателя:")});
         QCOMPARE(boxes.unexpected(), 0);
-        QVERIFY2(windows::resultsWindow()->Memo1->toPlainText().contains(QStringLiteral("Petrov P.P.")),
-                 qPrintable(windows::resultsWindow()->Memo1->toPlainText()));
+        QVERIFY2(windows::resultsWindow()
+                     ->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"))
+                     ->toPlainText()
+                     .contains(QStringLiteral("Petrov P.P.")),
+                 qPrintable(windows::resultsWindow()
+                                ->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"))
+                                ->toPlainText()));
         QVERIFY(QDir::current().isEmpty());
         destroyWindows();
     }

@@ -19,12 +19,84 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
+
+// The test window's controls and the results window's text, found by the objectNames that tools
+// and tests know them by.
+namespace testui
+{
+
+template <class Control> Control *control(const char *name)
+{
+    Control *found = windows::testWindow()->findChild<Control *>(QLatin1String(name));
+    Q_ASSERT(found);
+    return found;
+}
+inline QLabel *prompt()
+{
+    return control<QLabel>("Label1");
+}
+inline QLabel *groupCaption()
+{
+    return control<QLabel>("Label2");
+}
+inline QLineEdit *groupEdit()
+{
+    return control<QLineEdit>("Edit1");
+}
+inline QLineEdit *nameEdit()
+{
+    return control<QLineEdit>("Edit2");
+}
+inline QPushButton *okButton()
+{
+    return control<QPushButton>("Button2");
+}
+inline QPushButton *exitButton()
+{
+    return control<QPushButton>("Button1");
+}
+inline QScrollArea *questionArea()
+{
+    return control<QScrollArea>("ScrollBox1");
+}
+inline QPlainTextEdit *questionText()
+{
+    return control<QPlainTextEdit>("Memo1");
+}
+inline QLabel *questionCaption()
+{
+    return control<QLabel>("Label4");
+}
+inline QSpinBox *questionNumber()
+{
+    return control<QSpinBox>("SpinEdit1");
+}
+inline QTimer *startTimer()
+{
+    return control<QTimer>("Timer1");
+}
+inline QPlainTextEdit *resultsText()
+{
+    return windows::resultsWindow()->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
+}
+inline QPushButton *resultsExitButton()
+{
+    return windows::resultsWindow()->findChild<QPushButton *>(QStringLiteral("Button1"));
+}
+inline QPushButton *summaryButton()
+{
+    return windows::resultsWindow()->findChild<QPushButton *>(QStringLiteral("Button2"));
+}
+
+} // namespace testui
 
 // The real windows in a temporary working directory, with a wall clock and a monotonic clock
 // that the test sets, and every modal box answered with OK and its text kept.
@@ -129,24 +201,24 @@ public:
     void start(const QString &group = QStringLiteral("ИКМ-21"),
                const QString &name = QStringLiteral("Петров П.П."))
     {
-        type(windows::testWindow()->Edit1, group);
-        type(windows::testWindow()->Edit2, name);
-        QTest::mouseClick(windows::testWindow()->Button2, Qt::LeftButton);
+        type(testui::groupEdit(), group);
+        type(testui::nameEdit(), name);
+        QTest::mouseClick(testui::okButton(), Qt::LeftButton);
     }
 
     // Lets the start delay pass; the start's timer, if it still runs, ticks once.
     void passDelay()
     {
         monotonicMs += 1100;
-        if (windows::testWindow()->Timer1->isActive())
-            windows::testWindow()->Timer1Timer();
+        if (testui::startTimer()->isActive())
+            windows::testWindow()->onStartTimerTick();
     }
 
     // Steps the selector to question k with its arrows.
     static void goTo(int k)
     {
-        for (int guard = 0; guard < 30 && windows::testWindow()->SpinEdit1->value() != k; ++guard)
-            windows::testWindow()->SpinEdit1->stepUp();
+        for (int guard = 0; guard < 30 && testui::questionNumber()->value() != k; ++guard)
+            testui::questionNumber()->stepUp();
     }
 
     static QRadioButton *radio(int i)
@@ -189,10 +261,10 @@ public:
     static QList<int> answerAll(int correct, int answers = 3)
     {
         QList<int> given;
-        const int n = windows::testWindow()->SpinEdit1->maximum() - 1;
+        const int n = testui::questionNumber()->maximum() - 1;
         for (int k = 1; k <= n; ++k) {
             goTo(k);
-            const int c = shownQuestion(windows::testWindow()->Memo1->toPlainText(), answers).correct;
+            const int c = shownQuestion(testui::questionText()->toPlainText(), answers).correct;
             const int answer = k <= correct ? c : c % answers + 1;
             if (c == 0) // not a question of writeDatabase(): the test's comparisons will tell
                 continue;

@@ -47,9 +47,10 @@ private slots:
         ReportWait wait(&window);
         window.show();
         wait.showProgress(std::chrono::milliseconds(waitedMs), std::chrono::milliseconds(lockWaitedMs));
-        QCOMPARE(wait.Panel->isVisible(), !line.isEmpty());
+        QCOMPARE(window.findChild<QWidget *>(QStringLiteral("PanelReportWait"))->isVisible(),
+                 !line.isEmpty());
         if (!line.isEmpty())
-            QCOMPARE(wait.Label->text(), line);
+            QCOMPARE(window.findChild<QLabel *>(QStringLiteral("LabelReportWait"))->text(), line);
     }
 
     // The work blocks on the thread as a hung server would; the window goes on handling events,
@@ -68,7 +69,8 @@ private slots:
         QTimer::singleShot(0, &window, [&] {
             disabledMeanwhile = !button->isEnabled();
             wait.showProgress(std::chrono::milliseconds(600), std::chrono::milliseconds(-1));
-            QTest::mouseClick(wait.Button, Qt::LeftButton);
+            QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("ButtonReportWait")),
+                              Qt::LeftButton);
         });
         try {
             wait.run(
@@ -83,7 +85,7 @@ private slots:
         }
         QVERIFY(disabledMeanwhile);
         QVERIFY(button->isEnabled());
-        QVERIFY(wait.Panel->isHidden());
+        QVERIFY(window.findChild<QWidget *>(QStringLiteral("PanelReportWait"))->isHidden());
         gate.release();
         ended.acquire();
     }

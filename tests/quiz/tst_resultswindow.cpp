@@ -26,15 +26,15 @@ private slots:
     {
         windows::mainMenu()->Button5Click();
         QVERIFY(windows::resultsWindow()->isVisible());
-        windows::resultsWindow()->Memo1->setPlainText(QStringLiteral("last test"));
+        testui::resultsText()->setPlainText(QStringLiteral("last test"));
         // A double click on the button is not one on the window's face.
-        QTest::mouseDClick(windows::resultsWindow()->Button1, Qt::LeftButton);
-        QCOMPARE(windows::resultsWindow()->Memo1->toPlainText(), QStringLiteral("last test"));
+        QTest::mouseDClick(testui::resultsExitButton(), Qt::LeftButton);
+        QCOMPARE(testui::resultsText()->toPlainText(), QStringLiteral("last test"));
 
         QSignalSpy shown(windows::resultsWindow(), &ResultsWindow::wholeReportShown);
         QTest::mouseDClick(windows::resultsWindow(), Qt::LeftButton, {}, QPoint(20, 390));
         QTRY_COMPARE(shown.count(), 1);
-        QCOMPARE(windows::resultsWindow()->Memo1->toPlainText(),
+        QCOMPARE(testui::resultsText()->toPlainText(),
                  QStringLiteral("Общий отчет по прохождению теста студентами удален!"));
         QVERIFY(f->boxes().isEmpty());
 
@@ -42,7 +42,7 @@ private slots:
                      TestWindowFixture::cp1251("Учебная группа: 1\r\n\r\nend\r\n"));
         QTest::mouseDClick(windows::resultsWindow(), Qt::LeftButton, {}, QPoint(20, 390));
         QTRY_COMPARE(shown.count(), 2);
-        QCOMPARE(windows::resultsWindow()->Memo1->toPlainText(), QStringLiteral("Учебная группа: 1\n\nend"));
+        QCOMPARE(testui::resultsText()->toPlainText(), QStringLiteral("Учебная группа: 1\n\nend"));
     }
 
     // A copy writing the report holds it: the window keeps handling events while it waits, and
@@ -51,7 +51,7 @@ private slots:
     void waitsForTheReportWithoutFreezing()
     {
         windows::mainMenu()->Button5Click();
-        windows::resultsWindow()->Memo1->setPlainText(QStringLiteral("last test"));
+        testui::resultsText()->setPlainText(QStringLiteral("last test"));
         f->writeFile(QStringLiteral("test.ikm"), TestWindowFixture::cp1251("Учебная группа: 1\r\n"));
         QLockFile other(f->path(QStringLiteral("test.ikm.lock")));
         QVERIFY(other.tryLock(0));
@@ -63,7 +63,7 @@ private slots:
                 return;
             watch.stop();
             waitShown = windows::resultsWindow()->cursor().shape() == Qt::WaitCursor &&
-                        !windows::resultsWindow()->Button1->isEnabled();
+                        !testui::resultsExitButton()->isEnabled();
             QTest::mouseClick(panel->findChild<QPushButton *>(QStringLiteral("ButtonReportWait")),
                               Qt::LeftButton);
         });
@@ -72,14 +72,14 @@ private slots:
         QTest::mouseDClick(windows::resultsWindow(), Qt::LeftButton, {}, QPoint(20, 390));
         QTRY_COMPARE(shown.count(), 1);
         QVERIFY(waitShown);
-        QCOMPARE(windows::resultsWindow()->Memo1->toPlainText(), QStringLiteral("last test"));
+        QCOMPARE(testui::resultsText()->toPlainText(), QStringLiteral("last test"));
         QVERIFY(f->boxes().isEmpty());
-        QVERIFY(windows::resultsWindow()->Button1->isEnabled());
+        QVERIFY(testui::resultsExitButton()->isEnabled());
 
         other.unlock();
         QTest::mouseDClick(windows::resultsWindow(), Qt::LeftButton, {}, QPoint(20, 390));
         QTRY_COMPARE(shown.count(), 2);
-        QCOMPARE(windows::resultsWindow()->Memo1->toPlainText(), QStringLiteral("Учебная группа: 1"));
+        QCOMPARE(testui::resultsText()->toPlainText(), QStringLiteral("Учебная группа: 1"));
     }
 
     void unreadableReportKeepsTheText()
@@ -87,13 +87,13 @@ private slots:
         // A report whose reading fails part-way: a link to memory that cannot be read at 0.
         if (!QFile::link(QStringLiteral("/proc/self/mem"), f->path(QStringLiteral("test.ikm"))))
             QSKIP("no such link on this system");
-        windows::resultsWindow()->Memo1->setPlainText(QStringLiteral("kept"));
+        testui::resultsText()->setPlainText(QStringLiteral("kept"));
         QSignalSpy shown(windows::resultsWindow(), &ResultsWindow::wholeReportShown);
         windows::resultsWindow()->readWholeReport();
         QTRY_COMPARE(shown.count(), 1);
         QCOMPARE(f->boxTitles(), QStringList{QStringLiteral("Error")});
         QVERIFY(f->boxes().first().contains(QStringLiteral("test.ikm")));
-        QCOMPARE(windows::resultsWindow()->Memo1->toPlainText(), QStringLiteral("kept"));
+        QCOMPARE(testui::resultsText()->toPlainText(), QStringLiteral("kept"));
     }
 
     // With a teacher's key the whole class's report and its summary wait for the teacher's
@@ -107,45 +107,45 @@ private slots:
             "pbkdf2-sha256$100$AQIDBAUGBwgJCgsMDQ4PEA==$qeV3vfe/Lb4kDcTj7wlKvV6pAPByhH/De/bYDo7cEW0="));
         ResultsWindow *window = windows::resultsWindow();
         qint64 now = 0;
-        window->teacherGuard.setClock([&now] { return now; });
-        window->teacherGuard.setSetting(key);
+        window->teacherGuard().setClock([&now] { return now; });
+        window->teacherGuard().setSetting(key);
         f->writeFile(QStringLiteral("test.ikm"), TestWindowFixture::cp1251("Учебная группа: 1\r\n"));
         windows::mainMenu()->Button5Click();
-        window->Memo1->setPlainText(QStringLiteral("last test"));
+        testui::resultsText()->setPlainText(QStringLiteral("last test"));
         const QString asked = QStringLiteral("Введите пароль преподавателя:");
         const QString wrong = QStringLiteral("Неверный пароль преподавателя.");
 
         f->script().type(QStringLiteral("пароль-7"));
         QTest::mouseDClick(window, Qt::LeftButton, {}, QPoint(20, 390));
-        QCOMPARE(window->Memo1->toPlainText(), QStringLiteral("last test"));
+        QCOMPARE(testui::resultsText()->toPlainText(), QStringLiteral("last test"));
         f->script().cancel();
-        window->Button2Click();
-        QVERIFY(!window->FormSummary);
+        window->openSummary();
+        QVERIFY(!window->summaryWindow());
         QCOMPARE(f->boxes(), (QStringList{asked, wrong, asked}));
 
         f->script().type(QStringLiteral("Пароль-7"));
         QTest::mouseDClick(window, Qt::LeftButton, {}, QPoint(20, 390));
-        QCOMPARE(window->Memo1->toPlainText(), QStringLiteral("Учебная группа: 1"));
+        QCOMPARE(testui::resultsText()->toPlainText(), QStringLiteral("Учебная группа: 1"));
         f->script().type(QStringLiteral("Пароль-7"));
-        window->Button2Click();
-        QVERIFY(window->FormSummary && window->FormSummary->isVisible());
-        window->FormSummary->hide();
+        window->openSummary();
+        QVERIFY(window->summaryWindow() && window->summaryWindow()->isVisible());
+        window->summaryWindow()->hide();
 
         // Three wrong ones in a row, and for 30 s no password is taken.
         for (int i = 0; i < 3; ++i) {
             f->script().type(QStringLiteral("wrong"));
-            window->Button2Click();
+            window->openSummary();
         }
-        window->Memo1->setPlainText(QStringLiteral("last test"));
+        testui::resultsText()->setPlainText(QStringLiteral("last test"));
         now += 29000;
         QTest::mouseDClick(window, Qt::LeftButton, {}, QPoint(20, 390));
-        QCOMPARE(window->Memo1->toPlainText(), QStringLiteral("last test"));
+        QCOMPARE(testui::resultsText()->toPlainText(), QStringLiteral("last test"));
         QCOMPARE(f->boxTitles().last(), QStringLiteral("Warning"));
         QVERIFY(f->boxes().last().endsWith(QStringLiteral("через 1 с.")));
         now += 1000;
         f->script().type(QStringLiteral("Пароль-7"));
         QTest::mouseDClick(window, Qt::LeftButton, {}, QPoint(20, 390));
-        QCOMPARE(window->Memo1->toPlainText(), QStringLiteral("Учебная группа: 1"));
+        QCOMPARE(testui::resultsText()->toPlainText(), QStringLiteral("Учебная группа: 1"));
         QVERIFY(f->script().done());
     }
 
@@ -153,7 +153,7 @@ private slots:
     {
         windows::mainMenu()->Button5Click();
         windows::resultsWindow()->move(60, 70);
-        QTest::mouseClick(windows::resultsWindow()->Button1, Qt::LeftButton);
+        QTest::mouseClick(testui::resultsExitButton(), Qt::LeftButton);
         QVERIFY(windows::resultsWindow()->isHidden());
         QVERIFY(windows::mainMenu()->isVisible());
         QCOMPARE(windows::mainMenu()->pos(), QPoint(60, 70));

@@ -35,7 +35,7 @@ QStringList graded(bool passed, int score)
 QStringList shownNames()
 {
     QStringList names;
-    const QAbstractItemModel *model = windows::resultsWindow()->FormSummary->Table1->model();
+    const QAbstractItemModel *model = windows::resultsWindow()->summaryWindow()->Table1->model();
     for (int row = 0; row < model->rowCount(); ++row)
         names << model->index(row, reportsummary::NameColumn).data().toString();
     return names;
@@ -70,20 +70,19 @@ private slots:
     // The new button sits beside "Выход" and leaves the designed controls and the face as they were.
     void buttonBesideTheDesignedOnes()
     {
-        QCOMPARE(windows::resultsWindow()->Memo1->geometry(), QRect(8, 8, 561, 353));
-        QCOMPARE(windows::resultsWindow()->Button1->geometry(), QRect(440, 368, 129, 41));
-        QCOMPARE(windows::resultsWindow()->Button2->geometry(), QRect(304, 368, 129, 41));
-        QCOMPARE(windows::resultsWindow()->Button2->text(), QStringLiteral("&Сводка..."));
-        QVERIFY(!windows::resultsWindow()->Button2->geometry().intersects(
-            windows::resultsWindow()->Button1->geometry()));
+        QCOMPARE(testui::resultsText()->geometry(), QRect(8, 8, 561, 353));
+        QCOMPARE(testui::resultsExitButton()->geometry(), QRect(440, 368, 129, 41));
+        QCOMPARE(testui::summaryButton()->geometry(), QRect(304, 368, 129, 41));
+        QCOMPARE(testui::summaryButton()->text(), QStringLiteral("&Сводка..."));
+        QVERIFY(!testui::summaryButton()->geometry().intersects(testui::resultsExitButton()->geometry()));
         QCOMPARE(windows::resultsWindow()->childAt(20, 390), nullptr);
     }
 
     void readSortFilterCountSave()
     {
         windows::mainMenu()->Button5Click();
-        QTest::mouseClick(windows::resultsWindow()->Button2, Qt::LeftButton);
-        SummaryWindow *summary = windows::resultsWindow()->FormSummary;
+        QTest::mouseClick(testui::summaryButton(), Qt::LeftButton);
+        SummaryWindow *summary = windows::resultsWindow()->summaryWindow();
         QVERIFY(summary && summary->isVisible());
         QTRY_VERIFY(!summary->isReading());
         QCOMPARE(summary->objectName(), QStringLiteral("FormSummary"));
@@ -150,15 +149,15 @@ private slots:
     void closesWithTheResultsWindow()
     {
         windows::mainMenu()->Button5Click();
-        windows::resultsWindow()->Button2Click();
-        QTest::mouseClick(windows::resultsWindow()->FormSummary->ExitButton, Qt::LeftButton);
-        QVERIFY(windows::resultsWindow()->FormSummary->isHidden());
+        windows::resultsWindow()->openSummary();
+        QTest::mouseClick(windows::resultsWindow()->summaryWindow()->ExitButton, Qt::LeftButton);
+        QVERIFY(windows::resultsWindow()->summaryWindow()->isHidden());
         QVERIFY(windows::resultsWindow()->isVisible());
         QVERIFY(windows::mainMenu()->isHidden());
-        windows::resultsWindow()->Button2Click();
-        QVERIFY(windows::resultsWindow()->FormSummary->isVisible());
-        QTest::mouseClick(windows::resultsWindow()->Button1, Qt::LeftButton);
-        QVERIFY(windows::resultsWindow()->FormSummary->isHidden());
+        windows::resultsWindow()->openSummary();
+        QVERIFY(windows::resultsWindow()->summaryWindow()->isVisible());
+        QTest::mouseClick(testui::resultsExitButton(), Qt::LeftButton);
+        QVERIFY(windows::resultsWindow()->summaryWindow()->isHidden());
         QVERIFY(windows::mainMenu()->isVisible());
     }
 
@@ -170,8 +169,8 @@ private slots:
         f->writeFile(QStringLiteral("test.ikm"),
                      TestWindowFixture::lines(
                          reportOpening("15.12.2026 9:00:00", "ИКМ-21", name.toUtf8().constData())));
-        windows::resultsWindow()->Button2Click();
-        SummaryWindow *summary = windows::resultsWindow()->FormSummary;
+        windows::resultsWindow()->openSummary();
+        SummaryWindow *summary = windows::resultsWindow()->summaryWindow();
         QTRY_VERIFY(!summary->isReading());
         QCOMPARE(shownNames().size(), 2);
         QHeaderView *header = summary->Table1->horizontalHeader();
@@ -190,12 +189,12 @@ private slots:
     {
         QFile::remove(f->path(QStringLiteral("test.ikm")));
         QFile::remove(f->path(QStringLiteral("test_old.ikm")));
-        windows::resultsWindow()->Button2Click();
-        QTRY_VERIFY(!windows::resultsWindow()->FormSummary->isReading());
+        windows::resultsWindow()->openSummary();
+        QTRY_VERIFY(!windows::resultsWindow()->summaryWindow()->isReading());
         QCOMPARE(shownNames(), QStringList());
-        QCOMPARE(windows::resultsWindow()->FormSummary->CountsLabel->text(),
+        QCOMPARE(windows::resultsWindow()->summaryWindow()->CountsLabel->text(),
                  QStringLiteral("Показано попыток: 0; сдали: 0, не сдали: 0, не завершили: 0"));
-        QCOMPARE(windows::resultsWindow()->FormSummary->ProblemsMemo->toPlainText(),
+        QCOMPARE(windows::resultsWindow()->summaryWindow()->ProblemsMemo->toPlainText(),
                  QDir::toNativeSeparators(QDir::currentPath()) +
                      QStringLiteral(": в папке нет отчета о тестировании (test.ikm или test_old.ikm)"));
     }

@@ -38,29 +38,28 @@ QStringList openingLines(const QString &dateTime)
 bool inDataEntry()
 {
     return windows::testWindow()->stage() == TestWindow::Stage::DataEntry &&
-           windows::testWindow()->Edit1->isVisible() && windows::testWindow()->Edit2->isVisible() &&
-           windows::testWindow()->Label2->isVisible() && windows::testWindow()->Label1->text() == kPrompt &&
-           !windows::testWindow()->Label1->font().bold() && windows::testWindow()->ScrollBox1->isHidden() &&
-           windows::testWindow()->SpinEdit1->isHidden() &&
-           windows::testWindow()->Button2->geometry() == QRect(440, 104, 81, 49) &&
-           !windows::testWindow()->Timer1->isActive();
+           testui::groupEdit()->isVisible() && testui::nameEdit()->isVisible() &&
+           testui::groupCaption()->isVisible() && testui::prompt()->text() == kPrompt &&
+           !testui::prompt()->font().bold() && testui::questionArea()->isHidden() &&
+           testui::questionNumber()->isHidden() &&
+           testui::okButton()->geometry() == QRect(440, 104, 81, 49) && !testui::startTimer()->isActive();
 }
 
 bool answering()
 {
     return windows::testWindow()->stage() == TestWindow::Stage::Answering &&
-           windows::testWindow()->ScrollBox1->isVisible() && windows::testWindow()->Label4->isVisible() &&
-           windows::testWindow()->SpinEdit1->isVisible() && windows::testWindow()->Label1->isHidden() &&
-           windows::testWindow()->Edit1->isHidden() && windows::testWindow()->Button2->isVisible() &&
-           windows::testWindow()->Button2->geometry() == QRect(388, 312, 65, 33);
+           testui::questionArea()->isVisible() && testui::questionCaption()->isVisible() &&
+           testui::questionNumber()->isVisible() && testui::prompt()->isHidden() &&
+           testui::groupEdit()->isHidden() && testui::okButton()->isVisible() &&
+           testui::okButton()->geometry() == QRect(388, 312, 65, 33);
 }
 
 bool starting()
 {
-    return windows::testWindow()->stage() == TestWindow::Stage::Starting &&
-           windows::testWindow()->Label1->isVisible() && windows::testWindow()->Label1->text() == kThanks &&
-           windows::testWindow()->Label1->font().bold() && windows::testWindow()->Button2->isHidden() &&
-           windows::testWindow()->Edit1->isHidden() && windows::testWindow()->ScrollBox1->isHidden();
+    return windows::testWindow()->stage() == TestWindow::Stage::Starting && testui::prompt()->isVisible() &&
+           testui::prompt()->text() == kThanks && testui::prompt()->font().bold() &&
+           testui::okButton()->isHidden() && testui::groupEdit()->isHidden() &&
+           testui::questionArea()->isHidden();
 }
 
 } // namespace
@@ -105,22 +104,22 @@ private slots:
         TestWindow *window = windows::testWindow();
         f->writeDatabase(6);
         f->openTest();
-        QCOMPARE(window->Label1->text(), kPrompt);
-        QVERIFY(!window->Button2->isEnabled());
+        QCOMPARE(testui::prompt()->text(), kPrompt);
+        QVERIFY(!testui::okButton()->isEnabled());
         if (stage == QLatin1String("data entry")) {
-            QTest::keyClicks(window->Edit1, QStringLiteral(" "));
-            QVERIFY(!window->Button2->isEnabled());
-            QTest::keyClicks(window->Edit2, QStringLiteral(" "));
-            QVERIFY(window->Button2->isEnabled());
-            QTest::keyClick(window->Edit1, Qt::Key_Backspace);
-            QVERIFY(!window->Button2->isEnabled());
+            QTest::keyClicks(testui::groupEdit(), QStringLiteral(" "));
+            QVERIFY(!testui::okButton()->isEnabled());
+            QTest::keyClicks(testui::nameEdit(), QStringLiteral(" "));
+            QVERIFY(testui::okButton()->isEnabled());
+            QTest::keyClick(testui::groupEdit(), Qt::Key_Backspace);
+            QVERIFY(!testui::okButton()->isEnabled());
         } else {
             f->start();
             if (stage != QLatin1String("starting"))
                 f->passDelay();
             QVERIFY(stage == QLatin1String("starting") ? starting() : answering());
             if (stage == QLatin1String("hidden")) {
-                window->Button1->click();
+                testui::exitButton()->click();
                 QVERIFY(!window->isVisible());
             }
         }
@@ -130,21 +129,21 @@ private slots:
             bool ok;
         } edits[] = {{"", "", false}, {"x", "", false}, {"", "x", false}, {"x", "x", true}, {"", "", false}};
         for (const auto &e : edits) {
-            window->Edit1->setText(QString::fromLatin1(e.group));
-            window->Edit2->setText(QString::fromLatin1(e.name));
-            QCOMPARE(window->Button2->isEnabled(), e.ok);
+            testui::groupEdit()->setText(QString::fromLatin1(e.group));
+            testui::nameEdit()->setText(QString::fromLatin1(e.name));
+            QCOMPARE(testui::okButton()->isEnabled(), e.ok);
         }
     }
 
     void editsTakeOnlyWhatTheReportStores()
     {
         f->openTest();
-        TestWindowFixture::type(windows::testWindow()->Edit1, QStringLiteral("Гр. №5 «A»"));
-        QCOMPARE(windows::testWindow()->Edit1->text(), QStringLiteral("Гр. №5 «A»"));
-        TestWindowFixture::type(windows::testWindow()->Edit2, QStringLiteral("Ωmega 😀x"));
-        QCOMPARE(windows::testWindow()->Edit2->text(), QStringLiteral("mega x"));
-        QTest::keyClick(windows::testWindow()->Edit2, Qt::Key_Tab); // moves focus, never typed
-        QCOMPARE(windows::testWindow()->Edit2->text(), QStringLiteral("mega x"));
+        TestWindowFixture::type(testui::groupEdit(), QStringLiteral("Гр. №5 «A»"));
+        QCOMPARE(testui::groupEdit()->text(), QStringLiteral("Гр. №5 «A»"));
+        TestWindowFixture::type(testui::nameEdit(), QStringLiteral("Ωmega 😀x"));
+        QCOMPARE(testui::nameEdit()->text(), QStringLiteral("mega x"));
+        QTest::keyClick(testui::nameEdit(), Qt::Key_Tab); // moves focus, never typed
+        QCOMPARE(testui::nameEdit()->text(), QStringLiteral("mega x"));
     }
 
     void startDelay_data()
@@ -164,22 +163,22 @@ private slots:
         f->now = QDateTime(QDate(2026, 12, 15), startAt);
         f->start();
         QVERIFY(starting());
-        QVERIFY(windows::testWindow()->Timer1->isActive());
+        QVERIFY(testui::startTimer()->isActive());
         QCOMPARE(windows::testWindow()->startTime(), startAt.toString(QStringLiteral("H:mm:ss")));
         // After midnight the wall clock reads less than the start: it must not matter.
         f->now = f->now.addMSecs(waitingMs);
         f->monotonicMs += waitingMs;
-        windows::testWindow()->Timer1Timer();
+        windows::testWindow()->onStartTimerTick();
         QVERIFY(starting());
         f->monotonicMs += 1;
-        windows::testWindow()->Timer1Timer();
+        windows::testWindow()->onStartTimerTick();
         QVERIFY(answering());
-        QVERIFY(!windows::testWindow()->Timer1->isActive());
-        QCOMPARE(windows::testWindow()->SpinEdit1->value(), 1);
+        QVERIFY(!testui::startTimer()->isActive());
+        QCOMPARE(testui::questionNumber()->value(), 1);
         const TestWindowFixture::Shown shown =
-            TestWindowFixture::shownQuestion(windows::testWindow()->Memo1->toPlainText(), 3);
+            TestWindowFixture::shownQuestion(testui::questionText()->toPlainText(), 3);
         QVERIFY2(shown.question >= 1 && shown.question <= 6,
-                 qPrintable(windows::testWindow()->Memo1->toPlainText()));
+                 qPrintable(testui::questionText()->toPlainText()));
         const QByteArray report = f->readFile(QStringLiteral("test.ikm"));
         QCOMPARE(report, TestWindowFixture::lines(openingLines(QStringLiteral("15.12.2026 ") +
                                                                startAt.toString(QStringLiteral("H:mm:ss")))));
@@ -192,29 +191,65 @@ private slots:
         f->start();
         f->passDelay();
         QVERIFY(answering());
-        QCOMPARE(windows::testWindow()->SpinEdit1->maximum(), 5);
+        QCOMPARE(testui::questionNumber()->maximum(), 5);
         QVERIFY(windows::testWindow()->findChild<QRadioButton *>("RadioButton3")->isVisible());
         QVERIFY(windows::testWindow()->findChild<QRadioButton *>("RadioButton4")->isHidden());
         QVERIFY(windows::testWindow()->findChild<QRadioButton *>("RadioButton5")->isHidden());
 
-        const QString first = windows::testWindow()->Memo1->toPlainText();
-        windows::testWindow()->SpinEdit1->stepDown();
-        QCOMPARE(windows::testWindow()->SpinEdit1->value(), 4);
-        QCOMPARE(TestWindowFixture::shownQuestion(windows::testWindow()->Memo1->toPlainText(), 3).question,
-                 windows::testWindow()->test().SlotQuestion[4]);
-        QVERIFY(windows::testWindow()->Memo1->toPlainText() != first);
+        const QString first = testui::questionText()->toPlainText();
+        testui::questionNumber()->stepDown();
+        QCOMPARE(testui::questionNumber()->value(), 4);
+        QCOMPARE(TestWindowFixture::shownQuestion(testui::questionText()->toPlainText(), 3).question,
+                 windows::testWindow()->test().drawnQuestion(4));
+        QVERIFY(testui::questionText()->toPlainText() != first);
         QTest::mouseClick(TestWindowFixture::radio(2), Qt::LeftButton);
-        QCOMPARE(windows::testWindow()->test().SlotAnswer[4], 2);
-        windows::testWindow()->SpinEdit1->stepUp();
-        QCOMPARE(windows::testWindow()->SpinEdit1->value(), 1);
+        QCOMPARE(windows::testWindow()->test().answers().answer(4), 2);
+        testui::questionNumber()->stepUp();
+        QCOMPARE(testui::questionNumber()->value(), 1);
         for (int i = 1; i <= 5; ++i)
             QVERIFY(!TestWindowFixture::radio(i)->isChecked());
-        windows::testWindow()->SpinEdit1->stepDown();
-        QCOMPARE(windows::testWindow()->SpinEdit1->value(), 4);
+        testui::questionNumber()->stepDown();
+        QCOMPARE(testui::questionNumber()->value(), 4);
         QVERIFY(TestWindowFixture::radio(2)->isChecked());
-        QCOMPARE(windows::testWindow()->test().SlotAnswer[4], 2);
+        QCOMPARE(windows::testWindow()->test().answers().answer(4), 2);
         QTest::mouseClick(TestWindowFixture::radio(3), Qt::LeftButton);
-        QCOMPARE(windows::testWindow()->test().SlotAnswer[4], 3);
+        QCOMPARE(windows::testWindow()->test().answers().answer(4), 3);
+    }
+
+    // The number's keys step as its arrows do, a page at a time too; a step that would leave the
+    // questions stops one beyond the end and comes round to the other end, whatever its size.
+    void selectorPageSteps_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("page up inside") << 3 << int(Qt::Key_PageUp) << 13;
+        QTest::newRow("page up past the end") << 20 << int(Qt::Key_PageUp) << 1;
+        QTest::newRow("page down inside") << 17 << int(Qt::Key_PageDown) << 7;
+        QTest::newRow("page down past the start") << 5 << int(Qt::Key_PageDown) << 24;
+        QTest::newRow("up from the last") << 24 << int(Qt::Key_Up) << 1;
+        QTest::newRow("down from the first") << 1 << int(Qt::Key_Down) << 24;
+    }
+    void selectorPageSteps()
+    {
+        QFETCH(int, from);
+        QFETCH(int, key);
+        QFETCH(int, expected);
+        f->writeDatabase(30, 3, 24);
+        f->openTest();
+        f->start();
+        f->passDelay();
+        QVERIFY(answering());
+        TestWindowFixture::goTo(from);
+        const QString shownAtFrom = testui::questionText()->toPlainText();
+        TestWindowFixture::goTo(expected);
+        const QString shownAtExpected = testui::questionText()->toPlainText();
+        TestWindowFixture::goTo(from);
+        QCOMPARE(testui::questionText()->toPlainText(), shownAtFrom);
+        QTest::keyClick(testui::questionNumber(), Qt::Key(key));
+        QCOMPARE(testui::questionNumber()->value(), expected);
+        QCOMPARE(windows::testWindow()->test().answers().current(), expected);
+        QCOMPARE(testui::questionText()->toPlainText(), shownAtExpected);
     }
 
     // The largest database the test takes, read through the whole start.
@@ -226,13 +261,12 @@ private slots:
         f->passDelay();
         QVERIFY(f->boxes().isEmpty());
         QVERIFY(answering());
-        QCOMPARE(windows::testWindow()->SpinEdit1->maximum(), 25);
+        QCOMPARE(testui::questionNumber()->maximum(), 25);
         QSet<int> questions;
         for (int k = 1; k <= 24; ++k) {
             TestWindowFixture::goTo(k);
-            const int q =
-                TestWindowFixture::shownQuestion(windows::testWindow()->Memo1->toPlainText(), 3).question;
-            QVERIFY2(q >= 1 && q <= 255, qPrintable(windows::testWindow()->Memo1->toPlainText()));
+            const int q = TestWindowFixture::shownQuestion(testui::questionText()->toPlainText(), 3).question;
+            QVERIFY2(q >= 1 && q <= 255, qPrintable(testui::questionText()->toPlainText()));
             questions.insert(q);
         }
         QCOMPARE(questions.size(), 24);
@@ -244,15 +278,20 @@ private slots:
         f->openTest();
         f->start();
         f->passDelay();
-        const QList<int> given = TestWindowFixture::answerAll(5);
-        TestWindowFixture::goTo(2);
-        windows::testWindow()->test().SlotAnswer[2] = 0;
+        // Every question but the second answered, the first rightly.
+        QList<int> given;
+        for (int k = 1; k <= 5; ++k) {
+            TestWindowFixture::goTo(k);
+            given << TestWindowFixture::shownQuestion(testui::questionText()->toPlainText(), 3).correct;
+            if (k != 2)
+                QTest::mouseClick(TestWindowFixture::radio(given.last()), Qt::LeftButton);
+        }
         const QByteArray before = f->readFile(QStringLiteral("test.ikm"));
-        QTest::mouseClick(windows::testWindow()->Button2, Qt::LeftButton);
+        QTest::mouseClick(testui::okButton(), Qt::LeftButton);
         QCOMPARE(f->boxes(), QStringList{QStringLiteral("Вы ответили не на все вопросы!")});
         QCOMPARE(f->readFile(QStringLiteral("test.ikm")), before);
         QVERIFY(answering());
-        QCOMPARE(windows::testWindow()->test().SlotAnswer[1], given.at(0));
+        QCOMPARE(windows::testWindow()->test().answers().answer(1), given.at(0));
     }
 
     void grading_data()
@@ -282,10 +321,10 @@ private slots:
         const QList<int> given = TestWindowFixture::answerAll(correct, 4);
         for (int k = 1; k <= 5; ++k) {
             TestWindowFixture::goTo(k);
-            shown << windows::testWindow()->Memo1->toPlainText();
+            shown << testui::questionText()->toPlainText();
             right << TestWindowFixture::shownQuestion(shown.last(), 4).correct;
         }
-        QTest::mouseClick(windows::testWindow()->Button2, Qt::LeftButton);
+        QTest::mouseClick(testui::okButton(), Qt::LeftButton);
 
         QCOMPARE(f->boxes(), (QStringList{message, kClosing}));
         QCOMPARE(windows::labAccess()->isUnlocked(), passed);
@@ -294,8 +333,8 @@ private slots:
             QVERIFY(answering());
         } else {
             QVERIFY(inDataEntry());
-            QVERIFY(windows::testWindow()->Edit1->text().isEmpty());
-            QVERIFY(windows::testWindow()->Edit2->text().isEmpty());
+            QVERIFY(testui::groupEdit()->text().isEmpty());
+            QVERIFY(testui::nameEdit()->text().isEmpty());
         }
 
         QStringList body;
@@ -308,11 +347,11 @@ private slots:
         QStringList entry = openingLines(QStringLiteral("15.12.2026 10:20:30"));
         entry << message << body;
         QCOMPARE(f->readFile(QStringLiteral("test.ikm")), TestWindowFixture::lines(entry));
-        QCOMPARE(windows::resultsWindow()->Memo1->toPlainText(), body.join(QLatin1Char('\n')));
+        QCOMPARE(testui::resultsText()->toPlainText(), body.join(QLatin1Char('\n')));
 
         if (passed) {
             // Handing in again grades the same answers and appends another result.
-            QTest::mouseClick(windows::testWindow()->Button2, Qt::LeftButton);
+            QTest::mouseClick(testui::okButton(), Qt::LeftButton);
             entry << message << body;
             QCOMPARE(f->readFile(QStringLiteral("test.ikm")), TestWindowFixture::lines(entry));
         }
@@ -330,13 +369,13 @@ private slots:
         QVERIFY(!windows::labAccess()->isUnlocked());
         QVERIFY(!windows::mainMenu()->Button4->isEnabled());
         QVERIFY(inDataEntry());
-        QVERIFY(windows::testWindow()->Edit1->text().isEmpty());
-        QVERIFY(!windows::testWindow()->Button2->isEnabled());
-        QCOMPARE(windows::testWindow()->Label1->font().pixelSize(), 13);
+        QVERIFY(testui::groupEdit()->text().isEmpty());
+        QVERIFY(!testui::okButton()->isEnabled());
+        QCOMPARE(testui::prompt()->font().pixelSize(), 13);
         // A second reset of a window already in data entry changes nothing.
-        windows::testWindow()->Button3Click();
+        windows::testWindow()->resetToDataEntry();
         QVERIFY(inDataEntry());
-        QCOMPARE(windows::testWindow()->Label1->font().pixelSize(), 13);
+        QCOMPARE(testui::prompt()->font().pixelSize(), 13);
     }
 
     void missingDatabaseEndsTheProgram_data()
@@ -397,7 +436,7 @@ private slots:
         QVERIFY(windows::mainMenu()->isHidden());
         QVERIFY(windows::testWindow()->isVisible());
         QVERIFY(inDataEntry());
-        QCOMPARE(windows::testWindow()->Edit1->text(), QStringLiteral("ИКМ-21"));
+        QCOMPARE(testui::groupEdit()->text(), QStringLiteral("ИКМ-21"));
         f->passDelay();
         QVERIFY(inDataEntry());
         QCOMPARE(f->readFile(QStringLiteral("test.ikm")),
@@ -474,12 +513,12 @@ private slots:
         QVERIFY(starting());
         f->passDelay();
         QVERIFY(starting());
-        QVERIFY(!windows::testWindow()->Timer1->isActive());
+        QVERIFY(!testui::startTimer()->isActive());
         // Back from the menu, the student may try again with his data kept.
-        windows::testWindow()->Button1->click();
+        testui::exitButton()->click();
         f->openTest();
         QVERIFY(inDataEntry());
-        QCOMPARE(windows::testWindow()->Edit2->text(), QStringLiteral("Петров П.П."));
+        QCOMPARE(testui::nameEdit()->text(), QStringLiteral("Петров П.П."));
     }
 #endif
 
@@ -490,7 +529,7 @@ private slots:
         f->start();
         f->passDelay();
         windows::testWindow()->move(4, 20);
-        QTest::mouseClick(windows::testWindow()->Button1, Qt::LeftButton);
+        QTest::mouseClick(testui::exitButton(), Qt::LeftButton);
         QCOMPARE(windows::mainMenu()->pos(), QPoint(0, 0));
         QVERIFY(windows::mainMenu()->isVisible());
         QVERIFY(windows::testWindow()->isHidden());
@@ -501,7 +540,7 @@ private slots:
         f->openTest();
         QVERIFY(answering());
         TestWindowFixture::answerAll(5);
-        QTest::mouseClick(windows::testWindow()->Button2, Qt::LeftButton);
+        QTest::mouseClick(testui::okButton(), Qt::LeftButton);
         QVERIFY(f->readFile(QStringLiteral("test.ikm"))
                     .startsWith(entry + TestWindowFixture::cp1251("Тест успешно")));
         // The close box ends the program with everything written.
@@ -555,12 +594,12 @@ private slots:
         QCOMPARE(f->boxTitles(), (QStringList{QStringLiteral("Error"), QStringLiteral("Error")}));
         QVERIFY2(f->boxes().last().startsWith(fault), qPrintable(f->boxes().last()));
         QVERIFY(inDataEntry());
-        QCOMPARE(windows::testWindow()->Edit2->text(), QStringLiteral("Петров П.П."));
+        QCOMPARE(testui::nameEdit()->text(), QStringLiteral("Петров П.П."));
         f->passDelay();
         QVERIFY(inDataEntry());
 
         QVERIFY(QDir(f->path(QString())).rmdir(folder));
-        QTest::mouseClick(windows::testWindow()->Button2, Qt::LeftButton);
+        QTest::mouseClick(testui::okButton(), Qt::LeftButton);
         QCOMPARE(f->boxes().size(), 2);
         QVERIFY(starting());
         f->passDelay();
@@ -601,7 +640,7 @@ private slots:
             if (!waitShown) {
                 waitShown = true;
                 QCOMPARE(windows::testWindow()->cursor().shape(), Qt::WaitCursor);
-                QVERIFY(!windows::testWindow()->Button1->isEnabled());
+                QVERIFY(!testui::exitButton()->isEnabled());
                 QVERIFY(f->boxes().isEmpty());
                 QCOMPARE(f->readFile(QStringLiteral("test.ikm")), entry);
             }
@@ -613,7 +652,7 @@ private slots:
             }
         });
         watch.start(10);
-        QTest::mouseClick(windows::testWindow()->Button2, Qt::LeftButton);
+        QTest::mouseClick(testui::okButton(), Qt::LeftButton);
 
         QVERIFY(waitShown);
         QVERIFY2(line.startsWith(QStringLiteral("Отчет занят другой копией программы; ожидание его "
@@ -624,7 +663,7 @@ private slots:
         QCOMPARE(f->boxes(),
                  (QStringList{QStringLiteral("Тест не пройден! Отметка 1 балл из 5 возможных!"), kClosing}));
         QVERIFY(inDataEntry());
-        QVERIFY(windows::testWindow()->Button1->isEnabled());
+        QVERIFY(testui::exitButton()->isEnabled());
         QCOMPARE(windows::testWindow()->cursor().shape(), Qt::ArrowCursor);
         QVERIFY(windows::testWindow()->findChild<QWidget *>(QStringLiteral("PanelReportWait"))->isHidden());
     }
@@ -659,7 +698,7 @@ private slots:
                     Qt::LeftButton);
         });
         watch.start(10);
-        QTest::mouseClick(windows::testWindow()->Button2, Qt::LeftButton);
+        QTest::mouseClick(testui::okButton(), Qt::LeftButton);
 
         const QString message = QStringLiteral("Тест успешно пройден с отметкой 4 балла из 5 возможных!");
         const QString keptBox =
@@ -682,8 +721,7 @@ private slots:
             QCOMPARE(f->boxes(), (QStringList{keptBox, message, kClosing}));
             QCOMPARE(graded, QList<bool>{true});
             QVERIFY(answering());
-            QVERIFY(
-                windows::resultsWindow()->Memo1->toPlainText().startsWith(QStringLiteral("\nВопрос №1\n")));
+            QVERIFY(testui::resultsText()->toPlainText().startsWith(QStringLiteral("\nВопрос №1\n")));
         }
         QFile::remove(kept);
     }
@@ -711,7 +749,7 @@ private slots:
             QVERIFY(answering());
             QVERIFY(QDir(f->path(QString())).rmdir(QStringLiteral("test.ikm")));
         });
-        QTest::mouseClick(windows::testWindow()->Button2, Qt::LeftButton);
+        QTest::mouseClick(testui::okButton(), Qt::LeftButton);
 
         const QString message = QStringLiteral("Тест не пройден! Отметка 2 балла из 5 возможных!");
         const QString notWritten =
@@ -749,7 +787,7 @@ private slots:
         QVERIFY(QFile::remove(f->path(QStringLiteral("test.ikm"))));
         QVERIFY(QDir(f->path(QString())).mkdir(QStringLiteral("test.ikm")));
         f->script().press(QStringLiteral("Yes"), [] { windows::testWindow()->close(); });
-        QTest::mouseClick(windows::testWindow()->Button2, Qt::LeftButton);
+        QTest::mouseClick(testui::okButton(), Qt::LeftButton);
         QCOMPARE(f->boxes().size(), 2);
         QVERIFY(f->boxes().at(0).startsWith(QStringLiteral("Результат теста не записан в отчет")));
         QVERIFY(f->boxes().at(1).contains(QDir::toNativeSeparators(kept)));

@@ -4,6 +4,7 @@
 #include "testregistry.h"
 
 #include "coder/labsession.h"
+#include "scheme/schemescene.h"
 #include "scheme/schemesteps.h"
 
 #include <QSignalSpy>
@@ -117,6 +118,34 @@ private slots:
         QCOMPARE(steps().frame().cues.first().block, diagram::Block::NegativeShaper);
         QCOMPARE(steps().frame().cues.last().kind, SchemeCue::Kind::SendReference);
         QCOMPARE(steps().frame().cues.last().value, 0);
+    }
+
+    // The values over the diagram are plain data too: a new window's places, the register sent home
+    // from half-way with its marks kept, and a new run's travelling values hidden, the sample back
+    // at ЗУ.
+    void valuesGoHome()
+    {
+        SchemeValues values;
+        QCOMPARE(values.sample.at, QPoint(57, 20));
+        QCOMPARE(values.columns[0].at, QPoint(37, 323));
+        QCOMPARE(values.branches[7].at, QPoint(167, 309));
+        values.columns[2] = {{82, 200}, true};
+        values.branches[2] = {{190, 259}, true};
+        values.marks[2] = SchemeValues::Mark::Kept;
+        values.sample = {{152, 20}, true};
+        values.output = {{193, 345}, true};
+        values.homeRegister();
+        QCOMPARE(values.columns[2].at, QPoint(82, 313));
+        QCOMPARE(values.branches[2].at, QPoint(82, 259));
+        QVERIFY(!values.columns[2].shown);
+        QVERIFY(!values.branches[2].shown);
+        QCOMPARE(values.marks[2], SchemeValues::Mark::Kept);
+        QVERIFY(values.sample.shown);
+        values.hideTravellers();
+        QCOMPARE(values.sample.at, QPoint(57, 20));
+        QCOMPARE(values.output.at, QPoint(193, 345));
+        QVERIFY(!values.sample.shown);
+        QVERIFY(!values.output.shown);
     }
 
     void runEndsWithTheWindow()

@@ -535,9 +535,7 @@ void TestSchemeSteps::resetDoesNotStopTravel()
         animations()->onSampleTick();
     QCOMPARE(label("Label43")->x(), 77);
 
-    windows::labWindow()->schemeTab().steps().reset();
-    scheme()->drawDiagram();
-    scheme()->resetRegisterDisplay();
+    windows::labWindow()->schemeTab().newRun();
     QVERIFY(windows::labWindow()->animationTimers[0]->isActive());
     QVERIFY(!label("Label43")->isVisibleTo(windows::labWindow()->schemePanel));
     runAnimation(0);

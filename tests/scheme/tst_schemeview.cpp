@@ -265,7 +265,8 @@ private slots:
         QVERIFY(pointAt(windows::labWindow()->schemePanel, QPoint(40, 256), QStringLiteral("1P")));
         QVERIFY(windows::labWindow()->balloonText->toPlainText().startsWith(
             QStringLiteral("  Разряд Р1 - знаковый разряд.")));
-        scheme()->homeRegisterLabels();
+        scheme()->draw(windows::labWindow()->schemeTab().scene().values);
+        QVERIFY(label("Label45")->isHidden());
     }
 
     // Going over to another window of the program empties the hint: the lab window's balloon goes
@@ -313,23 +314,23 @@ private slots:
         QVERIFY(children.indexOf(image("Image3")) > children.indexOf(image("Image2")));
     }
 
-    // homeRegisterLabels puts labels that an animation left half-way back to their starts, hidden; their
-    // digits and marks stay.
-    void posRestoresStartingPlaces()
+    // The view draws the labels where the values stand; going home puts labels that an animation
+    // left half-way back to their starts, hidden, and their digits and marks stay.
+    void registerGoesHome()
     {
-        for (int k = 1; k <= 8; ++k) {
-            QLabel *col = scheme()->column(k);
-            QLabel *br = scheme()->branch(k);
-            col->move(col->x(), 200 + k);
-            br->move(180 + k, br->y());
-            col->show();
-            br->show();
-            col->setText(QStringLiteral("1"));
-            QFont f = br->font();
-            f.setStrikeOut(true);
-            br->setFont(f);
+        SchemeValues values = windows::labWindow()->schemeTab().scene().values;
+        for (std::size_t i = 0; i < 8; ++i) {
+            values.columns[i] = {{values.columns[i].at.x(), 201 + int(i)}, true};
+            values.branches[i] = {{181 + int(i), values.branches[i].at.y()}, true};
+            values.marks[i] = SchemeValues::Mark::TakenOff;
         }
-        scheme()->homeRegisterLabels();
+        scheme()->draw(values);
+        QCOMPARE(scheme()->column(3)->pos(), QPoint(82, 203));
+        QCOMPARE(scheme()->branch(3)->pos(), QPoint(183, 259));
+        QVERIFY(!scheme()->column(3)->isHidden());
+        const QString digit = scheme()->column(1)->text();
+        values.homeRegister();
+        scheme()->draw(values);
         const int left[] = {37, 67, 82, 97, 122, 137, 152, 167};
         const int branchTop[] = {239, 249, 259, 269, 279, 289, 299, 309};
         for (int k = 1; k <= 8; ++k) {
@@ -339,12 +340,13 @@ private slots:
             QCOMPARE(br->pos(), QPoint(left[k - 1], branchTop[k - 1]));
             QVERIFY(col->isHidden());
             QVERIFY(br->isHidden());
-            QCOMPARE(col->text(), QStringLiteral("1"));
             QVERIFY(br->font().strikeOut());
-            QFont f = br->font();
-            f.setStrikeOut(false);
-            br->setFont(f);
+            QVERIFY(!br->font().underline());
+            QVERIFY(br->font().bold());
         }
+        QCOMPARE(scheme()->column(1)->text(), digit);
+        scheme()->draw(windows::labWindow()->schemeTab().scene().values);
+        QVERIFY(!scheme()->branch(1)->font().strikeOut());
     }
 
     void resetShowsTheStartingRegister()

@@ -322,17 +322,19 @@ const std::vector<Shot> &shots()
              windows::mainMenu()->Button3Click();
              settle();
              for (int draw = 0; draw < 2000; ++draw) {
-                 test->Edit1->setText(QStringLiteral("ИКМ-21"));
-                 test->Edit2->setText(QStringLiteral("Петров П.П."));
-                 test->Button2Click();
+                 test->findChild<QLineEdit *>(QStringLiteral("Edit1"))->setText(QStringLiteral("ИКМ-21"));
+                 test->findChild<QLineEdit *>(QStringLiteral("Edit2"))
+                     ->setText(QStringLiteral("Петров П.П."));
+                 test->findChild<QPushButton *>(QStringLiteral("Button2"))->click();
                  monotonic += 1100;
                  waitFor([test] {
-                     if (test->Timer1->isActive())
-                         test->Timer1Timer();
+                     if (test->findChild<QTimer *>(QStringLiteral("Timer1"))->isActive())
+                         test->onStartTimerTick();
                      return test->stage() == TestWindow::Stage::Answering;
                  });
                  settle();
-                 if (test->Memo1->toPlainText() == QString::fromUtf8(kQuestionShown))
+                 if (test->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"))->toPlainText() ==
+                     QString::fromUtf8(kQuestionShown))
                      return static_cast<QWidget *>(test);
                  test->resetToDataEntry();
                  settle();

@@ -10,9 +10,9 @@
 Grade gradeTest(const QuestionTest &test)
 {
     Grade grade;
-    grade.asked = test.AskedCount;
-    for (int k = 1; k <= test.AskedCount; ++k) {
-        const int answer = test.SlotAnswer[k];
+    grade.asked = test.askedCount();
+    for (int k = 1; k <= test.askedCount(); ++k) {
+        const int answer = test.answers().answer(k);
         if (answer == 0)
             return grade;
         if (answer == test.correctAnswer(k))

@@ -16,7 +16,7 @@ struct Grade {
     bool passed = false;
 };
 
-// Grades the answers of slots 1..AskedCount. A test is passed with at least 60 % correct.
+// Grades the answers of slots 1..askedCount(). A test is passed with at least 60 % correct.
 Grade gradeTest(const QuestionTest &test);
 
 // " балл из ", " балла из " or " баллов из ", the word that agrees with the score.

@@ -68,17 +68,3 @@ QString refusalMessage(const Problem &problem)
 }
 
 } // namespace questiondb
-
-quint8 Logic(quint8 header, quint16 counts, int selector)
-{
-    switch (selector) {
-    case 1:
-        return quint8((header >> 5) & 7);
-    case 2:
-        return quint8(header & 7);
-    default:
-        if (selector < 3 || selector > 7)
-            return 0;
-        return quint8((counts >> (3 * (selector - 3))) & 7);
-    }
-}

@@ -46,6 +46,17 @@ struct IndexEntry {
     qint32 counts = 0;
     // The last entry of an index whose size leaves two spare records has no counts record.
     bool hasCounts = true;
+
+    // What the header's low byte and the counts' low 16 bits pack, three bits each, as
+    // packHeader() and packCounts() write them:
+    int answerCount() const { return (quint8(header) >> 5) & 7; } // header bits 5..7
+    int textLineCount() const { return quint8(header) & 7; }      // header bits 0..2
+    // The lines of answer 1..5 as stored (the correct one first): counts bits 3 (answer - 1) to
+    // 3 (answer - 1) + 2; 0 for any other answer.
+    int answerLineCount(int answer) const
+    {
+        return answer >= 1 && answer <= kMaxAnswerCount ? (quint16(counts) >> (3 * (answer - 1))) & 7 : 0;
+    }
 };
 
 // The index as the test sees it: the number of whole records R, and round(R / 3) entries.
@@ -75,8 +86,3 @@ struct Problem {
 QString refusalMessage(const Problem &problem);
 
 } // namespace questiondb
-
-// Unpacks a 3-bit count: selector 1 = answers (header bits 5..7), 2 = question-text lines or,
-// after assembly, the correct answer's displayed place (header bits 0..2), 3..7 = lines of
-// answers 1..5 (counts bits 3*(s-3) .. 3*(s-3)+2).
-quint8 Logic(quint8 header, quint16 counts, int selector);

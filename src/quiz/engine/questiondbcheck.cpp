@@ -34,11 +34,9 @@ namespace
 struct Entry {
     questiondb::IndexEntry raw;
 
-    quint8 header() const { return quint8(raw.header); }
-    quint16 counts() const { return quint16(raw.counts); }
-    int textLines() const { return Logic(header(), counts(), 2); }
-    int answers() const { return Logic(header(), counts(), 1); }
-    int answerLines(int a) const { return Logic(header(), counts(), a + 3); } // a from 0
+    int textLines() const { return raw.textLineCount(); }
+    int answers() const { return raw.answerCount(); }
+    int answerLines(int a) const { return raw.answerLineCount(a + 1); } // a from 0
     int totalLines() const
     {
         int total = textLines();

@@ -29,37 +29,32 @@ quint32 clockSeed()
     return quint32(QDateTime::currentMSecsSinceEpoch() ^ (QDateTime::currentMSecsSinceEpoch() >> 32));
 }
 
-QuestionTest::ReadOutcome QuestionTest::VTRead(const QString &workDir, quint32 seed)
+QuestionTest::ReadOutcome QuestionTest::read(const QString &workDir, quint32 seed)
 {
     using Status = ReadOutcome::Status;
-    m_progress = Progress::Nothing;
+    discard();
     bank::RawDatabase db;
     readFiles(workDir, db);
     if (!db.index.present || !db.texts.present)
         return {Status::DatabaseMissing, {}};
 
     if (!db.length.present)
-        AskedCount = quint8(kDefaultAskedCount);
+        m_askedCount = kDefaultAskedCount;
     else if (!db.length.bytes.isEmpty())
-        AskedCount = quint8(db.length.bytes.at(0));
+        m_askedCount = quint8(db.length.bytes.at(0));
     if (!db.length.present || !db.length.bytes.isEmpty())
         m_progress = Progress::AskedCountRead;
 
     const Index index = parseIndex(db.index.bytes);
-    BaseCount = baseCountForRecords(index.records);
+    m_baseCount = baseCountForRecords(index.records);
     // The one check that "ikmdb check" makes: a database it refuses never starts a test.
     if (const auto problem = bank::refusal(db, bank::checkDatabase(db)))
         return {Status::Refused, *problem};
 
-    const Draw draw = drawQuestions(index, AskedCount, seed);
-    for (int k = 1; k <= AskedCount; ++k) {
-        SlotQuestion[k] = draw.question[k];
-        SlotAnswer[k] = 0;
-    }
+    const Draw draw = drawQuestions(index, m_askedCount, seed);
     m_progress = Progress::AssemblyBegun;
-    MemoX.clear();
-    MemoV = cp1251::splitLines(db.texts.bytes);
-    assemble(index, draw, MemoV);
+    m_assembledLines.clear();
+    assemble(index, draw, cp1251::splitLines(db.texts.bytes));
     return {};
 }
 
@@ -69,6 +64,7 @@ QuestionTest::Draw QuestionTest::drawQuestions(const Index &index, int asked, qu
     const auto draw = [&random](int m) { return int(random.bounded(quint32(m))); };
     const int base = int(index.entries.size());
     Draw result;
+    result.asked = asked;
     // Without repetition: the pool shrinks by moving its last number into the hole.
     std::vector<int> pool(size_t(base) + 1);
     for (int p = 1; p <= base; ++p)
@@ -81,40 +77,46 @@ QuestionTest::Draw QuestionTest::drawQuestions(const Index &index, int asked, qu
     }
     for (int k = 1; k <= asked; ++k) {
         const IndexEntry &entry = index.entries.at(result.question[k] - 1);
-        result.place[k] = draw(Logic(quint8(entry.header), 0, 1)) + 1;
+        result.place[k] = draw(entry.answerCount()) + 1;
     }
     return result;
 }
 
+void QuestionTest::discard()
+{
+    m_progress = Progress::Nothing;
+    m_answers.clear();
+}
+
 void QuestionTest::assemble(const Index &index, const Draw &draw, const QStringList &lines)
 {
-    MemoX.clear();
-    for (int k = 1; k <= AskedCount; ++k) {
-        SlotQuestion[k] = draw.question[k];
+    m_assembledLines.clear();
+    m_askedCount = draw.asked;
+    for (int k = 1; k <= m_askedCount; ++k) {
+        m_drawnQuestion[k] = draw.question[k];
         assembleSlot(k, index.entries.at(draw.question[k] - 1), draw.place[k], lines);
     }
+    m_answers.start(m_askedCount);
     m_progress = Progress::Assembled;
 }
 
 void QuestionTest::assembleSlot(int k, const IndexEntry &entry, int place, const QStringList &lines)
 {
-    const quint8 header = quint8(entry.header);
-    const quint16 counts = quint16(entry.counts);
     // 64 bits: a first line near the top of the 32-bit range must not wrap.
     qint64 line = entry.firstLine;
-    const qsizetype slotStart = MemoX.size();
+    const qsizetype slotStart = m_assembledLines.size();
 
-    const int textLines = Logic(header, counts, 2);
+    const int textLines = entry.textLineCount();
     for (int i = 0; i < textLines; ++i)
-        MemoX.append(lineAt(lines, line++));
+        m_assembledLines.append(lineAt(lines, line++));
 
     // The correct answer, stored first, moves to `place`; the others close up around it.
-    const int n = Logic(header, counts, 1);
+    const int n = entry.answerCount();
     std::array<QStringList, kMaxAnswerCount + 1> blocks;
     int total = textLines;
     for (int j = 1; j <= n; ++j) {
         const int shown = j == 1 ? place : (j <= place ? j - 1 : j);
-        const int answerLines = Logic(header, counts, j + 2);
+        const int answerLines = entry.answerLineCount(j);
         total += answerLines;
         for (int i = 0; i < answerLines; ++i) {
             const QString prefix =
@@ -123,33 +125,48 @@ void QuestionTest::assembleSlot(int k, const IndexEntry &entry, int place, const
         }
     }
     for (int shown = 1; shown <= n; ++shown)
-        MemoX.append(blocks[size_t(shown)]);
-    MemoX.append(QString());
+        m_assembledLines.append(blocks[size_t(shown)]);
+    m_assembledLines.append(QString());
 
-    // After assembly the header's low bits hold the correct place instead of the text lines.
-    SlotHeader[k] = (entry.header & 0xE0) | place;
-    SlotLines[k] = total;
-    SlotFirstLine[k] = qint32(slotStart);
+    m_answerCount[k] = n;
+    m_correctPlace[k] = place;
+    m_lineCount[k] = total;
+    m_firstLine[k] = qint32(slotStart);
 }
 
 bool QuestionTest::isValidSlot(int k) const
 {
-    return isAssembled() && k >= 1 && k <= AskedCount;
+    return isAssembled() && k >= 1 && k <= m_askedCount;
 }
 
 int QuestionTest::answerCount(int k) const
 {
-    return isValidSlot(k) ? Logic(quint8(SlotHeader[k]), quint16(SlotLines[k]), 1) : 0;
+    return isValidSlot(k) ? m_answerCount[k] : 0;
 }
 
 int QuestionTest::correctAnswer(int k) const
 {
-    return isValidSlot(k) ? Logic(quint8(SlotHeader[k]), quint16(SlotLines[k]), 2) : 0;
+    return isValidSlot(k) ? m_correctPlace[k] : 0;
 }
 
 QStringList QuestionTest::questionLines(int k) const
 {
     if (!isValidSlot(k))
         return {};
-    return MemoX.mid(SlotFirstLine[k], SlotLines[k]);
+    return m_assembledLines.mid(m_firstLine[k], m_lineCount[k]);
+}
+
+int QuestionTest::firstLine(int k) const
+{
+    return isValidSlot(k) ? m_firstLine[k] : 0;
+}
+
+int QuestionTest::lineCount(int k) const
+{
+    return isValidSlot(k) ? m_lineCount[k] : 0;
+}
+
+int QuestionTest::drawnQuestion(int k) const
+{
+    return isValidSlot(k) ? m_drawnQuestion[k] : 0;
 }

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "answersheet.h"
 #include "questiondb.h"
 
 #include <QString>
@@ -11,7 +12,7 @@
 #include <array>
 
 // The test's data: the drawn questions assembled for display, the slot tables the display,
-// the grading and the report read, and the student's answers.
+// the grading and the report read, and the student's answer sheet.
 class QuestionTest
 {
 public:
@@ -20,7 +21,7 @@ public:
 
     struct ReadOutcome {
         enum class Status {
-            Ready,           // slots 1..AskedCount assembled
+            Ready,           // slots 1..askedCount() assembled
             DatabaseMissing, // the index or the text file is absent
             Refused,         // the database has an error: problem says which file and why
         };
@@ -32,60 +33,78 @@ public:
     // shows follows the point reached.
     enum class Progress {
         Nothing,
-        AskedCountRead, // AskedCount holds the test's length
+        AskedCountRead, // askedCount() holds the test's length
         AssemblyBegun,  // the questions are drawn and the assembly of their texts has begun
-        Assembled,      // slots 1..AskedCount hold a complete assembly
+        Assembled,      // slots 1..askedCount() hold a complete assembly
     };
 
-    // The random part of a test: for every slot the question drawn (1..BaseCount, no two alike)
-    // and the displayed place of its correct answer (1..its answers).
+    // The random part of a test: the number of slots, for every slot the question drawn
+    // (1..baseCount(), no two alike) and the displayed place of its correct answer (1..its answers).
     struct Draw {
+        int asked = 0;
         SlotTable question{};
         SlotTable place{};
     };
 
-    // Reads the database in workDir afresh, draws AskedCount different questions and assembles
+    // Reads the database in workDir afresh, draws askedCount() different questions and assembles
     // them with each correct answer at a random place. seed feeds every random draw. A database
     // that "ikmdb check" refuses is refused with the first of its errors, in Russian; a file that
     // cannot be read at all (no regular file, too large, unreadable) throws IoError.
-    ReadOutcome VTRead(const QString &workDir, quint32 seed);
+    ReadOutcome read(const QString &workDir, quint32 seed);
 
     // The draw for `asked` questions from a checked index: first every slot's question, then
     // every slot's correct place.
     static Draw drawQuestions(const questiondb::Index &index, int asked, quint32 seed);
 
-    // Lays out the drawn questions from the text lines into MemoX and the slot tables: the
-    // question's text lines, then its answers numbered in displayed order, then an empty line.
-    // Lines beyond the text read as empty. No file and no chance here.
+    // Lays out the drawn questions from the text lines into assembledLines() and the slot tables:
+    // the question's text lines, then its answers numbered in displayed order, then an empty line.
+    // Lines beyond the text read as empty. No file and no chance here. The answer sheet starts
+    // afresh for the draw's questions.
     void assemble(const questiondb::Index &index, const Draw &draw, const QStringList &lines);
 
     Progress progress() const { return m_progress; }
-    // Whether slots 1..AskedCount hold a complete assembly from the last VTRead.
+    // Whether slots 1..askedCount() hold a complete assembly from the last read().
     bool isAssembled() const { return m_progress == Progress::Assembled; }
-    // Forgets the assembly, so that nothing of an earlier test is shown for a new one.
-    void discard() { m_progress = Progress::Nothing; }
+    // Forgets the assembly and its answers, so that nothing of an earlier test is shown for a new one.
+    void discard();
 
-    // Per slot k (1..AskedCount):
+    // Per slot k (1..askedCount()):
     int answerCount(int k) const;   // n, 1..5
     int correctAnswer(int k) const; // displayed place of the correct answer, 1..n
     QStringList questionLines(int k) const;
+    int firstLine(int k) const;     // where questionLines() start in assembledLines()
+    int lineCount(int k) const;     // the size of questionLines()
+    int drawnQuestion(int k) const; // the question drawn into the slot, 1..baseCount()
     bool isValidSlot(int k) const;
 
-    quint8 AskedCount = 0;
-    int BaseCount = 0;
-    QStringList MemoV;
-    QStringList MemoX;
-    SlotTable SlotHeader{};
-    SlotTable SlotLines{};
-    SlotTable SlotAnswer{};
-    SlotTable SlotFirstLine{};
-    // The question number drawn into each slot, kept for tests and tools.
-    SlotTable SlotQuestion{};
+    // The test's length as the last read() found it (progress() AskedCountRead or further), or as
+    // the last assembly laid out.
+    int askedCount() const { return m_askedCount; }
+    // The questions the index holds, as the last read() counted them.
+    int baseCount() const { return m_baseCount; }
+
+    // The questions assembled one after the other, each followed by an empty line; slot k's
+    // questionLines() are lineCount(k) of them from firstLine(k).
+    const QStringList &assembledLines() const { return m_assembledLines; }
+
+    // The student's answers to the assembled test, and the question before him.
+    AnswerSheet &answers() { return m_answers; }
+    const AnswerSheet &answers() const { return m_answers; }
 
 private:
     void assembleSlot(int k, const questiondb::IndexEntry &entry, int place, const QStringList &lines);
 
     Progress m_progress = Progress::Nothing;
+    int m_askedCount = 0;
+    int m_baseCount = 0;
+    QStringList m_assembledLines;
+    SlotTable m_firstLine{};
+    SlotTable m_lineCount{};
+    SlotTable m_drawnQuestion{};
+    // Per slot: the number of its answers, and the displayed place of the correct one.
+    SlotTable m_answerCount{};
+    SlotTable m_correctPlace{};
+    AnswerSheet m_answers;
 };
 
 // The clock-based seed for a test's draw.

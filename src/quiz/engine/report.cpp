@@ -47,11 +47,11 @@ bool archiveNow(const QString &dir, LockWaiter *waiter)
 QStringList body(const QuestionTest &test)
 {
     QStringList lines;
-    for (int k = 1; k <= test.AskedCount; ++k) {
+    for (int k = 1; k <= test.askedCount(); ++k) {
         lines.append(QString());
         lines.append(QStringLiteral("Вопрос №") + QString::number(k));
         lines.append(test.questionLines(k));
-        lines.append(QStringLiteral("Дан ответ ") + QString::number(test.SlotAnswer[k]) +
+        lines.append(QStringLiteral("Дан ответ ") + QString::number(test.answers().answer(k)) +
                      QStringLiteral("       Правильный ответ ") + QString::number(test.correctAnswer(k)));
     }
     return lines;

@@ -201,11 +201,6 @@ void ReportFile::writeResult(const QStringList &lines)
     append(lines, true);
 }
 
-void ReportFile::writeLines(const QStringList &lines)
-{
-    append(lines, false);
-}
-
 void ReportFile::append(const QStringList &lines, bool underOwnOpening)
 {
     if (!m_open) {

@@ -34,7 +34,6 @@ public:
     // limit), the entry's opening lines are written again first, so that every result stands
     // under its own student's lines.
     void writeResult(const QStringList &lines);
-    void writeLines(const QStringList &lines);
     // Keeps what writeResult() could not write: this entry's opening lines and `lines`, as a
     // report of one entry in a new file in `folder` (created when absent), which `ikmdb report`
     // reads like the shared report. Returns the file's path; throws IoError.

@@ -50,7 +50,7 @@ int redPixels(const Canvas &canvas, int x, int y, int w, int h)
 } // namespace
 
 // Whole coding runs through the lab-work window, one click of "&Дальше" at a time.
-class TestCodingRun : public QObject
+class TestCodingWalkthrough : public QObject
 {
     Q_OBJECT
 
@@ -567,6 +567,6 @@ private slots:
     }
 };
 
-IKM_TEST(TestCodingRun)
+IKM_TEST(TestCodingWalkthrough)
 
-#include "tst_codingrun.moc"
+#include "tst_codingwalkthrough.moc"

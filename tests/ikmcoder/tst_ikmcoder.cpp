@@ -20,7 +20,7 @@
 namespace
 {
 
-// The tool is built beside the tests' folder (build/ikmcoder, build/tests/tst_explorer); the
+// The tool is built beside the tests' folder (build/ikmcoder, build/tests/tst_ikmcoder); the
 // build names its file (ikmcoder.exe on Windows).
 QString toolPath()
 {
