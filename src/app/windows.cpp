@@ -22,7 +22,6 @@
 #include "base/teacherkey.h"
 
 #include <QApplication>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 
@@ -99,8 +98,8 @@ void openLabAtVariant(double level)
 }
 
 // The report stands beside the lab work: the lab's button shows it, and it goes when the lab goes
-// back to the menu. Its author is the student who passed the test in this run: the test window's
-// two edits still hold the group and the name once a pass is graded.
+// back to the menu. Its author is the student who passed the test in this run, as the test window
+// still holds the group and the name once a pass is graded.
 void connectReport()
 {
     ReportWindow *report = held.reportWindow;
@@ -110,7 +109,7 @@ void connectReport()
     QObject::connect(report, &ReportWindow::labRequested, held.labWindow, &openLabAtVariant);
     QObject::connect(held.testWindow, &TestWindow::testGraded, report, [report](bool passed) {
         if (passed)
-            report->setStudent(held.testWindow->Edit2->text(), held.testWindow->Edit1->text());
+            report->setStudent(held.testWindow->studentName(), held.testWindow->group());
     });
 }
 

@@ -168,8 +168,8 @@ private slots:
     void studentFromThePassedTest()
     {
         TestWindow *test = windows::testWindow();
-        test->Edit1->setText(QStringLiteral("ИКМ-21"));
-        test->Edit2->setText(QStringLiteral("Петров П.П."));
+        test->findChild<QLineEdit *>(QStringLiteral("Edit1"))->setText(QStringLiteral("ИКМ-21"));
+        test->findChild<QLineEdit *>(QStringLiteral("Edit2"))->setText(QStringLiteral("Петров П.П."));
         emit test->testGraded(false);
         QCOMPARE(report->work().name, QString());
         QVERIFY(!report->submitButton->isEnabled());
