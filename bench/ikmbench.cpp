@@ -24,7 +24,6 @@
 // The probe-* subcommands are the child processes of memory (probe-all, probe-every) and of
 // explorer (probe-explorer).
 #include "app/mainmenu.h"
-#include "app/windows.h"
 #include "coder/codingrun.h"
 #include "coder/variants.h"
 #include "cputime.h"
@@ -47,6 +46,7 @@
 #include "quiz/testwindow.h"
 #include "scheme/schemesteps.h"
 #include "scheme/schemetab.h"
+#include "testwindows.h"
 #include "toolkit/artwork.h"
 #include "toolkit/tabcontrol.h"
 
@@ -633,12 +633,12 @@ int probeExplorer(int argc, char **argv)
         clock.start();
         if (tab == 0) {
             // The window makes its first chart when it is activated, right after the click.
-            windows::mainMenu()->Button9->click();
-            while (!windows::explorerWindow()->Charts[0] && clock.elapsed() < 10000)
+            windows::menuButton("Button9")->click();
+            while (!windows::explorerWindow()->findChild<QWidget *>(QStringLiteral("Chart1")) &&
+                   clock.elapsed() < 10000)
                 QApplication::processEvents(QEventLoop::AllEvents, 1);
         } else {
-            windows::explorerWindow()->TabControl1->setTabIndex(tab);
-            windows::explorerWindow()->TabControl1Change();
+            windows::explorerWindow()->showTab(tab);
         }
         QCoreApplication::sendPostedEvents();
         windows::explorerWindow()->repaint();
@@ -729,8 +729,10 @@ int startupDetail(int argc, char **argv)
     timed("title page, kept", [&] { artwork::storedTitlePicture(cache); });
     // Each window on its own, outside the registry: none of them reaches another while it is made,
     // and the process ends without destroying them.
+    // The menu is handed an empty registry: it asks it for a window only when a button is pressed.
+    const AppWindows registry;
     MainMenu *menu = nullptr;
-    timed("MainMenu", [&] { menu = new MainMenu; });
+    timed("MainMenu", [&] { menu = new MainMenu(registry); });
     timed("show menu", [&] {
         menu->showForm();
         QApplication::processEvents();

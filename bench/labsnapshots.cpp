@@ -15,9 +15,9 @@
 
 #include "app/labaccess.h"
 #include "app/navigation.h"
-#include "app/windows.h"
 #include "lab/labwindow.h"
 #include "lab/referencetablewindow.h"
+#include "testwindows.h"
 #include "toolkit/tabcontrol.h"
 
 #include <QAbstractButton>
@@ -295,7 +295,7 @@ int main(int argc, char **argv)
     Driver d(out);
     d.filterTimers();
     answerLevel(d, kLevels.front());
-    navigation::openFromMenu(windows::labWindow());
+    navigation::openFromMenu(windows::mainMenu(), windows::labWindow());
     d.settle();
     d.snapshot(QStringLiteral("opened"));
 

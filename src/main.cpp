@@ -19,8 +19,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     // The program ends when the menu closes, not when its last visible window does.
     QApplication::setQuitOnLastWindowClosed(false);
-    startWindows();
-    const int code = QApplication::exec();
-    destroyWindows();
-    return code;
+    // Made once, here, and destroyed before the application object.
+    AppWindows windows;
+    windows.start();
+    return QApplication::exec();
 }

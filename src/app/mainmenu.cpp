@@ -27,9 +27,10 @@
 #include <QPushButton>
 #include <QStandardPaths>
 
-MainMenu::MainMenu(QWidget *parent)
+MainMenu::MainMenu(const AppWindows &windows, QWidget *parent)
     : Form(QLatin1String(kObjectName), QStringLiteral("Лабораторная работа \"Кодер ЦСП ИКМ-30\""), kFormWidth,
-           kFormHeight, parent)
+           kFormHeight, parent),
+      m_windows(windows)
 {
     // Two things the menu's first showing waits for are made ready on a second thread while the
     // controls are built: the font database, which the first text drawn would otherwise read in,
@@ -39,108 +40,114 @@ MainMenu::MainMenu(QWidget *parent)
                              QFontDatabase::families();
                              return artwork::storedTitlePicture(folder);
                          });
-    auto makeButton = [this](QPushButton *&button, const char *name, const QString &caption, int y,
-                             int fontHeight, void (MainMenu::*handler)()) {
-        button = new QPushButton(caption, this);
-        button->setObjectName(QLatin1String(name));
-        button->setGeometry(8, y, 217, 33);
-        button->setFont(fonts::sans(fontHeight, true));
-        connect(button, &QPushButton::clicked, this, handler);
-    };
     // Created top to bottom, which is also the keyboard order.
-    makeButton(Button1, "Button1", QStringLiteral("&Как пользоваться программой"), 8, 12,
-               &MainMenu::Button1Click);
-    makeButton(Button8, "Button8", QStringLiteral("&Цель работы"), 48, 13, &MainMenu::Button8Click);
-    makeButton(Button2, "Button2", QStringLiteral("&Общие сведения об ИКМ-30"), 88, 13,
-               &MainMenu::Button2Click);
-    makeButton(Button3, "Button3", QStringLiteral("&Тестирование"), 128, 13, &MainMenu::Button3Click);
-    makeButton(Button4, "Button4", QStringLiteral("&Выполнение работы"), 168, 13, &MainMenu::Button4Click);
-    makeButton(Button5, "Button5", QStringLiteral("&Результат тестирования"), 208, 13,
-               &MainMenu::Button5Click);
-    makeButton(Button6, "Button6", QStringLiteral("Об &авторах"), 248, 13, &MainMenu::Button6Click);
-    makeButton(Button7, "Button7", QStringLiteral("В&ыход"), 288, 13, &MainMenu::Button7Click);
-    makeButton(Button9, "Button9", QStringLiteral("&Исследование квантования"), 328, 13,
-               &MainMenu::Button9Click);
-    Button4->setEnabled(false);
+    connect(makeButton("Button1", QStringLiteral("&Как пользоваться программой"), 8, 12),
+            &QPushButton::clicked, this, &MainMenu::openHowTo);
+    connect(makeButton("Button8", QStringLiteral("&Цель работы"), 48, 13), &QPushButton::clicked, this,
+            &MainMenu::openGoal);
+    connect(makeButton("Button2", QStringLiteral("&Общие сведения об ИКМ-30"), 88, 13), &QPushButton::clicked,
+            this, &MainMenu::openTheory);
+    connect(makeButton("Button3", QStringLiteral("&Тестирование"), 128, 13), &QPushButton::clicked, this,
+            &MainMenu::openTest);
+    m_labButton = makeButton("Button4", QStringLiteral("&Выполнение работы"), 168, 13);
+    connect(m_labButton, &QPushButton::clicked, this, &MainMenu::openLab);
+    connect(makeButton("Button5", QStringLiteral("&Результат тестирования"), 208, 13), &QPushButton::clicked,
+            this, &MainMenu::openResults);
+    connect(makeButton("Button6", QStringLiteral("Об &авторах"), 248, 13), &QPushButton::clicked, this,
+            &MainMenu::showAbout);
+    connect(makeButton("Button7", QStringLiteral("В&ыход"), 288, 13), &QPushButton::clicked, this,
+            &QWidget::close);
+    connect(makeButton("Button9", QStringLiteral("&Исследование квантования"), 328, 13),
+            &QPushButton::clicked, this, &MainMenu::openExplorer);
+    m_labButton->setEnabled(false);
 
-    Image1 = new PictureBox(this, true);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(232, 4, 337, 409);
+    m_titlePicture = new PictureBox(this, true);
+    m_titlePicture->setObjectName(QStringLiteral("Image1"));
+    m_titlePicture->setGeometry(232, 4, 337, 409);
 
     // The Symbol font's character 0xE2 is the registered sign.
-    Label1 = new ClickLabel(QStringLiteral("®"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(8, 400, 10, 16);
-    Label1->setFont(fonts::font(QStringLiteral("Symbol"), 13));
-    connect(Label1, &ClickLabel::doubleClicked, this, &MainMenu::Label1DblClick);
+    auto *labToggle = new ClickLabel(QStringLiteral("®"), this);
+    labToggle->setObjectName(QStringLiteral("Label1"));
+    labToggle->setGeometry(8, 400, 10, 16);
+    labToggle->setFont(fonts::font(QStringLiteral("Symbol"), 13));
+    connect(labToggle, &ClickLabel::doubleClicked, this, &MainMenu::toggleLabAccess);
+}
+
+QPushButton *MainMenu::makeButton(const char *objectName, const QString &caption, int y, int fontHeight)
+{
+    auto *button = new QPushButton(caption, this);
+    button->setObjectName(QLatin1String(objectName));
+    button->setGeometry(8, y, 217, 33);
+    button->setFont(fonts::sans(fontHeight, true));
+    return button;
 }
 
 void MainMenu::showEvent(QShowEvent *event)
 {
     if (m_title.valid())
-        Image1->setPicture(m_title.get(), [](qreal ratio) { return artwork::titlePicture(ratio); });
+        m_titlePicture->setPicture(m_title.get(), [](qreal ratio) { return artwork::titlePicture(ratio); });
     Form::showEvent(event);
 }
 
-void MainMenu::Button1Click()
+void MainMenu::openHowTo()
 {
-    navigation::openFromMenu(windows::howToWindow());
+    navigation::openFromMenu(this, m_windows.howToWindow());
 }
-void MainMenu::Button8Click()
+void MainMenu::openGoal()
 {
-    navigation::openFromMenu(windows::goalWindow());
+    navigation::openFromMenu(this, m_windows.goalWindow());
 }
-void MainMenu::Button2Click()
+void MainMenu::openTheory()
 {
-    navigation::openFromMenu(windows::theoryWindow());
+    navigation::openFromMenu(this, m_windows.theoryWindow());
 }
-void MainMenu::Button3Click()
+void MainMenu::openTest()
 {
-    navigation::openFromMenu(windows::testWindow(), 10, 32);
+    navigation::openFromMenu(this, m_windows.testWindow(), 10, 32);
 }
-void MainMenu::Button4Click()
+void MainMenu::openLab()
 {
-    navigation::openFromMenu(windows::labWindow());
+    navigation::openFromMenu(this, m_windows.labWindow());
 }
-void MainMenu::Button5Click()
+void MainMenu::openResults()
 {
-    navigation::openFromMenu(windows::resultsWindow());
+    navigation::openFromMenu(this, m_windows.resultsWindow());
 }
 
-void MainMenu::Button9Click()
+void MainMenu::openExplorer()
 {
-    navigation::openFromMenu(windows::explorerWindow());
+    navigation::openFromMenu(this, m_windows.explorerWindow());
+}
+
+void MainMenu::setLabEnabled(bool enabled)
+{
+    m_labButton->setEnabled(enabled);
 }
 
 void MainMenu::openLabAtLevel(double level)
 {
-    if (!windows::labAccess()->isUnlocked()) {
+    if (!m_windows.labAccess()->isUnlocked()) {
         msgbox::information(QStringLiteral("Закодировать отсчёт в окне выполнения работы можно, когда работа "
                                            "открыта:\n\rсначала пройдите тестирование."),
-                            windows::explorerWindow());
+                            m_windows.explorerWindow());
         return;
     }
     // The lab starts its run by asking for the level; it offers the explorer's one.
-    windows::labWindow()->offerLevel(level);
-    windows::explorerWindow()->hide();
-    navigation::openFromMenu(windows::labWindow());
+    m_windows.labWindow()->offerLevel(level);
+    m_windows.explorerWindow()->hide();
+    navigation::openFromMenu(this, m_windows.labWindow());
 }
 
-void MainMenu::Button6Click()
+void MainMenu::showAbout()
 {
     msgbox::information(about::text(), this);
 }
 
-void MainMenu::Button7Click()
+void MainMenu::toggleLabAccess()
 {
-    close();
-}
-
-void MainMenu::Label1DblClick()
-{
-    if (!teacherbox::allowed(teacherGuard, this))
+    if (!teacherbox::allowed(m_teacherGuard, this))
         return;
-    LabAccess *lab = windows::labAccess();
+    LabAccess *lab = m_windows.labAccess();
     if (lab->isUnlocked()) {
         // Locking the lab work again leaves the test ready for the next student.
         emit testResetRequested();
@@ -150,7 +157,7 @@ void MainMenu::Label1DblClick()
     }
 }
 
-void MainMenu::FormClose()
+void MainMenu::onClosing()
 {
     // The main window: its closing ends the program and takes every window with it.
     for (QWidget *window : QApplication::topLevelWidgets())

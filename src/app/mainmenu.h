@@ -9,12 +9,24 @@
 #include <QImage>
 #include <future>
 
+class AppWindows;
 class ClickLabel;
 class PictureBox;
 class QPushButton;
 
-// The main menu: opens every other window and is the application's main window, whose closing
-// ends the program.
+// The main menu, the window the program opens with and whose closing ends it.
+//
+// The student reads the title page and picks a button. Each of "&Как пользоваться программой",
+// "&Цель работы", "&Общие сведения об ИКМ-30", "&Тестирование", "&Выполнение работы",
+// "&Результат тестирования" and "&Исследование квантования" asks the AppWindows it was handed for
+// its window and opens it in the menu's place through navigation::openFromMenu; the window's own
+// return button comes back through navigation::returnToMenu, which AppWindows wires. "&Выполнение
+// работы" follows LabAccess: AppWindows connects a graded test to it, and setLabEnabled() to the
+// button. "Об &авторах" shows the about box; "В&ыход" closes the menu, and onClosing() ends the
+// program. A double click on the registered sign is the teacher's toggle: teacherbox asks for the
+// password when a key is set, then LabAccess is flipped, and locking asks the test window to stand
+// ready for the next student (testResetRequested). The explorer's "code this level" comes through
+// openLabAtLevel(), which offers the level to the lab window when the lab work is open.
 class MainMenu : public Form
 {
     Q_OBJECT
@@ -22,39 +34,18 @@ public:
     // The name tools and tests find the window by.
     static constexpr char kObjectName[] = "Form1";
 
-    explicit MainMenu(QWidget *parent = nullptr);
+    explicit MainMenu(const AppWindows &windows, QWidget *parent = nullptr);
 
-    QPushButton *Button1 = nullptr; // "&Как пользоваться программой"
-    QPushButton *Button8 = nullptr; // "&Цель работы"
-    QPushButton *Button2 = nullptr; // "&Общие сведения об ИКМ-30"
-    QPushButton *Button3 = nullptr; // "&Тестирование"
-    QPushButton *Button4 = nullptr; // "&Выполнение работы", enabled while the lab work is open
-    QPushButton *Button5 = nullptr; // "&Результат тестирования"
-    QPushButton *Button6 = nullptr; // "Об &авторах"
-    QPushButton *Button7 = nullptr; // "В&ыход"
-    QPushButton *Button9 = nullptr; // "&Исследование квантования"
-    PictureBox *Image1 = nullptr;   // the title picture
-    ClickLabel *Label1 = nullptr;   // the registered sign with the hidden toggle
-
-    void Button1Click();
-    void Button8Click();
-    void Button2Click();
-    void Button3Click();
-    void Button4Click();
-    void Button5Click();
-    void Button6Click();
-    void Button7Click();
-    void Button9Click();
     // The explorer asks to code `level` in the lab window, which opens only once the lab is unlocked.
     void openLabAtLevel(double level);
-    // The hidden toggle: opens the lab work, or locks it again; with a teacher's key in the settings,
-    // only after the teacher's password.
-    void Label1DblClick();
+    // "&Выполнение работы" can be pressed while the lab work is open.
+    void setLabEnabled(bool enabled);
 
-    // The teacher's password before the hidden toggle, and the wrong ones typed in a row.
-    teacherpassword::Guard teacherGuard;
+    // The teacher's password before the hidden toggle, and the wrong ones typed in a row; tests set
+    // its clock and key here.
+    teacherpassword::Guard &teacherGuard() { return m_teacherGuard; }
 
-    void FormClose() override;
+    void onClosing() override;
 
 signals:
     // The lab work is being locked by hand: the test is to stand ready for the next student.
@@ -64,5 +55,22 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    QPushButton *makeButton(const char *objectName, const QString &caption, int y, int fontHeight);
+    void openHowTo();
+    void openGoal();
+    void openTheory();
+    void openTest();
+    void openLab();
+    void openResults();
+    void openExplorer();
+    void showAbout();
+    // The hidden toggle: opens the lab work, or locks it again; with a teacher's key in the settings,
+    // only after the teacher's password.
+    void toggleLabAccess();
+
+    const AppWindows &m_windows;
+    QPushButton *m_labButton = nullptr; // "&Выполнение работы", enabled while the lab work is open
+    PictureBox *m_titlePicture = nullptr;
+    teacherpassword::Guard m_teacherGuard;
     std::future<QImage> m_title;
 };

@@ -3,8 +3,6 @@
 
 #include "app/navigation.h"
 
-#include "app/mainmenu.h"
-#include "app/windows.h"
 #include "toolkit/form.h"
 
 #include <QPointer>
@@ -13,9 +11,8 @@
 namespace navigation
 {
 
-void openFromMenu(Form *window, int dx, int dy)
+void openFromMenu(Form *menu, Form *window, int dx, int dy)
 {
-    MainMenu *menu = windows::mainMenu();
     window->move(menu->pos() + QPoint(dx, dy));
     menu->hide();
     window->showForm();
@@ -23,13 +20,12 @@ void openFromMenu(Form *window, int dx, int dy)
     QPointer<Form> target(window);
     QTimer::singleShot(0, window, [target] {
         if (target && target->isVisible())
-            target->FormActivate();
+            target->onActivated();
     });
 }
 
-void returnToMenu(Form *window, int dx, int dy)
+void returnToMenu(Form *menu, Form *window, int dx, int dy)
 {
-    MainMenu *menu = windows::mainMenu();
     const QPoint at = window->pos();
     menu->move(at.x() < dx ? 0 : at.x() - dx, at.y() < dy ? 0 : at.y() - dy);
     window->hide();

@@ -15,6 +15,7 @@
 #include "pages/theorywindow.h"
 #include "quiz/resultswindow.h"
 #include "quiz/testwindow.h"
+#include "toolkit/apphint.h"
 #include "toolkit/msgbox.h"
 #include "toolkit/qttranslation.h"
 
@@ -27,110 +28,91 @@
 
 #include <utility>
 
-namespace
-{
-
-// The one owner of the windows. Plain pointers: a process that ends without destroyWindows() (the
-// benchmark's probes) leaves them to the system instead of destroying widgets after the
-// application object.
-struct Windows {
-    LabAccess *labAccess = nullptr;
-    MainMenu *mainMenu = nullptr;
-    ResultsWindow *resultsWindow = nullptr;
-    TestWindow *testWindow = nullptr;
-    GoalWindow *goalWindow = nullptr;
-    TheoryWindow *theoryWindow = nullptr;
-    ReferenceTableWindow *referenceTableWindow = nullptr;
-    LabWindow *labWindow = nullptr;
-    HowToWindow *howToWindow = nullptr;
-    ExplorerWindow *explorerWindow = nullptr;
-    ReportWindow *reportWindow = nullptr;
-};
-
-Windows held;
-
 // The menu and the value its "&Выполнение работы" follows, which exist before any other window.
-void createMenu()
+void AppWindows::createMenu()
 {
-    held.labAccess = new LabAccess;
-    held.mainMenu = new MainMenu;
-    QObject::connect(held.labAccess, &LabAccess::unlockedChanged, held.mainMenu->Button4,
-                     &QWidget::setEnabled);
+    m_labAccess = new LabAccess;
+    m_mainMenu = new MainMenu(*this);
+    QObject::connect(m_labAccess, &LabAccess::unlockedChanged, m_mainMenu, &MainMenu::setLabEnabled);
 }
 
 // Every window but the menu goes back to it by its own button, and its close box ends the
 // program; the table window stands beside the lab work and goes back to it instead. A graded test
 // opens or locks the lab work and shows its questions in the results window; the menu's hidden
-// toggle, locking the lab work, readies the test for the next student.
-void connectWindows()
+// toggle, locking the lab work, readies the test for the next student. The hint of the widget
+// under the pointer goes to the lab window, whose scheme tells of its blocks.
+void AppWindows::connectWindows()
 {
-    MainMenu *menu = held.mainMenu;
-    const QList<Form *> reading = {held.resultsWindow, held.testWindow, held.goalWindow,
-                                   held.theoryWindow,  held.labWindow,  held.howToWindow,
-                                   held.explorerWindow};
+    MainMenu *menu = m_mainMenu;
+    const QList<Form *> reading = {m_resultsWindow, m_testWindow,  m_goalWindow,    m_theoryWindow,
+                                   m_labWindow,     m_howToWindow, m_explorerWindow};
     for (Form *window : reading) {
-        QObject::connect(window, &Form::menuRequested, menu, [window](QPoint offset) {
-            navigation::returnToMenu(window, offset.x(), offset.y());
+        QObject::connect(window, &Form::menuRequested, menu, [menu, window](QPoint offset) {
+            navigation::returnToMenu(menu, window, offset.x(), offset.y());
         });
         QObject::connect(window, &Form::quitRequested, menu, &QWidget::close);
     }
-    held.labWindow->setTable(held.referenceTableWindow);
-    QObject::connect(held.testWindow, &TestWindow::testGraded, held.labAccess, &LabAccess::setUnlocked);
-    QObject::connect(held.testWindow, &TestWindow::reportWritten, held.resultsWindow,
-                     &ResultsWindow::showReport);
-    QObject::connect(menu, &MainMenu::testResetRequested, held.testWindow, &TestWindow::resetToDataEntry);
-    QObject::connect(held.explorerWindow, &ExplorerWindow::labRequested, menu, &MainMenu::openLabAtLevel);
+    m_labWindow->setTable(m_referenceTableWindow);
+    QObject::connect(m_testWindow, &TestWindow::testGraded, m_labAccess, &LabAccess::setUnlocked);
+    QObject::connect(m_testWindow, &TestWindow::reportWritten, m_resultsWindow, &ResultsWindow::showReport);
+    QObject::connect(menu, &MainMenu::testResetRequested, m_testWindow, &TestWindow::resetToDataEntry);
+    QObject::connect(m_explorerWindow, &ExplorerWindow::labRequested, menu, &MainMenu::openLabAtLevel);
+    QObject::connect(m_appHint, &AppHint::hintChanged, m_labWindow, &LabWindow::showBlockHint);
 }
 
 // "Показать в работе": the lab starts a run at the variant's level, the report giving way to it; a
 // table of reference signals open over the lab is closed first, as its own button would.
-void openLabAtVariant(double level)
+void AppWindows::openLabAtVariant(double level)
 {
-    held.reportWindow->hide();
-    if (!held.labWindow->isVisible()) {
-        held.mainMenu->openLabAtLevel(level);
+    m_reportWindow->hide();
+    if (!m_labWindow->isVisible()) {
+        m_mainMenu->openLabAtLevel(level);
         return;
     }
-    if (held.referenceTableWindow->isVisible())
-        held.referenceTableWindow->FormClose();
-    held.labWindow->offerLevel(level);
-    held.labWindow->startNewRun();
+    if (m_referenceTableWindow->isVisible())
+        m_referenceTableWindow->onClosing();
+    m_labWindow->offerLevel(level);
+    m_labWindow->startNewRun();
 }
 
 // The report stands beside the lab work: the lab's button shows it, and it goes when the lab goes
 // back to the menu. Its author is the student who passed the test in this run, as the test window
 // still holds the group and the name once a pass is graded.
-void connectReport()
+void AppWindows::connectReport()
 {
-    ReportWindow *report = held.reportWindow;
-    report->setOwner(held.labWindow);
-    QObject::connect(held.labWindow, &LabWindow::reportRequested, report, &ReportWindow::showForm);
-    QObject::connect(held.labWindow, &Form::menuRequested, report, &QWidget::hide);
-    QObject::connect(report, &ReportWindow::labRequested, held.labWindow, &openLabAtVariant);
-    QObject::connect(held.testWindow, &TestWindow::testGraded, report, [report](bool passed) {
+    ReportWindow *report = m_reportWindow;
+    TestWindow *test = m_testWindow;
+    report->setOwner(m_labWindow);
+    QObject::connect(m_labWindow, &LabWindow::reportRequested, report, &ReportWindow::showForm);
+    QObject::connect(m_labWindow, &Form::menuRequested, report, &QWidget::hide);
+    QObject::connect(report, &ReportWindow::labRequested, m_labWindow,
+                     [this](double level) { openLabAtVariant(level); });
+    QObject::connect(test, &TestWindow::testGraded, report, [report, test](bool passed) {
         if (passed)
-            report->setStudent(held.testWindow->studentName(), held.testWindow->group());
+            report->setStudent(test->studentName(), test->group());
     });
 }
 
 // The windows after the menu, in their order, wired to one another; then the settings' problems,
 // told once over the menu.
-void createOtherWindows(const LabSettings &settings)
+void AppWindows::createOtherWindows()
 {
-    held.resultsWindow = new ResultsWindow;
-    held.testWindow = new TestWindow;
-    held.goalWindow = new GoalWindow;
-    held.theoryWindow = new TheoryWindow;
-    held.referenceTableWindow = new ReferenceTableWindow;
-    held.labWindow = new LabWindow;
-    held.howToWindow = new HowToWindow;
-    held.explorerWindow = new ExplorerWindow;
-    held.reportWindow = new ReportWindow;
+    const LabSettings &settings = labsettings::current();
+    m_resultsWindow = new ResultsWindow;
+    m_testWindow = new TestWindow;
+    m_goalWindow = new GoalWindow;
+    m_theoryWindow = new TheoryWindow;
+    m_referenceTableWindow = new ReferenceTableWindow;
+    m_appHint = new AppHint;
+    m_labWindow = new LabWindow;
+    m_howToWindow = new HowToWindow;
+    m_explorerWindow = new ExplorerWindow;
+    m_reportWindow = new ReportWindow;
     connectWindows();
     connectReport();
     const QString problems = labsettings::problemsMessage(settings);
     if (!problems.isEmpty()) {
-        MainMenu *menu = held.mainMenu;
+        MainMenu *menu = m_mainMenu;
         QTimer::singleShot(0, menu, [problems, menu] { msgbox::information(problems, menu); });
     }
 }
@@ -138,10 +120,10 @@ void createOtherWindows(const LabSettings &settings)
 // Holds back the other windows until the menu has been painted once, so the student sees the
 // menu as soon as a bare window would show. Whatever the student does first (a click, a key)
 // finds every window made: input that arrives before them makes them at once.
-class MenuFirst : public QObject
+class AppWindows::MenuFirst : public QObject
 {
 public:
-    MenuFirst() : QObject(held.mainMenu)
+    explicit MenuFirst(AppWindows &windows) : QObject(windows.m_mainMenu), m_windows(windows)
     {
         qApp->installEventFilter(this);
         // A menu that is never exposed (covered, on another desktop) still gets its windows.
@@ -152,7 +134,7 @@ public:
     {
         switch (event->type()) {
         case QEvent::Paint:
-            if (watched == held.mainMenu && !m_posted) {
+            if (watched == m_windows.m_mainMenu && !m_posted) {
                 // After this paint has reached the screen, not inside it.
                 m_posted = true;
                 QTimer::singleShot(0, this, &MenuFirst::createOthers);
@@ -180,77 +162,31 @@ private:
             return;
         m_done = true;
         qApp->removeEventFilter(this);
-        createOtherWindows(labsettings::current());
+        m_windows.createOtherWindows();
         deleteLater();
     }
 
+    AppWindows &m_windows;
     bool m_posted = false;
     bool m_done = false;
 };
 
-} // namespace
-
-namespace windows
+AppWindows::~AppWindows()
 {
-
-MainMenu *mainMenu()
-{
-    return held.mainMenu;
-}
-ResultsWindow *resultsWindow()
-{
-    return held.resultsWindow;
-}
-TestWindow *testWindow()
-{
-    return held.testWindow;
-}
-GoalWindow *goalWindow()
-{
-    return held.goalWindow;
-}
-TheoryWindow *theoryWindow()
-{
-    return held.theoryWindow;
-}
-ReferenceTableWindow *referenceTableWindow()
-{
-    return held.referenceTableWindow;
-}
-LabWindow *labWindow()
-{
-    return held.labWindow;
-}
-HowToWindow *howToWindow()
-{
-    return held.howToWindow;
-}
-ExplorerWindow *explorerWindow()
-{
-    return held.explorerWindow;
-}
-ReportWindow *reportWindow()
-{
-    return held.reportWindow;
-}
-LabAccess *labAccess()
-{
-    return held.labAccess;
+    destroy();
 }
 
-} // namespace windows
-
-void createWindows()
+void AppWindows::create()
 {
     // Read here, once, before the title page's thread and the windows ask for the names.
-    const LabSettings &settings = labsettings::current();
+    labsettings::current();
     // The menu's title page and the font database come on the menu's own thread meanwhile.
     createMenu();
-    createOtherWindows(settings);
-    held.mainMenu->showForm();
+    createOtherWindows();
+    m_mainMenu->showForm();
 }
 
-void startWindows()
+void AppWindows::start()
 {
     // Before the first window, so every text Qt draws itself is Russian from the start.
     installQtTranslation();
@@ -259,23 +195,24 @@ void startWindows()
     labsettings::current();
     teacherkey::current();
     createMenu();
-    new MenuFirst;
-    held.mainMenu->showForm();
+    new MenuFirst(*this);
+    m_mainMenu->showForm();
 }
 
-void destroyWindows()
+void AppWindows::destroy()
 {
     // Reverse order, and each window gone from the registry before it is destroyed, so no
     // destructor reaches a window that is already going.
-    delete std::exchange(held.reportWindow, nullptr);
-    delete std::exchange(held.explorerWindow, nullptr);
-    delete std::exchange(held.howToWindow, nullptr);
-    delete std::exchange(held.labWindow, nullptr);
-    delete std::exchange(held.referenceTableWindow, nullptr);
-    delete std::exchange(held.theoryWindow, nullptr);
-    delete std::exchange(held.goalWindow, nullptr);
-    delete std::exchange(held.testWindow, nullptr);
-    delete std::exchange(held.resultsWindow, nullptr);
-    delete std::exchange(held.mainMenu, nullptr);
-    delete std::exchange(held.labAccess, nullptr);
+    delete std::exchange(m_reportWindow, nullptr);
+    delete std::exchange(m_explorerWindow, nullptr);
+    delete std::exchange(m_howToWindow, nullptr);
+    delete std::exchange(m_labWindow, nullptr);
+    delete std::exchange(m_appHint, nullptr);
+    delete std::exchange(m_referenceTableWindow, nullptr);
+    delete std::exchange(m_theoryWindow, nullptr);
+    delete std::exchange(m_goalWindow, nullptr);
+    delete std::exchange(m_testWindow, nullptr);
+    delete std::exchange(m_resultsWindow, nullptr);
+    delete std::exchange(m_mainMenu, nullptr);
+    delete std::exchange(m_labAccess, nullptr);
 }

@@ -51,8 +51,9 @@ Coded codedWord(const std::array<std::uint8_t, 8> &bits)
     return fromRun(coder::codedSample(model));
 }
 
-double uniform(double level, double step, int levels)
+double uniform(double level, double step)
 {
+    const double levels = 2 * coder::kLimit / step;
     const double lowest = -levels / 2;
     const double highest = levels / 2 - 1;
     const double k = std::clamp(std::floor(level / step), lowest, highest);
@@ -182,11 +183,11 @@ double quantise(Quantiser quantiser, double level)
     case Quantiser::Alaw:
         return CodeBook::instance().code(level).decoded;
     case Quantiser::Uniform8:
-        return uniform(level, 16, 256);
+        return uniform(level, kUniform8Step);
     case Quantiser::Uniform12:
         break;
     }
-    return uniform(level, 1, 4096);
+    return uniform(level, kUniform12Step);
 }
 
 double amplitudeOfDbm0(double dbm0)
@@ -204,18 +205,29 @@ double sampleLevel(double amplitude, double frequency, double phase, int n)
     return roundedLevel(amplitude * unitSine(frequency, phase, n));
 }
 
-double toneSnr(Quantiser quantiser, double dbm0)
+SnrRow snrRow(double dbm0)
 {
-    const double amplitude = amplitudeOfDbm0(dbm0);
-    double signal = 0;
-    double noise = 0;
+    SnrRow row;
+    row.dbm0 = dbm0;
+    row.amplitude = amplitudeOfDbm0(dbm0);
+    // One pass over the tone for all three quantisers, each as quantise() puts it out.
+    const CodeBook &book = CodeBook::instance();
+    double signal = 0, alaw = 0, uniform8 = 0, uniform12 = 0;
     for (double s : tonePeriod()) {
-        const double x = amplitude * s;
-        const double e = x - quantise(quantiser, x);
+        const double x = row.amplitude * s;
+        const double a = x - book.code(x).decoded;
+        const double u8 = x - uniform(x, kUniform8Step);
+        const double u12 = x - uniform(x, kUniform12Step);
         signal += x * x;
-        noise += e * e;
+        alaw += a * a;
+        uniform8 += u8 * u8;
+        uniform12 += u12 * u12;
     }
-    return 10 * std::log10(signal / noise);
+    auto ratio = [signal](double noise) { return 10 * std::log10(signal / noise); };
+    row.alaw = ratio(alaw);
+    row.uniform8 = ratio(uniform8);
+    row.uniform12 = ratio(uniform12);
+    return row;
 }
 
 std::vector<Interval> intervals()
@@ -254,30 +266,9 @@ std::vector<SnrRow> snrCurve(double from, double to, double step)
         levels.push_back(from + i * step);
     if (to - levels.back() > 1e-9 * step)
         levels.push_back(to);
-    const CodeBook &book = CodeBook::instance();
-    const std::vector<double> &tone = tonePeriod();
     rows.reserve(levels.size());
-    for (double l : levels) {
-        SnrRow row;
-        row.dbm0 = l;
-        row.amplitude = amplitudeOfDbm0(l);
-        // One pass over the tone for all three quantisers; the sums are toneSnr()'s.
-        double signal = 0, alaw = 0, uniform8 = 0, uniform12 = 0;
-        for (double s : tone) {
-            const double x = row.amplitude * s;
-            const double a = x - book.code(x).decoded;
-            const double u8 = x - uniform(x, 16, 256);
-            const double u12 = x - uniform(x, 1, 4096);
-            signal += x * x;
-            alaw += a * a;
-            uniform8 += u8 * u8;
-            uniform12 += u12 * u12;
-        }
-        row.alaw = 10 * std::log10(signal / alaw);
-        row.uniform8 = 10 * std::log10(signal / uniform8);
-        row.uniform12 = 10 * std::log10(signal / uniform12);
-        rows.push_back(row);
-    }
+    for (double l : levels)
+        rows.push_back(snrRow(l));
     return rows;
 }
 

@@ -81,8 +81,18 @@ double alawCurve(double level);
 
 enum class Quantiser { Alaw, Uniform8, Uniform12 };
 
-// The output level of a quantiser. The uniform ones split -2048..+2048 into 256 steps of 16 у.е.
-// or 4096 steps of 1 у.е., put out the middle of the step and clip at the range's ends.
+// The uniform quantisers split -2048..+2048 into 2^bits equal steps: 16 у.е. for 8 bits, 1 у.е. for 12.
+constexpr int kUniform8Bits = 8;
+constexpr int kUniform12Bits = 12;
+constexpr double uniformStep(int bits)
+{
+    return 2.0 * coder::kLimit / (1 << bits);
+}
+constexpr double kUniform8Step = uniformStep(kUniform8Bits);   // у.е.
+constexpr double kUniform12Step = uniformStep(kUniform12Bits); // у.е.
+
+// The output level of a quantiser. The uniform ones put out the middle of the step and clip at
+// the range's ends.
 double quantise(Quantiser quantiser, double level);
 
 // Amplitude in у.е. of a sine of `dbm0`: 2048 * 10^((L - 3.14)/20).
@@ -95,10 +105,6 @@ double sine(double amplitude, double frequency, double phase, double seconds);
 // sine, so a sample at a whole or half turn falls on a zero of the sine; the level is rounded to
 // kLevelResolution (and a zero is +0).
 double sampleLevel(double amplitude, double frequency, double phase, int n);
-
-// Signal-to-quantisation-noise ratio in dB of the test tone (1020 Hz, 8000 samples at 8 kHz,
-// phase 0.1 rad) of the level `dbm0`: 10·log10(Σx² / Σ(x - x̂)²).
-double toneSnr(Quantiser quantiser, double dbm0);
 
 // One interval of input levels that gives one code word. The interval runs from `from` (included
 // for a positive word, excluded for a negative one) to `to`; the outermost words end at ±2048.
@@ -119,6 +125,10 @@ struct SnrRow {
     double uniform8 = 0;
     double uniform12 = 0;
 };
+
+// The signal-to-quantisation-noise ratio in dB of each quantiser for the test tone (1020 Hz, 8000
+// samples at 8 kHz, phase 0.1 rad) of the level `dbm0`: 10·log10(Σx² / Σ(x - x̂)²).
+SnrRow snrRow(double dbm0);
 
 // The protection over levels from `from` to `to` dBm0 in steps of `step` dB (the last row at `to`).
 std::vector<SnrRow> snrCurve(double from = -70, double to = 6, double step = 1);

@@ -17,6 +17,7 @@
 #include <QXYSeries>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace explorerview
@@ -62,6 +63,128 @@ QString valueText(const QString &name, double value, const QString &unit)
         text += QLatin1Char(' ') + unit;
     return text;
 }
+
+// A line of a curve on the screen, in the view's coordinates, with the room its pen takes.
+struct Piece {
+    QLineF line;
+    double room = 0;
+};
+
+// The lines of the chart's curves (scatters have none) that run through `band`.
+std::vector<Piece> piecesThrough(QChart *chart, const QRectF &band)
+{
+    std::vector<Piece> pieces;
+    for (QAbstractSeries *s : chart->series()) {
+        auto *series = qobject_cast<QXYSeries *>(s);
+        if (!series || !series->isVisible() || series->type() == QAbstractSeries::SeriesTypeScatter)
+            continue;
+        const QList<QPointF> points = series->points();
+        const double room = series->pen().widthF() / 2 + 1;
+        QPointF previous;
+        for (int i = 0; i < points.size(); ++i) {
+            const QPointF at = chart->mapToPosition(points[i], series);
+            if (i > 0 && std::max(previous.y(), at.y()) >= band.top() - room &&
+                std::min(previous.y(), at.y()) <= band.bottom() + room)
+                pieces.push_back({QLineF(previous, at), room});
+            previous = at;
+        }
+    }
+    return pieces;
+}
+
+// Where a number may stand: its stretch on the screen, and whether the stretch is wholly in view
+// (a number and its mirror image about 0 are shown together only then).
+struct Place {
+    double left = 0, right = 0;
+    bool whole = false;
+    int mirror = -1;
+};
+
+std::vector<Place> placesOf(QChart *chart, const std::vector<ExplorerChartView::Mark> &marks)
+{
+    const QRectF area = chart->plotArea();
+    QAbstractSeries *reference = chart->series().first();
+    auto xAt = [chart, reference](double value) {
+        return chart->mapToPosition(QPointF(value, 0), reference).x();
+    };
+    std::vector<Place> places(marks.size());
+    for (std::size_t i = 0; i < marks.size(); ++i) {
+        const double from = xAt(marks[i].from), to = xAt(marks[i].to);
+        places[i] = {std::max(from, area.left()), std::min(to, area.right()),
+                     from >= area.left() - 0.5 && to <= area.right() + 0.5, -1};
+        for (std::size_t j = 0; j < marks.size(); ++j)
+            if (j != i && marks[j].from == -marks[i].to && marks[j].to == -marks[i].from)
+                places[i].mirror = static_cast<int>(j);
+    }
+    return places;
+}
+
+// The boxes of the numbers over the top of the plot area, found number by number from the left.
+class MarkLayout
+{
+public:
+    // `texts` are the numbers' own boxes, one for each mark.
+    MarkLayout(QChart *chart, const std::vector<ExplorerChartView::Mark> &marks, std::vector<QRectF> texts)
+        : m_area(chart->plotArea()),
+          m_pieces(piecesThrough(chart, QRectF(m_area.left(), m_area.top(), m_area.width(), 24))),
+          m_places(placesOf(chart, marks)), m_texts(std::move(texts)), m_shifts(marks.size(), 0),
+          m_shown(marks.size(), false)
+    {
+    }
+
+    // Whether number i, after every number before it, is shown, and where: nearest the middle of
+    // its stretch first; a pair moves mirror-wise, so both keep their symmetry.
+    bool place(std::size_t i, QRectF &box)
+    {
+        const Place &p = m_places[i];
+        const bool paired = p.mirror >= 0 && p.whole && m_places[static_cast<std::size_t>(p.mirror)].whole;
+        bool shown = false;
+        if (paired && static_cast<std::size_t>(p.mirror) < i) {
+            // The pair was placed with its first number.
+            const auto m = static_cast<std::size_t>(p.mirror);
+            shown = m_shown[m] && boxAt(i, -m_shifts[m], box);
+            m_shifts[i] = -m_shifts[m];
+        } else {
+            for (int step = 0; step <= 2 * static_cast<int>(p.right - p.left) && !shown; ++step) {
+                m_shifts[i] = (step % 2 ? -1 : 1) * double((step + 1) / 2) * 2;
+                QRectF mirrorBox;
+                shown = boxAt(i, m_shifts[i], box) &&
+                        (!paired || boxAt(static_cast<std::size_t>(p.mirror), -m_shifts[i], mirrorBox));
+            }
+        }
+        m_shown[i] = shown;
+        return shown;
+    }
+
+private:
+    bool crossed(const QRectF &box) const
+    {
+        for (const Piece &p : m_pieces)
+            if (crosses(p.line, box.adjusted(-p.room, -p.room, p.room, p.room)))
+                return true;
+        return false;
+    }
+
+    // The box of number i moved by `shift` from the middle of its stretch, if it has room there.
+    bool boxAt(std::size_t i, double shift, QRectF &box) const
+    {
+        const QRectF &text = m_texts[i];
+        const Place &p = m_places[i];
+        const double x = (p.left + p.right - text.width()) / 2 + shift;
+        box = QRectF(x, m_area.top() + 2, text.width(), text.height());
+        // A number is shown only where its stretch has room for it beside the boundaries, and where
+        // no curve runs through it.
+        return p.right - p.left >= text.width() + 4 && x >= p.left + 2 && x + text.width() <= p.right - 2 &&
+               !crossed(box);
+    }
+
+    QRectF m_area;
+    std::vector<Piece> m_pieces;
+    std::vector<Place> m_places;
+    std::vector<QRectF> m_texts;
+    std::vector<double> m_shifts;
+    std::vector<bool> m_shown;
+};
 
 } // namespace
 
@@ -143,94 +266,15 @@ QStringList ExplorerChartView::visibleMarks() const
 
 void ExplorerChartView::placeMarks()
 {
-    const QRectF area = chart()->plotArea();
     if (chart()->series().isEmpty())
         return;
-    QAbstractSeries *reference = chart()->series().first();
-    auto xAt = [this, reference](double value) {
-        return chart()->mapToPosition(QPointF(value, 0), reference).x();
-    };
-
-    // The lines that run through the band of the numbers, in the view's coordinates, each with the
-    // room its pen takes.
-    struct Piece {
-        QLineF line;
-        double room = 0;
-    };
-    std::vector<Piece> pieces;
-    const QRectF band(area.left(), area.top(), area.width(), 24);
-    for (QAbstractSeries *s : chart()->series()) {
-        auto *series = qobject_cast<QXYSeries *>(s);
-        if (!series || !series->isVisible() || series->type() == QAbstractSeries::SeriesTypeScatter)
-            continue;
-        const QList<QPointF> points = series->points();
-        const double room = series->pen().widthF() / 2 + 1;
-        QPointF previous;
-        for (int i = 0; i < points.size(); ++i) {
-            const QPointF at = chart()->mapToPosition(points[i], series);
-            if (i > 0 && std::max(previous.y(), at.y()) >= band.top() - room &&
-                std::min(previous.y(), at.y()) <= band.bottom() + room)
-                pieces.push_back({QLineF(previous, at), room});
-            previous = at;
-        }
-    }
-    auto crossed = [&pieces](const QRectF &box) {
-        for (const Piece &p : pieces)
-            if (crosses(p.line, box.adjusted(-p.room, -p.room, p.room, p.room)))
-                return true;
-        return false;
-    };
-
-    // Where each number may stand: its stretch on the screen, and whether the stretch is wholly
-    // in view (a number and its mirror image about 0 are shown together only then).
-    struct Place {
-        double left = 0, right = 0;
-        bool whole = false;
-        int mirror = -1;
-    };
-    std::vector<Place> places(m_marks.size());
+    std::vector<QRectF> texts;
+    for (const QGraphicsSimpleTextItem *item : m_markItems)
+        texts.push_back(item->boundingRect());
+    MarkLayout layout(chart(), m_marks, texts);
     for (std::size_t i = 0; i < m_marks.size(); ++i) {
-        const double from = xAt(m_marks[i].from), to = xAt(m_marks[i].to);
-        places[i] = {std::max(from, area.left()), std::min(to, area.right()),
-                     from >= area.left() - 0.5 && to <= area.right() + 0.5, -1};
-        for (std::size_t j = 0; j < m_marks.size(); ++j)
-            if (j != i && m_marks[j].from == -m_marks[i].to && m_marks[j].to == -m_marks[i].from)
-                places[i].mirror = static_cast<int>(j);
-    }
-    // The box of number i moved by `shift` from the middle of its stretch, if it has room there.
-    auto boxAt = [&](std::size_t i, double shift, QRectF &box) {
-        const QRectF text = m_markItems[i]->boundingRect();
-        const Place &p = places[i];
-        const double x = (p.left + p.right - text.width()) / 2 + shift;
-        box = QRectF(x, area.top() + 2, text.width(), text.height());
-        // A number is shown only where its stretch has room for it beside the boundaries, and where
-        // no curve runs through it.
-        return p.right - p.left >= text.width() + 4 && x >= p.left + 2 && x + text.width() <= p.right - 2 &&
-               !crossed(box);
-    };
-
-    std::vector<double> shifts(m_marks.size(), 0);
-    std::vector<bool> shownAt(m_marks.size(), false);
-    for (std::size_t i = 0; i < m_marks.size(); ++i) {
-        const Place &p = places[i];
-        const bool paired = p.mirror >= 0 && p.whole && places[static_cast<std::size_t>(p.mirror)].whole;
-        bool shown = false;
         QRectF box;
-        if (paired && static_cast<std::size_t>(p.mirror) < i) {
-            // The pair was placed with its first number.
-            const auto m = static_cast<std::size_t>(p.mirror);
-            shown = shownAt[m] && boxAt(i, -shifts[m], box);
-            shifts[i] = -shifts[m];
-        } else {
-            // Nearest the middle first; a pair moves mirror-wise, so both keep their symmetry.
-            for (int step = 0; step <= 2 * static_cast<int>(p.right - p.left) && !shown; ++step) {
-                shifts[i] = (step % 2 ? -1 : 1) * double((step + 1) / 2) * 2;
-                QRectF mirrorBox;
-                shown = boxAt(i, shifts[i], box) &&
-                        (!paired || boxAt(static_cast<std::size_t>(p.mirror), -shifts[i], mirrorBox));
-            }
-        }
-        shownAt[i] = shown;
+        const bool shown = layout.place(i, box);
         m_markItems[i]->setVisible(shown);
         if (shown)
             m_markItems[i]->setPos(box.topLeft());

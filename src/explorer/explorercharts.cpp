@@ -130,6 +130,13 @@ void addBoundaries(QChart *chart, QValueAxis *x, QValueAxis *y)
     QObject::connect(y, &QValueAxis::rangeChanged, series, layOut);
 }
 
+// A uniform quantiser as the protection chart's legend names it: "Равномерный 8 бит (шаг 16 у.е.)".
+QString uniformName(int bits)
+{
+    return QStringLiteral("Равномерный %1 бит (шаг ").arg(bits) +
+           numtext::general(quantisation::uniformStep(bits), 6) + QLatin1Char(' ') + kUe + QLatin1Char(')');
+}
+
 void addRequirement(QChart *chart, QValueAxis *x, QValueAxis *y)
 {
     auto *series =
@@ -222,15 +229,16 @@ ExplorerChartView *errorView(QWidget *parent)
 
 ExplorerChartView *snrView(const std::vector<quantisation::SnrRow> &rows, QWidget *parent)
 {
-    QChart *chart = newChart(QStringLiteral("Защищённость от шумов квантования, синусоида 1020 Гц"));
+    QChart *chart = newChart(QStringLiteral("Защищённость от шумов квантования, синусоида ") +
+                             numtext::general(quantisation::kToneFrequency, 6) + QStringLiteral(" Гц"));
     QValueAxis *x = newAxis(chart, Qt::AlignBottom, QStringLiteral("Уровень сигнала, дБм0"), -70, 6, 10);
     QValueAxis *y = newAxis(chart, Qt::AlignLeft, QStringLiteral("Защищённость, дБ"), -30, 80, 10);
 
     auto *alaw =
         addSeries<QLineSeries>(chart, QStringLiteral("Кодер ИКМ-30"), QPen(QColor(0, 70, 200), 2.5), x, y);
-    auto *uniform8 = addSeries<QLineSeries>(chart, QStringLiteral("Равномерный 8 бит (шаг 16 у.е.)"),
+    auto *uniform8 = addSeries<QLineSeries>(chart, uniformName(quantisation::kUniform8Bits),
                                             QPen(QColor(0, 140, 60), 2), x, y);
-    auto *uniform12 = addSeries<QLineSeries>(chart, QStringLiteral("Равномерный 12 бит (шаг 1 у.е.)"),
+    auto *uniform12 = addSeries<QLineSeries>(chart, uniformName(quantisation::kUniform12Bits),
                                              QPen(QColor(150, 0, 150), 2), x, y);
     for (const quantisation::SnrRow &r : rows) {
         alaw->append(r.dbm0, r.alaw);
@@ -274,7 +282,9 @@ QScatterSeries *addScatter(QChart *chart, const QString &name, QScatterSeries::M
 // out again with the time axis so that it stays short enough to be drawn dashed (see addBoundaries).
 void addLimitLines(QChart *chart, QValueAxis *x, QValueAxis *y)
 {
-    auto *limit = addSeries<QLineSeries>(chart, QStringLiteral("Порог ограничения ±2048 у.е."),
+    auto *limit = addSeries<QLineSeries>(chart,
+                                         QStringLiteral("Порог ограничения ±") +
+                                             QString::number(coder::kLimit) + QLatin1Char(' ') + kUe,
                                          QPen(QColor(200, 0, 0), 1, Qt::DashLine), x, y);
     auto layOut = [limit, x] {
         const double span = x->max() - x->min();

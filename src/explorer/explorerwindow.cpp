@@ -6,6 +6,7 @@
 #include "explorer/chartview.h"
 #include "explorer/explorercharts.h"
 #include "explorer/vectorchart.h"
+#include "toolkit/button.h"
 #include "toolkit/fonts.h"
 #include "toolkit/guarded.h"
 #include "toolkit/savefile.h"
@@ -21,9 +22,13 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QTabBar>
 #include <QTableWidget>
+
+#include <algorithm>
+#include <optional>
 
 namespace
 {
@@ -31,7 +36,7 @@ namespace
 constexpr int kWidth = 860;
 constexpr int kHeight = 640;
 
-const char *const kFileStems[] = {"characteristic", "error", "protection", "signal"};
+const char *const kFileStems[ExplorerWindow::kTabCount] = {"characteristic", "error", "protection", "signal"};
 
 QDoubleSpinBox *spinBox(QWidget *parent, const char *name, double lowest, double highest, double value,
                         int decimals, double step)
@@ -76,101 +81,193 @@ QLabel *label(QWidget *parent, const QString &text, int x, int y, int width)
     return l;
 }
 
+// The three spin boxes of the signal, each showing one field of the window's signal().
+struct SignalField {
+    const char *objectName;
+    const char *caption;
+    int captionX, captionWidth, boxX, boxWidth;
+    double lowest, highest;
+    int decimals;
+    double step;
+    double quantisation::SignalParameters::*value;
+};
+const SignalField kSignalFields[] = {
+    {"AmplitudeEdit", "Амплитуда, у.е.:", 0, 110, 114, 90, 0, 9999, 2, 100,
+     &quantisation::SignalParameters::amplitude},
+    {"FrequencyEdit", "Частота, Гц:", 214, 90, 308, 80, 1, 4000, 1, 100,
+     &quantisation::SignalParameters::frequency},
+    {"DurationEdit", "Длительность, мс:", 398, 120, 522, 70, 0.25, 20, 2, 0.5,
+     &quantisation::SignalParameters::milliseconds},
+};
+
+// A value as its spin box keeps it: rounded to the box's decimals, then held within its range.
+double asTheBoxKeepsIt(const SignalField &field, double value)
+{
+    return std::clamp(QString::number(value, 'f', field.decimals).toDouble(), field.lowest, field.highest);
+}
+
+// The save dialog's filters, in their order, each with the kind of file it writes and its suffix.
+struct SaveFilter {
+    ExplorerWindow::FileKind kind;
+    QString caption;
+    QString suffix;
+};
+std::array<SaveFilter, 3> saveFilters()
+{
+    return {
+        {{ExplorerWindow::FileKind::Picture, QStringLiteral("Рисунок PNG (*.png)"), QStringLiteral("png")},
+         {ExplorerWindow::FileKind::Drawing,
+          QStringLiteral("Рисунок %1 (*.%2)").arg(vectorchart::kind(), vectorchart::suffix()),
+          vectorchart::suffix()},
+         {ExplorerWindow::FileKind::Data, QStringLiteral("Данные графика CSV (*.csv)"),
+          QStringLiteral("csv")}}};
+}
+
+// The filter whose suffix the file's name ends in, if any.
+std::optional<SaveFilter> filterOfName(const QString &fileName)
+{
+    const QString suffix = QFileInfo(fileName).suffix().toLower();
+    for (const SaveFilter &filter : saveFilters())
+        if (suffix == filter.suffix)
+            return filter;
+    return std::nullopt;
+}
+
 } // namespace
 
 ExplorerWindow::ExplorerWindow(QWidget *parent)
     : Form(QLatin1String(kObjectName), explorercharts::windowCaption(), kWidth, kHeight, parent)
 {
     setFont(fonts::sans(12));
+    m_samples = quantisation::signalSamples(m_signal);
+    // Made in this order, which is also the order of the keyboard focus.
+    createTabs();
+    createPages();
+    createProtectionRanges();
+    createSignalControls();
+    createSampleTable();
+    createButtons();
+    createZoomHint();
+}
 
-    TabControl1 = new TabControl(this);
-    TabControl1->setObjectName(QStringLiteral("TabControl1"));
-    TabControl1->setFont(fonts::sans(13, true));
-    TabControl1->setGeometry(8, 8, kWidth - 16, kHeight - 64);
+void ExplorerWindow::createTabs()
+{
+    m_chartTabs = new TabControl(this);
+    m_chartTabs->setObjectName(QStringLiteral("TabControl1"));
+    m_chartTabs->setFont(fonts::sans(13, true));
+    m_chartTabs->setGeometry(8, 8, kWidth - 16, kHeight - 64);
     for (const QString &caption : explorercharts::tabCaptions())
-        TabControl1->addTab(caption);
-    connect(TabControl1, &TabControl::changed, this, &ExplorerWindow::TabControl1Change);
+        m_chartTabs->addTab(caption);
+    connect(m_chartTabs, &TabControl::changed, this, &ExplorerWindow::onTabChanged);
+}
 
-    const int top = TabControl1->tabBar()->sizeHint().height() + 6;
-    for (int tab = 0; tab < 4; ++tab) {
-        auto *page = new QWidget(TabControl1);
+void ExplorerWindow::createPages()
+{
+    const int top = m_chartTabs->tabBar()->sizeHint().height() + 6;
+    for (int tab = 0; tab < kTabCount; ++tab) {
+        auto *page = new QWidget(m_chartTabs);
         page->setObjectName(QStringLiteral("Page%1").arg(tab + 1));
         page->setFont(fonts::sans(12));
-        page->setGeometry(6, top, TabControl1->width() - 12, TabControl1->height() - top - 6);
+        page->setGeometry(6, top, m_chartTabs->width() - 12, m_chartTabs->height() - top - 6);
         page->setVisible(tab == 0);
-        Pages[static_cast<std::size_t>(tab)] = page;
+        m_pages[static_cast<std::size_t>(tab)] = page;
     }
+}
 
-    RangeLabel = new QLabel(Pages[Protection]);
-    RangeLabel->setObjectName(QStringLiteral("RangeLabel"));
-    RangeLabel->setGeometry(4, Pages[Protection]->height() - 76, Pages[Protection]->width() - 8, 74);
-    RangeLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+void ExplorerWindow::createProtectionRanges()
+{
+    QWidget *page = m_pages[Protection];
+    m_protectionRanges = new QLabel(page);
+    m_protectionRanges->setObjectName(QStringLiteral("RangeLabel"));
+    m_protectionRanges->setGeometry(4, page->height() - 76, page->width() - 8, 74);
+    m_protectionRanges->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
 
-    QWidget *signalPage = Pages[Signal];
-    label(signalPage, QStringLiteral("Амплитуда, у.е.:"), 0, 4, 110);
-    AmplitudeEdit = spinBox(signalPage, "AmplitudeEdit", 0, 9999, 1000, 2, 100);
-    AmplitudeEdit->setGeometry(114, 4, 90, 24);
-    label(signalPage, QStringLiteral("Частота, Гц:"), 214, 4, 90);
-    FrequencyEdit = spinBox(signalPage, "FrequencyEdit", 1, 4000, 1000, 1, 100);
-    FrequencyEdit->setGeometry(308, 4, 80, 24);
-    label(signalPage, QStringLiteral("Длительность, мс:"), 398, 4, 120);
-    DurationEdit = spinBox(signalPage, "DurationEdit", 0.25, 20, 2, 2, 0.5);
-    DurationEdit->setGeometry(522, 4, 70, 24);
-    auto *rate = new QLabel(QStringLiteral("Частота дискретизации 8 кГц"), signalPage);
+void ExplorerWindow::createSignalControls()
+{
+    QWidget *page = m_pages[Signal];
+    for (std::size_t k = 0; k < m_signalBoxes.size(); ++k) {
+        const SignalField &field = kSignalFields[k];
+        label(page, QString::fromUtf8(field.caption), field.captionX, 4, field.captionWidth);
+        QDoubleSpinBox *box = spinBox(page, field.objectName, field.lowest, field.highest,
+                                      m_signal.*field.value, field.decimals, field.step);
+        box->setGeometry(field.boxX, 4, field.boxWidth, 24);
+        m_signalBoxes[k] = box;
+    }
+    auto *rate = new QLabel(QStringLiteral("Частота дискретизации 8 кГц"), page);
     rate->setGeometry(604, 4, 220, 24);
-    for (QDoubleSpinBox *box : {AmplitudeEdit, FrequencyEdit, DurationEdit})
-        connect(box, &QDoubleSpinBox::valueChanged, this, &ExplorerWindow::SignalChange);
+    // A box changes one field of the signal; the signal, not the box, is what the charts are made of.
+    for (std::size_t k = 0; k < m_signalBoxes.size(); ++k)
+        connect(m_signalBoxes[k], &QDoubleSpinBox::valueChanged, this, [this, k](double value) {
+            quantisation::SignalParameters changed = m_signal;
+            changed.*kSignalFields[k].value = value;
+            setSignal(changed);
+        });
+}
 
-    Table1 = new QTableWidget(signalPage);
-    Table1->setObjectName(QStringLiteral("Table1"));
-    Table1->setGeometry(0, signalPage->height() - 168, signalPage->width(), 168);
-    Table1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Table1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    Table1->setSelectionMode(QAbstractItemView::SingleSelection);
-    Table1->verticalHeader()->hide();
-    Table1->verticalHeader()->setDefaultSectionSize(20);
-    Table1->setToolTip(
+void ExplorerWindow::createSampleTable()
+{
+    QWidget *page = m_pages[Signal];
+    m_sampleTable = new QTableWidget(page);
+    m_sampleTable->setObjectName(QStringLiteral("Table1"));
+    m_sampleTable->setGeometry(0, page->height() - 168, page->width(), 168);
+    m_sampleTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_sampleTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_sampleTable->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_sampleTable->verticalHeader()->hide();
+    m_sampleTable->verticalHeader()->setDefaultSectionSize(20);
+    m_sampleTable->setToolTip(
         QStringLiteral("Двойной щелчок по строке открывает этот отсчёт в окне выполнения работы "
                        "(когда работа открыта после тестирования)."));
-    connect(Table1, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { Table1DblClick(row); });
+    connect(m_sampleTable, &QTableWidget::cellDoubleClicked, this,
+            [this](int row, int) { onSampleDoubleClicked(row); });
+}
 
-    auto button = [this](QPushButton *&b, const char *name, const QString &caption, int x, int width,
-                         void (ExplorerWindow::*handler)()) {
-        b = new QPushButton(caption, this);
-        b->setObjectName(QLatin1String(name));
-        b->setGeometry(x, kHeight - 48, width, 33);
-        b->setFont(fonts::sans(13, true));
-        connect(b, &QPushButton::clicked, this, handler);
-    };
-    button(SaveButton, "SaveButton", QStringLiteral("&Сохранить..."), 8, 130,
-           &ExplorerWindow::SaveButtonClick);
-    button(ResetButton, "ResetButton", QStringLiteral("&Исходный масштаб"), 146, 170,
-           &ExplorerWindow::ResetButtonClick);
-    button(ExitButton, "ExitButton", QStringLiteral("&Выход"), kWidth - 129, 121,
-           &ExplorerWindow::ExitButtonClick);
-    SaveButton->setToolTip(
+void ExplorerWindow::createButtons()
+{
+    const int top = kHeight - 48, height = 33;
+    m_saveButton = makeButton(this, "SaveButton", QStringLiteral("&Сохранить..."), QRect(8, top, 130, height),
+                              &ExplorerWindow::onSaveClicked);
+    m_resetZoomButton = makeButton(this, "ResetButton", QStringLiteral("&Исходный масштаб"),
+                                   QRect(146, top, 170, height), &ExplorerWindow::onResetZoomClicked);
+    m_exitButton = makeButton(this, "ExitButton", QStringLiteral("&Выход"),
+                              QRect(kWidth - 129, top, 121, height), &ExplorerWindow::onExitClicked);
+    m_saveButton->setToolTip(
         QStringLiteral("Сохранить график в рисунок PNG или %1 либо его данные в таблицу CSV")
             .arg(vectorchart::kind()));
-
-    HintLabel = new QLabel(QStringLiteral("Увеличение: колесо мыши или рамка левой кнопкой;\n"
-                                          "уменьшение: колесо мыши или щелчок правой кнопкой."),
-                           this);
-    HintLabel->setObjectName(QStringLiteral("HintLabel"));
-    HintLabel->setGeometry(328, kHeight - 50, 390, 38);
-    HintLabel->setFont(fonts::sans(11));
 }
 
-void ExplorerWindow::FormActivate()
+void ExplorerWindow::createZoomHint()
 {
-    ensurePage(TabControl1->tabIndex());
+    m_zoomHint = new QLabel(QStringLiteral("Увеличение: колесо мыши или рамка левой кнопкой;\n"
+                                           "уменьшение: колесо мыши или щелчок правой кнопкой."),
+                            this);
+    m_zoomHint->setObjectName(QStringLiteral("HintLabel"));
+    m_zoomHint->setGeometry(328, kHeight - 50, 390, 38);
+    m_zoomHint->setFont(fonts::sans(11));
 }
 
-void ExplorerWindow::TabControl1Change()
+void ExplorerWindow::onActivated()
 {
-    const int tab = TabControl1->tabIndex();
-    ensurePage(tab);
-    for (int k = 0; k < 4; ++k)
-        Pages[static_cast<std::size_t>(k)]->setVisible(k == tab);
+    ensureChart(m_chartTabs->tabIndex());
+}
+
+void ExplorerWindow::showTab(int tab)
+{
+    m_chartTabs->setTabIndex(tab);
+    showPage(m_chartTabs->tabIndex());
+}
+
+void ExplorerWindow::onTabChanged()
+{
+    showPage(m_chartTabs->tabIndex());
+}
+
+void ExplorerWindow::showPage(int tab)
+{
+    ensureChart(tab);
+    for (int k = 0; k < kTabCount; ++k)
+        m_pages[static_cast<std::size_t>(k)]->setVisible(k == tab);
 }
 
 const std::vector<quantisation::SnrRow> &ExplorerWindow::snrRows()
@@ -178,11 +275,11 @@ const std::vector<quantisation::SnrRow> &ExplorerWindow::snrRows()
     return quantisation::standardSnrCurve();
 }
 
-void ExplorerWindow::ensurePage(int tab)
+void ExplorerWindow::ensureChart(int tab)
 {
-    if (tab < 0 || tab > 3 || Charts[static_cast<std::size_t>(tab)])
+    if (tab < 0 || tab >= kTabCount || m_charts[static_cast<std::size_t>(tab)])
         return;
-    QWidget *page = Pages[static_cast<std::size_t>(tab)];
+    QWidget *page = m_pages[static_cast<std::size_t>(tab)];
     ExplorerChartView *view = nullptr;
     switch (tab) {
     case Characteristic:
@@ -195,8 +292,8 @@ void ExplorerWindow::ensurePage(int tab)
         break;
     case Protection:
         view = explorercharts::snrView(snrRows(), page);
-        view->setGeometry(0, 0, page->width(), RangeLabel->y() - 4);
-        RangeLabel->setText(explorercharts::rangeLines(snrRows()).join(QLatin1Char('\n')));
+        view->setGeometry(0, 0, page->width(), m_protectionRanges->y() - 4);
+        m_protectionRanges->setText(explorercharts::rangeLines(snrRows()).join(QLatin1Char('\n')));
         break;
     default:
         showSignal();
@@ -204,53 +301,50 @@ void ExplorerWindow::ensurePage(int tab)
     }
     view->setObjectName(QStringLiteral("Chart%1").arg(tab + 1));
     view->show();
-    Charts[static_cast<std::size_t>(tab)] = view;
+    m_charts[static_cast<std::size_t>(tab)] = view;
 }
 
-quantisation::SignalParameters ExplorerWindow::signalParameters() const
+void ExplorerWindow::setSignal(const quantisation::SignalParameters &signal)
 {
-    quantisation::SignalParameters p;
-    p.amplitude = AmplitudeEdit->value();
-    p.frequency = FrequencyEdit->value();
-    p.milliseconds = DurationEdit->value();
-    return p;
+    m_signal = signal;
+    for (const SignalField &field : kSignalFields)
+        m_signal.*field.value = asTheBoxKeepsIt(field, m_signal.*field.value);
+    m_samples = quantisation::signalSamples(m_signal);
+    for (std::size_t k = 0; k < m_signalBoxes.size(); ++k) {
+        const QSignalBlocker quiet(m_signalBoxes[k]);
+        m_signalBoxes[k]->setValue(m_signal.*kSignalFields[k].value);
+    }
+    if (m_charts[Signal])
+        showSignal();
 }
 
 void ExplorerWindow::showSignal()
 {
-    const quantisation::SignalParameters p = signalParameters();
-    m_samples = quantisation::signalSamples(p);
-    QWidget *page = Pages[Signal];
-    delete Charts[Signal];
-    auto *view = explorercharts::signalView(p, m_samples, page);
+    QWidget *page = m_pages[Signal];
+    delete m_charts[Signal];
+    auto *view = explorercharts::signalView(m_signal, m_samples, page);
     view->setObjectName(QStringLiteral("Chart4"));
-    view->setGeometry(0, 32, page->width(), Table1->y() - 36);
+    view->setGeometry(0, 32, page->width(), m_sampleTable->y() - 36);
     view->show();
-    Charts[Signal] = view;
+    m_charts[Signal] = view;
 
     const quantisation::Table table = quantisation::signalReadingTable(m_samples);
-    Table1->clear();
-    Table1->setColumnCount(static_cast<int>(table.header.size()));
-    Table1->setHorizontalHeaderLabels(table.header);
-    Table1->setRowCount(static_cast<int>(table.rows.size()));
+    m_sampleTable->clear();
+    m_sampleTable->setColumnCount(static_cast<int>(table.header.size()));
+    m_sampleTable->setHorizontalHeaderLabels(table.header);
+    m_sampleTable->setRowCount(static_cast<int>(table.rows.size()));
     for (int r = 0; r < static_cast<int>(table.rows.size()); ++r) {
         const QStringList &row = table.rows[static_cast<std::size_t>(r)];
         for (int c = 0; c < row.size(); ++c) {
             auto *item = new QTableWidgetItem(row[c]);
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            Table1->setItem(r, c, item);
+            m_sampleTable->setItem(r, c, item);
         }
     }
-    spreadColumns(Table1);
+    spreadColumns(m_sampleTable);
 }
 
-void ExplorerWindow::SignalChange()
-{
-    if (Charts[Signal])
-        showSignal();
-}
-
-void ExplorerWindow::Table1DblClick(int row)
+void ExplorerWindow::onSampleDoubleClicked(int row)
 {
     if (row >= 0 && row < static_cast<int>(m_samples.size()))
         emit labRequested(m_samples[static_cast<std::size_t>(row)].labLevel);
@@ -266,58 +360,68 @@ QByteArray ExplorerWindow::tabCsv(int tab)
     case Protection:
         return quantisation::csv(quantisation::snrTable(snrRows()));
     default:
-        ensurePage(Signal);
         return quantisation::csv(quantisation::signalTable(m_samples));
     }
 }
 
-void ExplorerWindow::saveTab(int tab, const QString &fileName)
+void ExplorerWindow::saveTab(int tab, const QString &fileName, FileKind kind)
 {
-    ensurePage(tab);
-    ExplorerChartView *view = Charts[static_cast<std::size_t>(tab)];
-    const QString suffix = QFileInfo(fileName).suffix().toLower();
+    ensureChart(tab);
+    ExplorerChartView *view = m_charts[static_cast<std::size_t>(tab)];
     // Every kind is made in memory and written by one writer, so a failure to write says why.
     QByteArray bytes;
-    if (suffix == QLatin1String("png")) {
+    switch (kind) {
+    case FileKind::Picture: {
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
         view->grab().save(&buffer, "PNG");
-    } else if (suffix == vectorchart::suffix()) {
+        break;
+    }
+    case FileKind::Drawing:
         bytes = vectorchart::render(*view, explorercharts::tabCaptions().value(tab));
-    } else {
+        break;
+    case FileKind::Data:
         bytes = tabCsv(tab);
+        break;
     }
     saveFile(fileName, bytes);
 }
 
-void ExplorerWindow::SaveButtonClick()
+void ExplorerWindow::saveTab(int tab, const QString &fileName)
 {
-    const int tab = TabControl1->tabIndex();
-    const QString png = QStringLiteral("Рисунок PNG (*.png)");
-    const QString vector =
-        QStringLiteral("Рисунок %1 (*.%2)").arg(vectorchart::kind(), vectorchart::suffix());
-    const QString data = QStringLiteral("Данные графика CSV (*.csv)");
-    QString filter = png;
-    QString fileName = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Сохранить график"), QString::fromLatin1(kFileStems[tab]),
-        png + QStringLiteral(";;") + vector + QStringLiteral(";;") + data, &filter);
-    if (fileName.isEmpty())
-        return;
-    const QString suffix = QFileInfo(fileName).suffix().toLower();
-    if (suffix != QLatin1String("png") && suffix != vectorchart::suffix() && suffix != QLatin1String("csv"))
-        fileName += filter == vector ? QLatin1Char('.') + vectorchart::suffix()
-                    : filter == data ? QStringLiteral(".csv")
-                                     : QStringLiteral(".png");
-    guarded([&] { saveTab(tab, fileName); });
+    const std::optional<SaveFilter> named = filterOfName(fileName);
+    saveTab(tab, fileName, named ? named->kind : FileKind::Data);
 }
 
-void ExplorerWindow::ResetButtonClick()
+void ExplorerWindow::onSaveClicked()
 {
-    if (ExplorerChartView *view = Charts[static_cast<std::size_t>(TabControl1->tabIndex())])
+    const int tab = m_chartTabs->tabIndex();
+    const std::array<SaveFilter, 3> filters = saveFilters();
+    QStringList captions;
+    for (const SaveFilter &filter : filters)
+        captions << filter.caption;
+    QString chosen = captions.first();
+    QString fileName = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить график"),
+                                                    QString::fromLatin1(kFileStems[tab]),
+                                                    captions.join(QStringLiteral(";;")), &chosen);
+    if (fileName.isEmpty())
+        return;
+    // A name that ends in none of the suffixes gets the chosen filter's.
+    const std::optional<SaveFilter> named = filterOfName(fileName);
+    const SaveFilter &filter =
+        named ? *named : filters[static_cast<std::size_t>(std::max<qsizetype>(0, captions.indexOf(chosen)))];
+    if (!named)
+        fileName += QLatin1Char('.') + filter.suffix;
+    guarded([&] { saveTab(tab, fileName, filter.kind); });
+}
+
+void ExplorerWindow::onResetZoomClicked()
+{
+    if (ExplorerChartView *view = m_charts[static_cast<std::size_t>(m_chartTabs->tabIndex())])
         view->resetZoom();
 }
 
-void ExplorerWindow::ExitButtonClick()
+void ExplorerWindow::onExitClicked()
 {
     returnToMenu();
 }

@@ -19,6 +19,18 @@ class TabControl;
 // The quantisation explorer: the coder's characteristic, its quantisation error, its protection
 // from quantisation noise against uniform quantisers, and a sampled sine, each on a chart that can
 // be zoomed, read and saved as a picture or as data.
+//
+// A student's journey: the menu's "&Исследование квантования" opens the window, and its activation
+// makes the chart of the tab shown. Picking a tab (onTabChanged) shows that tab's page, making its
+// chart the first time from the quantisation model (explorercharts, over coder/quantisation.h), and
+// under the protection chart the levels where each quantiser meets the requirement. On the
+// "Сигнал" tab the sine is one value, the window's signal(): a change in any of its three spin boxes
+// goes through setSignal(), which takes the sine's samples, sets the boxes to show it and draws the
+// chart and the table of samples again; a double-click on a sample asks the lab window
+// (labRequested) to code its level. The wheel and a rubber band zoom the chart
+// (ExplorerChartView), "&Исходный масштаб" returns to the whole chart, and "&Сохранить..." writes
+// the tab's chart in the kind of file the dialog's filter names (a PNG picture, the build's vector
+// drawing, vectorchart, or the chart's data as CSV, as ikmcoder prints it).
 class ExplorerWindow : public Form
 {
     Q_OBJECT
@@ -26,51 +38,73 @@ public:
     // The name tools and tests find the window by.
     static constexpr char kObjectName[] = "FormExplorer";
 
+    // The tabs, in their order; each tab's page and chart carry its number + 1 in their objectNames
+    // ("Page1", "Chart1").
     enum Tab { Characteristic, Error, Protection, Signal };
+    static constexpr int kTabCount = 4;
+
+    // The kinds of file a chart is saved as, one for each filter of the save dialog, in its order.
+    enum class FileKind { Picture, Drawing, Data };
 
     explicit ExplorerWindow(QWidget *parent = nullptr);
 
-    TabControl *TabControl1 = nullptr; // "Характеристика", "Ошибка квантования", "Защищённость", "Сигнал"
-    std::array<QWidget *, 4> Pages{};  // one page per tab
-    std::array<ExplorerChartView *, 4> Charts{}; // made when their tab is first shown
-    QLabel *RangeLabel = nullptr;                // under the protection chart
-    QDoubleSpinBox *AmplitudeEdit = nullptr;     // у.е.
-    QDoubleSpinBox *FrequencyEdit = nullptr;     // Hz
-    QDoubleSpinBox *DurationEdit = nullptr;      // ms
-    QTableWidget *Table1 = nullptr;              // the samples with their code words
-    QPushButton *SaveButton = nullptr;           // "&Сохранить..."
-    QPushButton *ResetButton = nullptr;          // "&Исходный масштаб"
-    QPushButton *ExitButton = nullptr;           // "&Выход"
-    QLabel *HintLabel = nullptr;
+    // Shows the page of `tab`, making its chart if it is not there yet, as picking the tab does.
+    void showTab(int tab);
 
-    void TabControl1Change();
-    void SaveButtonClick();
-    void ResetButtonClick();
-    void ExitButtonClick();
-    void SignalChange();
-    void Table1DblClick(int row);
+    // The sampled sine of the "Сигнал" tab, as its spin boxes show it.
+    const quantisation::SignalParameters &signal() const { return m_signal; }
+    // Takes a new sine: its amplitude, frequency and duration within the spin boxes' ranges and to
+    // their decimals, its samples, the boxes, and, once the tab has been shown, its chart and table.
+    void setSignal(const quantisation::SignalParameters &signal);
+    // The sine's samples at 8 kHz.
+    const std::vector<quantisation::SignalSample> &samples() const { return m_samples; }
 
-    // Saves the chart of `tab` by the file's suffix: a picture (.png, or the vector drawing of
-    // vectorchart::suffix()) or its data (.csv).
-    // A failure to write raises IoError.
+    // Saves the chart of `tab` as `kind`. A failure to write raises IoError.
+    void saveTab(int tab, const QString &fileName, FileKind kind);
+    // Saves it in the kind of file the name's suffix names (.png, vectorchart::suffix(), .csv);
+    // any other suffix is data.
     void saveTab(int tab, const QString &fileName);
     // The data behind the chart of `tab` as a CSV file, as ikmcoder prints it with --csv.
     QByteArray tabCsv(int tab);
-    // Makes the page of `tab` if it is not there yet.
-    void ensurePage(int tab);
 
-    const std::vector<quantisation::SignalSample> &samples() const { return m_samples; }
-
-    void FormActivate() override;
+    void onActivated() override;
 
 signals:
     // The student asked to code this level in the lab window.
     void labRequested(double level);
 
 private:
-    quantisation::SignalParameters signalParameters() const;
+    void createTabs();
+    void createPages();
+    void createProtectionRanges();
+    void createSignalControls();
+    void createSampleTable();
+    void createButtons();
+    void createZoomHint();
+
+    void onTabChanged();
+    void onSaveClicked();
+    void onResetZoomClicked();
+    void onExitClicked();
+    void onSampleDoubleClicked(int row);
+
+    // The page of `tab` shown alone, its chart made if it is not there yet.
+    void showPage(int tab);
+    void ensureChart(int tab);
     void showSignal();
     static const std::vector<quantisation::SnrRow> &snrRows();
 
-    std::vector<quantisation::SignalSample> m_samples;
+    TabControl *m_chartTabs = nullptr;                     // "TabControl1": one tab per chart
+    std::array<QWidget *, kTabCount> m_pages{};            // "Page1".."Page4"
+    std::array<ExplorerChartView *, kTabCount> m_charts{}; // "Chart1".."Chart4", made when first shown
+    QLabel *m_protectionRanges = nullptr;                  // "RangeLabel": under the protection chart
+    std::array<QDoubleSpinBox *, 3> m_signalBoxes{};       // "AmplitudeEdit", "FrequencyEdit", "DurationEdit"
+    QTableWidget *m_sampleTable = nullptr;                 // "Table1": the samples with their code words
+    QPushButton *m_saveButton = nullptr;                   // "SaveButton": "&Сохранить..."
+    QPushButton *m_resetZoomButton = nullptr; // "ResetButton": "&Исходный масштаб"
+    QPushButton *m_exitButton = nullptr;      // "ExitButton": "&Выход"
+    QLabel *m_zoomHint = nullptr;             // "HintLabel"
+
+    quantisation::SignalParameters m_signal;
+    std::vector<quantisation::SignalSample> m_samples; // of m_signal, taken with it in setSignal()
 };

@@ -12,7 +12,6 @@
 #include "scheme/schemesteps.h"
 #include "scheme/schemetab.h"
 #include "scheme/schemeview.h"
-#include "toolkit/apphint.h"
 #include "toolkit/artwork.h"
 #include "toolkit/fonts.h"
 #include "toolkit/labels.h"
@@ -80,7 +79,6 @@ LabWindow::LabWindow(QWidget *parent)
     setKeyboardOrder();
     createTimers();
     createWalkthroughs();
-    installBlockHints();
 }
 
 void LabWindow::createSampleFields()
@@ -193,7 +191,7 @@ void LabWindow::createBalloon()
     hintBalloon = new Shape(Shape::Kind::RoundRect, this);
     hintBalloon->setObjectName(QStringLiteral("Oblachko"));
     hintBalloon->setGeometry(8, 72, 233, 145);
-    hintBalloon->brushColor = colours::kBalloon;
+    hintBalloon->setBrushColor(colours::kBalloon);
     hintBalloon->hide();
     balloonText = new QPlainTextEdit(this);
     balloonText->setObjectName(QStringLiteral("Memo2"));
@@ -265,11 +263,7 @@ coder::Walkthrough &LabWindow::shownWalkthrough()
     return m_scheme->steps();
 }
 
-LabWindow::~LabWindow()
-{
-    // The hint handler reaches the scheme through this window; it must not outlive it.
-    AppHint::instance().setHandler({});
-}
+LabWindow::~LabWindow() = default;
 
 void LabWindow::createPlotLabels()
 {
@@ -321,12 +315,12 @@ bool LabWindow::eventFilter(QObject *watched, QEvent *event)
     return Form::eventFilter(watched, event);
 }
 
-void LabWindow::installBlockHints()
+void LabWindow::showBlockHint(const QString &hint)
 {
-    AppHint::instance().setHandler([this] { m_scheme->view().showHintBalloon(); });
+    m_scheme->view().showHintBalloon(hint);
 }
 
-void LabWindow::FormActivate()
+void LabWindow::onActivated()
 {
     if (m_tableOpen)
         m_tableOpen = false;
@@ -389,7 +383,7 @@ void LabWindow::setTable(ReferenceTableWindow *table)
             return;
         setEnabled(true);
         activateWindow();
-        FormActivate();
+        onActivated();
     });
 }
 

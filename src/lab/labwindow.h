@@ -92,8 +92,9 @@ public:
     // The table of reference signals, which this window opens and marks.
     void setTable(ReferenceTableWindow *table);
 
+    // The hint of the widget under the pointer: on the scheme, the balloon about its block or wire.
+    void showBlockHint(const QString &hint);
     // Handlers.
-    void installBlockHints();
     void startNewRun();
     void onTabChanged();
     void openReferenceTable();
@@ -107,7 +108,7 @@ public:
     // The result's error analysis, shared by both narrations.
     void showErrorAnalysis();
 
-    void FormActivate() override;
+    void onActivated() override;
 
 signals:
     // "&Отчёт...": the student asks for the report of the work.

@@ -162,7 +162,7 @@ void ReferenceTableWindow::showEvent(QShowEvent *event)
     Form::showEvent(event);
 }
 
-void ReferenceTableWindow::FormClose()
+void ReferenceTableWindow::onClosing()
 {
     // Unlike the other windows, closing the table returns to the lab work, which keeps its run.
     hide();

@@ -16,7 +16,7 @@ class QPushButton;
 // the table, whose cells were worked out once from the coder model (coder::mainReference,
 // quantStep, additionalReference). While it stands there, no "&Дальше" can be clicked; a
 // walkthrough that finds the segment (the coding tab's sixth step, the scheme's fourth decision)
-// has the lab window call markSegment(), and a new run unmark(). "&Выход" closes it: FormClose()
+// has the lab window call markSegment(), and a new run unmark(). "&Выход" closes it: onClosing()
 // hides it and raises closed(), on which the lab window is enabled again and goes on with its run.
 class ReferenceTableWindow : public Form
 {
@@ -35,7 +35,7 @@ public:
     void markSegment(int s);
     void unmark();
 
-    void FormClose() override;
+    void onClosing() override;
 
     // The window the table stands beside. The table keeps its own lifetime (the window registry
     // makes and destroys it) and is no child widget of the owner: a disabled owner would disable

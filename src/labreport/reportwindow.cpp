@@ -289,7 +289,7 @@ void ReportWindow::submitWork()
     completeWork();
 }
 
-void ReportWindow::FormClose()
+void ReportWindow::onClosing()
 {
     // Like the table of reference signals, closing the report returns to the lab work.
     hide();

@@ -80,7 +80,7 @@ public:
 
     // The window stands beside the lab work and keeps its own lifetime; closing it returns there.
     void setOwner(QWidget *owner) { m_owner = owner; }
-    void FormClose() override;
+    void onClosing() override;
 
 signals:
     // "Показать в работе": the lab is to start a run at this level (у.е.).

@@ -16,41 +16,36 @@ GoalWindow::GoalWindow(QWidget *parent)
 {
     setWindowIcon(artwork::handIcon());
 
-    TabControl1 = new RowTabControl(this);
-    TabControl1->setObjectName(QStringLiteral("TabControl1"));
-    TabControl1->setFont(fonts::sans(13, true));
-    TabControl1->setGeometry(8, 8, 561, 361);
+    m_tabs = new RowTabControl(this);
+    m_tabs->setObjectName(QStringLiteral("TabControl1"));
+    m_tabs->setFont(fonts::sans(13, true));
+    m_tabs->setGeometry(8, 8, 561, 361);
     for (int tab = 0; tab < pagetexts::kGoalTabs; ++tab)
-        TabControl1->addTab(pagetexts::goalTabCaption(tab));
-    connect(TabControl1, &RowTabControl::changed, this, &GoalWindow::TabControl1Change);
+        m_tabs->addTab(pagetexts::goalTabCaption(tab));
+    connect(m_tabs, &RowTabControl::changed, this, &GoalWindow::showSelectedPage);
 
-    Memo1 = new PageMemo(TabControl1);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setFont(fonts::sans(13));
-    Memo1->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-    Memo1->setGeometry(8, 52, 545, 301);
+    m_pageBox = new PageMemo(m_tabs);
+    m_pageBox->setObjectName(QStringLiteral("Memo1"));
+    m_pageBox->setFont(fonts::sans(13));
+    m_pageBox->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    m_pageBox->setGeometry(8, 52, 545, 301);
     // Until a tab is picked the box shows the goal as stored with it, broken by hand.
-    Memo1->setLines(pagetexts::goalStartLines());
+    m_pageBox->setLines(pagetexts::goalStartLines());
 
-    Button1 = new QPushButton(QStringLiteral("&Выход"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setGeometry(448, 376, 121, 33);
-    Button1->setFont(fonts::sans(13, true));
-    Button1->setAutoDefault(true);
-    connect(Button1, &QPushButton::clicked, this, &GoalWindow::Button1Click);
+    auto *exitButton = new QPushButton(QStringLiteral("&Выход"), this);
+    exitButton->setObjectName(QStringLiteral("Button1"));
+    exitButton->setGeometry(448, 376, 121, 33);
+    exitButton->setFont(fonts::sans(13, true));
+    exitButton->setAutoDefault(true);
+    connect(exitButton, &QPushButton::clicked, this, [this] { returnToMenu(); });
 }
 
-void GoalWindow::TabControl1Change()
+void GoalWindow::showSelectedPage()
 {
-    const int tab = TabControl1->tabIndex();
+    const int tab = m_tabs->tabIndex();
     setWindowTitle(pagetexts::goalWindowCaption(tab));
     const QStringList page = pagetexts::goalPage(tab);
-    Memo1->setLines(page.mid(0, 1));
+    m_pageBox->setLines(page.mid(0, 1));
     for (int i = 1; i < page.size(); ++i)
-        Memo1->addLine(page[i]);
-}
-
-void GoalWindow::Button1Click()
-{
-    returnToMenu();
+        m_pageBox->addLine(page[i]);
 }

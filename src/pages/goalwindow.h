@@ -6,11 +6,16 @@
 #include "toolkit/form.h"
 
 class PageMemo;
-class QPushButton;
 class RowTabControl;
 
 // The goal of the work: five pages of printed course material, one text box showing the page of
 // the selected tab, the window's caption naming the page.
+//
+// The menu's "&Цель работы" opens it through navigation::openFromMenu; until a tab is picked, the
+// box shows the goal as it is stored with the first tab. A click on a tab (the RowTabControl,
+// which only switches) reaches showSelectedPage(), which takes the page's caption and lines from
+// pagetexts and puts them into the window's title and the PageMemo. "&Выход" emits
+// Form::menuRequested, which the registry answers with navigation::returnToMenu.
 class GoalWindow : public Form
 {
     Q_OBJECT
@@ -20,10 +25,9 @@ public:
 
     explicit GoalWindow(QWidget *parent = nullptr);
 
-    RowTabControl *TabControl1 = nullptr;
-    PageMemo *Memo1 = nullptr;
-    QPushButton *Button1 = nullptr; // "&Выход"
+private:
+    void showSelectedPage();
 
-    void TabControl1Change();
-    void Button1Click();
+    RowTabControl *m_tabs = nullptr; // "TabControl1"
+    PageMemo *m_pageBox = nullptr;   // "Memo1"
 };

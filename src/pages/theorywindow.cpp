@@ -18,30 +18,27 @@
 namespace
 {
 
-// A picture of a theory page: where it stands on the page and, when it stands inside the text,
-// the panel that holds it.
+// A picture of a theory page ("Image<n>"): where it stands on the page and, when it stands
+// inside the text, the panel ("Panel<n>") that holds it.
 struct PicturePlace {
     int image; // n of Image<n>
-    PictureBox *TheoryWindow::*member;
     int page;
     int panelNumber; // n of Panel<n>; 0: below the text, straight on the page
-    QWidget *TheoryWindow::*panel;
     QRect rect;
 };
 
-using F = TheoryWindow;
 const PicturePlace kPlaces[] = {
-    {1, &F::Image1, 0, 1, &F::Panel1, {128, 152, 67, 39}},
-    {2, &F::Image2, 0, 2, &F::Panel2, {70, 493, 406, 119}},
-    {3, &F::Image3, 0, 3, &F::Panel3, {64, 680, 442, 102}},
-    {4, &F::Image4, 0, 0, nullptr, {56, 920, 433, 374}},
-    {5, &F::Image5, 0, 0, nullptr, {80, 1317, 396, 421}},
-    {6, &F::Image6, 1, 4, &F::Panel4, {144, 462, 282, 343}},
-    {7, &F::Image7, 1, 5, &F::Panel5, {48, 907, 455, 58}},
-    {8, &F::Image8, 1, 6, &F::Panel6, {32, 1050, 489, 208}},
-    {9, &F::Image9, 1, 7, &F::Panel7, {128, 1448, 285, 30}},
-    {10, &F::Image10, 1, 0, nullptr, {96, 1532, 367, 25}},
-    {11, &F::Image11, 2, 8, &F::Panel8, {88, 24, 377, 352}},
+    {1, 0, 1, {128, 152, 67, 39}},   // noise power of uniform quantisation
+    {2, 0, 2, {70, 493, 406, 119}},  // the normalised compression law
+    {3, 0, 3, {64, 680, 442, 102}},  // the step law of the segments
+    {4, 0, 0, {56, 920, 433, 374}},  // fig. 1, the coder's characteristic
+    {5, 0, 0, {80, 1317, 396, 421}}, // fig. 2, the decoder's characteristic
+    {6, 1, 4, {144, 462, 282, 343}}, // search tree of the main reference signal
+    {7, 1, 5, {48, 907, 455, 58}},   // the additional reference law
+    {8, 1, 6, {32, 1050, 489, 208}}, // table 1 of reference signals
+    {9, 1, 7, {128, 1448, 285, 30}}, // the example's additional reference
+    {10, 1, 0, {96, 1532, 367, 25}}, // the example's reference signal
+    {11, 2, 8, {88, 24, 377, 352}},  // the coder's block diagram
 };
 
 // Text box heights: the pages' lines at 16 pixels; the third box has a one-pixel border.
@@ -94,16 +91,16 @@ TheoryPage makePage(QWidget *tabs, int page)
 // a panel of the picture's own size lifts it above the text box, over the gap of blank lines left
 // for it; there a white background lets a descender of the line just above the gap show through,
 // where the font's line is a pixel or two deeper than the gap allows for.
-void placePicture(TheoryWindow *form, const PicturePlace &place, QWidget *sheet)
+void placePicture(const PicturePlace &place, QWidget *sheet)
 {
+    const bool inText = place.panelNumber != 0;
     QWidget *holder = sheet;
     QPoint at = place.rect.topLeft();
-    if (place.panel) {
+    if (inText) {
         auto *panel = new QWidget(sheet);
         panel->setObjectName(QStringLiteral("Panel%1").arg(place.panelNumber));
         panel->setGeometry(place.rect);
         panel->raise();
-        form->*place.panel = panel;
         holder = panel;
         at = QPoint(0, 0);
     }
@@ -111,8 +108,7 @@ void placePicture(TheoryWindow *form, const PicturePlace &place, QWidget *sheet)
     image->setObjectName(QStringLiteral("Image%1").arg(place.image));
     image->setGeometry(QRect(at, place.rect.size()));
     image->setPictureWhenNeeded([n = place.image](qreal ratio) { return theoryfigures::picture(n, ratio); },
-                                place.panel != nullptr);
-    form->*place.member = image;
+                                inText);
 }
 
 // The page scrolls over the text box and every picture below it.
@@ -135,52 +131,42 @@ TheoryWindow::TheoryWindow(QWidget *parent)
 {
     setWindowIcon(artwork::booksIcon());
 
-    TabControl1 = new RowTabControl(this);
-    TabControl1->setObjectName(QStringLiteral("TabControl1"));
-    TabControl1->setFont(fonts::sans(12, true));
-    TabControl1->setGeometry(2, 8, 574, 371);
-    TabControl1->addTab(QStringLiteral("Неравномерное квантование"));
-    TabControl1->addTab(QStringLiteral("   Нелинейное кодирование   "));
-    TabControl1->addTab(QStringLiteral("         Кодер СП ИКМ-30         "));
-    connect(TabControl1, &RowTabControl::changed, this, &TheoryWindow::TabControl1Change);
+    m_tabs = new RowTabControl(this);
+    m_tabs->setObjectName(QStringLiteral("TabControl1"));
+    m_tabs->setFont(fonts::sans(12, true));
+    m_tabs->setGeometry(2, 8, 574, 371);
+    m_tabs->addTab(QStringLiteral("Неравномерное квантование"));
+    m_tabs->addTab(QStringLiteral("   Нелинейное кодирование   "));
+    m_tabs->addTab(QStringLiteral("         Кодер СП ИКМ-30         "));
+    connect(m_tabs, &RowTabControl::changed, this, &TheoryWindow::showSelectedPage);
 
     TheoryPage pages[3];
-    for (int page = 0; page < 3; ++page)
-        pages[page] = makePage(TabControl1, page);
-    ScrollBox1 = pages[0].area;
-    ScrollBox2 = pages[1].area;
-    ScrollBox3 = pages[2].area;
-    Memo1 = pages[0].memo;
-    Memo2 = pages[1].memo;
-    Memo3 = pages[2].memo;
+    for (int page = 0; page < 3; ++page) {
+        pages[page] = makePage(m_tabs, page);
+        m_pageAreas[page] = pages[page].area;
+    }
     for (const PicturePlace &place : kPlaces)
-        placePicture(this, place, pages[place.page].sheet);
+        placePicture(place, pages[place.page].sheet);
     for (const TheoryPage &page : pages)
         fitSheet(page.area, page.sheet);
-    ScrollBox2->hide();
-    ScrollBox3->hide();
+    m_pageAreas[1]->hide();
+    m_pageAreas[2]->hide();
 
-    Button1 = new QPushButton(QStringLiteral("&Выход"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setGeometry(440, 382, 129, 33);
-    Button1->setFont(fonts::sans(13, true));
-    Button1->setAutoDefault(true);
-    connect(Button1, &QPushButton::clicked, this, &TheoryWindow::Button1Click);
+    auto *exitButton = new QPushButton(QStringLiteral("&Выход"), this);
+    exitButton->setObjectName(QStringLiteral("Button1"));
+    exitButton->setGeometry(440, 382, 129, 33);
+    exitButton->setFont(fonts::sans(13, true));
+    exitButton->setAutoDefault(true);
+    connect(exitButton, &QPushButton::clicked, this, [this] { returnToMenu(); });
 }
 
-void TheoryWindow::TabControl1Change()
+void TheoryWindow::showSelectedPage()
 {
     // Each page is its own scrolling area, so hiding one keeps its scroll position.
-    const int tab = TabControl1->tabIndex();
-    QScrollArea *areas[3] = {ScrollBox1, ScrollBox2, ScrollBox3};
+    const int tab = m_tabs->tabIndex();
     for (int page = 0; page < 3; ++page)
         if (page != tab)
-            areas[page]->hide();
+            m_pageAreas[page]->hide();
     if (tab >= 0 && tab < 3)
-        areas[tab]->show();
-}
-
-void TheoryWindow::Button1Click()
-{
-    returnToMenu();
+        m_pageAreas[tab]->show();
 }

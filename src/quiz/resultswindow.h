@@ -38,7 +38,7 @@ public:
     void openSummary();
     void closeProgram();
 
-    void FormClose() override { closeProgram(); }
+    void onClosing() override { closeProgram(); }
 
     // The class summary, once it has been opened.
     SummaryWindow *summaryWindow() const { return m_summary; }

@@ -7,6 +7,7 @@
 #include "base/ioerror.h"
 #include "quiz/engine/reportsummary.h"
 #include "quiz/engine/summarytable.h"
+#include "toolkit/button.h"
 #include "toolkit/fonts.h"
 #include "toolkit/guarded.h"
 #include "toolkit/savefile.h"
@@ -37,6 +38,11 @@ constexpr int kHeight = 560;
 // The widest a name's or a group's column is made to fit its texts.
 constexpr int kLongestTextColumn = 240;
 
+// The days a date field offers, the range QDateEdit has by default; a report's day before the
+// first is offered as the first.
+const QDate kFirstDayOffered(1752, 9, 14);
+const QDate kLastDayOffered(9999, 12, 31);
+
 QDateEdit *dateEdit(QWidget *parent, const char *name, int x)
 {
     auto *edit = new QDateEdit(parent);
@@ -44,6 +50,7 @@ QDateEdit *dateEdit(QWidget *parent, const char *name, int x)
     edit->setLocale(QLocale(QLocale::Russian, QLocale::Russia));
     edit->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     edit->setCalendarPopup(true);
+    edit->setDateRange(kFirstDayOffered, kLastDayOffered);
     edit->setGeometry(x, 8, 110, 24);
     edit->setEnabled(false);
     return edit;
@@ -57,6 +64,12 @@ QLabel *label(QWidget *parent, const char *name, const QString &text, const QRec
     return l;
 }
 
+// A place in the row of buttons at the bottom.
+QRect buttonPlace(int x, int width)
+{
+    return {x, kHeight - 46, width, 36};
+}
+
 } // namespace
 
 SummaryWindow::SummaryWindow(QWidget *parent)
@@ -64,75 +77,81 @@ SummaryWindow::SummaryWindow(QWidget *parent)
            parent, Qt::Dialog)
 {
     setFont(fonts::sans(12));
+    m_model = new SummaryModel(this);
+    m_filter = new SummaryFilter(this);
+    m_filter->setSourceModel(m_model);
+    makeChoiceControls();
+    makeTable();
+    makeReportLines();
+    makeButtons();
+}
 
+// The group and the days over the table; each tells the filter what the teacher picks.
+void SummaryWindow::makeChoiceControls()
+{
     QLabel *groupLabel = label(this, "GroupLabel", QStringLiteral("&Группа:"), {8, 8, 56, 24});
-    GroupCombo = new QComboBox(this);
-    GroupCombo->setObjectName(QStringLiteral("GroupCombo"));
-    GroupCombo->setGeometry(66, 8, 220, 24);
-    groupLabel->setBuddy(GroupCombo);
-    connect(GroupCombo, &QComboBox::currentIndexChanged, this, &SummaryWindow::GroupComboChange);
+    m_groupCombo = new QComboBox(this);
+    m_groupCombo->setObjectName(QStringLiteral("GroupCombo"));
+    m_groupCombo->setGeometry(66, 8, 220, 24);
+    groupLabel->setBuddy(m_groupCombo);
+    connect(m_groupCombo, &QComboBox::currentIndexChanged, this, &SummaryWindow::onGroupChosen);
 
-    DateCheck = new QCheckBox(QStringLiteral("&Дни с"), this);
-    DateCheck->setObjectName(QStringLiteral("DateCheck"));
-    DateCheck->setGeometry(306, 8, 64, 24);
-    FromDateEdit = dateEdit(this, "FromDateEdit", 372);
+    m_daysCheck = new QCheckBox(QStringLiteral("&Дни с"), this);
+    m_daysCheck->setObjectName(QStringLiteral("DateCheck"));
+    m_daysCheck->setGeometry(306, 8, 64, 24);
+    m_firstDayEdit = dateEdit(this, "FromDateEdit", 372);
     label(this, "ToLabel", QStringLiteral("по"), {488, 8, 22, 24});
-    ToDateEdit = dateEdit(this, "ToDateEdit", 512);
-    connect(DateCheck, &QCheckBox::toggled, this, &SummaryWindow::DateChange);
-    connect(FromDateEdit, &QDateEdit::dateChanged, this, [this](QDate first) {
-        // The last day never comes before the first.
-        ToDateEdit->setMinimumDate(first);
-        DateChange();
-    });
-    connect(ToDateEdit, &QDateEdit::dateChanged, this, &SummaryWindow::DateChange);
+    m_lastDayEdit = dateEdit(this, "ToDateEdit", 512);
+    connect(m_daysCheck, &QCheckBox::toggled, this, &SummaryWindow::onDaysToggled);
+    connect(m_firstDayEdit, &QDateEdit::dateChanged, this, &SummaryWindow::onFirstDayChanged);
+    connect(m_lastDayEdit, &QDateEdit::dateChanged, this, &SummaryWindow::onLastDayChanged);
+}
 
-    Model = new SummaryModel(this);
-    Filter = new SummaryFilter(this);
-    Filter->setSourceModel(Model);
+void SummaryWindow::makeTable()
+{
+    m_attemptsTable = new QTableView(this);
+    m_attemptsTable->setObjectName(QStringLiteral("Table1"));
+    m_attemptsTable->setGeometry(8, 40, kWidth - 16, 290);
+    m_attemptsTable->setModel(m_filter);
+    m_attemptsTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_attemptsTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_attemptsTable->setAlternatingRowColors(true);
+    m_attemptsTable->setWordWrap(false);
+    m_attemptsTable->verticalHeader()->hide();
+    m_attemptsTable->verticalHeader()->setDefaultSectionSize(20);
+    m_attemptsTable->horizontalHeader()->setStretchLastSection(true);
+    m_attemptsTable->setSortingEnabled(true);
+    m_attemptsTable->sortByColumn(reportsummary::WhenColumn, Qt::AscendingOrder);
+}
 
-    Table1 = new QTableView(this);
-    Table1->setObjectName(QStringLiteral("Table1"));
-    Table1->setGeometry(8, 40, kWidth - 16, 290);
-    Table1->setModel(Filter);
-    Table1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Table1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    Table1->setAlternatingRowColors(true);
-    Table1->setWordWrap(false);
-    Table1->verticalHeader()->hide();
-    Table1->verticalHeader()->setDefaultSectionSize(20);
-    Table1->horizontalHeader()->setStretchLastSection(true);
-    Table1->setSortingEnabled(true);
-    Table1->sortByColumn(reportsummary::WhenColumn, Qt::AscendingOrder);
-
-    CountsLabel = label(this, "CountsLabel", QString(), {8, 334, kWidth - 16, 22});
-    CountsLabel->setFont(fonts::sans(12, true));
-    ProgressLabel = label(this, "ProgressLabel", QString(), {8, 334, kWidth - 16, 22});
-    ProgressLabel->setFont(fonts::sans(12, true));
-    ProgressLabel->hide();
+// The counts (or the progress of a reading in their place) and the report's problems.
+void SummaryWindow::makeReportLines()
+{
+    m_countsLabel = label(this, "CountsLabel", QString(), {8, 334, kWidth - 16, 22});
+    m_countsLabel->setFont(fonts::sans(12, true));
+    m_progressLabel = label(this, "ProgressLabel", QString(), {8, 334, kWidth - 16, 22});
+    m_progressLabel->setFont(fonts::sans(12, true));
+    m_progressLabel->hide();
 
     label(this, "ProblemsLabel", QStringLiteral("Замечания к отчету:"), {8, 360, kWidth - 16, 20});
-    ProblemsMemo = new QPlainTextEdit(this);
-    ProblemsMemo->setObjectName(QStringLiteral("ProblemsMemo"));
-    ProblemsMemo->setGeometry(8, 380, kWidth - 16, 124);
-    ProblemsMemo->setReadOnly(true);
-    ProblemsMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_problemsBox = new QPlainTextEdit(this);
+    m_problemsBox->setObjectName(QStringLiteral("ProblemsMemo"));
+    m_problemsBox->setGeometry(8, 380, kWidth - 16, 124);
+    m_problemsBox->setReadOnly(true);
+    m_problemsBox->setLineWrapMode(QPlainTextEdit::NoWrap);
+}
 
-    auto button = [this](QPushButton *&b, const char *name, const QString &caption, int x, int width,
-                         void (SummaryWindow::*handler)()) {
-        b = new QPushButton(caption, this);
-        b->setObjectName(QLatin1String(name));
-        b->setGeometry(x, kHeight - 46, width, 36);
-        b->setFont(fonts::sans(13, true));
-        connect(b, &QPushButton::clicked, this, handler);
-    };
-    button(RefreshButton, "RefreshButton", QStringLiteral("&Обновить"), 8, 130,
-           &SummaryWindow::RefreshButtonClick);
-    button(SaveButton, "SaveButton", QStringLiteral("&Сохранить..."), 146, 150,
-           &SummaryWindow::SaveButtonClick);
-    button(ExitButton, "ExitButton", QStringLiteral("&Закрыть"), kWidth - 129, 121,
-           &SummaryWindow::ExitButtonClick);
-    RefreshButton->setToolTip(QStringLiteral("Прочитать отчет заново"));
-    SaveButton->setToolTip(QStringLiteral("Сохранить показанные строки в таблицу CSV"));
+void SummaryWindow::makeButtons()
+{
+    m_refreshButton = makeButton(this, "RefreshButton", QStringLiteral("&Обновить"), buttonPlace(8, 130),
+                                 &SummaryWindow::onRefreshClicked);
+    QPushButton *saveButton = makeButton(this, "SaveButton", QStringLiteral("&Сохранить..."),
+                                         buttonPlace(146, 150), &SummaryWindow::onSaveClicked);
+    QPushButton *closeButton =
+        makeButton(this, "ExitButton", QStringLiteral("&Закрыть"), buttonPlace(kWidth - 129, 121));
+    connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
+    m_refreshButton->setToolTip(QStringLiteral("Прочитать отчет заново"));
+    saveButton->setToolTip(QStringLiteral("Сохранить показанные строки в таблицу CSV"));
 }
 
 // What a reading thread hands to the window.
@@ -147,10 +166,10 @@ void SummaryWindow::readReport(const QString &dir)
     m_dir = dir;
     const int generation = ++m_generation;
     ++m_reading;
-    RefreshButton->setEnabled(false);
-    CountsLabel->hide();
-    ProgressLabel->setText(QStringLiteral("Чтение отчета..."));
-    ProgressLabel->show();
+    m_refreshButton->setEnabled(false);
+    m_countsLabel->hide();
+    m_progressLabel->setText(QStringLiteral("Чтение отчета..."));
+    m_progressLabel->show();
     const QPointer<SummaryWindow> window(this);
     QThread *reading = QThread::create([window, dir, generation] {
         int shownPercent = -1;
@@ -161,7 +180,7 @@ void SummaryWindow::readReport(const QString &dir)
             shownPercent = percent;
             QMetaObject::invokeMethod(window, [window, generation, percent] {
                 if (window && generation == window->m_generation)
-                    window->ProgressLabel->setText(QStringLiteral("Чтение отчета: %1 %").arg(percent));
+                    window->m_progressLabel->setText(QStringLiteral("Чтение отчета: %1 %").arg(percent));
             });
         };
         auto read = std::make_shared<Read>();
@@ -183,104 +202,131 @@ void SummaryWindow::readReport(const QString &dir)
         read->content = SummaryModel::prepare(std::move(summary.attempts));
         QMetaObject::invokeMethod(window, [window, read] {
             if (window)
-                window->showRead(*read);
+                window->showReport(*read);
         });
     });
     connect(reading, &QThread::finished, reading, &QObject::deleteLater);
     reading->start();
 }
 
-void SummaryWindow::showRead(const Read &read)
+void SummaryWindow::showReport(const Read &read)
 {
     --m_reading;
     if (read.generation != m_generation)
         return;
-    RefreshButton->setEnabled(true);
-    ProgressLabel->hide();
-    CountsLabel->show();
-    Model->setContent(read.content);
+    m_refreshButton->setEnabled(true);
+    m_progressLabel->hide();
+    m_countsLabel->show();
+    m_model->setContent(read.content);
 
-    const QSignalBlocker groupBlocker(GroupCombo);
-    const QString chosen = GroupCombo->currentIndex() > 0 ? GroupCombo->currentData().toString() : QString();
-    const bool anyChosen = GroupCombo->currentIndex() > 0;
-    GroupCombo->clear();
-    GroupCombo->addItem(QStringLiteral("Все группы"));
-    // Put in at once: one by one, the list of a large class's groups takes seconds.
-    auto *items = qobject_cast<QStandardItemModel *>(GroupCombo->model());
-    QList<QStandardItem *> rows;
-    for (const QString &group : Model->groups()) {
-        auto *item = new QStandardItem(group.isEmpty() ? QStringLiteral("(без группы)") : group);
-        item->setData(group, Qt::UserRole);
-        rows << item;
-    }
-    if (!rows.isEmpty())
-        items->invisibleRootItem()->insertRows(1, rows);
-    const int again = anyChosen ? GroupCombo->findData(chosen) : -1;
-    GroupCombo->setCurrentIndex(again > 0 ? again : 0);
-
+    m_filter->dropVanishedGroup();
+    showGroups();
     // A range the teacher chose stays; otherwise the days offered are those of the report.
-    if (!m_read || !DateCheck->isChecked()) {
-        const QSignalBlocker fromBlocker(FromDateEdit);
-        const QSignalBlocker toBlocker(ToDateEdit);
-        const QDate first = Model->firstDay().isValid() ? Model->firstDay() : QDate::currentDate();
-        const QDate last = Model->lastDay().isValid() ? Model->lastDay() : first;
-        FromDateEdit->setDate(first);
-        ToDateEdit->setMinimumDate(first);
-        ToDateEdit->setDate(last);
+    if (!m_read || !m_filter->daysChosen()) {
+        const QDate reportFirst = m_model->firstDay().isValid() ? m_model->firstDay() : QDate::currentDate();
+        const QDate first = std::max(reportFirst, kFirstDayOffered);
+        m_filter->setDays(first, m_model->lastDay().isValid() ? std::max(m_model->lastDay(), first) : first);
+        showDays();
     }
     m_read = true;
 
-    ProblemsMemo->setPlainText(read.problems.isEmpty() ? QStringLiteral("Замечаний нет.")
-                                                       : read.problems.join(u'\n'));
-
-    GroupComboChange();
-    DateChange();
-    Table1->resizeColumnsToContents();
-    // A long name or group is shown cut short, its whole text in the tooltip, so that the columns
-    // after it stay in sight.
-    for (const int column : {reportsummary::GroupColumn, reportsummary::NameColumn})
-        Table1->setColumnWidth(column, std::min(Table1->columnWidth(column), kLongestTextColumn));
+    m_problemsBox->setPlainText(read.problems.isEmpty() ? QStringLiteral("Замечаний нет.")
+                                                        : read.problems.join(u'\n'));
+    showCounts();
+    sizeColumns();
     emit reportRead();
 }
 
-void SummaryWindow::GroupComboChange()
+// The groups of the report, the filter's chosen.
+void SummaryWindow::showGroups()
 {
-    Filter->setGroup(GroupCombo->currentIndex() > 0
-                         ? std::optional<QString>(GroupCombo->currentData().toString())
-                         : std::nullopt);
-    showCounts();
+    const QSignalBlocker blocker(m_groupCombo);
+    m_groupCombo->clear();
+    m_groupCombo->addItem(QStringLiteral("Все группы"));
+    // Put in at once: one by one, the list of a large class's groups takes seconds.
+    auto *items = qobject_cast<QStandardItemModel *>(m_groupCombo->model());
+    QList<QStandardItem *> rows;
+    for (const QString &group : m_model->groups())
+        rows << new QStandardItem(group.isEmpty() ? QStringLiteral("(без группы)") : group);
+    if (!rows.isEmpty())
+        items->invisibleRootItem()->insertRows(1, rows);
+    const std::optional<QString> &chosen = m_filter->group();
+    m_groupCombo->setCurrentIndex(chosen ? int(m_model->groups().indexOf(*chosen)) + 1 : 0);
 }
 
-void SummaryWindow::DateChange()
+// The filter's days in the two fields.
+void SummaryWindow::showDays()
 {
-    const bool days = DateCheck->isChecked();
-    FromDateEdit->setEnabled(days);
-    ToDateEdit->setEnabled(days);
-    Filter->setDays(days ? FromDateEdit->date() : QDate(), days ? ToDateEdit->date() : QDate());
-    showCounts();
+    const QSignalBlocker firstBlocker(m_firstDayEdit);
+    const QSignalBlocker lastBlocker(m_lastDayEdit);
+    m_firstDayEdit->setDate(m_filter->firstDay());
+    m_lastDayEdit->setMinimumDate(m_filter->firstDay());
+    m_lastDayEdit->setDate(m_filter->lastDay());
 }
 
 void SummaryWindow::showCounts()
 {
-    const SummaryFilter::Counts c = Filter->counts();
-    CountsLabel->setText(QStringLiteral("Показано попыток: %1; сдали: %2, не сдали: %3, не завершили: %4")
-                             .arg(c.attempts)
-                             .arg(c.passed)
-                             .arg(c.failed)
-                             .arg(c.unfinished));
+    const SummaryFilter::Counts c = m_filter->counts();
+    m_countsLabel->setText(QStringLiteral("Показано попыток: %1; сдали: %2, не сдали: %3, не завершили: %4")
+                               .arg(c.attempts)
+                               .arg(c.passed)
+                               .arg(c.failed)
+                               .arg(c.unfinished));
+}
+
+void SummaryWindow::sizeColumns()
+{
+    m_attemptsTable->resizeColumnsToContents();
+    // A long name or group is shown cut short, its whole text in the tooltip, so that the columns
+    // after it stay in sight.
+    for (const int column : {reportsummary::GroupColumn, reportsummary::NameColumn})
+        m_attemptsTable->setColumnWidth(column,
+                                        std::min(m_attemptsTable->columnWidth(column), kLongestTextColumn));
+}
+
+// The items of the group box stand for "Все группы" and then the model's groups in their order.
+void SummaryWindow::onGroupChosen(int index)
+{
+    const QStringList groups = m_model->groups();
+    m_filter->setGroup(index > 0 && index <= groups.size() ? std::optional<QString>(groups.at(index - 1))
+                                                           : std::nullopt);
+    showCounts();
+}
+
+void SummaryWindow::onDaysToggled(bool chosen)
+{
+    m_firstDayEdit->setEnabled(chosen);
+    m_lastDayEdit->setEnabled(chosen);
+    m_filter->setDaysChosen(chosen);
+    showCounts();
+}
+
+void SummaryWindow::onFirstDayChanged(const QDate &first)
+{
+    // The last day never comes before the first: one that did is moved to it, and
+    // onLastDayChanged() tells the filter.
+    m_lastDayEdit->setMinimumDate(first);
+    m_filter->setDays(first, m_filter->lastDay());
+    showCounts();
+}
+
+void SummaryWindow::onLastDayChanged(const QDate &last)
+{
+    m_filter->setDays(m_filter->firstDay(), last);
+    showCounts();
 }
 
 void SummaryWindow::saveCsv(const QString &fileName)
 {
-    saveFile(fileName, reportsummary::csv(Filter->shownAttempts()));
+    saveFile(fileName, reportsummary::csv(m_filter->shownAttempts()));
 }
 
-void SummaryWindow::RefreshButtonClick()
+void SummaryWindow::onRefreshClicked()
 {
     readReport(m_dir);
 }
 
-void SummaryWindow::SaveButtonClick()
+void SummaryWindow::onSaveClicked()
 {
     QString fileName = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить сводку"),
                                                     QDir(m_dir).filePath(QStringLiteral("сводка.csv")),
@@ -290,9 +336,4 @@ void SummaryWindow::SaveButtonClick()
     if (QFileInfo(fileName).suffix().isEmpty())
         fileName += QStringLiteral(".csv");
     guarded([&] { saveCsv(fileName); });
-}
-
-void SummaryWindow::ExitButtonClick()
-{
-    close();
 }

@@ -1,12 +1,24 @@
 // SPDX-FileCopyrightText: 2026 The ikm30 contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// The class summary's journey. "&Сводка..." in the results window makes this window once and calls
+// readReport(): a thread of its own reads the report and its archive (reportsummary, as "ikmdb
+// report" reads them) and prepares the attempts with their sort keys (SummaryModel::prepare);
+// showReport() hands them to the model, and the filter (SummaryFilter, the proxy the table shows)
+// keeps what the teacher chose: the group where the new report still has it, the days when they
+// were chosen, else the report's own days. The group box, the days and the problems then show the
+// report and the filter. A group or days the teacher picks go to the filter at once, which shows
+// and counts the rows; a click on a column's title sorts the proxy. "&Обновить" reads again the
+// same way, and "&Сохранить..." writes the rows the filter shows, in their order, as CSV
+// (reportsummary::csv through saveFile()).
+
 #pragma once
 
 #include "toolkit/form.h"
 
 class QCheckBox;
 class QComboBox;
+class QDate;
 class QDateEdit;
 class QLabel;
 class QPlainTextEdit;
@@ -16,9 +28,9 @@ class SummaryFilter;
 class SummaryModel;
 
 // The class summary, opened beside the results window: one row per test attempt of the report and
-// its archive, as "ikmdb report" reads them, sorted by any column, shown for one group or all and
-// for a range of days or all, counted, and saved as CSV. Problems of the report are listed under
-// the table with their file and line.
+// its archive, sorted by any column, shown for one group or all and for a range of days or all,
+// counted, and saved as CSV. Problems of the report are listed under the table with their file and
+// line.
 class SummaryWindow : public Form
 {
     Q_OBJECT
@@ -27,22 +39,6 @@ public:
     static constexpr char kObjectName[] = "FormSummary";
 
     explicit SummaryWindow(QWidget *parent = nullptr);
-
-    QComboBox *GroupCombo = nullptr;        // "Все группы", then every group of the report
-    QCheckBox *DateCheck = nullptr;         // "Дни с": only the days from FromDateEdit to ToDateEdit
-    QDateEdit *FromDateEdit = nullptr;      // the first day shown
-    QDateEdit *ToDateEdit = nullptr;        // the last day shown
-    QTableView *Table1 = nullptr;           // the attempts shown
-    QLabel *CountsLabel = nullptr;          // attempts, passed, failed and unfinished among those shown
-    QPlainTextEdit *ProblemsMemo = nullptr; // the report's problems, "FILE:LINE: what"
-    QPushButton *RefreshButton = nullptr;   // "&Обновить"
-    QPushButton *SaveButton = nullptr;      // "&Сохранить..."
-    QPushButton *ExitButton = nullptr;      // "&Закрыть"
-
-    QLabel *ProgressLabel = nullptr; // over the counts while the report is being read
-
-    SummaryModel *Model = nullptr;
-    SummaryFilter *Filter = nullptr;
 
     // Reads the report and its archive in `dir` afresh, on a thread of its own, so that a large
     // report or a slow file server leaves the window answering; reportRead() tells when it is
@@ -54,26 +50,49 @@ public:
     // Writes the rows shown, in the order shown, as a CSV file. Raises IoError.
     void saveCsv(const QString &fileName);
 
-    void GroupComboChange();
-    void DateChange();
-    void RefreshButtonClick();
-    void SaveButtonClick();
-    void ExitButtonClick();
-
     // Closing the summary closes only the summary.
-    void FormClose() override {}
+    void onClosing() override {}
 
 signals:
     void reportRead();
 
 private:
     struct Read;
-    void showRead(const Read &read);
+
+    void makeChoiceControls();
+    void makeTable();
+    void makeReportLines();
+    void makeButtons();
+
+    void showReport(const Read &read);
+    void showGroups();
+    void showDays();
     void showCounts();
+    void sizeColumns();
+
+    void onGroupChosen(int index);
+    void onDaysToggled(bool chosen);
+    void onFirstDayChanged(const QDate &first);
+    void onLastDayChanged(const QDate &last);
+    void onRefreshClicked();
+    void onSaveClicked();
+
+    QComboBox *m_groupCombo = nullptr; // "GroupCombo": "Все группы", then every group of the report
+    QCheckBox *m_daysCheck = nullptr;  // "DateCheck": "Дни с", only the days of the two fields
+    QDateEdit *m_firstDayEdit = nullptr;     // "FromDateEdit"
+    QDateEdit *m_lastDayEdit = nullptr;      // "ToDateEdit"
+    QTableView *m_attemptsTable = nullptr;   // "Table1": the attempts the filter shows
+    QLabel *m_countsLabel = nullptr;         // "CountsLabel": attempts, passed, failed, unfinished shown
+    QLabel *m_progressLabel = nullptr;       // "ProgressLabel": over the counts while the report is read
+    QPlainTextEdit *m_problemsBox = nullptr; // "ProblemsMemo": the report's problems, "FILE:LINE: what"
+    QPushButton *m_refreshButton = nullptr;  // "RefreshButton": "&Обновить"
+
+    SummaryModel *m_model = nullptr;
+    SummaryFilter *m_filter = nullptr;
 
     int m_generation = 0; // of the reading asked for last; an older one's result is dropped
     int m_reading = 0;    // readings under way
 
     QString m_dir;
-    bool m_read = false;
+    bool m_read = false; // a report has been shown: from then on, days the teacher chose stay
 };

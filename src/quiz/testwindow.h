@@ -63,8 +63,8 @@ public:
     // program meanwhile, gets them kept in a file of their own in the user's data folder.
     void writeResult();
 
-    void FormActivate() override { prepareStart(); }
-    void FormClose() override { closeProgram(); }
+    void onActivated() override { prepareStart(); }
+    void onClosing() override { closeProgram(); }
 
     // The test as it stands: its questions and the student's answer sheet.
     const QuestionTest &test() const { return m_test; }

@@ -137,8 +137,8 @@ void SchemeView::createHintAreas(QWidget *panel)
 void SchemeView::setUpBalloon()
 {
     m_c.balloon->setGeometry(kBalloonRect);
-    m_c.balloon->brushColor = hints::BalloonColor;
-    m_c.balloon->penColor = Qt::black;
+    m_c.balloon->setBrushColor(hints::BalloonColor);
+    m_c.balloon->setPenColor(Qt::black);
     m_c.balloon->hide();
     QPlainTextEdit *memo = m_c.balloonText;
     memo->setGeometry(kBalloonTextRect);
@@ -249,9 +249,8 @@ void SchemeView::drawRegister(const SchemeValues &values)
     }
 }
 
-void SchemeView::showHintBalloon()
+void SchemeView::showHintBalloon(const QString &hint)
 {
-    const QString hint = AppHint::instance().hint();
     if (hint.isEmpty()) {
         m_c.balloon->hide();
         m_c.balloonText->hide();

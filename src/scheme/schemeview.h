@@ -59,8 +59,8 @@ public:
     void drawTravellers(const SchemeValues &values);
     void drawRegister(const SchemeValues &values);
 
-    // The application's hint handler: the balloon about the block or wire under the pointer.
-    void showHintBalloon();
+    // The balloon about the block or wire whose hint is `hint` (empty: none, the narration shows).
+    void showHintBalloon(const QString &hint);
 
 private:
     void createValueLabels(QWidget *panel);

@@ -12,13 +12,7 @@ namespace
 constexpr const char *kHintProperty = "ikmHint";
 }
 
-AppHint &AppHint::instance()
-{
-    static AppHint *hint = new AppHint;
-    return *hint;
-}
-
-AppHint::AppHint()
+AppHint::AppHint(QObject *parent) : QObject(parent)
 {
     if (qApp)
         qApp->installEventFilter(this);
@@ -51,19 +45,17 @@ void AppHint::setCurrentHint(const QString &hint)
     if (hint == m_hint)
         return;
     m_hint = hint;
-    if (!m_handler)
-        return;
-    // What the handler shows or hides under the pointer makes Qt send enter and leave events at
+    // What the receivers show or hide under the pointer makes Qt send enter and leave events at
     // once; they tell of the program's own doing, not of the pointer, and answering them would
-    // undo the handler's work from inside it, over and over until the stack ran out.
-    m_inHandler = true;
-    m_handler();
-    m_inHandler = false;
+    // undo the receivers' work from inside it, over and over until the stack ran out.
+    m_telling = true;
+    emit hintChanged(hint);
+    m_telling = false;
 }
 
 bool AppHint::eventFilter(QObject *watched, QEvent *event)
 {
-    if (m_inHandler)
+    if (m_telling)
         return false;
     switch (event->type()) {
     case QEvent::Enter:

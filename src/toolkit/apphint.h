@@ -4,27 +4,24 @@
 #pragma once
 
 #include <QObject>
-#include <QPointer>
 #include <QString>
-#include <functional>
 
 class QWidget;
 
-// The application's hint event: the hint text of the widget under the pointer (or of its nearest
-// parent that has one) becomes the application's hint, and the handler runs only when that text
-// changes. A widget's hint is set with setHint(); it shows no tooltip.
+// The application's hint: the hint text of the widget under the pointer (or of its nearest parent
+// that has one), told by hintChanged() only when that text changes. A widget's hint is set with
+// setHint(); it shows no tooltip. One is made with the window that shows hints and watches the
+// whole application's pointer while it lives; whoever shows the hint connects to hintChanged().
 class AppHint : public QObject
 {
     Q_OBJECT
 public:
-    static AppHint &instance();
+    explicit AppHint(QObject *parent = nullptr);
 
     static void setHint(QWidget *widget, const QString &hint);
     static QString hintOf(const QWidget *widget); // own or nearest parent's
 
-    // Installed once by the lab window; there is one handler for the whole program.
-    void setHandler(std::function<void()> handler) { m_handler = std::move(handler); }
-
+    // The hint last told.
     QString hint() const { return m_hint; }
 
     // The pointer now rests on `widget` (nullptr: on no widget of the program).
@@ -32,10 +29,11 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
+signals:
+    void hintChanged(const QString &hint);
+
 private:
-    AppHint();
     void setCurrentHint(const QString &hint);
-    std::function<void()> m_handler;
     QString m_hint;
-    bool m_inHandler = false;
+    bool m_telling = false;
 };

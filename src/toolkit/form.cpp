@@ -35,7 +35,7 @@ void Form::showForm()
     activateWindow();
 }
 
-void Form::FormClose()
+void Form::onClosing()
 {
     emit quitRequested();
 }
@@ -48,7 +48,7 @@ void Form::closeEvent(QCloseEvent *event)
         return;
     }
     m_closing = true;
-    FormClose();
+    onClosing();
     m_closing = false;
     event->accept();
 }

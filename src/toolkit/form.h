@@ -34,10 +34,10 @@ public:
     // The window became the active one coming from another window of the program. Navigation
     // calls it explicitly; the window system's activation events (which also follow a closed
     // message box or a return from another application) never do.
-    virtual void FormActivate() {}
+    virtual void onActivated() {}
 
     // The window's close handler; the default asks to end the program.
-    virtual void FormClose();
+    virtual void onClosing();
 
 signals:
     // The window's own button goes back to the menu; the offset is the one it was opened with.

@@ -44,12 +44,6 @@ void PictureBox::drawPictureWhenNeeded()
     m_canvas.setPicture(picture, std::move(source));
 }
 
-void PictureBox::setTransparent(bool transparent)
-{
-    m_transparent = transparent;
-    update();
-}
-
 // The bitmap is painted through one rectangle of what is to be painted at a time. Through a clip
 // of many rectangles the raster engine would blend it span by span instead, and on a machine with
 // more than one core it hands larger span runs to worker threads and waits for them, at every tick

@@ -44,8 +44,6 @@ public:
     // shown transparent.
     void setPictureWhenNeeded(Canvas::PictureSource source, bool seeThroughOnWhite);
 
-    void setTransparent(bool transparent);
-
 protected:
     void paintEvent(QPaintEvent *event) override;
 

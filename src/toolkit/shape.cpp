@@ -8,8 +8,8 @@
 void Shape::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.setPen(penColor);
-    painter.setBrush(brushColor);
+    painter.setPen(m_penColor);
+    painter.setBrush(m_brushColor);
     const QRect r = rect().adjusted(0, 0, -1, -1);
     if (m_kind == Kind::RoundRect) {
         // Corners of an eighth of the shorter side: a hint balloon stays a box with soft corners

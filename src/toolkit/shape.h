@@ -14,12 +14,22 @@ public:
     enum class Kind { Rectangle, RoundRect };
     explicit Shape(Kind kind, QWidget *parent = nullptr) : QWidget(parent), m_kind(kind) {}
 
-    QColor brushColor = Qt::white;
-    QColor penColor = Qt::black;
+    void setBrushColor(const QColor &color)
+    {
+        m_brushColor = color;
+        update();
+    }
+    void setPenColor(const QColor &color)
+    {
+        m_penColor = color;
+        update();
+    }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     Kind m_kind;
+    QColor m_brushColor = Qt::white;
+    QColor m_penColor = Qt::black;
 };

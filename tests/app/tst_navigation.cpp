@@ -4,6 +4,7 @@
 #include "app/labaccess.h"
 #include "app/mainmenu.h"
 #include "app/windows.h"
+#include "findcontrol.h"
 #include "lab/labwindow.h"
 #include "lab/referencetablewindow.h"
 #include "modalscript.h"
@@ -17,6 +18,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -25,16 +27,28 @@
 class TestNavigation : public QObject
 {
     Q_OBJECT
+    AppWindows m_windows;
+
+    QPushButton *menuButton(const char *name) const
+    {
+        return findControl<QPushButton>(m_windows.mainMenu(), QLatin1String(name));
+    }
+    // The teacher's double click on the menu's registered sign.
+    void doubleClickLabToggle() const
+    {
+        QTest::mouseDClick(findControl<QWidget>(m_windows.mainMenu(), QStringLiteral("Label1")),
+                           Qt::LeftButton);
+    }
 private slots:
-    void init() { createWindows(); }
-    void cleanup() { destroyWindows(); }
+    void init() { m_windows.create(); }
+    void cleanup() { m_windows.destroy(); }
 
     void windowsInCreationOrder()
     {
-        const QList<QWidget *> everyWindow{windows::mainMenu(),     windows::resultsWindow(),
-                                           windows::testWindow(),   windows::goalWindow(),
-                                           windows::theoryWindow(), windows::referenceTableWindow(),
-                                           windows::labWindow(),    windows::howToWindow()};
+        const QList<QWidget *> everyWindow{m_windows.mainMenu(),     m_windows.resultsWindow(),
+                                           m_windows.testWindow(),   m_windows.goalWindow(),
+                                           m_windows.theoryWindow(), m_windows.referenceTableWindow(),
+                                           m_windows.labWindow(),    m_windows.howToWindow()};
         const QStringList names{"Form1",      "Form2",   "Form3",  "Form4",
                                 "Form_O_IKM", "FormTab", "FormLB", "FormKakPolz"};
         const QList<QSize> sizes{{576, 416}, {576, 416}, {536, 351}, {576, 416},
@@ -45,36 +59,35 @@ private slots:
             QVERIFY(!(everyWindow[i]->windowFlags() & Qt::WindowMinimizeButtonHint));
             QVERIFY(!(everyWindow[i]->windowFlags() & Qt::WindowMaximizeButtonHint));
         }
-        QCOMPARE(windows::mainMenu()->windowTitle(),
+        QCOMPARE(m_windows.mainMenu()->windowTitle(),
                  QStringLiteral("Лабораторная работа \"Кодер ЦСП ИКМ-30\""));
-        QVERIFY(windows::mainMenu()->isVisible());
-        QVERIFY(!windows::mainMenu()->Button4->isEnabled());
+        QVERIFY(m_windows.mainMenu()->isVisible());
+        QVERIFY(!menuButton("Button4")->isEnabled());
     }
 
     void menuButtonsInKeyboardOrder()
     {
-        QList<QPushButton *> order{windows::mainMenu()->Button1, windows::mainMenu()->Button8,
-                                   windows::mainMenu()->Button2, windows::mainMenu()->Button3,
-                                   windows::mainMenu()->Button4, windows::mainMenu()->Button5,
-                                   windows::mainMenu()->Button6, windows::mainMenu()->Button7};
-        windows::labAccess()->setUnlocked(true);
+        QList<QPushButton *> order{menuButton("Button1"), menuButton("Button8"), menuButton("Button2"),
+                                   menuButton("Button3"), menuButton("Button4"), menuButton("Button5"),
+                                   menuButton("Button6"), menuButton("Button7")};
+        m_windows.labAccess()->setUnlocked(true);
         for (int i = 0; i + 1 < order.size(); ++i)
             QCOMPARE(order[i]->nextInFocusChain(), order[i + 1]);
     }
 
     void firstShowingCentredThenAtTheMenu()
     {
-        windows::mainMenu()->move(5, 7);
-        windows::mainMenu()->Button8Click();
-        QVERIFY(windows::goalWindow()->isVisible());
-        QVERIFY(!windows::mainMenu()->isVisible());
-        QVERIFY(windows::goalWindow()->pos() != QPoint(5, 7)); // centred the first time
-        windows::goalWindow()->move(40, 50);
-        windows::goalWindow()->Button1->click();
-        QVERIFY(windows::mainMenu()->isVisible());
-        QCOMPARE(windows::mainMenu()->pos(), QPoint(40, 50));
-        windows::mainMenu()->Button8Click();
-        QCOMPARE(windows::goalWindow()->pos(), QPoint(40, 50));
+        m_windows.mainMenu()->move(5, 7);
+        menuButton("Button8")->click();
+        QVERIFY(m_windows.goalWindow()->isVisible());
+        QVERIFY(!m_windows.mainMenu()->isVisible());
+        QVERIFY(m_windows.goalWindow()->pos() != QPoint(5, 7)); // centred the first time
+        m_windows.goalWindow()->move(40, 50);
+        findControl<QPushButton>(m_windows.goalWindow(), QStringLiteral("Button1"))->click();
+        QVERIFY(m_windows.mainMenu()->isVisible());
+        QCOMPARE(m_windows.mainMenu()->pos(), QPoint(40, 50));
+        menuButton("Button8")->click();
+        QCOMPARE(m_windows.goalWindow()->pos(), QPoint(40, 50));
     }
 
     void testWindowOffsetAndClamp_data()
@@ -90,27 +103,27 @@ private slots:
     {
         QFETCH(QPoint, windowAt);
         QFETCH(QPoint, menuAt);
-        windows::mainMenu()->Button3Click(); // first showing: centred
-        windows::testWindow()->move(windowAt);
-        windows::testWindow()->findChild<QPushButton *>(QStringLiteral("Button1"))->click();
-        QCOMPARE(windows::mainMenu()->pos(), menuAt);
-        windows::mainMenu()->move(200, 150);
-        windows::mainMenu()->Button3Click();
-        QCOMPARE(windows::testWindow()->pos(), QPoint(210, 182));
+        menuButton("Button3")->click(); // first showing: centred
+        m_windows.testWindow()->move(windowAt);
+        findControl<QPushButton>(m_windows.testWindow(), QStringLiteral("Button1"))->click();
+        QCOMPARE(m_windows.mainMenu()->pos(), menuAt);
+        m_windows.mainMenu()->move(200, 150);
+        menuButton("Button3")->click();
+        QCOMPARE(m_windows.testWindow()->pos(), QPoint(210, 182));
     }
 
     // Opening the lab work by hand leaves the test alone; locking it again readies the test for
     // the next student.
     void hiddenToggle()
     {
-        QSignalSpy resets(windows::mainMenu(), &MainMenu::testResetRequested);
-        windows::mainMenu()->Label1DblClick();
-        QVERIFY(windows::labAccess()->isUnlocked());
-        QVERIFY(windows::mainMenu()->Button4->isEnabled());
+        QSignalSpy resets(m_windows.mainMenu(), &MainMenu::testResetRequested);
+        doubleClickLabToggle();
+        QVERIFY(m_windows.labAccess()->isUnlocked());
+        QVERIFY(menuButton("Button4")->isEnabled());
         QCOMPARE(resets.count(), 0);
-        windows::mainMenu()->Label1DblClick();
-        QVERIFY(!windows::labAccess()->isUnlocked());
-        QVERIFY(!windows::mainMenu()->Button4->isEnabled());
+        doubleClickLabToggle();
+        QVERIFY(!m_windows.labAccess()->isUnlocked());
+        QVERIFY(!menuButton("Button4")->isEnabled());
         QCOMPARE(resets.count(), 1);
     }
 
@@ -118,7 +131,7 @@ private slots:
     {
         ModalScript script;
         script.press(QStringLiteral("OK"));
-        windows::mainMenu()->Button6->click();
+        menuButton("Button6")->click();
         QCOMPARE(script.unexpected(), 0);
         const QString text = script.seen().value(0).text;
         // No settings file where the tests run: the box names no person and no institution.
@@ -129,18 +142,36 @@ private slots:
 
     void closeBoxEndsTheProgram()
     {
-        windows::mainMenu()->Button8Click();
-        windows::goalWindow()->close();
-        QVERIFY(!windows::goalWindow()->isVisible());
-        QVERIFY(!windows::mainMenu()->isVisible());
+        menuButton("Button8")->click();
+        m_windows.goalWindow()->close();
+        QVERIFY(!m_windows.goalWindow()->isVisible());
+        QVERIFY(!m_windows.mainMenu()->isVisible());
+    }
+
+    // The hint of the widget under the pointer travels to the lab's balloon by the hint object's
+    // signal, which the registry wires; the pointer's leaving the window empties it again.
+    void hintReachesTheLabsBalloon()
+    {
+        LabWindow *lab = m_windows.labWindow();
+        QWidget *balloon = findControl<QWidget>(lab, QStringLiteral("Oblachko"));
+        QVERIFY(balloon->isHidden());
+        QEvent enter(QEvent::Enter);
+        QCoreApplication::sendEvent(findControl<QWidget>(lab, QStringLiteral("Label39")), &enter);
+        QVERIFY(!balloon->isHidden());
+        QVERIFY(findControl<QPlainTextEdit>(lab, QStringLiteral("Memo2"))
+                    ->toPlainText()
+                    .startsWith(QStringLiteral("  Цифровой экспандер.\n")));
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(lab, &leave);
+        QVERIFY(balloon->isHidden());
     }
 
     void tableWindowCloseReturnsOnlyItself()
     {
-        windows::referenceTableWindow()->showForm();
-        windows::referenceTableWindow()->close();
-        QVERIFY(!windows::referenceTableWindow()->isVisible());
-        QVERIFY(windows::mainMenu()->isVisible());
+        m_windows.referenceTableWindow()->showForm();
+        m_windows.referenceTableWindow()->close();
+        QVERIFY(!m_windows.referenceTableWindow()->isVisible());
+        QVERIFY(m_windows.mainMenu()->isVisible());
     }
 };
 

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The program's start: the menu is shown first and the other windows follow it, made and wired
-// as createWindows() makes them, before anything the student does can reach them.
+// as AppWindows::create() makes them, before anything the student does can reach them.
 
 #include "testregistry.h"
 
@@ -10,6 +10,7 @@
 #include "app/mainmenu.h"
 #include "app/windows.h"
 #include "explorer/explorerwindow.h"
+#include "findcontrol.h"
 #include "lab/labwindow.h"
 #include "lab/referencetablewindow.h"
 #include "pages/goalwindow.h"
@@ -27,19 +28,31 @@
 class TestStartup : public QObject
 {
     Q_OBJECT
+    AppWindows m_windows;
+
+    QPushButton *menuButton(const char *name) const
+    {
+        return findControl<QPushButton>(m_windows.mainMenu(), QLatin1String(name));
+    }
+    // The teacher's double click on the menu's registered sign.
+    void doubleClickLabToggle() const
+    {
+        QTest::mouseDClick(findControl<QWidget>(m_windows.mainMenu(), QStringLiteral("Label1")),
+                           Qt::LeftButton);
+    }
 private slots:
-    void cleanup() { destroyWindows(); }
+    void cleanup() { m_windows.destroy(); }
 
     void windowsFollowTheMenusFirstPaint()
     {
-        startWindows();
-        QVERIFY(windows::mainMenu()->isVisible());
-        QVERIFY(windows::resultsWindow() == nullptr);
-        QTRY_VERIFY(windows::explorerWindow() != nullptr);
-        const QList<QWidget *> everyWindow{windows::resultsWindow(),        windows::testWindow(),
-                                           windows::goalWindow(),           windows::theoryWindow(),
-                                           windows::referenceTableWindow(), windows::labWindow(),
-                                           windows::howToWindow(),          windows::explorerWindow()};
+        m_windows.start();
+        QVERIFY(m_windows.mainMenu()->isVisible());
+        QVERIFY(m_windows.resultsWindow() == nullptr);
+        QTRY_VERIFY(m_windows.explorerWindow() != nullptr);
+        const QList<QWidget *> everyWindow{m_windows.resultsWindow(),        m_windows.testWindow(),
+                                           m_windows.goalWindow(),           m_windows.theoryWindow(),
+                                           m_windows.referenceTableWindow(), m_windows.labWindow(),
+                                           m_windows.howToWindow(),          m_windows.explorerWindow()};
         const QStringList names{"Form2",   "Form3",  "Form4",       "Form_O_IKM",
                                 "FormTab", "FormLB", "FormKakPolz", "FormExplorer"};
         for (int i = 0; i < everyWindow.size(); ++i) {
@@ -47,29 +60,28 @@ private slots:
             QCOMPARE(everyWindow[i]->objectName(), names[i]);
             QVERIFY(!everyWindow[i]->isVisible());
         }
-        QVERIFY(windows::mainMenu()->isVisible());
+        QVERIFY(m_windows.mainMenu()->isVisible());
         // Wired as at a synchronous start: a passed test unlocks the lab work, locking it by hand
         // empties the test's edits, the report reaches the results window, and a window's own
         // button goes back to the menu.
-        QVERIFY(!windows::mainMenu()->Button4->isEnabled());
-        emit windows::testWindow()->testGraded(true);
-        QVERIFY(windows::labAccess()->isUnlocked());
-        QVERIFY(windows::mainMenu()->Button4->isEnabled());
-        windows::testWindow()
-            ->findChild<QLineEdit *>(QStringLiteral("Edit1"))
+        QVERIFY(!menuButton("Button4")->isEnabled());
+        emit m_windows.testWindow()->testGraded(true);
+        QVERIFY(m_windows.labAccess()->isUnlocked());
+        QVERIFY(menuButton("Button4")->isEnabled());
+        findControl<QLineEdit>(m_windows.testWindow(), QStringLiteral("Edit1"))
             ->setText(QStringLiteral("ИКМ-21"));
-        windows::mainMenu()->Label1DblClick();
-        QVERIFY(!windows::mainMenu()->Button4->isEnabled());
-        QVERIFY(windows::testWindow()->findChild<QLineEdit *>(QStringLiteral("Edit1"))->text().isEmpty());
-        emit windows::testWindow()->reportWritten(QStringLiteral("Оценка: 5"));
+        doubleClickLabToggle();
+        QVERIFY(!menuButton("Button4")->isEnabled());
+        QVERIFY(findControl<QLineEdit>(m_windows.testWindow(), QStringLiteral("Edit1"))->text().isEmpty());
+        emit m_windows.testWindow()->reportWritten(QStringLiteral("Оценка: 5"));
         QCOMPARE(
-            windows::resultsWindow()->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"))->toPlainText(),
+            findControl<QPlainTextEdit>(m_windows.resultsWindow(), QStringLiteral("Memo1"))->toPlainText(),
             QStringLiteral("Оценка: 5"));
-        windows::mainMenu()->Button8Click();
-        QVERIFY(windows::goalWindow()->isVisible());
-        windows::goalWindow()->Button1->click();
-        QVERIFY(windows::mainMenu()->isVisible());
-        QVERIFY(!windows::goalWindow()->isVisible());
+        menuButton("Button8")->click();
+        QVERIFY(m_windows.goalWindow()->isVisible());
+        findControl<QPushButton>(m_windows.goalWindow(), QStringLiteral("Button1"))->click();
+        QVERIFY(m_windows.mainMenu()->isVisible());
+        QVERIFY(!m_windows.goalWindow()->isVisible());
     }
 
     void clickBeforeThePaintOpensItsWindow_data()
@@ -87,18 +99,18 @@ private slots:
     {
         QFETCH(QString, button);
         QFETCH(QString, window);
-        startWindows();
+        m_windows.start();
         // No event has been handled yet: the menu has not been painted, the others do not exist.
-        QVERIFY(windows::resultsWindow() == nullptr);
-        QTest::mouseClick(windows::mainMenu()->findChild<QPushButton *>(button), Qt::LeftButton);
+        QVERIFY(m_windows.resultsWindow() == nullptr);
+        QTest::mouseClick(m_windows.mainMenu()->findChild<QPushButton *>(button), Qt::LeftButton);
         QWidget *opened = nullptr;
         for (QWidget *w : QApplication::topLevelWidgets())
             if (w->objectName() == window)
                 opened = w;
         QVERIFY(opened);
         QVERIFY(opened->isVisible());
-        QVERIFY(!windows::mainMenu()->isVisible());
-        QVERIFY(windows::explorerWindow() != nullptr);
+        QVERIFY(!m_windows.mainMenu()->isVisible());
+        QVERIFY(m_windows.explorerWindow() != nullptr);
     }
 };
 

@@ -12,6 +12,7 @@
 #include "base/labsettings.h"
 #include "base/teacherkey.h"
 #include "base/teacherpassword.h"
+#include "findcontrol.h"
 #include "modalscript.h"
 #include "toolkit/clicklabel.h"
 
@@ -223,29 +224,41 @@ private slots:
 class TeacherMenuTest : public QObject
 {
     Q_OBJECT
+    AppWindows m_windows;
+
+    QPushButton *menuButton(const char *name) const
+    {
+        return findControl<QPushButton>(m_windows.mainMenu(), QLatin1String(name));
+    }
+    // The teacher's double click on the menu's registered sign.
+    void doubleClickLabToggle() const
+    {
+        QTest::mouseDClick(findControl<QWidget>(m_windows.mainMenu(), QStringLiteral("Label1")),
+                           Qt::LeftButton);
+    }
     qint64 now = 0;
 
-    MainMenu *menu() const { return windows::mainMenu(); }
-    bool open() const { return windows::labAccess()->isUnlocked(); }
+    MainMenu *menu() const { return m_windows.mainMenu(); }
+    bool open() const { return m_windows.labAccess()->isUnlocked(); }
 
 private slots:
     void init()
     {
-        createWindows();
+        m_windows.create();
         now = 5000;
-        menu()->teacherGuard.setClock([this] { return now; });
-        menu()->teacherGuard.setSetting(keySetting());
+        menu()->teacherGuard().setClock([this] { return now; });
+        menu()->teacherGuard().setSetting(keySetting());
     }
-    void cleanup() { destroyWindows(); }
+    void cleanup() { m_windows.destroy(); }
 
     void rightPasswordToggles()
     {
         ModalScript boxes;
         boxes.type(kPassword).type(kPassword);
-        QTest::mouseDClick(menu()->Label1, Qt::LeftButton);
+        doubleClickLabToggle();
         QVERIFY(open());
-        QVERIFY(menu()->Button4->isEnabled());
-        menu()->Label1DblClick();
+        QVERIFY(menuButton("Button4")->isEnabled());
+        doubleClickLabToggle();
         QVERIFY(!open());
         QCOMPARE(boxes.seen().size(), 2);
         for (const ModalScript::Seen &box : boxes.seen()) {
@@ -262,12 +275,12 @@ private slots:
     {
         ModalScript boxes;
         boxes.type(QStringLiteral("пароль-7")).press(QStringLiteral("OK")).cancel();
-        menu()->Label1DblClick();
+        doubleClickLabToggle();
         QVERIFY(!open());
         QCOMPARE(boxes.seen().at(1).title, QStringLiteral("Error"));
         QCOMPARE(boxes.seen().at(1).text, QStringLiteral("Неверный пароль преподавателя."));
         // A cancelled box says nothing and changes nothing.
-        menu()->Label1DblClick();
+        doubleClickLabToggle();
         QVERIFY(!open());
         QCOMPARE(boxes.seen().size(), 3);
         QCOMPARE(boxes.unexpected(), 0);
@@ -280,12 +293,12 @@ private slots:
             boxes.type(QStringLiteral("wrong")).press(QStringLiteral("OK"));
         boxes.press(QStringLiteral("OK")).type(kPassword);
         for (int i = 0; i < 3; ++i)
-            menu()->Label1DblClick();
+            doubleClickLabToggle();
         QCOMPARE(boxes.seen().at(5).text,
                  QStringLiteral("Неверный пароль преподавателя.\n\rПароль преподавателя введён неверно 3 "
                                 "раза подряд.\n\rСледующий можно будет ввести через 30 с."));
         now += 20000;
-        menu()->Label1DblClick(); // no password box: only the word why
+        doubleClickLabToggle(); // no password box: only the word why
         QCOMPARE(boxes.seen().size(), 7);
         QCOMPARE(boxes.seen().at(6).title, QStringLiteral("Warning"));
         QCOMPARE(boxes.seen().at(6).text,
@@ -293,7 +306,7 @@ private slots:
                                 "подряд.\n\rСледующий можно будет ввести через 10 с."));
         QVERIFY(!open());
         now += 10000;
-        menu()->Label1DblClick();
+        doubleClickLabToggle();
         QVERIFY(open());
         QCOMPARE(boxes.unexpected(), 0);
         QVERIFY(boxes.done());
@@ -303,10 +316,10 @@ private slots:
     {
         teacherkey::Setting malformed;
         malformed.state = teacherkey::Setting::State::Malformed;
-        menu()->teacherGuard.setSetting(malformed);
+        menu()->teacherGuard().setSetting(malformed);
         ModalScript boxes;
         boxes.press(QStringLiteral("OK"));
-        menu()->Label1DblClick();
+        doubleClickLabToggle();
         QVERIFY(!open());
         QCOMPARE(boxes.seen().size(), 1);
         QCOMPARE(boxes.seen().at(0).title, QStringLiteral("Error"));
@@ -316,11 +329,11 @@ private slots:
 
     void withoutKeyNoBox()
     {
-        menu()->teacherGuard.setSetting({});
+        menu()->teacherGuard().setSetting({});
         ModalScript boxes;
-        menu()->Label1DblClick();
+        doubleClickLabToggle();
         QVERIFY(open());
-        menu()->Label1DblClick();
+        doubleClickLabToggle();
         QVERIFY(!open());
         QVERIFY(boxes.seen().isEmpty());
     }

@@ -219,25 +219,25 @@ private slots:
     // What the theory promises of the companded coder and of the uniform ones.
     void snrShapes()
     {
-        const double at0 = quantisation::toneSnr(Quantiser::Alaw, 0);
+        const double at0 = quantisation::snrRow(0).alaw;
         QVERIFY2(at0 > 36 && at0 < 39, qPrintable(QString::number(at0)));
         // Flat within about ±2 dB from -30 to +3 dBm0: the segments' steps grow with the level.
         double lowest = 100, highest = 0;
         for (int l = -30; l <= 3; ++l) {
-            lowest = std::min(lowest, quantisation::toneSnr(Quantiser::Alaw, l));
-            highest = std::max(highest, quantisation::toneSnr(Quantiser::Alaw, l));
+            lowest = std::min(lowest, quantisation::snrRow(l).alaw);
+            highest = std::max(highest, quantisation::snrRow(l).alaw);
         }
         QVERIFY2(lowest > 35.5 && highest < 40.5 && highest - lowest < 4.5,
                  qPrintable(QStringLiteral("%1..%2").arg(lowest).arg(highest)));
         // Beyond full load (+3,14 dBm0) the crests are limited.
-        QVERIFY(quantisation::toneSnr(Quantiser::Alaw, 5) < 26);
-        QVERIFY(quantisation::toneSnr(Quantiser::Alaw, -40) > 26);
-        QVERIFY(quantisation::toneSnr(Quantiser::Alaw, -50) < 26);
+        QVERIFY(quantisation::snrRow(5).alaw < 26);
+        QVERIFY(quantisation::snrRow(-40).alaw > 26);
+        QVERIFY(quantisation::snrRow(-50).alaw < 26);
         // Uniform 8 bit: 6,02·8 + 1,76 dB at full load, one dB lost per dB below it.
-        const double u8 = quantisation::toneSnr(Quantiser::Uniform8, -10);
+        const double u8 = quantisation::snrRow(-10).uniform8;
         QVERIFY2(std::fabs(u8 - (49.92 - 13.14)) < 0.5, qPrintable(QString::number(u8)));
-        QVERIFY(std::fabs(u8 - quantisation::toneSnr(Quantiser::Uniform8, -20) - 10) < 0.5);
-        const double u12 = quantisation::toneSnr(Quantiser::Uniform12, 0);
+        QVERIFY(std::fabs(u8 - quantisation::snrRow(-20).uniform8 - 10) < 0.5);
+        const double u12 = quantisation::snrRow(0).uniform12;
         QVERIFY2(std::fabs(u12 - (74.0 - 3.14)) < 0.5, qPrintable(QString::number(u12)));
     }
 

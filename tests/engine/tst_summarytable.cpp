@@ -151,10 +151,68 @@ private slots:
         Table t;
         t.filter.setGroup(group == QLatin1String("*") ? std::nullopt : std::optional<QString>(group));
         t.filter.setDays(first, last);
+        t.filter.setDaysChosen(true);
         QCOMPARE(::names(t.filter.shownAttempts()), names);
         QCOMPARE(t.filter.rowCount(), names.size());
         const SummaryFilter::Counts c = t.filter.counts();
         QCOMPARE((QList<int>{c.attempts, c.passed, c.failed, c.unfinished}), counts);
+    }
+
+    // The days set are the filter's whether or not only they are shown: turned off and on again,
+    // the same days are shown.
+    void daysKeptWhileEveryDayShown()
+    {
+        Table t;
+        t.filter.setDays(QDate(2026, 12, 15), QDate(2026, 12, 15));
+        QCOMPARE(t.filter.rowCount(), 5);
+        t.filter.setDaysChosen(true);
+        QCOMPARE(::names(t.filter.shownAttempts()), (QStringList{"Иванов И.И.", "=HYPERLINK(\"x\")"}));
+        t.filter.setDaysChosen(false);
+        QCOMPARE(t.filter.rowCount(), 5);
+        QCOMPARE(t.filter.firstDay(), QDate(2026, 12, 15));
+        QCOMPARE(t.filter.lastDay(), QDate(2026, 12, 15));
+        t.filter.setDays(QDate(2026, 12, 14), QDate(2026, 12, 14));
+        t.filter.setDaysChosen(true);
+        QCOMPARE(::names(t.filter.shownAttempts()), (QStringList{"Яковлев Я.Я.", "бригада 2"}));
+    }
+
+    // The report read again: the model takes the new attempts, the filter keeps its group while
+    // the report still has it, and its days.
+    void groupAfterAnotherReport_data()
+    {
+        QTest::addColumn<QString>("chosen"); // "*" for every group
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("still there") << "ИКМ-21"
+                                     << "ИКМ-21" << QStringList{"Иванов И.И.", "Петров П.П."};
+        QTest::newRow("gone: every group")
+            << "ИКМ-9"
+            << "*" << QStringList{"Иванов И.И.", "Петров П.П.", "Сидоров С.С."};
+        QTest::newRow("every group stays every group")
+            << "*"
+            << "*" << QStringList{"Иванов И.И.", "Петров П.П.", "Сидоров С.С."};
+        QTest::newRow("the attempts without a group") << ""
+                                                      << "" << QStringList{"Сидоров С.С."};
+    }
+    void groupAfterAnotherReport()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(QString, kept);
+        QFETCH(QStringList, names);
+        const auto group = [](const QString &g) {
+            return g == QLatin1String("*") ? std::nullopt : std::optional<QString>(g);
+        };
+        Table t;
+        t.filter.setGroup(group(chosen));
+        t.filter.setDays(QDate(2026, 12, 15), QDate(2026, 12, 16));
+        t.filter.setDaysChosen(true);
+        t.model.setAttempts({attempt("15.12.2026 9:00:00", "ИКМ-21", "Иванов И.И.", Outcome::Passed, 10, 10),
+                             attempt("16.12.2026 9:00:00", "ИКМ-21", "Петров П.П.", Outcome::Passed, 9, 10),
+                             attempt("16.12.2026 9:30:00", "", "Сидоров С.С.", Outcome::Unfinished),
+                             attempt("17.12.2026 9:00:00", "ИКМ-21", "Орлов О.О.", Outcome::Passed, 8, 10)});
+        t.filter.dropVanishedGroup();
+        QCOMPARE(t.filter.group(), group(kept));
+        QCOMPARE(::names(t.filter.shownAttempts()), names);
     }
 
     void groupsAndDays()

@@ -8,7 +8,6 @@
 
 #include "app/labaccess.h"
 #include "app/mainmenu.h"
-#include "app/windows.h"
 #include "coder/codingrun.h"
 #include "explorer/chartview.h"
 #include "explorer/explorercharts.h"
@@ -16,6 +15,7 @@
 #include "explorer/vectorchart.h"
 #include "lab/labwindow.h"
 #include "testregistry.h"
+#include "testwindows.h"
 #include "toolkit/guarded.h"
 #include "toolkit/tabcontrol.h"
 
@@ -24,6 +24,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QDoubleSpinBox>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
@@ -35,6 +36,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QValueAxis>
 
 #include <algorithm>
@@ -99,9 +101,45 @@ QStringList seriesNames(ExplorerChartView *view)
     return names;
 }
 
+// The explorer's controls, found as tools find them: by their objectNames.
+template <class Control> Control *control(const QString &name)
+{
+    auto *found = windows::explorerWindow()->findChild<Control *>(name);
+    if (!found)
+        qFatal("the explorer has no %s", qPrintable(name));
+    return found;
+}
+
+// The chart of a tab, once it is made.
+ExplorerChartView *chart(int tab)
+{
+    return windows::explorerWindow()->findChild<ExplorerChartView *>(QStringLiteral("Chart%1").arg(tab + 1));
+}
+
+QWidget *page(int tab)
+{
+    return control<QWidget>(QStringLiteral("Page%1").arg(tab + 1));
+}
+
+QDoubleSpinBox *signalBox(const char *name)
+{
+    return control<QDoubleSpinBox>(QLatin1String(name));
+}
+
+QTableWidget *sampleTable()
+{
+    return control<QTableWidget>(QStringLiteral("Table1"));
+}
+
+void click(const char *button)
+{
+    control<QPushButton>(QLatin1String(button))->click();
+}
+
+// As the student picks a tab: by its tab bar.
 void pickTab(int tab)
 {
-    windows::explorerWindow()->TabControl1->tabBar()->setCurrentIndex(tab);
+    control<TabControl>(QStringLiteral("TabControl1"))->tabBar()->setCurrentIndex(tab);
 }
 
 QByteArray readFile(const QString &path)
@@ -122,10 +160,10 @@ private slots:
     // The eight designed buttons keep their places, captions and order; the ninth stands below.
     void menuButtonBelowTheEight()
     {
-        const QList<QPushButton *> buttons{windows::mainMenu()->Button1, windows::mainMenu()->Button8,
-                                           windows::mainMenu()->Button2, windows::mainMenu()->Button3,
-                                           windows::mainMenu()->Button4, windows::mainMenu()->Button5,
-                                           windows::mainMenu()->Button6, windows::mainMenu()->Button7};
+        const QList<QPushButton *> buttons{windows::menuButton("Button1"), windows::menuButton("Button8"),
+                                           windows::menuButton("Button2"), windows::menuButton("Button3"),
+                                           windows::menuButton("Button4"), windows::menuButton("Button5"),
+                                           windows::menuButton("Button6"), windows::menuButton("Button7")};
         const QStringList captions{"&Как пользоваться программой",
                                    "&Цель работы",
                                    "&Общие сведения об ИКМ-30",
@@ -139,10 +177,10 @@ private slots:
             QCOMPARE(buttons[i]->text(), captions[i]);
         }
         QCOMPARE(windows::mainMenu()->size(), QSize(576, 416));
-        QCOMPARE(windows::mainMenu()->Button9->objectName(), QStringLiteral("Button9"));
-        QCOMPARE(windows::mainMenu()->Button9->text(), QStringLiteral("&Исследование квантования"));
-        QCOMPARE(windows::mainMenu()->Button9->geometry(), QRect(8, 328, 217, 33));
-        QCOMPARE(windows::mainMenu()->Button7->nextInFocusChain(), windows::mainMenu()->Button9);
+        QCOMPARE(windows::menuButton("Button9")->objectName(), QStringLiteral("Button9"));
+        QCOMPARE(windows::menuButton("Button9")->text(), QStringLiteral("&Исследование квантования"));
+        QCOMPARE(windows::menuButton("Button9")->geometry(), QRect(8, 328, 217, 33));
+        QCOMPARE(windows::menuButton("Button7")->nextInFocusChain(), windows::menuButton("Button9"));
         // Its Alt letter is nobody else's.
         for (QPushButton *b : buttons)
             QVERIFY(b->text().at(b->text().indexOf(QLatin1Char('&')) + 1).toLower() != QChar(0x0438));
@@ -152,11 +190,11 @@ private slots:
     {
         QCOMPARE(windows::explorerWindow()->objectName(), QStringLiteral("FormExplorer"));
         QCOMPARE(windows::explorerWindow()->windowTitle(), QStringLiteral("Исследование квантования"));
-        windows::mainMenu()->Button9->click();
+        windows::menuButton("Button9")->click();
         QVERIFY(windows::explorerWindow()->isVisible());
         QVERIFY(!windows::mainMenu()->isVisible());
-        QTRY_VERIFY(windows::explorerWindow()->Charts[ExplorerWindow::Characteristic]);
-        windows::explorerWindow()->ExitButton->click();
+        QTRY_VERIFY(chart(ExplorerWindow::Characteristic));
+        click("ExitButton");
         QVERIFY(!windows::explorerWindow()->isVisible());
         QVERIFY(windows::mainMenu()->isVisible());
     }
@@ -194,12 +232,12 @@ private slots:
         QFETCH(QStringList, series);
         QFETCH(QString, xTitle);
         QFETCH(QString, yTitle);
-        windows::mainMenu()->Button9->click();
+        windows::menuButton("Button9")->click();
         pickTab(tab);
-        QTRY_VERIFY(windows::explorerWindow()->Charts[tab]);
+        QTRY_VERIFY(chart(tab));
         for (int k = 0; k < 4; ++k)
-            QCOMPARE(windows::explorerWindow()->Pages[k]->isVisible(), k == tab);
-        ExplorerChartView *view = windows::explorerWindow()->Charts[tab];
+            QCOMPARE(page(k)->isVisible(), k == tab);
+        ExplorerChartView *view = chart(tab);
         QVERIFY(view && view->isVisible());
         QCOMPARE(seriesNames(view), series);
         QCOMPARE(axis(view, Qt::Horizontal)->titleText(), xTitle);
@@ -209,9 +247,9 @@ private slots:
 
     void protectionRangesUnderTheChart()
     {
-        windows::mainMenu()->Button9->click();
+        windows::menuButton("Button9")->click();
         pickTab(ExplorerWindow::Protection);
-        const QString text = windows::explorerWindow()->RangeLabel->text();
+        const QString text = control<QLabel>(QStringLiteral("RangeLabel"))->text();
         const QStringList lines = text.split(QLatin1Char('\n'));
         QCOMPARE(lines.size(), 4);
         QCOMPARE(lines[0], QStringLiteral("Защищённость не ниже 26 дБ обеспечивает:"));
@@ -246,9 +284,9 @@ private slots:
     // where their segments become wide enough.
     void zoomAndReset()
     {
-        windows::mainMenu()->Button9->click();
-        QTRY_VERIFY(windows::explorerWindow()->Charts[ExplorerWindow::Characteristic]);
-        ExplorerChartView *view = windows::explorerWindow()->Charts[ExplorerWindow::Characteristic];
+        windows::menuButton("Button9")->click();
+        QTRY_VERIFY(chart(ExplorerWindow::Characteristic));
+        ExplorerChartView *view = chart(ExplorerWindow::Characteristic);
         QValueAxis *x = axis(view, Qt::Horizontal);
         QCOMPARE(x->min(), -2048.0);
         QVERIFY(!view->visibleMarks().contains(QStringLiteral("1")));
@@ -271,7 +309,7 @@ private slots:
                      QStringList({"0", "1"}).contains(marks.last()),
                  qPrintable(marks.join(' ') + QLatin1Char(' ') + range));
 
-        windows::explorerWindow()->ResetButton->click();
+        click("ResetButton");
         QCOMPARE(x->min(), -2048.0);
         QCOMPARE(x->max(), 2048.0);
 
@@ -285,15 +323,15 @@ private slots:
         QTest::mouseRelease(view->viewport(), Qt::LeftButton, Qt::NoModifier, to);
         QVERIFY2(x->min() > 0 && x->max() < 2048,
                  qPrintable(QStringLiteral("%1..%2").arg(x->min()).arg(x->max())));
-        windows::explorerWindow()->ResetButton->click();
+        click("ResetButton");
         QCOMPARE(x->min(), -2048.0);
     }
 
     void crosshairReadsTheAxes()
     {
-        windows::mainMenu()->Button9->click();
-        QTRY_VERIFY(windows::explorerWindow()->Charts[ExplorerWindow::Characteristic]);
-        ExplorerChartView *view = windows::explorerWindow()->Charts[ExplorerWindow::Characteristic];
+        windows::menuButton("Button9")->click();
+        QTRY_VERIFY(chart(ExplorerWindow::Characteristic));
+        ExplorerChartView *view = chart(ExplorerWindow::Characteristic);
         const QPointF origin =
             view->chart()->mapToPosition(QPointF(1024, 64), view->chart()->series().first());
         const QPoint at = view->mapFromScene(view->chart()->mapToScene(origin));
@@ -338,15 +376,15 @@ private slots:
         QFETCH(int, rows);
         QFETCH(QStringList, first);
         QTemporaryDir dir;
-        windows::mainMenu()->Button9->click();
+        windows::menuButton("Button9")->click();
         pickTab(tab);
         if (tab == ExplorerWindow::Signal) {
-            windows::explorerWindow()->AmplitudeEdit->setValue(2500);
-            windows::explorerWindow()->FrequencyEdit->setValue(1500.5);
+            signalBox("AmplitudeEdit")->setValue(2500);
+            signalBox("FrequencyEdit")->setValue(1500.5);
         }
         windows::explorerWindow()->saveTab(tab, dir.filePath(QStringLiteral("chart.png")));
         const QImage png(dir.filePath(QStringLiteral("chart.png")));
-        QCOMPARE(png.size(), windows::explorerWindow()->Charts[tab]->size());
+        QCOMPARE(png.size(), chart(tab)->size());
         // The build's vector drawing: SVG with Qt Svg, PDF without it (the Windows cross-build).
         const QString vector = dir.filePath(QStringLiteral("chart.") + vectorchart::suffix());
         windows::explorerWindow()->saveTab(tab, vector);
@@ -391,7 +429,7 @@ private slots:
         if (target.startsWith(QLatin1String("/sys/")) && !QFileInfo(QStringLiteral("/sys")).isDir())
             QSKIP("no /sys on this system");
         const QString fileName = QString(target).replace(QLatin1Char('@'), dir.path());
-        windows::mainMenu()->Button9->click();
+        windows::menuButton("Button9")->click();
         ModalScript script;
         script.press(QStringLiteral("OK"));
         QVERIFY(!guarded([&] { windows::explorerWindow()->saveTab(ExplorerWindow::Error, fileName); }));
@@ -404,9 +442,9 @@ private slots:
 
     void signalTableAndTheLab()
     {
-        windows::mainMenu()->Button9->click();
+        windows::menuButton("Button9")->click();
         pickTab(ExplorerWindow::Signal);
-        QTableWidget *table = windows::explorerWindow()->Table1;
+        QTableWidget *table = sampleTable();
         QCOMPARE(table->rowCount(), 16); // 2 ms at 8 kHz
         QCOMPARE(table->item(1, 2)->text(), QStringLiteral("707,11"));
         QCOMPARE(table->item(1, 8)->text(), QStringLiteral("12,89"));
@@ -421,14 +459,14 @@ private slots:
         for (int c = 0; c < table->columnCount(); ++c)
             width += table->columnWidth(c);
         QCOMPARE(width, table->viewport()->width());
-        windows::explorerWindow()->DurationEdit->setValue(1);
+        signalBox("DurationEdit")->setValue(1);
         QCOMPARE(table->rowCount(), 8);
 
         // Locked: the program says why and stays.
         {
             ModalScript script;
             script.press(QStringLiteral("OK"));
-            windows::explorerWindow()->Table1DblClick(2);
+            emit table->cellDoubleClicked(2, 0);
             QTRY_VERIFY(script.done());
             QCOMPARE(script.unexpected(), 0);
             QVERIFY(script.seen().first().text.contains(QStringLiteral("пройдите тестирование")));
@@ -453,12 +491,12 @@ private slots:
     void aZeroSampleIsCodedInTheLabAsInTheTable()
     {
         windows::labAccess()->setUnlocked(true);
-        windows::mainMenu()->Button9->click();
+        windows::menuButton("Button9")->click();
         pickTab(ExplorerWindow::Signal);
-        QCOMPARE(windows::explorerWindow()->Table1->item(4, 3)->text(), QStringLiteral("10000000"));
+        QCOMPARE(sampleTable()->item(4, 3)->text(), QStringLiteral("10000000"));
         ModalScript script;
         script.accept();
-        windows::explorerWindow()->Table1DblClick(4);
+        emit sampleTable()->cellDoubleClicked(4, 0);
         QTRY_VERIFY(script.done());
         QCOMPARE(script.unexpected(), 0);
         QCOMPARE(script.seen().first().defaultText, QStringLiteral("0"));
@@ -487,11 +525,11 @@ private slots:
         QFETCH(double, amplitude);
         QFETCH(double, frequency);
         QFETCH(QStringList, labels);
-        windows::mainMenu()->Button9->click();
+        windows::menuButton("Button9")->click();
         pickTab(ExplorerWindow::Signal);
-        windows::explorerWindow()->AmplitudeEdit->setValue(amplitude);
-        windows::explorerWindow()->FrequencyEdit->setValue(frequency);
-        ExplorerChartView *view = windows::explorerWindow()->Charts[ExplorerWindow::Signal];
+        signalBox("AmplitudeEdit")->setValue(amplitude);
+        signalBox("FrequencyEdit")->setValue(frequency);
+        ExplorerChartView *view = chart(ExplorerWindow::Signal);
         QCOMPARE(axisLabels(view, Qt::Vertical).join(QLatin1Char(' ')), labels.join(QLatin1Char(' ')));
     }
 
@@ -515,9 +553,9 @@ private slots:
         QFETCH(double, from);
         QFETCH(double, to);
         QFETCH(QStringList, labels);
-        windows::mainMenu()->Button9->click();
-        QTRY_VERIFY(windows::explorerWindow()->Charts[ExplorerWindow::Characteristic]);
-        ExplorerChartView *view = windows::explorerWindow()->Charts[ExplorerWindow::Characteristic];
+        windows::menuButton("Button9")->click();
+        QTRY_VERIFY(chart(ExplorerWindow::Characteristic));
+        ExplorerChartView *view = chart(ExplorerWindow::Characteristic);
         axis(view, Qt::Horizontal)->setRange(from, to);
         QTRY_COMPARE(axisLabels(view, Qt::Horizontal).join(QLatin1Char(' ')), labels.join(QLatin1Char(' ')));
     }
@@ -525,11 +563,11 @@ private slots:
     // The segment numbers stand on both sides of zero or on neither.
     void segmentNumbersInPairs()
     {
-        windows::mainMenu()->Button9->click();
+        windows::menuButton("Button9")->click();
         for (int tab : {ExplorerWindow::Characteristic, ExplorerWindow::Error}) {
             pickTab(tab);
-            QTRY_VERIFY(windows::explorerWindow()->Charts[tab]);
-            const QStringList marks = windows::explorerWindow()->Charts[tab]->visibleMarks();
+            QTRY_VERIFY(chart(tab));
+            const QStringList marks = chart(tab)->visibleMarks();
             QVERIFY2(marks.contains(QStringLiteral("7")), qPrintable(marks.join(' ')));
             for (const QString &mark : marks) {
                 const QString mirror =
@@ -537,6 +575,141 @@ private slots:
                 QVERIFY2(marks.contains(mirror), qPrintable(marks.join(' ')));
             }
         }
+    }
+    // The sine is one value, the window's signal: set whole, it shows in all three boxes, to their
+    // decimals and within their ranges, and the samples, the table and the chart are made of it.
+    void aSignalSetShowsInTheBoxes_data()
+    {
+        QTest::addColumn<QList<double>>("set");  // amplitude, frequency, milliseconds
+        QTest::addColumn<QList<double>>("kept"); // as the boxes keep them
+        QTest::addColumn<QStringList>("shown");  // the boxes' texts
+        QTest::addColumn<int>("samples");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("as given") << QList<double>{1234.5, 2000, 3.5} << QList<double>{1234.5, 2000, 3.5}
+                                  << QStringList{"1234,50", "2000,0", "3,50"} << 28
+                                  << "Дискретизация и квантование синусоиды, 2000 Гц, 1234,5 у.е.";
+        QTest::newRow("to the boxes' decimals")
+            << QList<double>{1234.567, 1020.04, 0.333} << QList<double>{1234.57, 1020, 0.33}
+            << QStringList{"1234,57", "1020,0", "0,33"} << 3
+            << "Дискретизация и квантование синусоиды, 1020 Гц, 1234,57 у.е.";
+        QTest::newRow("within the boxes' ranges")
+            << QList<double>{20000, 0, 100} << QList<double>{9999, 1, 20}
+            << QStringList{"9999,00", "1,0", "20,00"} << 160
+            << "Дискретизация и квантование синусоиды, 1 Гц, 9999 у.е.";
+    }
+    void aSignalSetShowsInTheBoxes()
+    {
+        QFETCH(QList<double>, set);
+        QFETCH(QList<double>, kept);
+        QFETCH(QStringList, shown);
+        QFETCH(int, samples);
+        QFETCH(QString, title);
+        windows::menuButton("Button9")->click();
+        pickTab(ExplorerWindow::Signal);
+        quantisation::SignalParameters signal;
+        signal.amplitude = set[0];
+        signal.frequency = set[1];
+        signal.milliseconds = set[2];
+        windows::explorerWindow()->setSignal(signal);
+        const quantisation::SignalParameters &now = windows::explorerWindow()->signal();
+        QCOMPARE((QList<double>{now.amplitude, now.frequency, now.milliseconds}), kept);
+        QCOMPARE((QStringList{signalBox("AmplitudeEdit")->text(), signalBox("FrequencyEdit")->text(),
+                              signalBox("DurationEdit")->text()}),
+                 shown);
+        QCOMPARE(static_cast<int>(windows::explorerWindow()->samples().size()), samples);
+        QCOMPARE(sampleTable()->rowCount(), samples);
+        QCOMPARE(chart(ExplorerWindow::Signal)->chart()->title(), title);
+    }
+
+    // A box the student changes changes its field of the signal alone, and what is drawn of it.
+    void aBoxChangesItsFieldAlone()
+    {
+        windows::menuButton("Button9")->click();
+        pickTab(ExplorerWindow::Signal);
+        QCOMPARE(signalBox("AmplitudeEdit")->text(), QStringLiteral("1000,00"));
+        QCOMPARE(signalBox("FrequencyEdit")->text(), QStringLiteral("1000,0"));
+        QCOMPARE(signalBox("DurationEdit")->text(), QStringLiteral("2,00"));
+        QDoubleSpinBox *duration = signalBox("DurationEdit");
+        duration->selectAll();
+        QTest::keyClicks(duration, QStringLiteral("1,5"));
+        QTest::keyClick(duration, Qt::Key_Return);
+        const quantisation::SignalParameters &now = windows::explorerWindow()->signal();
+        QCOMPARE(now.milliseconds, 1.5);
+        QCOMPARE(now.amplitude, 1000.0);
+        QCOMPARE(now.frequency, 1000.0);
+        QCOMPARE(sampleTable()->rowCount(), 12);
+        signalBox("FrequencyEdit")->setValue(2000);
+        QCOMPARE(now.frequency, 2000.0);
+        QCOMPARE(now.milliseconds, 1.5);
+        QCOMPARE(chart(ExplorerWindow::Signal)->chart()->title(),
+                 QStringLiteral("Дискретизация и квантование синусоиды, 2000 Гц, 1000 у.е."));
+        // A quarter period on, the sine of 2000 Hz is at its peak.
+        QCOMPARE(sampleTable()->item(1, 2)->text(), QStringLiteral("1000,00"));
+    }
+
+    // Each filter of the save dialog writes its kind of file; a name with a suffix of its own keeps
+    // it whatever the filter. The vector drawing is the build's: SVG with Qt Svg, else PDF.
+    void eachFilterWritesItsKind_data()
+    {
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QByteArray>("magic");
+        const QByteArray csv = QByteArray("\xEF\xBB\xBF") + QStringLiteral("Uвх, у.е.;").toUtf8();
+        QTest::newRow("PNG") << "Рисунок PNG (*.png)"
+                             << "chart"
+                             << "chart.png" << QByteArray("\x89PNG\r\n\x1a\n");
+        QTest::newRow("SVG") << "Рисунок SVG (*.svg)"
+                             << "chart"
+                             << "chart.svg" << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"");
+        QTest::newRow("PDF") << "Рисунок PDF (*.pdf)"
+                             << "chart"
+                             << "chart.pdf" << QByteArray("%PDF-");
+        QTest::newRow("CSV") << "Данные графика CSV (*.csv)"
+                             << "chart"
+                             << "chart.csv" << csv;
+        QTest::newRow("a suffix of its own") << "Рисунок PNG (*.png)"
+                                             << "chart.CSV"
+                                             << "chart.CSV" << csv;
+    }
+    void eachFilterWritesItsKind()
+    {
+        QFETCH(QString, filter);
+        QFETCH(QString, typed);
+        QFETCH(QString, written);
+        QFETCH(QByteArray, magic);
+        QTemporaryDir dir;
+        windows::menuButton("Button9")->click();
+        QTRY_VERIFY(chart(ExplorerWindow::Characteristic));
+        QStringList offered;
+        QString first;
+        QTimer answer;
+        answer.setInterval(2);
+        connect(&answer, &QTimer::timeout, this, [&] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!dialog || !offered.isEmpty())
+                return;
+            offered = dialog->nameFilters();
+            first = dialog->selectedNameFilter();
+            if (!offered.contains(filter)) {
+                dialog->reject();
+                return;
+            }
+            dialog->selectNameFilter(filter);
+            dialog->selectFile(dir.filePath(typed));
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        answer.start();
+        click("SaveButton");
+        QCOMPARE(offered.size(), 3);
+        QCOMPARE(offered.first(), QStringLiteral("Рисунок PNG (*.png)"));
+        QCOMPARE(offered.last(), QStringLiteral("Данные графика CSV (*.csv)"));
+        QCOMPARE(first, offered.first());
+        if (!offered.contains(filter))
+            QSKIP("this build writes the other vector drawing");
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{written});
+        const QByteArray bytes = readFile(dir.filePath(written));
+        QVERIFY2(bytes.startsWith(magic), bytes.left(40).constData());
     }
 };
 

@@ -2,12 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "alaworacle.h"
-#include "app/windows.h"
 #include "lab/codingwalkthrough.h"
 #include "lab/labwindow.h"
 #include "lab/referencetablewindow.h"
 #include "modalscript.h"
 #include "testregistry.h"
+#include "testwindows.h"
 #include "toolkit/canvas.h"
 #include "toolkit/fonts.h"
 #include "toolkit/picturebox.h"

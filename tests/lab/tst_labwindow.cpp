@@ -5,13 +5,13 @@
 
 #include "app/mainmenu.h"
 #include "app/navigation.h"
-#include "app/windows.h"
 #include "lab/codingwalkthrough.h"
 #include "lab/labwindow.h"
 #include "lab/referencetablewindow.h"
 #include "scheme/schemesteps.h"
 #include "scheme/schemetab.h"
 #include "testregistry.h"
+#include "testwindows.h"
 #include "toolkit/picturebox.h"
 #include "toolkit/tabcontrol.h"
 
@@ -83,7 +83,7 @@ class TestLabWindow : public QObject
     {
         ModalScript script;
         script.type(level);
-        navigation::openFromMenu(windows::labWindow());
+        navigation::openFromMenu(windows::mainMenu(), windows::labWindow());
         QTRY_VERIFY(script.done());
         QCOMPARE(script.unexpected(), 0);
     }
@@ -199,7 +199,7 @@ private slots:
                 script.type(answer);
         }
         f->offerLevel(25);
-        navigation::openFromMenu(f);
+        navigation::openFromMenu(windows::mainMenu(), f);
         QTRY_VERIFY(script.done());
         QCOMPARE(script.unexpected(), 0);
         QCOMPARE(kinds(script), boxes);

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The ikm30 contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/windows.h"
 #include "lab/labwindow.h"
 #include "lab/referencetablewindow.h"
 #include "testregistry.h"
+#include "testwindows.h"
 
 #include <QFrame>
 #include <QGuiApplication>

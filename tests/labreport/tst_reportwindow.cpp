@@ -8,11 +8,11 @@
 #include "modalscript.h"
 
 #include "app/navigation.h"
-#include "app/windows.h"
 #include "lab/labwindow.h"
 #include "labreport/reportwindow.h"
 #include "quiz/testwindow.h"
 #include "testregistry.h"
+#include "testwindows.h"
 #include "toolkit/tabcontrol.h"
 
 #include <QLabel>
@@ -37,7 +37,7 @@ class TestReportWindow : public QObject
     {
         ModalScript script;
         script.type(level);
-        navigation::openFromMenu(lab);
+        navigation::openFromMenu(windows::mainMenu(), lab);
         QTRY_VERIFY(script.done());
         QCOMPARE(script.unexpected(), 0);
         QTest::mouseClick(lab->reportButton, Qt::LeftButton);

@@ -9,11 +9,11 @@
 #include "testregistry.h"
 
 #include "app/mainmenu.h"
-#include "app/windows.h"
 #include "base/datalocations.h"
 #include "modalscript.h"
 #include "quiz/resultswindow.h"
 #include "quiz/testwindow.h"
+#include "testwindows.h"
 
 #include <QDir>
 #include <QFile>
@@ -56,7 +56,7 @@ private slots:
         ModalScript boxes;
         createWindows();
         QVERIFY(windows::mainMenu()->isVisible());
-        QTest::mouseClick(windows::mainMenu()->Button3, Qt::LeftButton);
+        QTest::mouseClick(windows::menuButton("Button3"), Qt::LeftButton);
         // The window looks for the bank when it is activated, right after it is shown.
         QTRY_COMPARE(windows::testWindow()->bankDir(), datalocations::installedBankDir());
         QTest::keyClicks(windows::testWindow()->findChild<QLineEdit *>(QStringLiteral("Edit1")),
@@ -78,7 +78,7 @@ private slots:
         QVERIFY(report.readAll().contains("Petrov P.P."));
         // The results window shows the whole report at a double click on its face, once the
         // teacher's password is given.
-        windows::mainMenu()->Button5Click();
+        windows::menuButton("Button5")->click();
         boxes.type(QStringLiteral("Пароль-7"));
         QTest::mouseDClick(windows::resultsWindow(), Qt::LeftButton, {}, QPoint(20, 390));
         QCOMPARE(boxes.texts(), QStringList{QStringLiteral("Введите пароль преподавателя:")});

@@ -3,10 +3,10 @@
 
 #include "app/mainmenu.h"
 #include "app/windows.h"
+#include "findcontrol.h"
 #include "pages/goalwindow.h"
 #include "pages/howtowindow.h"
 #include "pages/pagememo.h"
-#include "pages/pagetexts.h"
 #include "pages/rowtabs.h"
 #include "pages/theorywindow.h"
 #include "testregistry.h"
@@ -14,6 +14,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QFile>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -31,22 +32,17 @@ void clickTab(RowTabControl *tabs, int index)
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
 }
 
-Form *window(const QString &name)
+// The stored lines of a page as the source file under content/pages/ holds them: one line a
+// paragraph, the file's last line feed ending the last one.
+QStringList storedLines(const QString &name)
 {
-    if (name == QLatin1String("Form4"))
-        return windows::goalWindow();
-    if (name == QLatin1String("Form_O_IKM"))
-        return windows::theoryWindow();
-    return windows::howToWindow();
-}
-
-QPushButton *menuButton(const QString &name)
-{
-    if (name == QLatin1String("Form4"))
-        return windows::mainMenu()->Button8;
-    if (name == QLatin1String("Form_O_IKM"))
-        return windows::mainMenu()->Button2;
-    return windows::mainMenu()->Button1;
+    QFile file(QStringLiteral(IKM_SOURCE_DIR "/content/pages/%1.txt").arg(name));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("no page text %s", qPrintable(file.fileName()));
+    QString text = QString::fromUtf8(file.readAll());
+    if (text.endsWith(QLatin1Char('\n')))
+        text.chop(1);
+    return text.split(QLatin1Char('\n'));
 }
 
 } // namespace
@@ -57,9 +53,42 @@ class PageWindowsTest : public QObject
 {
     Q_OBJECT
 
+    AppWindows m_windows;
+
+    Form *window(const QString &name) const
+    {
+        if (name == QLatin1String("Form4"))
+            return m_windows.goalWindow();
+        if (name == QLatin1String("Form_O_IKM"))
+            return m_windows.theoryWindow();
+        return m_windows.howToWindow();
+    }
+    // The menu's button that opens the window.
+    QPushButton *menuButton(const QString &name) const
+    {
+        return findControl<QPushButton>(m_windows.mainMenu(), name == QLatin1String("Form4") ? "Button8"
+                                                              : name == QLatin1String("Form_O_IKM")
+                                                                  ? "Button2"
+                                                                  : "Button1");
+    }
+    Form *goal() const { return m_windows.goalWindow(); }
+    Form *theory() const { return m_windows.theoryWindow(); }
+    HowToWindow *howTo() const { return m_windows.howToWindow(); }
+    RowTabControl *tabs(const Form *form) const { return findControl<RowTabControl>(form, "TabControl1"); }
+    PageMemo *memo(const Form *form, int n = 1) const
+    {
+        return findControl<PageMemo>(form, QStringLiteral("Memo%1").arg(n));
+    }
+    QScrollArea *theoryPage(int page) const
+    {
+        return findControl<QScrollArea>(theory(), QStringLiteral("ScrollBox%1").arg(page + 1));
+    }
+    QPushButton *exitButton(const Form *form) const { return findControl<QPushButton>(form, "Button1"); }
+    QTimer *iconTimer() const { return findControl<QTimer>(howTo(), "Timer3"); }
+
 private slots:
-    void init() { createWindows(); }
-    void cleanup() { destroyWindows(); }
+    void init() { m_windows.create(); }
+    void cleanup() { m_windows.destroy(); }
 
     void exitAndCloseBox_data()
     {
@@ -74,68 +103,84 @@ private slots:
         Form *form = window(name);
         menuButton(name)->click();
         QVERIFY(form->isVisible());
-        QVERIFY(!windows::mainMenu()->isVisible());
+        QVERIFY(!m_windows.mainMenu()->isVisible());
         form->move(33, 44);
         form->findChild<QPushButton *>(QStringLiteral("Button1"))->click();
         QVERIFY(!form->isVisible());
-        QVERIFY(windows::mainMenu()->isVisible());
-        QCOMPARE(windows::mainMenu()->pos(), QPoint(33, 44));
+        QVERIFY(m_windows.mainMenu()->isVisible());
+        QCOMPARE(m_windows.mainMenu()->pos(), QPoint(33, 44));
 
         menuButton(name)->click();
         QCOMPARE(form->pos(), QPoint(33, 44));
         form->close();
         QVERIFY(!form->isVisible());
-        QVERIFY(!windows::mainMenu()->isVisible()); // the menu closed: the program ends
+        QVERIFY(!m_windows.mainMenu()->isVisible()); // the menu closed: the program ends
     }
 
     void goalOpensOnStoredGoal()
     {
-        windows::mainMenu()->Button8->click();
-        QCOMPARE(windows::goalWindow()->windowTitle(), QStringLiteral("Цель работы"));
-        QCOMPARE(windows::goalWindow()->TabControl1->tabIndex(), 0);
-        QCOMPARE(windows::goalWindow()->Memo1->lines(), pagetexts::goalStartLines());
-        QCOMPARE(windows::goalWindow()->Memo1->lines().size(), 2);
+        menuButton("Form4")->click();
+        QCOMPARE(goal()->windowTitle(), QStringLiteral("Цель работы"));
+        QCOMPARE(tabs(goal())->tabIndex(), 0);
+        QCOMPARE(memo(goal())->lines(), storedLines(QStringLiteral("goal-start")));
+        QCOMPARE(memo(goal())->lines().size(), 2);
     }
 
     void goalTab_data()
     {
         QTest::addColumn<int>("tab");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("questions") << 1 << QStringLiteral("Контрольные вопросы");
-        QTest::newRow("report") << 2 << QStringLiteral("Содержание письменного отчета");
-        QTest::newRow("calculation") << 3 << QStringLiteral("Задание на предварительный расчет");
-        QTest::newRow("literature") << 4 << QStringLiteral("Список литературы");
+        // The page's paragraphs; the literature's only begin with the lecture course, whose
+        // entries a department's settings may replace.
+        QTest::addColumn<QStringList>("page");
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("questions") << 1 << QStringLiteral("Контрольные вопросы") << storedLines("goal-1")
+                                   << true;
+        QTest::newRow("report") << 2 << QStringLiteral("Содержание письменного отчета")
+                                << storedLines("goal-2") << true;
+        QTest::newRow("calculation") << 3 << QStringLiteral("Задание на предварительный расчет")
+                                     << storedLines("goal-3") << true;
+        QTest::newRow("literature") << 4 << QStringLiteral("Список литературы")
+                                    << QStringList{QStringLiteral(
+                                           " 1) Лекции по курсу \"Многоканальные системы передачи\".")}
+                                    << false;
     }
     void goalTab()
     {
         QFETCH(int, tab);
         QFETCH(QString, caption);
-        windows::mainMenu()->Button8->click();
-        clickTab(windows::goalWindow()->TabControl1, tab);
-        QCOMPARE(windows::goalWindow()->TabControl1->tabIndex(), tab);
-        QCOMPARE(windows::goalWindow()->windowTitle(), caption);
-        QCOMPARE(windows::goalWindow()->Memo1->lines(), pagetexts::goalPage(tab));
+        QFETCH(QStringList, page);
+        QFETCH(bool, whole);
+        auto shows = [&] {
+            const QStringList shown = memo(goal())->lines();
+            return whole ? shown == page : shown.size() > 1 && shown.first() == page.first();
+        };
+        menuButton("Form4")->click();
+        clickTab(tabs(goal()), tab);
+        QCOMPARE(tabs(goal())->tabIndex(), tab);
+        QCOMPARE(goal()->windowTitle(), caption);
+        QVERIFY(shows());
 
         // Back on the first tab the goal is one paragraph, wrapped by the box, not the stored two lines.
-        clickTab(windows::goalWindow()->TabControl1, 0);
-        QCOMPARE(windows::goalWindow()->windowTitle(), QStringLiteral("Цель работы"));
-        QCOMPARE(windows::goalWindow()->Memo1->lines(), pagetexts::goalPage(0));
-        QCOMPARE(windows::goalWindow()->Memo1->shownLineCount(), 2);
+        clickTab(tabs(goal()), 0);
+        QCOMPARE(goal()->windowTitle(), QStringLiteral("Цель работы"));
+        QCOMPARE(memo(goal())->lines(), storedLines(QStringLiteral("goal-0")));
+        QCOMPARE(memo(goal())->shownLineCount(), 2);
 
         // The window reopens on the page where it was left.
-        clickTab(windows::goalWindow()->TabControl1, tab);
-        windows::goalWindow()->Button1->click();
-        windows::mainMenu()->Button8->click();
-        QCOMPARE(windows::goalWindow()->windowTitle(), caption);
-        QCOMPARE(windows::goalWindow()->Memo1->lines(), pagetexts::goalPage(tab));
+        clickTab(tabs(goal()), tab);
+        exitButton(goal())->click();
+        menuButton("Form4")->click();
+        QCOMPARE(goal()->windowTitle(), caption);
+        QVERIFY(shows());
     }
 
     // Five tabs do not fit one row of the control: they take rows, each caption whole, none
     // overlapping another, all above the text box; the selected tab's row moves next to the page.
     void goalTabsInRows()
     {
-        windows::mainMenu()->Button8->click();
-        RowTabControl *tabs = windows::goalWindow()->TabControl1;
+        menuButton("Form4")->click();
+        RowTabControl *tabs = this->tabs(goal());
         QCOMPARE(tabs->count(), 5);
         QVERIFY(tabs->rowCount() >= 2);
         for (int index : {0, 4}) {
@@ -145,7 +190,7 @@ private slots:
                 const QRect r = tabs->tabRect(i);
                 QVERIFY(tabs->rect().contains(r));
                 QVERIFY(r.width() >= tabs->fontMetrics().horizontalAdvance(tabs->tabText(i)));
-                QVERIFY(r.bottom() < windows::goalWindow()->Memo1->y());
+                QVERIFY(r.bottom() < memo(goal())->y());
                 for (int j = i + 1; j < tabs->count(); ++j)
                     QVERIFY(!r.intersects(tabs->tabRect(j)));
             }
@@ -165,11 +210,10 @@ private slots:
     void theoryTabShowsItsPage()
     {
         QFETCH(int, tab);
-        windows::mainMenu()->Button2->click();
-        QScrollArea *areas[3] = {windows::theoryWindow()->ScrollBox1, windows::theoryWindow()->ScrollBox2,
-                                 windows::theoryWindow()->ScrollBox3};
+        menuButton("Form_O_IKM")->click();
+        QScrollArea *areas[3] = {theoryPage(0), theoryPage(1), theoryPage(2)};
         QVERIFY(areas[0]->isVisible() && !areas[1]->isVisible() && !areas[2]->isVisible());
-        clickTab(windows::theoryWindow()->TabControl1, tab);
+        clickTab(tabs(theory()), tab);
         for (int page = 0; page < 3; ++page)
             QCOMPARE(areas[page]->isVisible(), page == tab);
     }
@@ -187,12 +231,11 @@ private slots:
     void theoryLinesStayPut()
     {
         QFETCH(int, page);
-        windows::mainMenu()->Button2->click();
-        clickTab(windows::theoryWindow()->TabControl1, page);
-        PageMemo *memos[3] = {windows::theoryWindow()->Memo1, windows::theoryWindow()->Memo2,
-                              windows::theoryWindow()->Memo3};
+        menuButton("Form_O_IKM")->click();
+        clickTab(tabs(theory()), page);
+        PageMemo *memos[3] = {memo(theory(), 1), memo(theory(), 2), memo(theory(), 3)};
         PageMemo *memo = memos[page];
-        const QStringList lines = pagetexts::theoryPage(page);
+        const QStringList lines = storedLines(QStringLiteral("theory%1").arg(page));
         QCOMPARE(memo->lines(), lines);
         QCOMPARE(memo->shownLineCount(), lines.size());
         QVERIFY(memo->height() >= PageMemo::kLineHeight * lines.size());
@@ -227,11 +270,9 @@ private slots:
         QFETCH(QRect, rect);
         QFETCH(QString, panel);
         // The pictures are drawn when the window is first shown, as a student opens it.
-        windows::mainMenu()->Button2Click();
-        QScrollArea *areas[3] = {windows::theoryWindow()->ScrollBox1, windows::theoryWindow()->ScrollBox2,
-                                 windows::theoryWindow()->ScrollBox3};
-        PageMemo *memos[3] = {windows::theoryWindow()->Memo1, windows::theoryWindow()->Memo2,
-                              windows::theoryWindow()->Memo3};
+        menuButton("Form_O_IKM")->click();
+        QScrollArea *areas[3] = {theoryPage(0), theoryPage(1), theoryPage(2)};
+        PageMemo *memos[3] = {memo(theory(), 1), memo(theory(), 2), memo(theory(), 3)};
         QWidget *sheet = areas[page]->widget();
         auto *picture = sheet->findChild<PictureBox *>(image);
         QVERIFY(picture);
@@ -261,18 +302,18 @@ private slots:
 
     void theoryScrollKeptPerPage()
     {
-        windows::mainMenu()->Button2->click();
-        clickTab(windows::theoryWindow()->TabControl1, 1);
-        QScrollBar *bar = windows::theoryWindow()->ScrollBox2->verticalScrollBar();
+        menuButton("Form_O_IKM")->click();
+        clickTab(tabs(theory()), 1);
+        QScrollBar *bar = theoryPage(1)->verticalScrollBar();
         bar->setValue(300);
-        clickTab(windows::theoryWindow()->TabControl1, 0);
-        QCOMPARE(windows::theoryWindow()->ScrollBox1->verticalScrollBar()->value(), 0);
-        clickTab(windows::theoryWindow()->TabControl1, 1);
+        clickTab(tabs(theory()), 0);
+        QCOMPARE(theoryPage(0)->verticalScrollBar()->value(), 0);
+        clickTab(tabs(theory()), 1);
         QCOMPARE(bar->value(), 300);
-        windows::theoryWindow()->Button1->click();
-        windows::mainMenu()->Button2->click();
-        QCOMPARE(windows::theoryWindow()->TabControl1->tabIndex(), 1);
-        QVERIFY(windows::theoryWindow()->ScrollBox2->isVisible());
+        exitButton(theory())->click();
+        menuButton("Form_O_IKM")->click();
+        QCOMPARE(tabs(theory())->tabIndex(), 1);
+        QVERIFY(theoryPage(1)->isVisible());
         QCOMPARE(bar->value(), 300);
     }
 
@@ -280,8 +321,8 @@ private slots:
     // it on.
     void theoryWheelOverTextScrolls()
     {
-        windows::mainMenu()->Button2->click();
-        QWidget *target = windows::theoryWindow()->Memo1->viewport();
+        menuButton("Form_O_IKM")->click();
+        QWidget *target = memo(theory(), 1)->viewport();
         const QPointF at(200, 100);
         QWheelEvent wheel(at, target->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
                           Qt::NoModifier, Qt::NoScrollPhase, false);
@@ -289,21 +330,22 @@ private slots:
         // itself scrolls on the same event.
         QApplication::sendEvent(target, &wheel);
         QVERIFY(!wheel.isAccepted());
-        QWidget *page = windows::theoryWindow()->ScrollBox1->viewport();
+        QWidget *page = theoryPage(0)->viewport();
         QWheelEvent onPage(at, page->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
                            Qt::NoScrollPhase, false);
         QApplication::sendEvent(page, &onPage);
-        QVERIFY(windows::theoryWindow()->ScrollBox1->verticalScrollBar()->value() > 0);
+        QVERIFY(theoryPage(0)->verticalScrollBar()->value() > 0);
     }
 
     // At the end of its scroll range a page shows the end of its last picture, or its last line.
     void theoryScrollsToTheEnd()
     {
-        windows::mainMenu()->Button2->click();
-        QScrollArea *area = windows::theoryWindow()->ScrollBox1;
+        menuButton("Form_O_IKM")->click();
+        QScrollArea *area = theoryPage(0);
         area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
-        const QRect figure2(windows::theoryWindow()->Image5->mapTo(area->viewport(), QPoint(0, 0)),
-                            windows::theoryWindow()->Image5->size());
+        const QRect figure2(
+            findControl<PictureBox>(theory(), "Image5")->mapTo(area->viewport(), QPoint(0, 0)),
+            findControl<PictureBox>(theory(), "Image5")->size());
         // Figure 2 is taller than the view: its lower part, down to its last row, is in sight.
         QVERIFY2(area->viewport()->rect().contains(
                      QRect(figure2.left(), 0, figure2.width(), figure2.bottom() + 1)),
@@ -315,10 +357,10 @@ private slots:
                                 .arg(area->viewport()->width())
                                 .arg(area->viewport()->height())));
 
-        clickTab(windows::theoryWindow()->TabControl1, 2);
-        area = windows::theoryWindow()->ScrollBox3;
+        clickTab(tabs(theory()), 2);
+        area = theoryPage(2);
         area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
-        PageMemo *memo = windows::theoryWindow()->Memo3;
+        PageMemo *memo = this->memo(theory(), 3);
         const QRectF last =
             memo->document()->documentLayout()->blockBoundingRect(memo->document()->lastBlock());
         QCOMPARE(memo->document()->lastBlock().text(), QStringLiteral("наоборот)."));
@@ -328,22 +370,22 @@ private slots:
 
     void howToText()
     {
-        QCOMPARE(windows::howToWindow()->Memo1->lines(), pagetexts::howTo());
-        windows::mainMenu()->Button1->click();
-        QCOMPARE(windows::howToWindow()->Memo1->shownLineCount(), 17);
+        QCOMPARE(memo(howTo())->lines(), storedLines(QStringLiteral("howto")));
+        menuButton("FormKakPolz")->click();
+        QCOMPARE(memo(howTo())->shownLineCount(), 17);
     }
 
     // A click on the text hands the focus back to "&Выход", so Enter then returns to the menu.
     void howToClickKeepsFocusOnExit()
     {
-        windows::mainMenu()->Button1->click();
-        windows::howToWindow()->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(windows::howToWindow()));
-        QTest::mouseClick(windows::howToWindow()->Memo1->viewport(), Qt::LeftButton, {}, QPoint(100, 40));
-        QCOMPARE(QApplication::focusWidget(), windows::howToWindow()->Button1);
+        menuButton("FormKakPolz")->click();
+        howTo()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(howTo()));
+        QTest::mouseClick(memo(howTo())->viewport(), Qt::LeftButton, {}, QPoint(100, 40));
+        QCOMPARE(QApplication::focusWidget(), exitButton(howTo()));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QVERIFY(!windows::howToWindow()->isVisible());
-        QVERIFY(windows::mainMenu()->isVisible());
+        QVERIFY(!howTo()->isVisible());
+        QVERIFY(m_windows.mainMenu()->isVisible());
     }
 
     void howToIconFollowsSeconds_data()
@@ -361,15 +403,15 @@ private slots:
     {
         QFETCH(int, second);
         QFETCH(int, bright);
-        windows::howToWindow()->setClock([second] { return QTime(10, 20, second); });
-        windows::howToWindow()->Timer3Timer();
-        QCOMPARE(windows::howToWindow()->windowIcon().cacheKey(),
-                 windows::howToWindow()->stateIcon(bright).cacheKey());
-        PictureBox *images[4] = {windows::howToWindow()->Image1, windows::howToWindow()->Image2,
-                                 windows::howToWindow()->Image3, windows::howToWindow()->Image4};
+        howTo()->setClock([second] { return QTime(10, 20, second); });
+        QVERIFY(QMetaObject::invokeMethod(iconTimer(), "timeout"));
+        QCOMPARE(howTo()->windowIcon().cacheKey(), howTo()->stateIcon(bright).cacheKey());
+        PictureBox *images[4] = {
+            findControl<PictureBox>(howTo(), "Image1"), findControl<PictureBox>(howTo(), "Image2"),
+            findControl<PictureBox>(howTo(), "Image3"), findControl<PictureBox>(howTo(), "Image4")};
         // The hidden picture of that state holds the same icon.
         PictureBox expected;
-        expected.setPicture(windows::howToWindow()->windowIcon().pixmap(32, 32).toImage());
+        expected.setPicture(howTo()->windowIcon().pixmap(32, 32).toImage());
         QCOMPARE(images[bright]->canvas().image(), expected.canvas().image());
     }
 
@@ -377,28 +419,26 @@ private slots:
     void howToIconStatesDiffer()
     {
         for (int a = 0; a < 4; ++a) {
-            const QImage ia = windows::howToWindow()->stateIcon(a).pixmap(32, 32).toImage();
+            const QImage ia = howTo()->stateIcon(a).pixmap(32, 32).toImage();
             QVERIFY(!ia.isNull());
             for (int b = a + 1; b < 4; ++b)
-                QVERIFY(ia != windows::howToWindow()->stateIcon(b).pixmap(32, 32).toImage());
+                QVERIFY(ia != howTo()->stateIcon(b).pixmap(32, 32).toImage());
         }
     }
 
     void howToTimerRunsWhileHidden()
     {
-        QVERIFY(!windows::howToWindow()->isVisible());
-        QVERIFY(windows::howToWindow()->Timer3->isActive());
-        QCOMPARE(windows::howToWindow()->Timer3->interval(), 1000);
+        QVERIFY(!howTo()->isVisible());
+        QVERIFY(iconTimer()->isActive());
+        QCOMPARE(iconTimer()->interval(), 1000);
         int second = 13;
-        windows::howToWindow()->setClock([&second] { return QTime(9, 0, second); });
+        howTo()->setClock([&second] { return QTime(9, 0, second); });
         // A tick of the running timer, sent without waiting a second for it.
-        QVERIFY(QMetaObject::invokeMethod(windows::howToWindow()->Timer3, "timeout"));
-        QCOMPARE(windows::howToWindow()->windowIcon().cacheKey(),
-                 windows::howToWindow()->stateIcon(1).cacheKey());
+        QVERIFY(QMetaObject::invokeMethod(iconTimer(), "timeout"));
+        QCOMPARE(howTo()->windowIcon().cacheKey(), howTo()->stateIcon(1).cacheKey());
         second = 14;
-        QVERIFY(QMetaObject::invokeMethod(windows::howToWindow()->Timer3, "timeout"));
-        QCOMPARE(windows::howToWindow()->windowIcon().cacheKey(),
-                 windows::howToWindow()->stateIcon(2).cacheKey());
+        QVERIFY(QMetaObject::invokeMethod(iconTimer(), "timeout"));
+        QCOMPARE(howTo()->windowIcon().cacheKey(), howTo()->stateIcon(2).cacheKey());
     }
 };
 

@@ -5,10 +5,10 @@
 
 #include "app/labaccess.h"
 #include "app/mainmenu.h"
-#include "app/windows.h"
 #include "modalscript.h"
 #include "quiz/resultswindow.h"
 #include "quiz/testwindow.h"
+#include "testwindows.h"
 
 #include <QApplication>
 #include <QDir>
@@ -182,7 +182,7 @@ public:
     // Opens the test window from the menu and lets its activation run.
     void openTest() const
     {
-        windows::mainMenu()->Button3Click();
+        windows::menuButton("Button3")->click();
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
     }

@@ -24,7 +24,7 @@ private slots:
 
     void doubleClickShowsTheWholeReport()
     {
-        windows::mainMenu()->Button5Click();
+        windows::menuButton("Button5")->click();
         QVERIFY(windows::resultsWindow()->isVisible());
         testui::resultsText()->setPlainText(QStringLiteral("last test"));
         // A double click on the button is not one on the window's face.
@@ -50,7 +50,7 @@ private slots:
     // double click reads it.
     void waitsForTheReportWithoutFreezing()
     {
-        windows::mainMenu()->Button5Click();
+        windows::menuButton("Button5")->click();
         testui::resultsText()->setPlainText(QStringLiteral("last test"));
         f->writeFile(QStringLiteral("test.ikm"), TestWindowFixture::cp1251("Учебная группа: 1\r\n"));
         QLockFile other(f->path(QStringLiteral("test.ikm.lock")));
@@ -110,7 +110,7 @@ private slots:
         window->teacherGuard().setClock([&now] { return now; });
         window->teacherGuard().setSetting(key);
         f->writeFile(QStringLiteral("test.ikm"), TestWindowFixture::cp1251("Учебная группа: 1\r\n"));
-        windows::mainMenu()->Button5Click();
+        windows::menuButton("Button5")->click();
         testui::resultsText()->setPlainText(QStringLiteral("last test"));
         const QString asked = QStringLiteral("Введите пароль преподавателя:");
         const QString wrong = QStringLiteral("Неверный пароль преподавателя.");
@@ -151,7 +151,7 @@ private slots:
 
     void exitReturnsToTheMenu()
     {
-        windows::mainMenu()->Button5Click();
+        windows::menuButton("Button5")->click();
         windows::resultsWindow()->move(60, 70);
         QTest::mouseClick(testui::resultsExitButton(), Qt::LeftButton);
         QVERIFY(windows::resultsWindow()->isHidden());

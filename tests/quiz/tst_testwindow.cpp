@@ -328,7 +328,7 @@ private slots:
 
         QCOMPARE(f->boxes(), (QStringList{message, kClosing}));
         QCOMPARE(windows::labAccess()->isUnlocked(), passed);
-        QCOMPARE(windows::mainMenu()->Button4->isEnabled(), passed);
+        QCOMPARE(windows::menuButton("Button4")->isEnabled(), passed);
         if (passed) {
             QVERIFY(answering());
         } else {
@@ -364,10 +364,10 @@ private slots:
         f->start();
         f->passDelay();
         QVERIFY(answering());
-        windows::mainMenu()->Label1DblClick();
-        windows::mainMenu()->Label1DblClick();
+        windows::doubleClickLabToggle();
+        windows::doubleClickLabToggle();
         QVERIFY(!windows::labAccess()->isUnlocked());
-        QVERIFY(!windows::mainMenu()->Button4->isEnabled());
+        QVERIFY(!windows::menuButton("Button4")->isEnabled());
         QVERIFY(inDataEntry());
         QVERIFY(testui::groupEdit()->text().isEmpty());
         QVERIFY(!testui::okButton()->isEnabled());

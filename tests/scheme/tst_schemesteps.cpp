@@ -3,7 +3,6 @@
 
 #include "alaworacle.h"
 #include "app/mainmenu.h"
-#include "app/windows.h"
 #include "lab/codingwalkthrough.h"
 #include "lab/labwindow.h"
 #include "lab/referencetablewindow.h"
@@ -14,6 +13,7 @@
 #include "scheme/schemetab.h"
 #include "scheme/schemeview.h"
 #include "testregistry.h"
+#include "testwindows.h"
 #include "toolkit/picturebox.h"
 #include "toolkit/tabcontrol.h"
 

@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/mainmenu.h"
-#include "app/windows.h"
 #include "lab/labwindow.h"
 #include "scheme/schemetab.h"
 #include "scheme/schemeview.h"
 #include "testregistry.h"
+#include "testwindows.h"
 #include "toolkit/apphint.h"
 #include "toolkit/picturebox.h"
 #include "toolkit/shape.h"
@@ -76,9 +76,9 @@ class TestSchemeView : public QObject
     static bool pointAt(QWidget *w, QPoint p, const QString &expected)
     {
         QTest::mouseMove(w, p);
-        const bool arrived = QTest::qWaitFor([&] { return AppHint::instance().hint() == expected; }, 3000);
+        const bool arrived = QTest::qWaitFor([&] { return windows::appHint()->hint() == expected; }, 3000);
         QCoreApplication::processEvents(); // and what the move posted changes nothing more
-        return arrived && AppHint::instance().hint() == expected;
+        return arrived && windows::appHint()->hint() == expected;
     }
 
     int m_hintEvents = 0;
@@ -88,10 +88,7 @@ private slots:
     {
         createWindows();
         windows::mainMenu()->hide();
-        AppHint::instance().setHandler([this] {
-            ++m_hintEvents;
-            scheme()->showHintBalloon();
-        });
+        connect(windows::appHint(), &AppHint::hintChanged, this, [this] { ++m_hintEvents; });
         windows::labWindow()->move(0, 0);
         windows::labWindow()->show();
         QVERIFY(QTest::qWaitForWindowExposed(windows::labWindow()));
@@ -99,11 +96,7 @@ private slots:
         windows::labWindow()->schemePanel->show();
         scheme()->drawDiagram();
     }
-    void cleanupTestCase()
-    {
-        AppHint::instance().setHandler({});
-        destroyWindows();
-    }
+    void cleanupTestCase() { destroyWindows(); }
     void init() { QVERIFY(pointAt(windows::labWindow()->schemePanel, kBackground, QString())); }
 
     void hintAreas_data()

@@ -15,7 +15,6 @@
 // department settings file, so nothing of the machine's settings, home or data folders shows.
 
 #include "app/mainmenu.h"
-#include "app/windows.h"
 #include "explorer/explorerwindow.h"
 #include "lab/labwindow.h"
 #include "lab/referencetablewindow.h"
@@ -29,6 +28,7 @@
 #include "quiz/testwindow.h"
 #include "scheme/schemetab.h"
 #include "scheme/schemeview.h"
+#include "testwindows.h"
 #include "toolkit/apphint.h"
 #include "toolkit/form.h"
 #include "toolkit/tabcontrol.h"
@@ -278,10 +278,10 @@ const std::vector<Shot> &shots()
              // The pointer comes from the diagram's background, where no hint is, onto the expander;
              // on an X server it moves asynchronously, so the hint is waited for.
              QTest::mouseMove(lab->schemePanel, QPoint(290, 10));
-             waitFor([] { return AppHint::instance().hint().isEmpty(); }, 5000);
+             waitFor([] { return windows::appHint()->hint().isEmpty(); }, 5000);
              QWidget *expander = lab->schemePanel->findChild<QWidget *>(QStringLiteral("Label39"));
              QTest::mouseMove(expander, expander->rect().center());
-             if (!waitFor([] { return AppHint::instance().hint() == QLatin1String("Ekspander"); }, 5000)) {
+             if (!waitFor([] { return windows::appHint()->hint() == QLatin1String("Ekspander"); }, 5000)) {
                  std::fprintf(stderr, "ikmshots: the expander's hint did not come\n");
                  std::exit(1);
              }
@@ -290,19 +290,19 @@ const std::vector<Shot> &shots()
          }},
         {"theory", true, true,
          [] {
-             windows::mainMenu()->Button2Click();
+             windows::menuButton("Button2")->click();
              settle();
              return window(TheoryWindow::kObjectName);
          }},
         {"goal", false, true,
          [] {
-             windows::mainMenu()->Button8Click();
+             windows::menuButton("Button8")->click();
              settle();
              return window(GoalWindow::kObjectName);
          }},
         {"howto", false, true,
          [] {
-             windows::mainMenu()->Button1Click();
+             windows::menuButton("Button1")->click();
              settle();
              return window(HowToWindow::kObjectName);
          }},
@@ -319,7 +319,7 @@ const std::vector<Shot> &shots()
              qint64 monotonic = 0;
              test->setClock({[] { return QDateTime(QDate(2026, 12, 15), QTime(9, 0)); },
                              [&monotonic] { return monotonic; }});
-             windows::mainMenu()->Button3Click();
+             windows::menuButton("Button3")->click();
              settle();
              for (int draw = 0; draw < 2000; ++draw) {
                  test->findChild<QLineEdit *>(QStringLiteral("Edit1"))->setText(QStringLiteral("ИКМ-21"));
@@ -499,13 +499,14 @@ int main(int argc, char **argv)
     }
     if (atOne) {
         createWindows();
-        windows::mainMenu()->Button9Click();
+        windows::menuButton("Button9")->click();
         ExplorerWindow *explorer = windows::explorerWindow();
-        explorer->AmplitudeEdit->setValue(1500);
-        explorer->FrequencyEdit->setValue(1020);
-        for (int tab = 0; tab < 4; ++tab) {
-            explorer->TabControl1->setTabIndex(tab);
-            explorer->TabControl1Change();
+        quantisation::SignalParameters signal = explorer->signal();
+        signal.amplitude = 1500;
+        signal.frequency = 1020;
+        explorer->setSignal(signal);
+        for (int tab = 0; tab < ExplorerWindow::kTabCount; ++tab) {
+            explorer->showTab(tab);
             settle();
             save(explorer, QString::fromLatin1(kExplorerTabs[tab]));
         }

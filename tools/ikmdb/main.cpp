@@ -587,7 +587,8 @@ int reportCommand(const QStringList &words)
     return summary.problems.isEmpty() && !archiveFailed ? Ok : Failed;
 }
 
-int keyCommand(const QStringList &words)
+// The words of "ikmdb key": the number of iterations, or the exit code of a wrong line.
+std::optional<int> readIterations(const QStringList &words, int &iterations)
 {
     const QString iterationsOption = QStringLiteral("iterations");
     const commandline::Reading line =
@@ -604,7 +605,7 @@ int keyCommand(const QStringList &words)
         err(Ikmdb::tr("ikmdb key: unknown word \"%1\" (see \"ikmdb key --help\")").arg(line.faultyWord));
         return Usage;
     }
-    int iterations = teacherkey::kIterations;
+    iterations = teacherkey::kIterations;
     for (const auto &[option, value] : line.values) {
         bool ok = false;
         iterations = value.toInt(&ok);
@@ -616,7 +617,13 @@ int keyCommand(const QStringList &words)
             return Usage;
         }
     }
+    return std::nullopt;
+}
 
+// The new password, typed twice; nothing when the two differ, one is missing or it is empty (then
+// the reason is told). Every copy but the one returned is wiped.
+std::optional<QString> readNewPassword()
+{
     // Prompts only where someone types; from a pipe the two lines simply come.
     const bool prompted = hiddeninput::isTerminal();
     if (prompted)
@@ -624,7 +631,7 @@ int keyCommand(const QStringList &words)
     std::optional<QString> password = hiddeninput::readLine();
     if (!password) {
         err(Ikmdb::tr("ikmdb key: the input ended before the password; no key made"));
-        return Failed;
+        return std::nullopt;
     }
     if (prompted)
         print(stderr, Ikmdb::tr("The same password again: "));
@@ -637,8 +644,19 @@ int keyCommand(const QStringList &words)
         err(!again  ? Ikmdb::tr("ikmdb key: the input ended before the password was repeated; no key made")
             : !same ? Ikmdb::tr("ikmdb key: the two passwords differ; no key made")
                     : Ikmdb::tr("ikmdb key: the password is empty; no key made"));
-        return Failed;
+        return std::nullopt;
     }
+    return password;
+}
+
+int keyCommand(const QStringList &words)
+{
+    int iterations = 0;
+    if (const std::optional<int> code = readIterations(words, iterations))
+        return *code;
+    std::optional<QString> password = readNewPassword();
+    if (!password)
+        return Failed;
     if (iterations < teacherkey::kIterations)
         err(Ikmdb::tr("ikmdb key: note: fewer than %1 iterations make the password quicker to guess "
                       "from the key")

@@ -223,6 +223,101 @@ std::unique_ptr<ReportLock::Held> takeOver(const QString &lockPath, Verdict verd
     return held;
 }
 
+// How long a copy waits for a lock another one holds: short, growing pauses, since a write holds
+// the lock for milliseconds, until the deadline. The waiter hears that the wait is over only when
+// it has heard of a pause.
+class Patience
+{
+public:
+    Patience(LockWaiter *waiter, std::chrono::milliseconds wait)
+        : m_waiter(waiter), m_wait(wait), m_start(waiter->nowMs()), m_deadline(m_start + wait.count())
+    {
+    }
+    ~Patience()
+    {
+        if (m_paused)
+            m_waiter->finished();
+    }
+    Patience(const Patience &) = delete;
+    Patience &operator=(const Patience &) = delete;
+
+    // One more pause, or the error that tells the student the report stays busy.
+    void pause(const QString &reportPath)
+    {
+        const qint64 now = m_waiter->nowMs();
+        if (now >= m_deadline) {
+            throw IoError(reportPath,
+                          QStringLiteral("отчет занят другой копией программы дольше %1 с (файл блокировки "
+                                         "%2). Повторите действие через минуту; если ошибка не проходит, "
+                                         "удалите файл блокировки")
+                              .arg((m_wait.count() + 999) / 1000)
+                              .arg(QString::fromLatin1(report::kLockFileName)));
+        }
+        m_paused = true;
+        const qint64 pause = std::min<qint64>(m_pauseMs, std::max<qint64>(1, m_deadline - now));
+        if (!m_waiter->pause(std::chrono::milliseconds(now - m_start), std::chrono::milliseconds(pause)))
+            throw LockWaitStopped(reportPath, QStringLiteral("ожидание отчета остановлено"));
+        m_pauseMs = std::min(m_pauseMs * 2, 50);
+    }
+
+private:
+    LockWaiter *m_waiter;
+    std::chrono::milliseconds m_wait;
+    qint64 m_start;
+    qint64 m_deadline;
+    int m_pauseMs = 5;
+    bool m_paused = false;
+};
+
+// Makes the lock file anew and writes the holder into it. Nothing when another file is in its
+// place; nothing and `unlocked` set when no lock can be made and the caller goes on without one.
+std::unique_ptr<ReportLock::Held> makeLock(const QString &lockPath, const QByteArray &text,
+                                           ReportLock::Unlockable unlockable, bool &unlocked)
+{
+    auto held = std::make_unique<ReportLock::Held>();
+    held->path = lockPath;
+    held->text = text;
+    bool made = false;
+    try {
+        made = safefile::createNew(held->file, lockPath);
+    } catch (const IoError &error) {
+        if (unlockable == ReportLock::Unlockable::Proceed) {
+            unlocked = true;
+            return nullptr;
+        }
+        const QString why = error.reason() == ioerror::text(ioerror::Reason::AccessDenied)
+                                ? QStringLiteral(" (нет права записи в папку?)")
+                                : QStringLiteral(": ") + error.reason();
+        throw IoError(nativeName(lockPath),
+                      QStringLiteral("не удается создать файл блокировки отчета рядом с ним") + why);
+    }
+    if (!made)
+        return nullptr;
+    // Writable by all, so that a copy of another account can take it over in a folder where it may
+    // not remove it.
+    held->file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                              QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther);
+    if (held->file.write(text) != text.size() || !held->file.flush()) {
+        const IoError error(held->file);
+        held->file.close();
+        QFile::remove(lockPath);
+        throw error;
+    }
+    return held;
+}
+
+// Whether the lock in the way was left behind by a holder that is gone. A nameless one counts as
+// left once it has stayed nameless for kNamelessMs; `namelessSince` keeps when it was first seen so.
+bool isLeft(Verdict verdict, qint64 &namelessSince, LockWaiter *waiter)
+{
+    if (verdict != Verdict::Nameless)
+        namelessSince = -1;
+    else if (namelessSince < 0)
+        namelessSince = waiter->nowMs();
+    return verdict == Verdict::Stale || verdict == Verdict::NotRegular ||
+           (verdict == Verdict::Nameless && waiter->nowMs() - namelessSince >= kNamelessMs);
+}
+
 } // namespace
 
 ReportLock::ReportLock(const QString &dir, const QString &reportPath, Unlockable unlockable,
@@ -233,47 +328,15 @@ ReportLock::ReportLock(const QString &dir, const QString &reportPath, Unlockable
         waiter = &sleeping;
     const QString lockPath = QDir(dir).filePath(QString::fromLatin1(report::kLockFileName));
     const QByteArray text = holderText(QUuid::createUuid().toByteArray(QUuid::WithoutBraces));
-    const qint64 start = waiter->nowMs();
-    const qint64 deadline = start + wait.count();
-    bool paused = false;
+    Patience patience(waiter, wait);
     qint64 namelessSince = -1;
-    const auto finish = qScopeGuard([&] {
-        if (paused)
-            waiter->finished();
-    });
-    // Short, growing pauses: a write holds the lock for milliseconds.
-    int pauseMs = 5;
     for (;;) {
-        auto held = std::make_unique<Held>();
-        held->path = lockPath;
-        held->text = text;
-        bool made = false;
-        try {
-            made = safefile::createNew(held->file, lockPath);
-        } catch (const IoError &error) {
-            if (unlockable == Unlockable::Proceed)
-                return;
-            const QString why = error.reason() == ioerror::text(ioerror::Reason::AccessDenied)
-                                    ? QStringLiteral(" (нет права записи в папку?)")
-                                    : QStringLiteral(": ") + error.reason();
-            throw IoError(nativeName(lockPath),
-                          QStringLiteral("не удается создать файл блокировки отчета рядом с ним") + why);
-        }
-        if (made) {
-            // Writable by all, so that a copy of another account can take it over in a folder
-            // where it may not remove it.
-            held->file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                      QFileDevice::ReadGroup | QFileDevice::WriteGroup |
-                                      QFileDevice::ReadOther | QFileDevice::WriteOther);
-            if (held->file.write(text) != text.size() || !held->file.flush()) {
-                const IoError error(held->file);
-                held->file.close();
-                QFile::remove(lockPath);
-                throw error;
-            }
-            m_held = std::move(held);
+        bool unlocked = false;
+        m_held = makeLock(lockPath, text, unlockable, unlocked);
+        if (m_held)
             break;
-        }
+        if (unlocked)
+            return;
         const Verdict verdict = verdictOf(lockPath);
         if (verdict == Verdict::Folder) {
             if (unlockable == Unlockable::Proceed)
@@ -282,36 +345,17 @@ ReportLock::ReportLock(const QString &dir, const QString &reportPath, Unlockable
                           ioerror::text(ioerror::Reason::IsDirectory) +
                               QStringLiteral(": удалите ее, и отчет снова можно будет записывать"));
         }
-        if (verdict != Verdict::Nameless)
-            namelessSince = -1;
-        else if (namelessSince < 0)
-            namelessSince = waiter->nowMs();
-        const bool left = verdict == Verdict::Stale || verdict == Verdict::NotRegular ||
-                          (verdict == Verdict::Nameless && waiter->nowMs() - namelessSince >= kNamelessMs);
+        const bool left = isLeft(verdict, namelessSince, waiter);
         if (verdict == Verdict::Free)
             continue;
         if (left) {
-            if (auto inPlace = takeOver(lockPath, verdict, waiter, text)) {
-                m_held = std::move(inPlace);
+            m_held = takeOver(lockPath, verdict, waiter, text);
+            if (m_held)
                 break;
-            }
             if (verdictOf(lockPath) == Verdict::Free)
                 continue;
         }
-        const qint64 now = waiter->nowMs();
-        if (now >= deadline) {
-            throw IoError(reportPath,
-                          QStringLiteral("отчет занят другой копией программы дольше %1 с (файл блокировки "
-                                         "%2). Повторите действие через минуту; если ошибка не проходит, "
-                                         "удалите файл блокировки")
-                              .arg((wait.count() + 999) / 1000)
-                              .arg(QString::fromLatin1(report::kLockFileName)));
-        }
-        paused = true;
-        const qint64 pause = std::min<qint64>(pauseMs, std::max<qint64>(1, deadline - now));
-        if (!waiter->pause(std::chrono::milliseconds(now - start), std::chrono::milliseconds(pause)))
-            throw LockWaitStopped(reportPath, QStringLiteral("ожидание отчета остановлено"));
-        pauseMs = std::min(pauseMs * 2, 50);
+        patience.pause(reportPath);
     }
     Renewer::instance().add(&m_held->file);
 }

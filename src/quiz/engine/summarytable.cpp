@@ -331,10 +331,24 @@ void SummaryFilter::setGroup(const std::optional<QString> &group)
     invalidateFilter();
 }
 
+void SummaryFilter::dropVanishedGroup()
+{
+    const SummaryModel *model = summaryModel();
+    if (m_group && model && !model->groups().contains(*m_group))
+        setGroup(std::nullopt);
+}
+
 void SummaryFilter::setDays(const QDate &first, const QDate &last)
 {
     m_first = first;
     m_last = last;
+    if (m_daysChosen)
+        invalidateFilter();
+}
+
+void SummaryFilter::setDaysChosen(bool chosen)
+{
+    m_daysChosen = chosen;
     invalidateFilter();
 }
 
@@ -346,7 +360,7 @@ bool SummaryFilter::filterAcceptsRow(int sourceRow, const QModelIndex &) const
     const Attempt &a = model->attempt(sourceRow);
     if (m_group && a.group != *m_group)
         return false;
-    if (m_first.isValid() && m_last.isValid()) {
+    if (m_daysChosen && m_first.isValid() && m_last.isValid()) {
         if (!a.dateTime.isValid())
             return false;
         const QDate day = a.dateTime.date();

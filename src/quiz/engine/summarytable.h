@@ -84,8 +84,10 @@ private:
     Content m_content;
 };
 
-// What the teacher looks at: the attempts of one group or all, of a range of days or all, sorted
-// by any column. Sorting is stable, so the attempts of one group stay in the order of time.
+// What the teacher looks at, and the one place that holds what the teacher chose: the attempts of
+// one group or all, of a range of days or all, sorted by any column. The range is kept while every
+// day is shown, so that the days come back as they were when the teacher asks for them again.
+// Sorting is stable, so the attempts of one group stay in the order of time.
 class SummaryFilter : public QSortFilterProxyModel
 {
     Q_OBJECT
@@ -101,9 +103,19 @@ public:
 
     // Only this group; nothing for every group.
     void setGroup(const std::optional<QString> &group);
-    // Only the days from `first` to `last`, both included; an attempt without a readable date is
-    // then left out. Invalid dates: every day.
+    const std::optional<QString> &group() const { return m_group; }
+    // A group the source model no longer has (the report was read again without it) gives way to
+    // every group.
+    void dropVanishedGroup();
+
+    // The days from `first` to `last`, both included: shown alone while daysChosen().
     void setDays(const QDate &first, const QDate &last);
+    QDate firstDay() const { return m_first; }
+    QDate lastDay() const { return m_last; }
+    // Whether only the days set are shown; an attempt without a readable date is then left out.
+    // Invalid days: every day all the same.
+    void setDaysChosen(bool chosen);
+    bool daysChosen() const { return m_daysChosen; }
 
     Counts counts() const;
     // The attempts shown, in the order shown.
@@ -117,6 +129,7 @@ private:
     const SummaryModel *summaryModel() const;
 
     std::optional<QString> m_group;
+    bool m_daysChosen = false;
     QDate m_first;
     QDate m_last;
 };

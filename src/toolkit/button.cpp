@@ -1,0 +1,16 @@
+// SPDX-FileCopyrightText: 2026 The ikm30 contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "toolkit/button.h"
+
+#include "toolkit/fonts.h"
+
+QPushButton *makeButton(QWidget *window, const char *objectName, const QString &caption,
+                        const QRect &geometry)
+{
+    auto *button = new QPushButton(caption, window);
+    button->setObjectName(QLatin1String(objectName));
+    button->setGeometry(geometry);
+    button->setFont(fonts::sans(13, true));
+    return button;
+}
