@@ -28,6 +28,7 @@
 #include "coder/variants.h"
 #include "cputime.h"
 #include "explorer/explorerwindow.h"
+#include "findcontrol.h"
 #include "firstpaint.h"
 #include "lab/codingwalkthrough.h"
 #include "lab/labwindow.h"
@@ -863,11 +864,12 @@ void check()
                 if (verdicts[0].diagnosis.isNull() && bit > 0)
                     std::fprintf(stderr, "no diagnosis for variant %d\n", variant.number);
             }
-            window.variantBox->setValue(variant.number);
-            window.codeWordField->setText(
-                word.left(7) + (word.endsWith(QLatin1Char('1')) ? QLatin1Char('0') : QLatin1Char('1')));
+            findControl<QSpinBox>(&window, QStringLiteral("SpinVariant"))->setValue(variant.number);
+            findControl<QLineEdit>(&window, QStringLiteral("EditCode"))
+                ->setText(word.left(7) +
+                          (word.endsWith(QLatin1Char('1')) ? QLatin1Char('0') : QLatin1Char('1')));
             timer.start();
-            window.checkButton->click();
+            findControl<QPushButton>(&window, QStringLiteral("ButtonCheck"))->click();
             window.repaint();
             clicks.push_back(double(timer.nsecsElapsed()) / 1e6);
         }

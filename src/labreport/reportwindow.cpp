@@ -100,15 +100,15 @@ ReportWindow::ReportWindow(QWidget *parent)
 void ReportWindow::createStudentFields()
 {
     makeLabel(this, "LabelName", QStringLiteral("Фамилия, И.О.:"), 8, 11);
-    nameField = makeField(this, "EditName", {112, 8, 200, 21});
+    m_nameField = makeField(this, "EditName", {112, 8, 200, 21});
     makeLabel(this, "LabelGroup", QStringLiteral("Группа:"), 328, 11);
-    groupField = makeField(this, "EditGroup", {384, 8, 184, 21});
+    m_groupField = makeField(this, "EditGroup", {384, 8, 184, 21});
     makeLabel(this, "LabelVariant", QStringLiteral("Вариант:"), 8, 39);
-    variantBox = new QSpinBox(this);
-    variantBox->setObjectName(QStringLiteral("SpinVariant"));
-    variantBox->setGeometry(112, 36, 56, 21);
-    levelCaption = makeLabel(this, "LabelLevel", QString(), 176, 39, true);
-    levelCaption->setFixedWidth(392);
+    m_variantBox = new QSpinBox(this);
+    m_variantBox->setObjectName(QStringLiteral("SpinVariant"));
+    m_variantBox->setGeometry(112, 36, 56, 21);
+    m_levelCaption = makeLabel(this, "LabelLevel", QString(), 176, 39, true);
+    m_levelCaption->setFixedWidth(392);
 }
 
 void ReportWindow::createCalculationFields()
@@ -118,72 +118,73 @@ void ReportWindow::createCalculationFields()
         const CalculationRow &row = kCalculationRows[static_cast<std::size_t>(i)];
         const int y = 88 + 26 * i;
         makeLabel(this, row.labelName, QString::fromUtf8(row.caption), 8, y + 3);
-        calculationFields[static_cast<std::size_t>(i)] = makeField(this, row.fieldName, {224, y, 104, 21});
+        m_calculationFields[static_cast<std::size_t>(i)] = makeField(this, row.fieldName, {224, y, 104, 21});
     }
-    codeWordField = calculationFields[Field::CodeWord];
-    referenceField = calculationFields[Field::Reference];
-    errorField = calculationFields[Field::Error];
-    correctedField = calculationFields[Field::CorrectedReference];
-    correctedErrorField = calculationFields[Field::CorrectedError];
-    codeWordField->setMaxLength(16); // eight digits, with blanks between groups if the student likes
+    m_codeWordField = m_calculationFields[Field::CodeWord];
+    m_referenceField = m_calculationFields[Field::Reference];
+    m_errorField = m_calculationFields[Field::Error];
+    m_correctedField = m_calculationFields[Field::CorrectedReference];
+    m_correctedErrorField = m_calculationFields[Field::CorrectedError];
+    m_codeWordField->setMaxLength(16); // eight digits, with blanks between groups if the student likes
 }
 
 void ReportWindow::createTextBoxes()
 {
     makeLabel(this, "LabelConclusions", QStringLiteral("Выводы:"), 8, 224, true);
-    conclusionsBox = makeBox(this, "MemoConclusions", {8, 242, 320, 120});
+    m_conclusionsBox = makeBox(this, "MemoConclusions", {8, 242, 320, 120});
     makeLabel(this, "LabelDiagnosis", QStringLiteral("Результат проверки:"), 340, 68, true);
-    diagnosisBox = makeBox(this, "MemoDiagnosis", {340, 88, 228, 274});
-    diagnosisBox->setReadOnly(true);
-    QPalette palette = diagnosisBox->palette();
+    m_diagnosisBox = makeBox(this, "MemoDiagnosis", {340, 88, 228, 274});
+    m_diagnosisBox->setReadOnly(true);
+    QPalette palette = m_diagnosisBox->palette();
     palette.setColor(QPalette::Base, palette.color(QPalette::Button));
-    diagnosisBox->setPalette(palette);
+    m_diagnosisBox->setPalette(palette);
 }
 
 void ReportWindow::createButtons()
 {
-    checkButton = makeButton(this, "ButtonCheck", QStringLiteral("&Проверить"), {8, 372, 120, 36});
-    showButton = makeButton(this, "ButtonShow", QStringLiteral("Показать в работе"), {136, 372, 144, 36});
-    saveButton = makeButton(this, "ButtonSave", QStringLiteral("&Сохранить отчёт..."), {288, 372, 168, 36});
-    submitButton = makeButton(this, "ButtonSubmit", QStringLiteral("С&дать"), {464, 372, 104, 36});
-    connect(checkButton, &QPushButton::clicked, this, &ReportWindow::checkCalculation);
-    connect(showButton, &QPushButton::clicked, this, &ReportWindow::showInLab);
-    connect(saveButton, &QPushButton::clicked, this, &ReportWindow::askAndSaveReport);
-    connect(submitButton, &QPushButton::clicked, this, &ReportWindow::submitWork);
+    m_checkButton = makeButton(this, "ButtonCheck", QStringLiteral("&Проверить"), {8, 372, 120, 36});
+    m_showButton = makeButton(this, "ButtonShow", QStringLiteral("Показать в работе"), {136, 372, 144, 36});
+    m_saveButton = makeButton(this, "ButtonSave", QStringLiteral("&Сохранить отчёт..."), {288, 372, 168, 36});
+    m_submitButton = makeButton(this, "ButtonSubmit", QStringLiteral("С&дать"), {464, 372, 104, 36});
+    connect(m_checkButton, &QPushButton::clicked, this, &ReportWindow::checkCalculation);
+    connect(m_showButton, &QPushButton::clicked, this, &ReportWindow::showInLab);
+    connect(m_saveButton, &QPushButton::clicked, this, &ReportWindow::askAndSaveReport);
+    connect(m_submitButton, &QPushButton::clicked, this, &ReportWindow::submitWork);
 }
 
 void ReportWindow::setKeyboardOrder()
 {
-    QList<QWidget *> order{nameField, groupField, variantBox};
-    for (QLineEdit *field : calculationFields)
+    QList<QWidget *> order{m_nameField, m_groupField, m_variantBox};
+    for (QLineEdit *field : m_calculationFields)
         order << field;
-    order << conclusionsBox << checkButton << showButton << saveButton << submitButton;
+    order << m_conclusionsBox << m_checkButton << m_showButton << m_saveButton << m_submitButton;
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order.at(i - 1), order.at(i));
-    diagnosisBox->setFocusPolicy(Qt::ClickFocus);
+    m_diagnosisBox->setFocusPolicy(Qt::ClickFocus);
 }
 
 void ReportWindow::connectInput()
 {
-    connect(nameField, &QLineEdit::textChanged, this, [this](const QString &text) {
+    connect(m_nameField, &QLineEdit::textChanged, this, [this](const QString &text) {
         m_work.name = text;
         showWork();
     });
-    connect(groupField, &QLineEdit::textChanged, this, [this](const QString &text) {
+    connect(m_groupField, &QLineEdit::textChanged, this, [this](const QString &text) {
         m_work.group = text;
         showWork();
     });
-    connect(variantBox, &QSpinBox::valueChanged, this, &ReportWindow::takeVariant);
+    connect(m_variantBox, &QSpinBox::valueChanged, this, &ReportWindow::takeVariant);
     for (int i = 0; i < coder::LabWork::FieldCount; ++i) {
         const auto field = static_cast<Field>(i);
-        connect(calculationFields[field], &QLineEdit::textChanged, this, [this, field](const QString &text) {
-            m_work.typed[field] = text;
-            m_work.verdicts[field] = {};
-            showWork();
-        });
+        connect(m_calculationFields[field], &QLineEdit::textChanged, this,
+                [this, field](const QString &text) {
+                    m_work.typed[field] = text;
+                    m_work.verdicts[field] = {};
+                    showWork();
+                });
     }
-    connect(conclusionsBox, &QPlainTextEdit::textChanged, this,
-            [this] { m_work.conclusions = conclusionsBox->toPlainText(); });
+    connect(m_conclusionsBox, &QPlainTextEdit::textChanged, this,
+            [this] { m_work.conclusions = m_conclusionsBox->toPlainText(); });
 }
 
 void ReportWindow::setVariants(const QList<variants::Variant> &list)
@@ -197,15 +198,15 @@ void ReportWindow::setVariants(const QList<variants::Variant> &list)
         lowest = first->number;
         highest = last->number;
     }
-    const QSignalBlocker blocker(variantBox);
-    variantBox->setRange(lowest, highest);
-    takeVariant(variantBox->value());
+    const QSignalBlocker blocker(m_variantBox);
+    m_variantBox->setRange(lowest, highest);
+    takeVariant(m_variantBox->value());
 }
 
 void ReportWindow::setStudent(const QString &name, const QString &group)
 {
-    nameField->setText(name);
-    groupField->setText(group);
+    m_nameField->setText(name);
+    m_groupField->setText(group);
 }
 
 void ReportWindow::takeVariant(int number)
@@ -221,21 +222,22 @@ void ReportWindow::takeVariant(int number)
 void ReportWindow::showWork()
 {
     const bool known = !m_work.levelText.isEmpty();
-    levelCaption->setText(known
-                              ? QStringLiteral("уровень отсчета %1 у.е.").arg(m_work.levelText)
-                              : QStringLiteral("варианта %1 нет в списке преподавателя").arg(m_work.variant));
+    m_levelCaption->setText(
+        known ? QStringLiteral("уровень отсчета %1 у.е.").arg(m_work.levelText)
+              : QStringLiteral("варианта %1 нет в списке преподавателя").arg(m_work.variant));
     for (int i = 0; i < coder::LabWork::FieldCount; ++i)
         markField(static_cast<Field>(i));
-    diagnosisBox->setPlainText(handcheck::diagnosisLines(m_work).join(QLatin1Char('\n')));
-    checkButton->setEnabled(known);
-    showButton->setEnabled(known);
-    saveButton->setEnabled(known);
-    submitButton->setEnabled(known && !m_work.name.trimmed().isEmpty() && !m_work.group.trimmed().isEmpty());
+    m_diagnosisBox->setPlainText(handcheck::diagnosisLines(m_work).join(QLatin1Char('\n')));
+    m_checkButton->setEnabled(known);
+    m_showButton->setEnabled(known);
+    m_saveButton->setEnabled(known);
+    m_submitButton->setEnabled(known && !m_work.name.trimmed().isEmpty() &&
+                               !m_work.group.trimmed().isEmpty());
 }
 
 void ReportWindow::markField(coder::LabWork::Field field)
 {
-    QLineEdit *edit = calculationFields[field];
+    QLineEdit *edit = m_calculationFields[field];
     const coder::LabWork::Verdict &verdict = m_work.verdicts[field];
     QPalette palette = this->palette();
     if (verdict.checked)

@@ -43,24 +43,6 @@ public:
 
     explicit ReportWindow(QWidget *parent = nullptr);
 
-    // Controls, each with the objectName tools and tests find it by.
-    QLineEdit *nameField = nullptr;           // "EditName": surname and initials
-    QLineEdit *groupField = nullptr;          // "EditGroup"
-    QSpinBox *variantBox = nullptr;           // "SpinVariant": the variant's number
-    QLabel *levelCaption = nullptr;           // "LabelLevel": the variant's level
-    QLineEdit *codeWordField = nullptr;       // "EditCode": P1..P8
-    QLineEdit *referenceField = nullptr;      // "EditReference": Uэ.с.
-    QLineEdit *errorField = nullptr;          // "EditError": the coder's error
-    QLineEdit *correctedField = nullptr;      // "EditCorrected": Uэ.с. after the half step
-    QLineEdit *correctedErrorField = nullptr; // "EditCorrectedError"
-    QPlainTextEdit *conclusionsBox = nullptr; // "MemoConclusions"
-    QPlainTextEdit *diagnosisBox = nullptr;   // "MemoDiagnosis": the check's messages
-    QPushButton *checkButton = nullptr;       // "ButtonCheck": "&Проверить"
-    QPushButton *showButton = nullptr;        // "ButtonShow": "Показать в работе"
-    QPushButton *saveButton = nullptr;        // "ButtonSave": "&Сохранить отчёт..."
-    QPushButton *submitButton = nullptr;      // "ButtonSubmit": "С&дать"
-    std::array<QLineEdit *, coder::LabWork::FieldCount> calculationFields{}; // in LabWork::Field order
-
     // The work as the window holds it; the controls show it.
     const coder::LabWork &work() const { return m_work; }
 
@@ -103,6 +85,24 @@ private:
     void markField(coder::LabWork::Field field);
     // Checks what is typed and dates the work, before it leaves the window.
     void completeWork();
+
+    // Controls, each with the objectName tools and tests find it by.
+    QLineEdit *m_nameField = nullptr;           // "EditName": surname and initials
+    QLineEdit *m_groupField = nullptr;          // "EditGroup"
+    QSpinBox *m_variantBox = nullptr;           // "SpinVariant": the variant's number
+    QLabel *m_levelCaption = nullptr;           // "LabelLevel": the variant's level
+    QLineEdit *m_codeWordField = nullptr;       // "EditCode": P1..P8
+    QLineEdit *m_referenceField = nullptr;      // "EditReference": Uэ.с.
+    QLineEdit *m_errorField = nullptr;          // "EditError": the coder's error
+    QLineEdit *m_correctedField = nullptr;      // "EditCorrected": Uэ.с. after the half step
+    QLineEdit *m_correctedErrorField = nullptr; // "EditCorrectedError"
+    QPlainTextEdit *m_conclusionsBox = nullptr; // "MemoConclusions"
+    QPlainTextEdit *m_diagnosisBox = nullptr;   // "MemoDiagnosis": the check's messages
+    QPushButton *m_checkButton = nullptr;       // "ButtonCheck": "&Проверить"
+    QPushButton *m_showButton = nullptr;        // "ButtonShow": "Показать в работе"
+    QPushButton *m_saveButton = nullptr;        // "ButtonSave": "&Сохранить отчёт..."
+    QPushButton *m_submitButton = nullptr;      // "ButtonSubmit": "С&дать"
+    std::array<QLineEdit *, coder::LabWork::FieldCount> m_calculationFields{}; // in LabWork::Field order
 
     coder::LabWork m_work;
     QList<variants::Variant> m_variants;

@@ -5,6 +5,7 @@
 // hand calculation typed and checked with its diagnosis shown, the lab opened at the variant's
 // level, the student taken from the test passed.
 
+#include "findcontrol.h"
 #include "modalscript.h"
 
 #include "app/navigation.h"
@@ -24,6 +25,14 @@
 #include <QTest>
 
 using Field = coder::LabWork::Field;
+
+namespace
+{
+// The calculation's fields in the order of LabWork::Field.
+const QString kFieldNames[] = {QStringLiteral("EditCode"), QStringLiteral("EditReference"),
+                               QStringLiteral("EditError"), QStringLiteral("EditCorrected"),
+                               QStringLiteral("EditCorrectedError")};
+} // namespace
 
 class TestReportWindow : public QObject
 {
@@ -47,7 +56,7 @@ class TestReportWindow : public QObject
     void type(const QStringList &fields)
     {
         for (int i = 0; i < fields.size(); ++i) {
-            QLineEdit *edit = report->calculationFields[static_cast<std::size_t>(i)];
+            QLineEdit *edit = findControl<QLineEdit>(report, kFieldNames[i]);
             edit->clear();
             QTest::keyClicks(edit, fields.at(i));
         }
@@ -77,14 +86,19 @@ private slots:
                                 "ButtonSave",      "ButtonSubmit"};
         for (const QString &name : names)
             QVERIFY2(report->findChild<QWidget *>(name), qPrintable(name));
-        QCOMPARE(report->checkButton->text(), QStringLiteral("&Проверить"));
-        QCOMPARE(report->showButton->text(), QStringLiteral("Показать в работе"));
-        QCOMPARE(report->saveButton->text(), QStringLiteral("&Сохранить отчёт..."));
-        QCOMPARE(report->submitButton->text(), QStringLiteral("С&дать"));
+        QCOMPARE(findControl<QPushButton>(report, QStringLiteral("ButtonCheck"))->text(),
+                 QStringLiteral("&Проверить"));
+        QCOMPARE(findControl<QPushButton>(report, QStringLiteral("ButtonShow"))->text(),
+                 QStringLiteral("Показать в работе"));
+        QCOMPARE(findControl<QPushButton>(report, QStringLiteral("ButtonSave"))->text(),
+                 QStringLiteral("&Сохранить отчёт..."));
+        QCOMPARE(findControl<QPushButton>(report, QStringLiteral("ButtonSubmit"))->text(),
+                 QStringLiteral("С&дать"));
         // The built-in variants, the first one's level shown.
-        QCOMPARE(report->variantBox->minimum(), 1);
-        QCOMPARE(report->variantBox->maximum(), 30);
-        QCOMPARE(report->levelCaption->text(), QStringLiteral("уровень отсчета 187,4 у.е."));
+        QCOMPARE(findControl<QSpinBox>(report, QStringLiteral("SpinVariant"))->minimum(), 1);
+        QCOMPARE(findControl<QSpinBox>(report, QStringLiteral("SpinVariant"))->maximum(), 30);
+        QCOMPARE(findControl<QLabel>(report, QStringLiteral("LabelLevel"))->text(),
+                 QStringLiteral("уровень отсчета 187,4 у.е."));
         // Closing it returns to the lab work, which goes on.
         report->close();
         QVERIFY(!report->isVisible());
@@ -114,10 +128,11 @@ private slots:
     void checkShowsTheDiagnosis()
     {
         openReport();
-        report->variantBox->setValue(2); // -37,5 у.е.: 00100010, Uэ.с. = -36, decoded -37
+        findControl<QSpinBox>(report, QStringLiteral("SpinVariant"))
+            ->setValue(2); // -37,5 у.е.: 00100010, Uэ.с. = -36, decoded -37
         type({"01100010", "-36", "1,5", "-37", "0,5"});
-        QTest::mouseClick(report->checkButton, Qt::LeftButton);
-        QCOMPARE(report->diagnosisBox->toPlainText(),
+        QTest::mouseClick(findControl<QPushButton>(report, QStringLiteral("ButtonCheck")), Qt::LeftButton);
+        QCOMPARE(findControl<QPlainTextEdit>(report, QStringLiteral("MemoDiagnosis"))->toPlainText(),
                  QStringLiteral(
                      "Кодовая комбинация Р1..Р8: неверно.\n"
                      "Такт 2 (разряд Р2): эталонный сигнал 128 у.е. больше отсчета 37,5 у.е. (по "
@@ -129,27 +144,30 @@ private slots:
                      "Uэ.с. декодера после коррекции: верно.\n\n"
                      "Ошибка после коррекции: верно."));
         QCOMPARE(report->work().rightCount(), 4);
-        const QColor right = base(report->referenceField);
-        const QColor wrong = base(report->codeWordField);
+        const QColor right = base(findControl<QLineEdit>(report, QStringLiteral("EditReference")));
+        const QColor wrong = base(findControl<QLineEdit>(report, QStringLiteral("EditCode")));
         QVERIFY(right != wrong);
-        QCOMPARE(base(report->errorField), right);
+        QCOMPARE(base(findControl<QLineEdit>(report, QStringLiteral("EditError"))), right);
         // The word typed again: its verdict was about the old text, so its mark and message go.
         type({"00100010"});
-        QCOMPARE(base(report->codeWordField), base(report->nameField));
-        QVERIFY(!report->diagnosisBox->toPlainText().contains(QStringLiteral("Такт 2")));
-        QTest::mouseClick(report->checkButton, Qt::LeftButton);
+        QCOMPARE(base(findControl<QLineEdit>(report, QStringLiteral("EditCode"))),
+                 base(findControl<QLineEdit>(report, QStringLiteral("EditName"))));
+        QVERIFY(!findControl<QPlainTextEdit>(report, QStringLiteral("MemoDiagnosis"))
+                     ->toPlainText()
+                     .contains(QStringLiteral("Такт 2")));
+        QTest::mouseClick(findControl<QPushButton>(report, QStringLiteral("ButtonCheck")), Qt::LeftButton);
         QCOMPARE(report->work().rightCount(), 5);
-        QCOMPARE(base(report->codeWordField), right);
+        QCOMPARE(base(findControl<QLineEdit>(report, QStringLiteral("EditCode"))), right);
     }
 
     // "Показать в работе": the lab's next run asks for the variant's level and codes it.
     void showOpensTheLabAtTheLevel()
     {
         openReport();
-        report->variantBox->setValue(22); // -96 у.е.
+        findControl<QSpinBox>(report, QStringLiteral("SpinVariant"))->setValue(22); // -96 у.е.
         ModalScript script;
         script.accept();
-        QTest::mouseClick(report->showButton, Qt::LeftButton);
+        QTest::mouseClick(findControl<QPushButton>(report, QStringLiteral("ButtonShow")), Qt::LeftButton);
         QTRY_VERIFY(script.done());
         QCOMPARE(script.unexpected(), 0);
         QCOMPARE(script.seen().value(0).defaultText, QStringLiteral("-96"));
@@ -172,13 +190,14 @@ private slots:
         test->findChild<QLineEdit *>(QStringLiteral("Edit2"))->setText(QStringLiteral("Петров П.П."));
         emit test->testGraded(false);
         QCOMPARE(report->work().name, QString());
-        QVERIFY(!report->submitButton->isEnabled());
+        QVERIFY(!findControl<QPushButton>(report, QStringLiteral("ButtonSubmit"))->isEnabled());
         emit test->testGraded(true);
-        QCOMPARE(report->nameField->text(), QStringLiteral("Петров П.П."));
+        QCOMPARE(findControl<QLineEdit>(report, QStringLiteral("EditName"))->text(),
+                 QStringLiteral("Петров П.П."));
         QCOMPARE(report->work().group, QStringLiteral("ИКМ-21"));
-        QVERIFY(report->submitButton->isEnabled());
+        QVERIFY(findControl<QPushButton>(report, QStringLiteral("ButtonSubmit"))->isEnabled());
         // Still the student's to correct.
-        report->nameField->setText(QStringLiteral("Петрова П.П."));
+        findControl<QLineEdit>(report, QStringLiteral("EditName"))->setText(QStringLiteral("Петрова П.П."));
         QCOMPARE(report->work().name, QStringLiteral("Петрова П.П."));
     }
 
@@ -186,17 +205,19 @@ private slots:
     void departmentVariants()
     {
         report->setVariants({{3, 171}, {5, -0.5}});
-        QCOMPARE(report->variantBox->minimum(), 3);
-        QCOMPARE(report->variantBox->maximum(), 5);
+        QCOMPARE(findControl<QSpinBox>(report, QStringLiteral("SpinVariant"))->minimum(), 3);
+        QCOMPARE(findControl<QSpinBox>(report, QStringLiteral("SpinVariant"))->maximum(), 5);
         QCOMPARE(report->work().level, 171.0);
-        report->variantBox->setValue(4);
-        QCOMPARE(report->levelCaption->text(), QStringLiteral("варианта 4 нет в списке преподавателя"));
-        QVERIFY(!report->checkButton->isEnabled());
-        QVERIFY(!report->showButton->isEnabled());
-        report->variantBox->setValue(5);
-        QCOMPARE(report->levelCaption->text(), QStringLiteral("уровень отсчета -0,5 у.е."));
+        findControl<QSpinBox>(report, QStringLiteral("SpinVariant"))->setValue(4);
+        QCOMPARE(findControl<QLabel>(report, QStringLiteral("LabelLevel"))->text(),
+                 QStringLiteral("варианта 4 нет в списке преподавателя"));
+        QVERIFY(!findControl<QPushButton>(report, QStringLiteral("ButtonCheck"))->isEnabled());
+        QVERIFY(!findControl<QPushButton>(report, QStringLiteral("ButtonShow"))->isEnabled());
+        findControl<QSpinBox>(report, QStringLiteral("SpinVariant"))->setValue(5);
+        QCOMPARE(findControl<QLabel>(report, QStringLiteral("LabelLevel"))->text(),
+                 QStringLiteral("уровень отсчета -0,5 у.е."));
         QCOMPARE(report->work().levelText, QStringLiteral("-0,5"));
-        QVERIFY(report->checkButton->isEnabled());
+        QVERIFY(findControl<QPushButton>(report, QStringLiteral("ButtonCheck"))->isEnabled());
     }
 };
 

@@ -16,6 +16,7 @@
 
 #include "app/mainmenu.h"
 #include "explorer/explorerwindow.h"
+#include "findcontrol.h"
 #include "lab/labwindow.h"
 #include "lab/referencetablewindow.h"
 #include "labreport/reportwindow.h"
@@ -350,13 +351,16 @@ const std::vector<Shot> &shots()
              settle();
              ReportWindow *report = windows::reportWindow();
              report->setStudent(QStringLiteral("Петров П.П."), QStringLiteral("ИКМ-21"));
-             report->variantBox->setValue(1);
+             findControl<QSpinBox>(report, QStringLiteral("SpinVariant"))->setValue(1);
              const QStringList typed{"11010111", "312", "124,6", "320", "132,6"};
+             const QStringList names{"EditCode", "EditReference", "EditError", "EditCorrected",
+                                     "EditCorrectedError"};
              for (int i = 0; i < typed.size(); ++i)
-                 report->calculationFields[static_cast<std::size_t>(i)]->setText(typed.at(i));
-             report->conclusionsBox->setPlainText(
-                 QStringLiteral("Ошибка квантования кодера не превышает шага квантования сегмента."));
-             report->checkButton->click();
+                 findControl<QLineEdit>(report, names.at(i))->setText(typed.at(i));
+             findControl<QPlainTextEdit>(report, QStringLiteral("MemoConclusions"))
+                 ->setPlainText(
+                     QStringLiteral("Ошибка квантования кодера не превышает шага квантования сегмента."));
+             findControl<QPushButton>(report, QStringLiteral("ButtonCheck"))->click();
              settle();
              return static_cast<QWidget *>(report);
          }},
