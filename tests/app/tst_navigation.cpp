@@ -7,6 +7,7 @@
 #include "findcontrol.h"
 #include "lab/labwindow.h"
 #include "lab/referencetablewindow.h"
+#include "menufixture.h"
 #include "modalscript.h"
 #include "pages/goalwindow.h"
 #include "pages/howtowindow.h"
@@ -24,21 +25,9 @@
 #include <QTest>
 #include <QTimer>
 
-class TestNavigation : public QObject
+class NavigationTest : public MenuFixture
 {
     Q_OBJECT
-    AppWindows m_windows;
-
-    QPushButton *menuButton(const char *name) const
-    {
-        return findControl<QPushButton>(m_windows.mainMenu(), QLatin1String(name));
-    }
-    // The teacher's double click on the menu's registered sign.
-    void doubleClickLabToggle() const
-    {
-        QTest::mouseDClick(findControl<QWidget>(m_windows.mainMenu(), QStringLiteral("Label1")),
-                           Qt::LeftButton);
-    }
 private slots:
     void init() { m_windows.create(); }
     void cleanup() { m_windows.destroy(); }
@@ -175,5 +164,5 @@ private slots:
     }
 };
 
-IKM_TEST(TestNavigation)
+IKM_TEST(NavigationTest)
 #include "tst_navigation.moc"

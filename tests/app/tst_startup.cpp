@@ -13,6 +13,7 @@
 #include "findcontrol.h"
 #include "lab/labwindow.h"
 #include "lab/referencetablewindow.h"
+#include "menufixture.h"
 #include "pages/goalwindow.h"
 #include "pages/howtowindow.h"
 #include "pages/theorywindow.h"
@@ -25,21 +26,9 @@
 #include <QPushButton>
 #include <QTest>
 
-class TestStartup : public QObject
+class StartupTest : public MenuFixture
 {
     Q_OBJECT
-    AppWindows m_windows;
-
-    QPushButton *menuButton(const char *name) const
-    {
-        return findControl<QPushButton>(m_windows.mainMenu(), QLatin1String(name));
-    }
-    // The teacher's double click on the menu's registered sign.
-    void doubleClickLabToggle() const
-    {
-        QTest::mouseDClick(findControl<QWidget>(m_windows.mainMenu(), QStringLiteral("Label1")),
-                           Qt::LeftButton);
-    }
 private slots:
     void cleanup() { m_windows.destroy(); }
 
@@ -114,5 +103,5 @@ private slots:
     }
 };
 
-IKM_TEST(TestStartup)
+IKM_TEST(StartupTest)
 #include "tst_startup.moc"

@@ -13,6 +13,7 @@
 #include "base/teacherkey.h"
 #include "base/teacherpassword.h"
 #include "findcontrol.h"
+#include "menufixture.h"
 #include "modalscript.h"
 #include "toolkit/clicklabel.h"
 
@@ -221,21 +222,9 @@ private slots:
 };
 
 // The menu's hidden switch with a teacher's key in the settings.
-class TeacherMenuTest : public QObject
+class TeacherMenuTest : public MenuFixture
 {
     Q_OBJECT
-    AppWindows m_windows;
-
-    QPushButton *menuButton(const char *name) const
-    {
-        return findControl<QPushButton>(m_windows.mainMenu(), QLatin1String(name));
-    }
-    // The teacher's double click on the menu's registered sign.
-    void doubleClickLabToggle() const
-    {
-        QTest::mouseDClick(findControl<QWidget>(m_windows.mainMenu(), QStringLiteral("Label1")),
-                           Qt::LeftButton);
-    }
     qint64 now = 0;
 
     MainMenu *menu() const { return m_windows.mainMenu(); }

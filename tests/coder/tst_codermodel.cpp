@@ -31,7 +31,7 @@ int tableReference(int code)
 
 } // namespace
 
-class TestCoderModel : public QObject
+class CoderModelTest : public QObject
 {
     Q_OBJECT
 private slots:
@@ -161,5 +161,5 @@ private slots:
     }
 };
 
-IKM_TEST(TestCoderModel)
+IKM_TEST(CoderModelTest)
 #include "tst_codermodel.moc"

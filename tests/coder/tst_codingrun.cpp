@@ -10,7 +10,7 @@
 #include <limits>
 
 // The coding run: clock cycles one at a time, and whole samples against the closed-form A-law coder.
-class TestCodingRunModel : public QObject
+class CodingRunModelTest : public QObject
 {
     Q_OBJECT
 private slots:
@@ -204,5 +204,5 @@ private slots:
     }
 };
 
-IKM_TEST(TestCodingRunModel)
+IKM_TEST(CodingRunModelTest)
 #include "tst_codingrun.moc"

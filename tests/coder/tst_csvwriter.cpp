@@ -8,7 +8,7 @@
 
 #include <QTest>
 
-class TestCsvWriter : public QObject
+class CsvWriterTest : public QObject
 {
     Q_OBJECT
 private slots:
@@ -69,5 +69,5 @@ private slots:
     }
 };
 
-IKM_TEST(TestCsvWriter)
+IKM_TEST(CsvWriterTest)
 #include "tst_csvwriter.moc"

@@ -10,7 +10,7 @@
 
 // The lab work's state without its window: what a new window shows, the code word and the level
 // stage as they follow from the run and the steps, and when a tab change has a run to lose.
-class TestLabSession : public QObject
+class LabSessionTest : public QObject
 {
     Q_OBJECT
 
@@ -26,7 +26,7 @@ private slots:
 
 // What a new window shows follows from a session no run has touched: the level field's "0", which
 // the first input box offers, and a code word with nothing decided.
-void TestLabSession::startsAsANewWindowShowsIt()
+void LabSessionTest::startsAsANewWindowShowsIt()
 {
     const coder::LabSession session;
     QCOMPARE(session.sampleText(), QStringLiteral("0"));
@@ -37,7 +37,7 @@ void TestLabSession::startsAsANewWindowShowsIt()
 
 // -100 у.е. codes as 0 011 1001: the word shows each bit from the cycle that sets its trial 1 on,
 // the trial 1 until the decision takes it off.
-void TestLabSession::codeWordFollowsTheRegister()
+void LabSessionTest::codeWordFollowsTheRegister()
 {
     coder::LabSession session;
     session.startRun(-100);
@@ -62,7 +62,7 @@ void TestLabSession::codeWordFollowsTheRegister()
     QCOMPARE(session.codeWord(), QStringLiteral("XXXXXXXX"));
 }
 
-void TestLabSession::everyChangeIsTold()
+void LabSessionTest::everyChangeIsTold()
 {
     coder::LabSession session;
     QSignalSpy changes(&session, &coder::LabSession::changed);
@@ -81,7 +81,7 @@ void TestLabSession::everyChangeIsTold()
     QCOMPARE(changes.count(), 10);
 }
 
-void TestLabSession::levelStageShown_data()
+void LabSessionTest::levelStageShown_data()
 {
     QTest::addColumn<int>("codingStep");
     QTest::addColumn<bool>("schemeTab");
@@ -96,7 +96,7 @@ void TestLabSession::levelStageShown_data()
     QTest::newRow("scheme tab") << 7 << true << false;
 }
 
-void TestLabSession::levelStageShown()
+void LabSessionTest::levelStageShown()
 {
     QFETCH(int, codingStep);
     QFETCH(bool, schemeTab);
@@ -108,7 +108,7 @@ void TestLabSession::levelStageShown()
     QCOMPARE(session.levelStageShown(), shown);
 }
 
-void TestLabSession::walkthroughUnderWay_data()
+void LabSessionTest::walkthroughUnderWay_data()
 {
     QTest::addColumn<int>("codingStep");
     QTest::addColumn<int>("schemeStep");
@@ -121,7 +121,7 @@ void TestLabSession::walkthroughUnderWay_data()
     QTest::newRow("scheme past the sign trial") << 0 << 5 << true;
 }
 
-void TestLabSession::walkthroughUnderWay()
+void LabSessionTest::walkthroughUnderWay()
 {
     QFETCH(int, codingStep);
     QFETCH(int, schemeStep);
@@ -132,5 +132,5 @@ void TestLabSession::walkthroughUnderWay()
     QCOMPARE(session.walkthroughUnderWay(), underWay);
 }
 
-IKM_TEST(TestLabSession)
+IKM_TEST(LabSessionTest)
 #include "tst_labsession.moc"

@@ -7,7 +7,7 @@
 #include <QTest>
 #include <cmath>
 
-class TestNumText : public QObject
+class NumTextTest : public QObject
 {
     Q_OBJECT
 private slots:
@@ -111,5 +111,5 @@ private slots:
     }
 };
 
-IKM_TEST(TestNumText)
+IKM_TEST(NumTextTest)
 #include "tst_numtext.moc"

@@ -16,7 +16,7 @@
 
 using quantisation::Quantiser;
 
-class TestQuantisation : public QObject
+class QuantisationTest : public QObject
 {
     Q_OBJECT
 private slots:
@@ -414,5 +414,5 @@ private slots:
     }
 };
 
-IKM_TEST(TestQuantisation)
+IKM_TEST(QuantisationTest)
 #include "tst_quantisation.moc"

@@ -11,7 +11,7 @@
 
 #include <cmath>
 
-class TestSampleEntry : public QObject
+class SampleEntryTest : public QObject
 {
     Q_OBJECT
 
@@ -34,7 +34,7 @@ private slots:
 };
 
 // What the level field ends up showing, and the level stored from it.
-void TestSampleEntry::normalisedLevel_data()
+void SampleEntryTest::normalisedLevel_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
@@ -73,7 +73,7 @@ void TestSampleEntry::normalisedLevel_data()
                                        << "0" << 0.0;
 }
 
-void TestSampleEntry::normalisedLevel()
+void SampleEntryTest::normalisedLevel()
 {
     QFETCH(QString, typed);
     QFETCH(QString, shown);
@@ -90,7 +90,7 @@ void TestSampleEntry::normalisedLevel()
 }
 
 // Any level the entry keeps: at most two decimals, no trailing zero, close to what was typed.
-void TestSampleEntry::normalisedTextOverTheWholeRange()
+void SampleEntryTest::normalisedTextOverTheWholeRange()
 {
     QRandomGenerator generator(171);
     for (int i = 0; i < 20000; ++i) {
@@ -110,7 +110,7 @@ void TestSampleEntry::normalisedTextOverTheWholeRange()
     }
 }
 
-void TestSampleEntry::notANumber_data()
+void SampleEntryTest::notANumber_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::newRow("empty") << "";
@@ -132,13 +132,13 @@ void TestSampleEntry::notANumber_data()
     QTest::newRow("grouped thousands") << "1 037";
 }
 
-void TestSampleEntry::notANumber()
+void SampleEntryTest::notANumber()
 {
     QFETCH(QString, typed);
     QVERIFY(!sampleentry::readLevel(typed).has_value());
 }
 
-void TestSampleEntry::farOutOfRange_data()
+void SampleEntryTest::farOutOfRange_data()
 {
     QTest::addColumn<double>("level");
     QTest::addColumn<bool>("far");
@@ -150,14 +150,14 @@ void TestSampleEntry::farOutOfRange_data()
     QTest::newRow("huge") << 1e300 << true;
 }
 
-void TestSampleEntry::farOutOfRange()
+void SampleEntryTest::farOutOfRange()
 {
     QFETCH(double, level);
     QFETCH(bool, far);
     QCOMPARE(sampleentry::isFarOutOfRange(level), far);
 }
 
-void TestSampleEntry::randomLevelCoversItsRange()
+void SampleEntryTest::randomLevelCoversItsRange()
 {
     QRandomGenerator generator(20261215);
     int lowest = 0, highest = 0;
@@ -172,7 +172,7 @@ void TestSampleEntry::randomLevelCoversItsRange()
     QCOMPARE(highest, 2099);
 }
 
-void TestSampleEntry::ordinate_data()
+void SampleEntryTest::ordinate_data()
 {
     QTest::addColumn<double>("level");
     QTest::addColumn<double>("y");
@@ -194,7 +194,7 @@ void TestSampleEntry::ordinate_data()
     QTest::newRow("-3000 mirrors it") << -3000.0 << -(8 + lift);
 }
 
-void TestSampleEntry::ordinate()
+void SampleEntryTest::ordinate()
 {
     QFETCH(double, level);
     QFETCH(double, y);
@@ -202,7 +202,7 @@ void TestSampleEntry::ordinate()
              qPrintable(QString::number(sampleentry::compressedOrdinate(level), 'g', 17)));
 }
 
-void TestSampleEntry::ordinateIsContinuousAtSegmentBounds()
+void SampleEntryTest::ordinateIsContinuousAtSegmentBounds()
 {
     for (double bound = 16; bound <= 2048; bound *= 2) {
         for (const double s : {1.0, -1.0}) {
@@ -214,7 +214,7 @@ void TestSampleEntry::ordinateIsContinuousAtSegmentBounds()
     }
 }
 
-void TestSampleEntry::sampleRow_data()
+void SampleEntryTest::sampleRow_data()
 {
     QTest::addColumn<double>("level");
     QTest::addColumn<int>("row");
@@ -233,14 +233,14 @@ void TestSampleEntry::sampleRow_data()
     QTest::newRow("tie in segment 2") << 36.0 << 168;
 }
 
-void TestSampleEntry::sampleRow()
+void SampleEntryTest::sampleRow()
 {
     QFETCH(double, level);
     QFETCH(int, row);
     QCOMPARE(plotrows::sampleRow(level), row);
 }
 
-void TestSampleEntry::referenceRow_data()
+void SampleEntryTest::referenceRow_data()
 {
     QTest::addColumn<int>("reference");
     QTest::addColumn<int>("row");
@@ -255,7 +255,7 @@ void TestSampleEntry::referenceRow_data()
     QTest::newRow("-2048") << -2048 << 370;
 }
 
-void TestSampleEntry::referenceRow()
+void SampleEntryTest::referenceRow()
 {
     QFETCH(int, reference);
     QFETCH(int, row);
@@ -264,5 +264,5 @@ void TestSampleEntry::referenceRow()
     QCOMPARE(plotrows::sampleRow(reference), row);
 }
 
-IKM_TEST(TestSampleEntry)
+IKM_TEST(SampleEntryTest)
 #include "tst_sampleentry.moc"

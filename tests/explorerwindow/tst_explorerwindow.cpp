@@ -150,7 +150,7 @@ QByteArray readFile(const QString &path)
 
 } // namespace
 
-class TestExplorerWindow : public QObject
+class ExplorerWindowTest : public QObject
 {
     Q_OBJECT
 private slots:
@@ -713,5 +713,5 @@ private slots:
     }
 };
 
-IKM_TEST(TestExplorerWindow)
+IKM_TEST(ExplorerWindowTest)
 #include "tst_explorerwindow.moc"

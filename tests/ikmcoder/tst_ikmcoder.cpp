@@ -72,7 +72,7 @@ QList<QStringList> csvRows(const QByteArray &bytes)
 
 } // namespace
 
-class TestIkmcoder : public QObject
+class IkmcoderTest : public QObject
 {
     Q_OBJECT
 private slots:
@@ -392,5 +392,5 @@ private slots:
     }
 };
 
-IKM_TEST(TestIkmcoder)
+IKM_TEST(IkmcoderTest)
 #include "tst_ikmcoder.moc"

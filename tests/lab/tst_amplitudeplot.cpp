@@ -40,7 +40,7 @@ QImage textCell(const QString &text)
 } // namespace
 
 // The coding tab's static picture checked pixel by pixel at its fixed coordinates and colours.
-class TestAmplitudePlot : public QObject
+class AmplitudePlotTest : public QObject
 {
     Q_OBJECT
 
@@ -159,5 +159,5 @@ private slots:
     }
 };
 
-IKM_TEST(TestAmplitudePlot)
+IKM_TEST(AmplitudePlotTest)
 #include "tst_amplitudeplot.moc"

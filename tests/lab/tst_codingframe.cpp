@@ -25,7 +25,7 @@ QVector<QColor> barColours(const CodingFrame &frame)
 // The coding tab's walkthrough without a window: a session, the step machine over it, and the
 // frame each step makes. -100 у.е. codes as 0 011 1001: negative, segment 3 (64..128 у.е., step 4),
 // level 9 of it, its trial references -128, -32, -64 in the segment stage.
-class TestCodingFrame : public QObject
+class CodingFrameTest : public QObject
 {
     Q_OBJECT
 
@@ -173,5 +173,5 @@ private slots:
     }
 };
 
-IKM_TEST(TestCodingFrame)
+IKM_TEST(CodingFrameTest)
 #include "tst_codingframe.moc"

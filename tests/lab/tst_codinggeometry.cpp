@@ -8,7 +8,7 @@
 #include <QTest>
 
 // Where the weighing lands on the two plots.
-class TestCodingGeometry : public QObject
+class CodingGeometryTest : public QObject
 {
     Q_OBJECT
 private slots:
@@ -78,6 +78,6 @@ private slots:
     }
 };
 
-IKM_TEST(TestCodingGeometry)
+IKM_TEST(CodingGeometryTest)
 
 #include "tst_codinggeometry.moc"

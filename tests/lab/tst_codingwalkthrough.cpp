@@ -50,7 +50,7 @@ int redPixels(const Canvas &canvas, int x, int y, int w, int h)
 } // namespace
 
 // Whole coding runs through the lab-work window, one click of "&Дальше" at a time.
-class TestCodingWalkthrough : public QObject
+class CodingWalkthroughTest : public QObject
 {
     Q_OBJECT
 
@@ -567,6 +567,6 @@ private slots:
     }
 };
 
-IKM_TEST(TestCodingWalkthrough)
+IKM_TEST(CodingWalkthroughTest)
 
 #include "tst_codingwalkthrough.moc"

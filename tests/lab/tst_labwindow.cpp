@@ -72,7 +72,7 @@ void expectSampleLine(const Canvas &plot, int row)
 
 // The lab-work window driven as a student drives it: opened from the menu, the level typed into the
 // input box, the tabs, "&Повторить", the table of reference signals and the exits.
-class TestLabWindow : public QObject
+class LabWindowTest : public QObject
 {
     Q_OBJECT
 
@@ -556,5 +556,5 @@ private slots:
     }
 };
 
-IKM_TEST(TestLabWindow)
+IKM_TEST(LabWindowTest)
 #include "tst_labwindow.moc"

@@ -16,7 +16,7 @@
 
 // The table of reference signals: its boxes, the marker lines that frame a segment's row, and
 // its showing beside the lab work.
-class TestReferenceTableWindow : public QObject
+class ReferenceTableWindowTest : public QObject
 {
     Q_OBJECT
 
@@ -156,5 +156,5 @@ private slots:
     }
 };
 
-IKM_TEST(TestReferenceTableWindow)
+IKM_TEST(ReferenceTableWindowTest)
 #include "tst_referencetablewindow.moc"

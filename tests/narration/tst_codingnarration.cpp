@@ -16,7 +16,7 @@ const QString Q = QStringLiteral("\"");
 } // namespace
 
 // The sentences of the coding walkthrough, checked against the program's texts without a window.
-class TestCodingNarration : public QObject
+class CodingNarrationTest : public QObject
 {
     Q_OBJECT
 private slots:
@@ -246,10 +246,10 @@ private slots:
     }
 };
 
-IKM_TEST(TestCodingNarration)
+IKM_TEST(CodingNarrationTest)
 
 // The explanation of the quantisation error that ends both walkthroughs.
-class TestErrorAnalysis : public QObject
+class ErrorAnalysisTest : public QObject
 {
     Q_OBJECT
 private slots:
@@ -355,6 +355,6 @@ private slots:
     }
 };
 
-IKM_TEST(TestErrorAnalysis)
+IKM_TEST(ErrorAnalysisTest)
 
 #include "tst_codingnarration.moc"

@@ -14,7 +14,7 @@ Q_DECLARE_METATYPE(Expander)
 
 // The sentences of the scheme walkthrough, checked word for word against samples whose
 // coding is worked out by hand (100 codes to 1 011 1001, 0 to 1 000 0000).
-class TestSchemeNarration : public QObject
+class SchemeNarrationTest : public QObject
 {
     Q_OBJECT
 
@@ -35,7 +35,7 @@ private slots:
     void resultExplainsFields();
 };
 
-void TestSchemeNarration::verdict_data()
+void SchemeNarrationTest::verdict_data()
 {
     QTest::addColumn<double>("sample");
     QTest::addColumn<int>("reference");
@@ -54,7 +54,7 @@ void TestSchemeNarration::verdict_data()
     QTest::newRow("overload above every reference") << -9999.0 << -1984 << false << ">" << false;
 }
 
-void TestSchemeNarration::verdict()
+void SchemeNarrationTest::verdict()
 {
     QFETCH(double, sample);
     QFETCH(int, reference);
@@ -70,7 +70,7 @@ void TestSchemeNarration::verdict()
     QCOMPARE(coder::decidedDigit(v) == 0, remove);
 }
 
-void TestSchemeNarration::comparatorLines_data()
+void SchemeNarrationTest::comparatorLines_data()
 {
     QTest::addColumn<int>("k");
     QTest::addColumn<QString>("sampleText");
@@ -118,7 +118,7 @@ void TestSchemeNarration::comparatorLines_data()
                        "необходимо оставить и компаратор вырабатывает \"0\"."};
 }
 
-void TestSchemeNarration::comparatorLines()
+void SchemeNarrationTest::comparatorLines()
 {
     QFETCH(int, k);
     QFETCH(QString, sampleText);
@@ -132,7 +132,7 @@ void TestSchemeNarration::comparatorLines()
     QCOMPARE(schemenarration::comparator(k, sampleText, reference, v, magnitudeWording), lines);
 }
 
-void TestSchemeNarration::nextBitAnnouncesStages_data()
+void SchemeNarrationTest::nextBitAnnouncesStages_data()
 {
     QTest::addColumn<int>("k");
     QTest::addColumn<QStringList>("lines");
@@ -162,14 +162,14 @@ void TestSchemeNarration::nextBitAnnouncesStages_data()
                                      "  В восьмом такте цифровой регистр вырабатывает \"1\" в разряде Р8"};
 }
 
-void TestSchemeNarration::nextBitAnnouncesStages()
+void SchemeNarrationTest::nextBitAnnouncesStages()
 {
     QFETCH(int, k);
     QFETCH(QStringList, lines);
     QCOMPARE(schemenarration::nextBit(k), lines);
 }
 
-void TestSchemeNarration::expanderTellsSegmentThenLevel_data()
+void SchemeNarrationTest::expanderTellsSegmentThenLevel_data()
 {
     QTest::addColumn<int>("k");
     QTest::addColumn<int>("segment");
@@ -190,7 +190,7 @@ void TestSchemeNarration::expanderTellsSegmentThenLevel_data()
            "должны быть задействованы.";
 }
 
-void TestSchemeNarration::expanderTellsSegmentThenLevel()
+void SchemeNarrationTest::expanderTellsSegmentThenLevel()
 {
     QFETCH(int, k);
     QFETCH(int, segment);
@@ -199,7 +199,7 @@ void TestSchemeNarration::expanderTellsSegmentThenLevel()
     QCOMPARE(schemenarration::expander(k, segment, reference), line);
 }
 
-void TestSchemeNarration::referenceListsActiveSources_data()
+void SchemeNarrationTest::referenceListsActiveSources_data()
 {
     QTest::addColumn<Expander>("h");
     QTest::addColumn<int>("reference");
@@ -220,7 +220,7 @@ void TestSchemeNarration::referenceListsActiveSources_data()
     QTest::newRow("nothing switched on") << Expander{} << 0 << QStringList{head, sum + "0у.е."};
 }
 
-void TestSchemeNarration::referenceListsActiveSources()
+void SchemeNarrationTest::referenceListsActiveSources()
 {
     QFETCH(Expander, h);
     QFETCH(int, reference);
@@ -228,7 +228,7 @@ void TestSchemeNarration::referenceListsActiveSources()
     QCOMPARE(schemenarration::reference(h, reference), lines);
 }
 
-void TestSchemeNarration::decisionLines_data()
+void SchemeNarrationTest::decisionLines_data()
 {
     QTest::addColumn<int>("k");
     QTest::addColumn<bool>("removed");
@@ -288,7 +288,7 @@ void TestSchemeNarration::decisionLines_data()
                        "квантования внутри сегмента."};
 }
 
-void TestSchemeNarration::decisionLines()
+void SchemeNarrationTest::decisionLines()
 {
     QFETCH(int, k);
     QFETCH(bool, removed);
@@ -300,7 +300,7 @@ void TestSchemeNarration::decisionLines()
     QCOMPARE(schemenarration::decision(k, removed, bits, segment, reference, quantStep), lines);
 }
 
-void TestSchemeNarration::resultExplainsFields_data()
+void SchemeNarrationTest::resultExplainsFields_data()
 {
     QTest::addColumn<QString>("sampleText");
     QTest::addColumn<QString>("codeWord");
@@ -339,7 +339,7 @@ void TestSchemeNarration::resultExplainsFields_data()
                "квантования 0-го сегмента)."};
 }
 
-void TestSchemeNarration::resultExplainsFields()
+void SchemeNarrationTest::resultExplainsFields()
 {
     QFETCH(QString, sampleText);
     QFETCH(QString, codeWord);
@@ -348,5 +348,5 @@ void TestSchemeNarration::resultExplainsFields()
     QCOMPARE(schemenarration::result(sampleText, codeWord, segment), lines);
 }
 
-IKM_TEST(TestSchemeNarration)
+IKM_TEST(SchemeNarrationTest)
 #include "tst_schemenarration.moc"

@@ -64,7 +64,7 @@ bool starting()
 
 } // namespace
 
-class TestTestWindow : public QObject
+class TestWindowTest : public QObject
 {
     Q_OBJECT
     std::unique_ptr<TestWindowFixture> f;
@@ -797,5 +797,5 @@ private slots:
     }
 };
 
-IKM_TEST(TestTestWindow)
+IKM_TEST(TestWindowTest)
 #include "tst_testwindow.moc"

@@ -44,7 +44,7 @@ Canvas freshDiagram()
 
 } // namespace
 
-class TestDiagram : public QObject
+class DiagramTest : public QObject
 {
     Q_OBJECT
 private slots:
@@ -292,5 +292,5 @@ private slots:
     }
 };
 
-IKM_TEST(TestDiagram)
+IKM_TEST(DiagramTest)
 #include "tst_diagram.moc"

@@ -8,7 +8,7 @@
 
 // The balloon's text is the one of the block or wire whose area carries the hint code; the pointer is
 // one triangle given in the window's and in the diagram panel's coordinates.
-class TestHints : public QObject
+class HintsTest : public QObject
 {
     Q_OBJECT
 private slots:
@@ -65,5 +65,5 @@ private slots:
     }
 };
 
-IKM_TEST(TestHints)
+IKM_TEST(HintsTest)
 #include "tst_hints.moc"

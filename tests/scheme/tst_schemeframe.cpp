@@ -12,7 +12,7 @@
 
 // The scheme tab's walkthrough without a window: a session, the step machine over it, and the frame
 // each step makes. -100 у.е. codes as 0 011 1001.
-class TestSchemeFrame : public QObject
+class SchemeFrameTest : public QObject
 {
     Q_OBJECT
 
@@ -163,5 +163,5 @@ private slots:
     }
 };
 
-IKM_TEST(TestSchemeFrame)
+IKM_TEST(SchemeFrameTest)
 #include "tst_schemeframe.moc"

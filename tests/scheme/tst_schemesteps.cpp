@@ -45,7 +45,7 @@ constexpr int kClicksToCompletion = 41;
 
 // The scheme walkthrough driven through the real window: clicks on "&Дальше", with the animations
 // run to their end between clicks (the student's pace) or left behind (clicks faster than they run).
-class TestSchemeSteps : public QObject
+class SchemeStepsTest : public QObject
 {
     Q_OBJECT
 
@@ -182,7 +182,7 @@ private slots:
     void restartStartsNewRun();
 };
 
-void TestSchemeSteps::codesEverySample_data()
+void SchemeStepsTest::codesEverySample_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<double>("value");
@@ -203,7 +203,7 @@ void TestSchemeSteps::codesEverySample_data()
 
 // Edit2 as it forms, the code word beside Ф, the sequence of steps and a blue diagram after every
 // animation has ended.
-void TestSchemeSteps::codesEverySample()
+void SchemeStepsTest::codesEverySample()
 {
     QFETCH(QString, text);
     QFETCH(double, value);
@@ -243,13 +243,13 @@ void TestSchemeSteps::codesEverySample()
         QCOMPARE(scheme()->column(k)->text(), expected.mid(k - 1, 1));
 }
 
-void TestSchemeSteps::fastClicksCodeTheSame_data()
+void SchemeStepsTest::fastClicksCodeTheSame_data()
 {
     codesEverySample_data();
 }
 
 // Every click comes before any animation has ticked; the coding does not wait for them.
-void TestSchemeSteps::fastClicksCodeTheSame()
+void SchemeStepsTest::fastClicksCodeTheSame()
 {
     QFETCH(QString, text);
     QFETCH(double, value);
@@ -264,7 +264,7 @@ void TestSchemeSteps::fastClicksCodeTheSame()
     QCOMPARE(label("Label61")->pos(), QPoint(260, 265));
 }
 
-void TestSchemeSteps::narrationAtEachStep_data()
+void SchemeStepsTest::narrationAtEachStep_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<double>("value");
@@ -338,7 +338,7 @@ void TestSchemeSteps::narrationAtEachStep_data()
            "3-го сегмента).";
 }
 
-void TestSchemeSteps::narrationAtEachStep()
+void SchemeStepsTest::narrationAtEachStep()
 {
     QFETCH(QString, text);
     QFETCH(double, value);
@@ -351,7 +351,7 @@ void TestSchemeSteps::narrationAtEachStep()
 
 // A kept bit is underlined, a removed one struck out, until the next bit goes on trial; a removed
 // bit's digits turn to "0" only then.
-void TestSchemeSteps::registerLabelsFollowDecisions()
+void SchemeStepsTest::registerLabelsFollowDecisions()
 {
     startRun(QStringLiteral("100"), 100);
     clickAtStudentPace(6 + 5); // up to the decision on P2 (removed: 128 > 100)
@@ -377,7 +377,7 @@ void TestSchemeSteps::registerLabelsFollowDecisions()
     QVERIFY(!label("Label51")->font().underline());
 }
 
-void TestSchemeSteps::segmentMarkedOnTable_data()
+void SchemeStepsTest::segmentMarkedOnTable_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<double>("value");
@@ -388,7 +388,7 @@ void TestSchemeSteps::segmentMarkedOnTable_data()
     QTest::newRow("-3000, segment 7") << "-3000" << -3000.0 << 58;
 }
 
-void TestSchemeSteps::segmentMarkedOnTable()
+void SchemeStepsTest::segmentMarkedOnTable()
 {
     QFETCH(QString, text);
     QFETCH(double, value);
@@ -403,7 +403,7 @@ void TestSchemeSteps::segmentMarkedOnTable()
     QVERIFY(windows::referenceTableWindow()->lowerMarker->isVisibleTo(windows::referenceTableWindow()));
 }
 
-void TestSchemeSteps::animationsStopInPlace_data()
+void SchemeStepsTest::animationsStopInPlace_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<double>("value");
@@ -433,7 +433,7 @@ void TestSchemeSteps::animationsStopInPlace_data()
 
 // The first tick shows the value where it leaves its block and gives the block its blue back;
 // the later ones move it by 5 pixels to its stop place.
-void TestSchemeSteps::animationsStopInPlace()
+void SchemeStepsTest::animationsStopInPlace()
 {
     QFETCH(QString, text);
     QFETCH(double, value);
@@ -463,7 +463,7 @@ void TestSchemeSteps::animationsStopInPlace()
 
 // The expander's active outputs and the selected ФЭС's active inputs turn red; the decision puts
 // them back to blue.
-void TestSchemeSteps::controlWiresTurnRedAndBack()
+void SchemeStepsTest::controlWiresTurnRedAndBack()
 {
     startRun(QStringLiteral("-100"), -100);
     clickAtStudentPace(7); // up to the next-bit step of P2
@@ -506,7 +506,7 @@ void TestSchemeSteps::controlWiresTurnRedAndBack()
 
 // The timers drive the travel: each timeout of Timer0 moves the sample on, until the timer stops
 // itself with the sample at the comparator.
-void TestSchemeSteps::timersDriveTheTravel()
+void SchemeStepsTest::timersDriveTheTravel()
 {
     startRun(QStringLiteral("171"), 171);
     clickAtStudentPace(1);
@@ -526,7 +526,7 @@ void TestSchemeSteps::timersDriveTheTravel()
 
 // A reset hides the sample but lets it finish its travel; the next storage step then shows it at
 // the comparator and stops.
-void TestSchemeSteps::resetDoesNotStopTravel()
+void SchemeStepsTest::resetDoesNotStopTravel()
 {
     startRun(QStringLiteral("100"), 100);
     clickAtStudentPace(1);
@@ -551,7 +551,7 @@ void TestSchemeSteps::resetDoesNotStopTravel()
 }
 
 // The last step narrows the narration box again and starts a new run.
-void TestSchemeSteps::restartStartsNewRun()
+void SchemeStepsTest::restartStartsNewRun()
 {
     startRun(QStringLiteral("171"), 171);
     clickAtStudentPace(kClicksToCompletion + 2); // through the error analysis
@@ -569,5 +569,5 @@ void TestSchemeSteps::restartStartsNewRun()
     QCOMPARE(windows::labWindow()->session().run().model().RegisterBits, (std::array<std::uint8_t, 8>{}));
 }
 
-IKM_TEST(TestSchemeSteps)
+IKM_TEST(SchemeStepsTest)
 #include "tst_schemesteps.moc"

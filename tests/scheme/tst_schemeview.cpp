@@ -58,7 +58,7 @@ QColor shownPixel(QPoint p)
 
 } // namespace
 
-class TestSchemeView : public QObject
+class SchemeViewTest : public QObject
 {
     Q_OBJECT
     SchemeView *scheme() const { return &windows::labWindow()->schemeTab().view(); }
@@ -366,5 +366,5 @@ private slots:
     }
 };
 
-IKM_TEST(TestSchemeView)
+IKM_TEST(SchemeViewTest)
 #include "tst_schemeview.moc"

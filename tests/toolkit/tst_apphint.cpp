@@ -13,7 +13,7 @@
 
 #include <algorithm>
 
-class TestAppHint : public QObject
+class AppHintTest : public QObject
 {
     Q_OBJECT
 
@@ -99,5 +99,5 @@ private slots:
         QVERIFY(cover->isVisible());
     }
 };
-IKM_TEST(TestAppHint)
+IKM_TEST(AppHintTest)
 #include "tst_apphint.moc"

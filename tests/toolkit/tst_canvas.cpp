@@ -45,7 +45,7 @@ QVector<QPoint> rowByRow(QVector<QPoint> points)
 }
 } // namespace
 
-class TestCanvas : public QObject
+class CanvasTest : public QObject
 {
     Q_OBJECT
 private slots:
@@ -476,5 +476,5 @@ private slots:
     }
 };
 
-IKM_TEST(TestCanvas)
+IKM_TEST(CanvasTest)
 #include "tst_canvas.moc"

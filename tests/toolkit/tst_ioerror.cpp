@@ -14,7 +14,7 @@
 
 // The input/output error box tells the reason in Russian; a system text stays, in parentheses,
 // only for a reason the program does not name.
-class TestIoError : public QObject
+class IoErrorTest : public QObject
 {
     Q_OBJECT
 
@@ -125,5 +125,5 @@ private:
     }
 };
 
-IKM_TEST(TestIoError)
+IKM_TEST(IoErrorTest)
 #include "tst_ioerror.moc"

@@ -12,7 +12,7 @@
 // A narration box given its text the quick way shows exactly what setPlainText() would: the same
 // lines from the top, the same scroll bar, the cursor at the start; also after the box had been
 // scrolled or hidden, and when lines are added after it.
-class TestNarrationBox : public QObject
+class NarrationBoxTest : public QObject
 {
     Q_OBJECT
 
@@ -101,5 +101,5 @@ private slots:
     }
 };
 
-IKM_TEST(TestNarrationBox)
+IKM_TEST(NarrationBoxTest)
 #include "tst_narrationbox.moc"

@@ -10,7 +10,7 @@
 
 // A picture drawn when it is needed is drawn once, at the first painting or reading, and is shown
 // see-through only when asked to and only on a white ground.
-class TestPictureBox : public QObject
+class PictureBoxTest : public QObject
 {
     Q_OBJECT
 private slots:
@@ -91,5 +91,5 @@ private slots:
     }
 };
 
-IKM_TEST(TestPictureBox)
+IKM_TEST(PictureBoxTest)
 #include "tst_picturebox.moc"

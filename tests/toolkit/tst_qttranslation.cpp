@@ -54,7 +54,7 @@ QStringList seen(const std::function<void()> &show)
 
 } // namespace
 
-class TestQtTranslation : public QObject
+class QtTranslationTest : public QObject
 {
     Q_OBJECT
     QTranslator *m_translator = nullptr;
@@ -121,5 +121,5 @@ private slots:
     }
 };
 
-IKM_TEST(TestQtTranslation)
+IKM_TEST(QtTranslationTest)
 #include "tst_qttranslation.moc"

@@ -15,7 +15,7 @@
 // A box kept ready by ReadyInput looks and answers exactly like the box input() builds at the
 // question; every question gets a box of its own, and the box waiting for the next question is
 // hidden, unnamed and none of the window's controls, so nothing takes it for a shown "InputBox".
-class TestReadyInput : public QObject
+class ReadyInputTest : public QObject
 {
     Q_OBJECT
 
@@ -130,5 +130,5 @@ private slots:
     }
 };
 
-IKM_TEST(TestReadyInput)
+IKM_TEST(ReadyInputTest)
 #include "tst_readyinput.moc"
