@@ -25,7 +25,7 @@ QStringList shown(const QList<variants::Variant> &list)
 
 } // namespace
 
-class TestVariantSettings : public QObject
+class VariantSettingsTest : public QObject
 {
     Q_OBJECT
 
@@ -34,7 +34,7 @@ private slots:
     void read();
 };
 
-void TestVariantSettings::read_data()
+void VariantSettingsTest::read_data()
 {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QStringList>("variants"); // sorted by number
@@ -76,7 +76,7 @@ void TestVariantSettings::read_data()
         << QStringList{"2: значение ключа \"1\" в разделе [variants] содержит нечитаемые"};
 }
 
-void TestVariantSettings::read()
+void VariantSettingsTest::read()
 {
     QFETCH(QByteArray, file);
     QFETCH(QStringList, variants);
@@ -91,5 +91,5 @@ void TestVariantSettings::read()
         QVERIFY2(got[i].startsWith(problems[i]), qPrintable(got[i]));
 }
 
-IKM_TEST(TestVariantSettings)
+IKM_TEST(VariantSettingsTest)
 #include "tst_variantsettings.moc"

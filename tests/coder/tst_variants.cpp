@@ -15,7 +15,7 @@
 
 #include <cmath>
 
-class TestVariants : public QObject
+class VariantsTest : public QObject
 {
     Q_OBJECT
 
@@ -26,7 +26,7 @@ private slots:
     void departmentListTakesThePlace();
 };
 
-void TestVariants::builtInTableCoversTheCoder()
+void VariantsTest::builtInTableCoversTheCoder()
 {
     const QList<variants::Variant> &table = variants::builtIn();
     QCOMPARE(table.size(), 30);
@@ -59,7 +59,7 @@ void TestVariants::builtInTableCoversTheCoder()
 
 // Every level is one the lab's field would show unchanged: at most two decimals, within what the
 // lab codes as typed.
-void TestVariants::builtInLevelsAreTheLabsLevels()
+void VariantsTest::builtInLevelsAreTheLabsLevels()
 {
     for (const variants::Variant &v : variants::builtIn()) {
         const double hundredths = v.level * 100;
@@ -69,7 +69,7 @@ void TestVariants::builtInLevelsAreTheLabsLevels()
 }
 
 // Students side by side get variants of other signs and segments, so no one copies a neighbour.
-void TestVariants::neighboursDiffer()
+void VariantsTest::neighboursDiffer()
 {
     const QList<variants::Variant> &table = variants::builtIn();
     for (int i = 1; i < table.size(); ++i) {
@@ -80,7 +80,7 @@ void TestVariants::neighboursDiffer()
     }
 }
 
-void TestVariants::departmentListTakesThePlace()
+void VariantsTest::departmentListTakesThePlace()
 {
     QCOMPARE(variants::inUse({}), variants::builtIn());
     const QList<variants::Variant> department{{7, 100}, {2, -5.5}};
@@ -90,5 +90,5 @@ void TestVariants::departmentListTakesThePlace()
     QVERIFY(!variants::find(expected, 3));
 }
 
-IKM_TEST(TestVariants)
+IKM_TEST(VariantsTest)
 #include "tst_variants.moc"

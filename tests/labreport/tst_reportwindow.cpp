@@ -34,7 +34,7 @@ const QString kFieldNames[] = {QStringLiteral("EditCode"), QStringLiteral("EditR
                                QStringLiteral("EditCorrectedError")};
 } // namespace
 
-class TestReportWindow : public QObject
+class ReportWindowTest : public QObject
 {
     Q_OBJECT
 
@@ -221,5 +221,5 @@ private slots:
     }
 };
 
-IKM_TEST(TestReportWindow)
+IKM_TEST(ReportWindowTest)
 #include "tst_reportwindow.moc"

@@ -36,7 +36,7 @@ QString written(double value)
 
 } // namespace
 
-class TestHandCheck : public QObject
+class HandCheckTest : public QObject
 {
     Q_OBJECT
 
@@ -48,7 +48,7 @@ private slots:
     void diagnosisLinesNameEachCheckedField();
 };
 
-void TestHandCheck::everySingleWrongBitIsToldAtItsCycle()
+void HandCheckTest::everySingleWrongBitIsToldAtItsCycle()
 {
     for (const variants::Variant &variant : variants::builtIn()) {
         const alaworacle::Code right = alaworacle::code(variant.level);
@@ -85,7 +85,7 @@ void TestHandCheck::everySingleWrongBitIsToldAtItsCycle()
 }
 
 // The values the independent coder gives, typed to 0,01 as a student writes them, are all right.
-void TestHandCheck::rightValuesOfEveryVariantAreRight()
+void HandCheckTest::rightValuesOfEveryVariantAreRight()
 {
     for (const variants::Variant &variant : variants::builtIn()) {
         const alaworacle::Code code = alaworacle::code(variant.level);
@@ -99,7 +99,7 @@ void TestHandCheck::rightValuesOfEveryVariantAreRight()
     }
 }
 
-void TestHandCheck::diagnosis_data()
+void HandCheckTest::diagnosis_data()
 {
     QTest::addColumn<double>("level");
     QTest::addColumn<QStringList>("typed");     // code word, Uэ.с., error, corrected Uэ.с., its error
@@ -224,7 +224,7 @@ void TestHandCheck::diagnosis_data()
                empty, empty};
 }
 
-void TestHandCheck::diagnosis()
+void HandCheckTest::diagnosis()
 {
     QFETCH(double, level);
     QFETCH(QStringList, typed);
@@ -238,7 +238,7 @@ void TestHandCheck::diagnosis()
     }
 }
 
-void TestHandCheck::diagnosisLinesNameEachCheckedField()
+void HandCheckTest::diagnosisLinesNameEachCheckedField()
 {
     coder::LabWork work;
     work.verdicts = handcheck::check(171, typedOf({"01000001", "168", "-3", "172", "1"}));
@@ -255,5 +255,5 @@ void TestHandCheck::diagnosisLinesNameEachCheckedField()
     QCOMPARE(work.rightCount(), 3);
 }
 
-IKM_TEST(TestHandCheck)
+IKM_TEST(HandCheckTest)
 #include "tst_handcheck.moc"
