@@ -21,18 +21,25 @@
 //   ikmbench check      the hand calculation's check: handcheck alone for every built-in variant
 //                       with each single wrong bit, and the report window's "&Проверить" click
 //                       with the repaint of the window
+//   ikmbench sound      the explorer's sound: the 3 s test phrase brought to a level and coded through
+//                       all four coders, and from a click on a play button to the sound starting
+//   ikmbench labreport  "Сохранить отчёт": the report of a lab work written as PDF, from the call to
+//                       the file on the disk, median of repeated runs over levels of every kind
 // The probe-* subcommands are the child processes of memory (probe-all, probe-every) and of
 // explorer (probe-explorer).
 #include "app/mainmenu.h"
 #include "coder/codingrun.h"
 #include "coder/variants.h"
 #include "cputime.h"
+#include "explorer/audioplayer.h"
 #include "explorer/explorerwindow.h"
+#include "explorer/soundtab.h"
 #include "findcontrol.h"
 #include "firstpaint.h"
 #include "lab/codingwalkthrough.h"
 #include "lab/labwindow.h"
 #include "lab/referencetablewindow.h"
+#include "labreport/labdocument.h"
 #include "labreport/reportwindow.h"
 #include "narration/handcheck.h"
 #include "pages/goalwindow.h"
@@ -47,6 +54,8 @@
 #include "quiz/testwindow.h"
 #include "scheme/schemesteps.h"
 #include "scheme/schemetab.h"
+#include "sound/coders.h"
+#include "sound/signal.h"
 #include "testwindows.h"
 #include "toolkit/artwork.h"
 #include "toolkit/tabcontrol.h"
@@ -56,6 +65,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -628,7 +638,7 @@ int probeExplorer(int argc, char **argv)
     windows::mainMenu()->showForm();
     settle(200);
     std::printf("tabs");
-    for (int tab = 0; tab < 4; ++tab) {
+    for (int tab = 0; tab < ExplorerWindow::kTabCount; ++tab) {
         const double cpu0 = cputime::totalMs();
         QElapsedTimer clock;
         clock.start();
@@ -654,24 +664,25 @@ int probeExplorer(int argc, char **argv)
 // The explorer's tabs, each a fresh process, and ikmcoder's tables, medians of `runs`.
 void explorer(const QString &self, int runs)
 {
-    std::array<std::vector<double>, 4> tabs, cpu;
+    constexpr std::size_t kTabs = ExplorerWindow::kTabCount;
+    std::array<std::vector<double>, kTabs> tabs, cpu;
     for (int i = 0; i < runs; ++i) {
         QProcess process;
         process.start(self, {QStringLiteral("probe-explorer")});
         process.waitForFinished(60000);
         const QList<QByteArray> words = process.readAllStandardOutput().trimmed().split(' ');
-        if (words.size() != 9 || words[0] != "tabs")
+        if (words.size() != 2 * kTabs + 1 || words[0] != "tabs")
             continue;
-        for (std::size_t t = 0; t < 4; ++t) {
+        for (std::size_t t = 0; t < kTabs; ++t) {
             tabs[t].push_back(words[2 * static_cast<int>(t) + 1].toDouble());
             cpu[t].push_back(words[2 * static_cast<int>(t) + 2].toDouble());
         }
     }
-    const char *const names[] = {"Характеристика (with the window)", "Ошибка квантования", "Защищённость",
-                                 "Сигнал"};
+    const char *const names[kTabs] = {"Характеристика (with the window)", "Ошибка квантования",
+                                      "Защищённость", "Сигнал", "Звучание (with its audio output)"};
     std::printf("\nQuantisation explorer, each tab's first showing: click to painted (%d processes)\n", runs);
     std::printf("| tab | p50 ms | max ms | CPU p50 ms |\n|---|---|---|---|\n");
-    for (std::size_t t = 0; t < 4; ++t)
+    for (std::size_t t = 0; t < kTabs; ++t)
         std::printf("| %s | %.1f | %.1f | %.1f |\n", names[t], percentile(tabs[t], 0.5),
                     percentile(tabs[t], 1.0), percentile(cpu[t], 0.5));
 
@@ -710,6 +721,97 @@ void explorer(const QString &self, int runs)
         std::printf("| ikmcoder %s | %.1f | %.1f | %.1f |\n", qPrintable(args.join(QLatin1Char(' '))),
                     percentile(ms, 0.5), percentile(ms, 1.0), percentile(cpu, 0.5));
     }
+}
+
+// The test phrase brought to a level and coded through the four coders, with the SNR of each: the
+// first time (which makes each coder's table of 65536 outputs) and then, median of many runs.
+void soundCoding()
+{
+    QFile resource(QStringLiteral(":/content/sound/phrase.wav"));
+    resource.open(QIODevice::ReadOnly);
+    const sound::Loaded phrase = sound::load(resource.readAll());
+    if (!phrase.problem.isEmpty()) {
+        std::printf("the test phrase does not read: %s\n", qPrintable(phrase.problem));
+        return;
+    }
+    auto codeAll = [&phrase] {
+        QElapsedTimer clock;
+        clock.start();
+        const sound::Piece original = sound::atLevel(phrase.signal, -20);
+        double sum = 0;
+        for (int law = 0; law < 4; ++law)
+            sum += sound::snr(original, sound::coded(static_cast<sound::Law>(law), original));
+        const double ms = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+        return std::isfinite(sum) ? ms : -1;
+    };
+    const double first = codeAll();
+    std::vector<double> runs;
+    for (int i = 0; i < 201; ++i)
+        runs.push_back(codeAll());
+    std::printf("\nSound: the test phrase (%.2f s) at -20 dBm0 through the four coders, with their SNR\n"
+                "| run | ms |\n|---|---|\n| first (the coders' tables made) | %.2f |\n"
+                "| p50 of 201 | %.3f |\n| max | %.3f |\n",
+                double(phrase.signal.size()) / sound::kRate, first, percentile(runs, 0.5),
+                percentile(runs, 1.0));
+}
+
+// From a click on the sound page's "Слушать после кодера" to the audio output taking the piece's
+// first samples, through a PulseAudio server of the bench's own with a null sink (so the figure is
+// the program's and the sound server's, with no sound card's buffer in it); median of 21 clicks.
+// Without PulseAudio installed it says so and measures nothing.
+void soundStart(int argc, char **argv)
+{
+    const QString pulseaudio = QStandardPaths::findExecutable(QStringLiteral("pulseaudio"));
+    if (pulseaudio.isEmpty()) {
+        std::printf("\nSound start: pulseaudio is not installed, not measured\n");
+        return;
+    }
+    QTemporaryDir dir;
+    const QString socket = dir.filePath(QStringLiteral("native"));
+    qputenv("PULSE_SERVER", QFile::encodeName(QStringLiteral("unix:") + socket));
+    qputenv("PULSE_RUNTIME_PATH", QFile::encodeName(dir.filePath(QStringLiteral("runtime"))));
+    QProcess server;
+    server.start(pulseaudio, {QStringLiteral("-n"), QStringLiteral("--daemonize=no"),
+                              QStringLiteral("--exit-idle-time=-1"), QStringLiteral("--disable-shm=yes"),
+                              QStringLiteral("--log-level=error"), QStringLiteral("-L"),
+                              QStringLiteral("module-native-protocol-unix auth-anonymous=1 socket=") + socket,
+                              QStringLiteral("-L"), QStringLiteral("module-null-sink sink_name=ikm")});
+    QElapsedTimer wait;
+    wait.start();
+    while (!QFile::exists(socket) && wait.elapsed() < 10000)
+        server.waitForFinished(20);
+    QApplication app(argc, argv);
+    AudioPlayer player;
+    if (!player.available()) {
+        std::printf("\nSound start: the bench's PulseAudio server did not answer, not measured\n");
+        server.kill();
+        server.waitForFinished();
+        return;
+    }
+    SoundTab tab(&player, QSize(832, 540), nullptr);
+    tab.show();
+    settle(100);
+    std::vector<double> runs;
+    for (int i = 0; i < 21; ++i) {
+        bool started = false;
+        const QMetaObject::Connection c =
+            QObject::connect(&player, &AudioPlayer::started, [&started] { started = true; });
+        QElapsedTimer clock;
+        clock.start();
+        tab.findChild<QPushButton *>(QStringLiteral("PlayCodedButton"))->click();
+        while (!started && clock.elapsed() < 5000)
+            QApplication::processEvents(QEventLoop::AllEvents, 1);
+        if (started)
+            runs.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
+        QObject::disconnect(c);
+        tab.findChild<QPushButton *>(QStringLiteral("StopButton"))->click();
+        settle(50);
+    }
+    std::printf("\nSound start: click on a play button to the output taking the first samples (%zu clicks)\n"
+                "| p50 ms | max ms |\n|---|---|\n| %.2f | %.2f |\n",
+                runs.size(), percentile(runs, 0.5), percentile(runs, 1.0));
+    server.kill();
+    server.waitForFinished();
 }
 
 // Where start-up spends its time, in the program's order: the menu, its title page (rendered and
@@ -882,6 +984,46 @@ void check()
                 percentile(clicks, 0.5), percentile(clicks, 1.0), kFrameMs);
 }
 
+// The report of a lab work saved as PDF: the walkthroughs run to their ends, the pages laid out,
+// the file written. Levels of both signs, a low and a high segment and the overload; the first
+// saving, which loads the fonts, is told apart from the median of the runs after it.
+void labReport(int runs)
+{
+    QTemporaryDir dir;
+    coder::LabWork work;
+    work.name = QStringLiteral("Студент И.И.");
+    work.group = QStringLiteral("ИКМ-21");
+    work.variant = 7;
+    work.typed = {QStringLiteral("11000101"), QStringLiteral("168"), QStringLiteral("-3"),
+                  QStringLiteral("172"), QStringLiteral("1")};
+    work.conclusions = QStringLiteral("Кодер с нелинейной шкалой квантования.");
+    work.date = QDateTime(QDate(2027, 1, 3), QTime(10, 0));
+    const QString path = QDir(dir.path()).filePath(QStringLiteral("report.pdf"));
+    std::vector<double> times;
+    double first = 0;
+    const std::array<double, 5> levels{171, -100, 3.5, -1500, 2100};
+    for (int run = 0; run <= runs; ++run) {
+        work.level = levels.at(std::size_t(run) % levels.size());
+        QElapsedTimer timer;
+        timer.start();
+        QString error;
+        if (!labdocument::writePdf(work, path, &error)) {
+            std::printf("saving the lab report failed: %s\n", error.toUtf8().constData());
+            return;
+        }
+        const double ms = double(timer.nsecsElapsed()) / 1e6;
+        if (run == 0)
+            first = ms;
+        else
+            times.push_back(ms);
+    }
+    std::printf(
+        "\nSaving the lab report as PDF (ms)\n| | first | median of %d | slowest |\n|---|---|---|---|\n",
+        runs);
+    std::printf("| report of the work, %.0f KiB | %.0f | %.0f | %.0f |\n",
+                double(QFileInfo(path).size()) / 1024, first, percentile(times, 0.5), percentile(times, 1.0));
+}
+
 int main(int argc, char **argv)
 {
     const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
@@ -896,8 +1038,8 @@ int main(int argc, char **argv)
     if (mode.isEmpty()) {
         // Every measurement in a fresh process of its own, so none warms or loads the next.
         const QString self = QString::fromLocal8Bit(argv[0]);
-        for (const char *part :
-             {"startup", "memory", "clicks", "restart", "animation", "explorer", "reports", "check"}) {
+        for (const char *part : {"startup", "memory", "clicks", "restart", "animation", "explorer", "reports",
+                                 "sound", "labreport", "check"}) {
             QProcess process;
             process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
             process.start(self, {QString::fromLatin1(part)});
@@ -913,12 +1055,21 @@ int main(int argc, char **argv)
         memory(QString::fromLocal8Bit(argv[0]), 5);
     else if (mode == QLatin1String("explorer"))
         explorer(QString::fromLocal8Bit(argv[0]), 9);
-    else if (mode == QLatin1String("reports")) {
+    else if (mode == QLatin1String("sound")) {
+        {
+            QCoreApplication app(argc, argv);
+            soundCoding();
+        }
+        soundStart(argc, argv);
+    } else if (mode == QLatin1String("reports")) {
         QApplication app(argc, argv);
         reports();
     } else if (mode == QLatin1String("check")) {
         QApplication app(argc, argv);
         check();
+    } else if (mode == QLatin1String("labreport")) {
+        QApplication app(argc, argv);
+        labReport(25);
     } else if (mode == QLatin1String("restart")) {
         QApplication app(argc, argv);
         restart();

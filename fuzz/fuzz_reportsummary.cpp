@@ -3,7 +3,7 @@
 
 // The teacher's summary of test reports, over a file that any student's copy, or anybody with
 // write access to the class folder, may have written. Any bytes must read to attempts and
-// problems that point into the file, and every attempt must make a row of the CSV file.
+// problems that point into the file, and every attempt and lab record must make a row of the CSV.
 #include "quiz/engine/cp1251text.h"
 #include "quiz/engine/reportsummary.h"
 #include "quiz/engine/summarytable.h"
@@ -52,6 +52,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     // The header and a row per attempt, each ending in CR LF (a quoted cell may hold more).
     if (reportsummary::csv(summary.attempts).count("\r\n") < summary.attempts.size() + 1)
+        std::abort();
+    // Each student's last hand-in once, pointing into the file, its counts as a record can hold them.
+    QStringList students;
+    for (const reportsummary::LabRecord &l : std::as_const(summary.labs)) {
+        if (l.line < 1 || l.line > lineCount || l.file != path || l.right < 0 || l.right > l.fields ||
+            l.variant < 0 || l.submissions < 1)
+            std::abort();
+        const QString student = l.group + u'\n' + l.name;
+        if (students.contains(student))
+            std::abort();
+        students << student;
+    }
+    // After the attempts an empty row, the header and a row per record; nothing without any.
+    const qsizetype labRows = reportsummary::labsCsv(summary.labs).count("\r\n");
+    if (summary.labs.isEmpty() ? labRows != 0 : labRows < summary.labs.size() + 2)
         std::abort();
     return 0;
 }

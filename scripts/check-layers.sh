@@ -15,13 +15,14 @@ declare -A below=(
   [toolkit]="base"
   [narration]="coder"
   [quiz/engine]="base coder"
+  [sound]="base coder"
   [scheme]="base toolkit coder narration"
   [lab]="base toolkit coder narration scheme"
   [quiz]="base toolkit coder quiz/engine"
   [pages]="base toolkit coder narration"
-  [explorer]="base toolkit coder narration"
-  [labreport]="base toolkit coder narration quiz/engine scheme lab quiz"
-  [app]="base toolkit coder narration quiz/engine scheme lab quiz pages explorer labreport"
+  [explorer]="base toolkit coder narration sound"
+  [labreport]="base toolkit coder narration quiz/engine scheme lab quiz pages"
+  [app]="base toolkit coder narration quiz/engine sound scheme lab quiz pages explorer labreport"
 )
 
 status=0

@@ -10,6 +10,12 @@ packages=(
   qt6-translations-l10n
   fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra
   xvfb xauth
+  # Sound through the coders: Qt Multimedia plays it, libsoxr brings a WAV file to 8 kHz; espeak-ng
+  # and SoX make the test phrase (scripts/make-phrase.sh); the sound test records the explorer's
+  # sound from a PulseAudio null sink with parec.
+  qt6-multimedia-dev libsoxr-dev espeak-ng sox pulseaudio pulseaudio-utils
+  # The lab report's tests read its PDF back (pdftotext, pdffonts).
+  poppler-utils
   # The Debian package: CPack's dpkg-shlibdeps is in dpkg-dev and needs file.
   dpkg-dev file
 )

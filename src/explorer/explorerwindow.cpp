@@ -3,8 +3,10 @@
 
 #include "explorer/explorerwindow.h"
 
+#include "explorer/audioplayer.h"
 #include "explorer/chartview.h"
 #include "explorer/explorercharts.h"
+#include "explorer/soundtab.h"
 #include "explorer/vectorchart.h"
 #include "toolkit/button.h"
 #include "toolkit/fonts.h"
@@ -13,6 +15,7 @@
 #include "toolkit/tabcontrol.h"
 
 #include <QBuffer>
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -36,7 +39,8 @@ namespace
 constexpr int kWidth = 860;
 constexpr int kHeight = 640;
 
-const char *const kFileStems[ExplorerWindow::kTabCount] = {"characteristic", "error", "protection", "signal"};
+const char *const kFileStems[ExplorerWindow::kTabCount] = {"characteristic", "error", "protection", "signal",
+                                                           "sound"};
 
 QDoubleSpinBox *spinBox(QWidget *parent, const char *name, double lowest, double highest, double value,
                         int decimals, double step)
@@ -142,6 +146,7 @@ ExplorerWindow::ExplorerWindow(QWidget *parent)
     m_samples = quantisation::signalSamples(m_signal);
     // Made in this order, which is also the order of the keyboard focus.
     createTabs();
+    createLawSwitch();
     createPages();
     createProtectionRanges();
     createSignalControls();
@@ -159,6 +164,21 @@ void ExplorerWindow::createTabs()
     for (const QString &caption : explorercharts::tabCaptions())
         m_chartTabs->addTab(caption);
     connect(m_chartTabs, &TabControl::changed, this, &ExplorerWindow::onTabChanged);
+}
+
+// At the right of the tab row, shown with the three tabs it changes.
+void ExplorerWindow::createLawSwitch()
+{
+    m_lawCaption = label(this, QStringLiteral("Закон:"), kWidth - 266, 9, 56);
+    m_lawBox = new QComboBox(this);
+    m_lawBox->setObjectName(QStringLiteral("LawBox"));
+    // In the order of sound::Law.
+    m_lawBox->addItems({QStringLiteral("A-закон (ИКМ-30)"), QStringLiteral("µ-закон (G.711)")});
+    m_lawBox->setGeometry(kWidth - 206, 9, 198, 24);
+    m_lawBox->setToolTip(
+        QStringLiteral("Характеристика, ошибка и защищённость для кодера по A-закону "
+                       "(характеристика A-87,6/13) или по µ-закону (µ = 255) того же диапазона"));
+    connect(m_lawBox, &QComboBox::currentIndexChanged, this, &ExplorerWindow::onLawChanged);
 }
 
 void ExplorerWindow::createPages()
@@ -179,8 +199,12 @@ void ExplorerWindow::createProtectionRanges()
     QWidget *page = m_pages[Protection];
     m_protectionRanges = new QLabel(page);
     m_protectionRanges->setObjectName(QStringLiteral("RangeLabel"));
-    m_protectionRanges->setGeometry(4, page->height() - 76, page->width() - 8, 74);
+    m_protectionRanges->setGeometry(4, page->height() - 76, 420, 74);
     m_protectionRanges->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_yardsticks = new QLabel(explorercharts::yardstickLines().join(QLatin1Char('\n')), page);
+    m_yardsticks->setObjectName(QStringLiteral("LimitsLabel"));
+    m_yardsticks->setGeometry(430, page->height() - 76, page->width() - 434, 74);
+    m_yardsticks->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
 void ExplorerWindow::createSignalControls()
@@ -268,33 +292,84 @@ void ExplorerWindow::showPage(int tab)
     ensureChart(tab);
     for (int k = 0; k < kTabCount; ++k)
         m_pages[static_cast<std::size_t>(k)]->setVisible(k == tab);
+    const bool lawShown = tab == Characteristic || tab == Error || tab == Protection;
+    m_lawCaption->setVisible(lawShown);
+    m_lawBox->setVisible(lawShown);
+    if (tab != Sound && m_player)
+        m_player->stop();
 }
 
-const std::vector<quantisation::SnrRow> &ExplorerWindow::snrRows()
+void ExplorerWindow::setLaw(sound::Law law)
 {
-    return quantisation::standardSnrCurve();
+    m_lawBox->setCurrentIndex(static_cast<int>(law));
+}
+
+void ExplorerWindow::onLawChanged()
+{
+    m_law = static_cast<sound::Law>(m_lawBox->currentIndex());
+    // The three charts of the law are drawn again when next shown.
+    for (int tab : {Characteristic, Error, Protection}) {
+        delete m_charts[static_cast<std::size_t>(tab)];
+        m_charts[static_cast<std::size_t>(tab)] = nullptr;
+    }
+    ensureChart(m_chartTabs->tabIndex());
+}
+
+std::vector<quantisation::SnrRow> ExplorerWindow::snrRows() const
+{
+    return companding::snrRows(m_law);
+}
+
+const std::vector<companding::SpeechRow> &ExplorerWindow::speechRows()
+{
+    static const std::vector<companding::SpeechRow> rows = [] {
+        const std::vector<quantisation::SnrRow> &tone = quantisation::standardSnrCurve();
+        return companding::speechSnrCurve(SoundTab::phrase(), tone.front().dbm0, tone.back().dbm0,
+                                          tone[1].dbm0 - tone[0].dbm0);
+    }();
+    return rows;
+}
+
+ExplorerChartView *ExplorerWindow::chartOf(int tab) const
+{
+    if (tab == Sound)
+        return m_soundTab ? m_soundTab->chart() : nullptr;
+    return tab >= 0 && tab < kTabCount ? m_charts[static_cast<std::size_t>(tab)] : nullptr;
 }
 
 void ExplorerWindow::ensureChart(int tab)
 {
+    if (tab == Sound) {
+        if (!m_soundTab) {
+            QWidget *page = m_pages[Sound];
+            m_player = new AudioPlayer(this);
+            m_soundTab = new SoundTab(m_player, page->size(), page);
+            m_soundTab->setObjectName(QStringLiteral("SoundTab"));
+            m_soundTab->show();
+        }
+        m_soundTab->chart();
+        return;
+    }
     if (tab < 0 || tab >= kTabCount || m_charts[static_cast<std::size_t>(tab)])
         return;
     QWidget *page = m_pages[static_cast<std::size_t>(tab)];
     ExplorerChartView *view = nullptr;
     switch (tab) {
     case Characteristic:
-        view = explorercharts::characteristicView(page);
+        view = explorercharts::characteristicView(page, m_law);
         view->setGeometry(0, 0, page->width(), page->height());
         break;
     case Error:
-        view = explorercharts::errorView(page);
+        view = explorercharts::errorView(page, m_law);
         view->setGeometry(0, 0, page->width(), page->height());
         break;
-    case Protection:
-        view = explorercharts::snrView(snrRows(), page);
+    case Protection: {
+        const std::vector<quantisation::SnrRow> rows = snrRows();
+        view = explorercharts::snrView(rows, page, m_law, speechRows());
         view->setGeometry(0, 0, page->width(), m_protectionRanges->y() - 4);
-        m_protectionRanges->setText(explorercharts::rangeLines(snrRows()).join(QLatin1Char('\n')));
+        m_protectionRanges->setText(explorercharts::rangeLines(rows, m_law).join(QLatin1Char('\n')));
         break;
+    }
     default:
         showSignal();
         return;
@@ -354,11 +429,14 @@ QByteArray ExplorerWindow::tabCsv(int tab)
 {
     switch (tab) {
     case Characteristic:
-        return quantisation::csv(quantisation::characteristicTable());
+        return quantisation::csv(companding::characteristicTable(m_law));
     case Error:
-        return quantisation::csv(quantisation::errorTable());
+        return quantisation::csv(companding::errorTable(m_law));
     case Protection:
-        return quantisation::csv(quantisation::snrTable(snrRows()));
+        return quantisation::csv(companding::snrTable(m_law, snrRows()));
+    case Sound:
+        ensureChart(Sound);
+        return quantisation::csv(m_soundTab->table());
     default:
         return quantisation::csv(quantisation::signalTable(m_samples));
     }
@@ -367,7 +445,7 @@ QByteArray ExplorerWindow::tabCsv(int tab)
 void ExplorerWindow::saveTab(int tab, const QString &fileName, FileKind kind)
 {
     ensureChart(tab);
-    ExplorerChartView *view = m_charts[static_cast<std::size_t>(tab)];
+    ExplorerChartView *view = chartOf(tab);
     // Every kind is made in memory and written by one writer, so a failure to write says why.
     QByteArray bytes;
     switch (kind) {
@@ -417,11 +495,18 @@ void ExplorerWindow::onSaveClicked()
 
 void ExplorerWindow::onResetZoomClicked()
 {
-    if (ExplorerChartView *view = m_charts[static_cast<std::size_t>(m_chartTabs->tabIndex())])
+    if (ExplorerChartView *view = chartOf(m_chartTabs->tabIndex()))
         view->resetZoom();
 }
 
 void ExplorerWindow::onExitClicked()
 {
     returnToMenu();
+}
+
+void ExplorerWindow::hideEvent(QHideEvent *event)
+{
+    if (m_player)
+        m_player->stop();
+    Form::hideEvent(event);
 }

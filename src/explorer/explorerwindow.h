@@ -4,16 +4,21 @@
 #pragma once
 
 #include "coder/quantisation.h"
+#include "sound/coders.h"
+#include "sound/companding.h"
 #include "toolkit/form.h"
 
 #include <array>
 #include <vector>
 
+class AudioPlayer;
 class ExplorerChartView;
+class QComboBox;
 class QDoubleSpinBox;
 class QLabel;
 class QPushButton;
 class QTableWidget;
+class SoundTab;
 class TabControl;
 
 // The quantisation explorer: the coder's characteristic, its quantisation error, its protection
@@ -30,7 +35,10 @@ class TabControl;
 // (labRequested) to code its level. The wheel and a rubber band zoom the chart
 // (ExplorerChartView), "&Исходный масштаб" returns to the whole chart, and "&Сохранить..." writes
 // the tab's chart in the kind of file the dialog's filter names (a PNG picture, the build's vector
-// drawing, vectorchart, or the chart's data as CSV, as ikmcoder prints it).
+// drawing, vectorchart, or the chart's data as CSV, as ikmcoder prints it). On the first three tabs
+// the switch "Закон" (onLawChanged) draws them for G.711's µ-law instead of the lab's A-law, and
+// back. The "Звучание" tab is its own page, SoundTab, made with its AudioPlayer when it is first
+// shown; leaving it stops what it plays.
 class ExplorerWindow : public Form
 {
     Q_OBJECT
@@ -40,8 +48,8 @@ public:
 
     // The tabs, in their order; each tab's page and chart carry its number + 1 in their objectNames
     // ("Page1", "Chart1").
-    enum Tab { Characteristic, Error, Protection, Signal };
-    static constexpr int kTabCount = 4;
+    enum Tab { Characteristic, Error, Protection, Signal, Sound };
+    static constexpr int kTabCount = 5;
 
     // The kinds of file a chart is saved as, one for each filter of the save dialog, in its order.
     enum class FileKind { Picture, Drawing, Data };
@@ -50,6 +58,10 @@ public:
 
     // Shows the page of `tab`, making its chart if it is not there yet, as picking the tab does.
     void showTab(int tab);
+
+    // The companding law of the first three tabs: Law::Alaw (the default) or Law::Mulaw.
+    sound::Law law() const { return m_law; }
+    void setLaw(sound::Law law);
 
     // The sampled sine of the "Сигнал" tab, as its spin boxes show it.
     const quantisation::SignalParameters &signal() const { return m_signal; }
@@ -69,12 +81,17 @@ public:
 
     void onActivated() override;
 
+protected:
+    // What the sound tab plays stops with the window.
+    void hideEvent(QHideEvent *event) override;
+
 signals:
     // The student asked to code this level in the lab window.
     void labRequested(double level);
 
 private:
     void createTabs();
+    void createLawSwitch();
     void createPages();
     void createProtectionRanges();
     void createSignalControls();
@@ -83,6 +100,7 @@ private:
     void createZoomHint();
 
     void onTabChanged();
+    void onLawChanged();
     void onSaveClicked();
     void onResetZoomClicked();
     void onExitClicked();
@@ -91,12 +109,22 @@ private:
     // The page of `tab` shown alone, its chart made if it is not there yet.
     void showPage(int tab);
     void ensureChart(int tab);
+    // The chart shown on `tab`, null before it is made.
+    ExplorerChartView *chartOf(int tab) const;
     void showSignal();
-    static const std::vector<quantisation::SnrRow> &snrRows();
+    std::vector<quantisation::SnrRow> snrRows() const;
+    // The test phrase's SNR through each coder, at the levels of the protection chart.
+    static const std::vector<companding::SpeechRow> &speechRows();
 
     TabControl *m_chartTabs = nullptr;                     // "TabControl1": one tab per chart
     std::array<QWidget *, kTabCount> m_pages{};            // "Page1".."Page4"
-    std::array<ExplorerChartView *, kTabCount> m_charts{}; // "Chart1".."Chart4", made when first shown
+    std::array<ExplorerChartView *, kTabCount> m_charts{}; // "Chart1".."Chart4", made when first shown;
+                                                           // the sound page keeps its own
+    QLabel *m_lawCaption = nullptr;                        // "Закон:"
+    QComboBox *m_lawBox = nullptr;                         // "LawBox": A-law, µ-law
+    QLabel *m_yardsticks = nullptr;                        // "LimitsLabel": what the G.712 steps are
+    AudioPlayer *m_player = nullptr;                       // made with the sound page
+    SoundTab *m_soundTab = nullptr;                        // "SoundTab", in "Page5"
     QLabel *m_protectionRanges = nullptr;                  // "RangeLabel": under the protection chart
     std::array<QDoubleSpinBox *, 3> m_signalBoxes{};       // "AmplitudeEdit", "FrequencyEdit", "DurationEdit"
     QTableWidget *m_sampleTable = nullptr;                 // "Table1": the samples with their code words
@@ -105,6 +133,7 @@ private:
     QPushButton *m_exitButton = nullptr;      // "ExitButton": "&Выход"
     QLabel *m_zoomHint = nullptr;             // "HintLabel"
 
+    sound::Law m_law = sound::Law::Alaw;
     quantisation::SignalParameters m_signal;
     std::vector<quantisation::SignalSample> m_samples; // of m_signal, taken with it in setSignal()
 };

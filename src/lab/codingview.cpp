@@ -23,14 +23,13 @@ void CodingView::draw(const CodingFrame &frame)
         narrationbox::tell(m_narrationBox, frame.narration->lines, frame.narration->added,
                            frame.narration->continues);
     }
-    drawPlot(frame);
-    drawLevelPlot(frame);
+    drawPlot(m_plot->canvas(), frame);
+    drawLevelPlot(m_levelPlot->canvas(), frame);
 }
 
 // The grid lies over the sample line; the path's marks over both.
-void CodingView::drawPlot(const CodingFrame &frame)
+void CodingView::drawPlot(Canvas &canvas, const CodingFrame &frame)
 {
-    Canvas &canvas = m_plot->canvas();
     canvas.clear();
     if (!frame.plotDrawn)
         return;
@@ -47,9 +46,8 @@ void CodingView::drawPlot(const CodingFrame &frame)
     }
 }
 
-void CodingView::drawLevelPlot(const CodingFrame &frame)
+void CodingView::drawLevelPlot(Canvas &canvas, const CodingFrame &frame)
 {
-    Canvas &canvas = m_levelPlot->canvas();
     canvas.clear();
     if (!frame.levelPlot)
         return;

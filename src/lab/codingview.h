@@ -5,6 +5,9 @@
 
 #include "lab/codingframe.h"
 
+#include <QSize>
+
+class Canvas;
 class PictureBox;
 class QPlainTextEdit;
 
@@ -17,10 +20,14 @@ public:
 
     void draw(const CodingFrame &frame);
 
-private:
-    void drawPlot(const CodingFrame &frame);
-    void drawLevelPlot(const CodingFrame &frame);
+    // The frame's amplitude plot and zoomed level plot, each drawn whole on a canvas of its size:
+    // the window's pictures, or a page of the lab's report, so the two never differ.
+    static constexpr QSize kPlotSize{313, 385};
+    static constexpr QSize kLevelPlotSize{311, 385};
+    static void drawPlot(Canvas &canvas, const CodingFrame &frame);
+    static void drawLevelPlot(Canvas &canvas, const CodingFrame &frame);
 
+private:
     QPlainTextEdit *m_narrationBox;
     PictureBox *m_plot;
     PictureBox *m_levelPlot;

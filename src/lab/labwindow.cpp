@@ -177,12 +177,12 @@ void LabWindow::createPictures()
     plot = new PictureBox(plotPanel);
     plot->setObjectName(QStringLiteral("Image1"));
     plot->setGeometry(0, 0, 313, 385);
-    plot->canvas().resize(313, 385);
+    plot->canvas().resize(CodingView::kPlotSize.width(), CodingView::kPlotSize.height());
     createPlotLabels();
     levelPlot = new PictureBox(levelPanel);
     levelPlot->setObjectName(QStringLiteral("Image4"));
     levelPlot->setGeometry(0, 0, 311, 385);
-    levelPlot->canvas().resize(311, 385);
+    levelPlot->canvas().resize(CodingView::kLevelPlotSize.width(), CodingView::kLevelPlotSize.height());
 }
 
 void LabWindow::createBalloon()

@@ -5,6 +5,7 @@
 
 #include "base/datalocations.h"
 #include "base/ioerror.h"
+#include "quiz/engine/labtable.h"
 #include "quiz/engine/reportsummary.h"
 #include "quiz/engine/summarytable.h"
 #include "toolkit/button.h"
@@ -80,6 +81,9 @@ SummaryWindow::SummaryWindow(QWidget *parent)
     m_model = new SummaryModel(this);
     m_filter = new SummaryFilter(this);
     m_filter->setSourceModel(m_model);
+    m_labModel = new LabModel(this);
+    m_labFilter = new LabFilter(this);
+    m_labFilter->setSourceModel(m_labModel);
     makeChoiceControls();
     makeTable();
     makeReportLines();
@@ -105,6 +109,12 @@ void SummaryWindow::makeChoiceControls()
     connect(m_daysCheck, &QCheckBox::toggled, this, &SummaryWindow::onDaysToggled);
     connect(m_firstDayEdit, &QDateEdit::dateChanged, this, &SummaryWindow::onFirstDayChanged);
     connect(m_lastDayEdit, &QDateEdit::dateChanged, this, &SummaryWindow::onLastDayChanged);
+
+    m_labCheck = new QCheckBox(QStringLiteral("&Лаб. работы"), this);
+    m_labCheck->setObjectName(QStringLiteral("LabCheck"));
+    m_labCheck->setGeometry(636, 8, 116, 24);
+    m_labCheck->setToolTip(QStringLiteral("Показать сданные лабораторные работы вместо попыток теста"));
+    connect(m_labCheck, &QCheckBox::toggled, this, &SummaryWindow::onLabToggled);
 }
 
 void SummaryWindow::makeTable()
@@ -122,6 +132,22 @@ void SummaryWindow::makeTable()
     m_attemptsTable->horizontalHeader()->setStretchLastSection(true);
     m_attemptsTable->setSortingEnabled(true);
     m_attemptsTable->sortByColumn(reportsummary::WhenColumn, Qt::AscendingOrder);
+
+    // The lab work stands in the same place, in the same manner, while "Лаб. работы" is checked.
+    m_labTable = new QTableView(this);
+    m_labTable->setObjectName(QStringLiteral("LabTable"));
+    m_labTable->setGeometry(m_attemptsTable->geometry());
+    m_labTable->setModel(m_labFilter);
+    m_labTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_labTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_labTable->setAlternatingRowColors(true);
+    m_labTable->setWordWrap(false);
+    m_labTable->verticalHeader()->hide();
+    m_labTable->verticalHeader()->setDefaultSectionSize(20);
+    m_labTable->horizontalHeader()->setStretchLastSection(true);
+    m_labTable->setSortingEnabled(true);
+    m_labTable->sortByColumn(labtable::WhenColumn, Qt::AscendingOrder);
+    m_labTable->hide();
 }
 
 // The counts (or the progress of a reading in their place) and the report's problems.
@@ -158,6 +184,7 @@ void SummaryWindow::makeButtons()
 struct SummaryWindow::Read {
     int generation = 0;
     SummaryModel::Content content;
+    QList<reportsummary::LabRecord> labs;
     QStringList problems;
 };
 
@@ -200,6 +227,7 @@ void SummaryWindow::readReport(const QString &dir)
         for (const reportsummary::Problem &p : std::as_const(summary.problems))
             read->problems << reportsummary::problemLine(p);
         read->content = SummaryModel::prepare(std::move(summary.attempts));
+        read->labs = std::move(summary.labs);
         QMetaObject::invokeMethod(window, [window, read] {
             if (window)
                 window->showReport(*read);
@@ -218,6 +246,7 @@ void SummaryWindow::showReport(const Read &read)
     m_progressLabel->hide();
     m_countsLabel->show();
     m_model->setContent(read.content);
+    m_labModel->setLabs(read.labs);
 
     m_filter->dropVanishedGroup();
     showGroups();
@@ -264,14 +293,42 @@ void SummaryWindow::showDays()
     m_lastDayEdit->setDate(m_filter->lastDay());
 }
 
+// Every change of what is shown ends here, so the lab work follows the choice from here too. Only a
+// report with lab work mentions it beside the attempts.
 void SummaryWindow::showCounts()
 {
+    followChoiceOnLabs();
+    if (m_labCheck->isChecked()) {
+        m_countsLabel->setText(QStringLiteral("Показано работ: %1; весь ручной расчет верен: %2")
+                                   .arg(m_labFilter->rowCount())
+                                   .arg(m_labFilter->allRight()));
+        return;
+    }
     const SummaryFilter::Counts c = m_filter->counts();
-    m_countsLabel->setText(QStringLiteral("Показано попыток: %1; сдали: %2, не сдали: %3, не завершили: %4")
-                               .arg(c.attempts)
-                               .arg(c.passed)
-                               .arg(c.failed)
-                               .arg(c.unfinished));
+    QString text = QStringLiteral("Показано попыток: %1; сдали: %2, не сдали: %3, не завершили: %4")
+                       .arg(c.attempts)
+                       .arg(c.passed)
+                       .arg(c.failed)
+                       .arg(c.unfinished);
+    if (m_labModel->rowCount() > 0)
+        text += QStringLiteral("; лаб. работ: %1").arg(m_labFilter->rowCount());
+    m_countsLabel->setText(text);
+}
+
+void SummaryWindow::followChoiceOnLabs()
+{
+    m_labFilter->setGroup(m_filter->group());
+    if (m_filter->daysChosen())
+        m_labFilter->setDays(m_filter->firstDay(), m_filter->lastDay());
+    else
+        m_labFilter->setDays({}, {});
+}
+
+void SummaryWindow::onLabToggled(bool shown)
+{
+    m_attemptsTable->setVisible(!shown);
+    m_labTable->setVisible(shown);
+    showCounts();
 }
 
 void SummaryWindow::sizeColumns()
@@ -282,6 +339,9 @@ void SummaryWindow::sizeColumns()
     for (const int column : {reportsummary::GroupColumn, reportsummary::NameColumn})
         m_attemptsTable->setColumnWidth(column,
                                         std::min(m_attemptsTable->columnWidth(column), kLongestTextColumn));
+    m_labTable->resizeColumnsToContents();
+    for (const int column : {labtable::GroupColumn, labtable::NameColumn})
+        m_labTable->setColumnWidth(column, std::min(m_labTable->columnWidth(column), kLongestTextColumn));
 }
 
 // The items of the group box stand for "Все группы" and then the model's groups in their order.
@@ -318,7 +378,9 @@ void SummaryWindow::onLastDayChanged(const QDate &last)
 
 void SummaryWindow::saveCsv(const QString &fileName)
 {
-    saveFile(fileName, reportsummary::csv(m_filter->shownAttempts()));
+    // As "ikmdb report --csv" writes it: the lab work shown after the attempts shown.
+    saveFile(fileName, reportsummary::csv(m_filter->shownAttempts()) +
+                           reportsummary::labsCsv(m_labFilter->shownLabs()));
 }
 
 void SummaryWindow::onRefreshClicked()

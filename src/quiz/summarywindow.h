@@ -10,7 +10,10 @@
 // report and the filter. A group or days the teacher picks go to the filter at once, which shows
 // and counts the rows; a click on a column's title sorts the proxy. "&Обновить" reads again the
 // same way, and "&Сохранить..." writes the rows the filter shows, in their order, as CSV
-// (reportsummary::csv through saveFile()).
+// (reportsummary::csv through saveFile()). The lab work of the report (its last hand-in per
+// student) goes to a model and filter of its own (labtable), which take the group and days from
+// SummaryFilter whenever the counts are shown again; "Лаб. работы" shows its table in the attempts'
+// place, and the CSV file has it after the attempts.
 
 #pragma once
 
@@ -24,13 +27,16 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QTableView;
+class LabFilter;
+class LabModel;
 class SummaryFilter;
 class SummaryModel;
 
 // The class summary, opened beside the results window: one row per test attempt of the report and
 // its archive, sorted by any column, shown for one group or all and for a range of days or all,
-// counted, and saved as CSV. Problems of the report are listed under the table with their file and
-// line.
+// counted, and saved as CSV; in the same place, at "Лаб. работы", the lab work handed in, the last
+// hand-in of each student, for the same group and days. Problems of the report are listed under the table
+// with their file and line.
 class SummaryWindow : public Form
 {
     Q_OBJECT
@@ -47,7 +53,8 @@ public:
     // looks into the class folder.
     void readReport(const QString &dir = QString());
     bool isReading() const { return m_reading > 0; }
-    // Writes the rows shown, in the order shown, as a CSV file. Raises IoError.
+    // Writes the attempts shown, and after them the lab work shown, each in the order shown, as a
+    // CSV file (as "ikmdb report --csv" does). Raises IoError.
     void saveCsv(const QString &fileName);
 
     // Closing the summary closes only the summary.
@@ -74,6 +81,8 @@ private:
     void onDaysToggled(bool chosen);
     void onFirstDayChanged(const QDate &first);
     void onLastDayChanged(const QDate &last);
+    void onLabToggled(bool shown);
+    void followChoiceOnLabs();
     void onRefreshClicked();
     void onSaveClicked();
 
@@ -86,9 +95,13 @@ private:
     QLabel *m_progressLabel = nullptr;       // "ProgressLabel": over the counts while the report is read
     QPlainTextEdit *m_problemsBox = nullptr; // "ProblemsMemo": the report's problems, "FILE:LINE: what"
     QPushButton *m_refreshButton = nullptr;  // "RefreshButton": "&Обновить"
+    QCheckBox *m_labCheck = nullptr;         // "LabCheck": the lab work in the table's place
+    QTableView *m_labTable = nullptr;        // "LabTable": the lab work the lab filter shows
 
     SummaryModel *m_model = nullptr;
     SummaryFilter *m_filter = nullptr;
+    LabModel *m_labModel = nullptr;
+    LabFilter *m_labFilter = nullptr; // the group and days of m_filter, set by followChoiceOnLabs()
 
     int m_generation = 0; // of the reading asked for last; an older one's result is dropped
     int m_reading = 0;    // readings under way

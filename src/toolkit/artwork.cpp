@@ -224,6 +224,18 @@ QImage storedTitlePicture(const QString &folder)
     return rendered;
 }
 
+QString titleInstitution()
+{
+    const QString &own = labsettings::current().titleInstitution;
+    return own.isEmpty() ? kNeutralTitleInstitution : own;
+}
+
+QString titleDepartment()
+{
+    const QString &own = labsettings::current().titleDepartment;
+    return own.isEmpty() ? kNeutralTitleDepartment : own;
+}
+
 QImage titlePicture(qreal ratio)
 {
     const LabSettings &settings = labsettings::current();

@@ -18,6 +18,10 @@ QImage titlePictureFor(const QString &institution, const QString &department, qr
 // titlePicture() as kept in `folder` by an earlier start: rendering the page is most of what the
 // menu's first showing waits for. Rendered and kept there when missing or unreadable.
 QImage storedTitlePicture(const QString &folder);
+// The title page's header as it names the department: the settings' names, or the neutral lines
+// where they are not set. The lab's report heads its title page with the same.
+QString titleInstitution();
+QString titleDepartment();
 QIcon handIcon();            // a hand holding a pointer
 QIcon booksIcon();           // a stack of two purple books
 QIcon crossIcon(int bright); // four dark red arrows; bright: 0 up, 1 right, 2 down, 3 left, other: none

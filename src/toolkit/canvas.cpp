@@ -8,6 +8,7 @@
 #include <QPainterPath>
 #include <QStringList>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
@@ -406,6 +407,27 @@ void Canvas::render(Rendering &target, qreal devicePixelRatio) const
         }
         replay(*painter, s, devicePixelRatio);
     }
+}
+
+void Canvas::paint(QPainter &painter, qreal rasterRatio) const
+{
+    const QRect area(0, 0, width(), height());
+    const bool fills = std::any_of(m_steps.begin(), m_steps.end(),
+                                   [](const auto &step) { return step->kind == Step::FloodFill; });
+    if (fills) {
+        Rendering rendering;
+        render(rendering, rasterRatio);
+        painter.drawImage(QRectF(area), rendering.image);
+        return;
+    }
+    painter.save();
+    painter.setClipRect(area, Qt::IntersectClip);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.fillRect(area, m_ground);
+    // Any ratio above one chooses the drawing that lands finer than the classic pixels.
+    for (const auto &step : m_steps)
+        replay(painter, *step, rasterRatio);
+    painter.restore();
 }
 
 void Canvas::restartRendering(Rendering &target, qreal devicePixelRatio) const

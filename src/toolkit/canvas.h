@@ -28,6 +28,8 @@
 // and text in the same places, only with more device pixels in each. Replaying is carried on from the
 // steps a bitmap already holds, and the canvas's own is brought up to date when it is read, so it is
 // made at its first reading.
+class QPainter;
+
 class Canvas
 {
 public:
@@ -91,6 +93,11 @@ public:
         std::size_t steps = 0;
     };
     void render(Rendering &target, qreal devicePixelRatio) const;
+
+    // The drawing on any painter (a page of a document), in the canvas's own pixels from (0, 0):
+    // lines, fills and text drawn as vectors, as the finer renderings draw them. A drawing with a
+    // flood fill, which has no outline to draw, is put down as its rendering at `rasterRatio`.
+    void paint(QPainter &painter, qreal rasterRatio = 4) const;
 
 private:
     struct Step;

@@ -176,6 +176,53 @@ private slots:
                                 "3 attempts\n"));
     }
 
+    // Lab work handed in, below the tests: the last hand-in of each student with how often the work
+    // was handed in, in the table and after the attempts in the spreadsheet's file. A reader that
+    // knows no lab record counts the same attempts; this one reports no damage.
+    void labWork()
+    {
+        const auto lab = [](const char *when, const char *name, const char *word, const char *right) {
+            return QStringList{QString(), QString(68, u'='), QString()} +
+                   reportOpening(when, "ИКМ-21", name).mid(3) +
+                   QStringList{QStringLiteral("Лабораторная работа сдана: вариант 7, уровень -171,5 у.е."),
+                               QStringLiteral("Кодовая комбинация ручного расчета: ") +
+                                   QString::fromUtf8(word),
+                               QStringLiteral("Верно полей ручного расчета: ") + QString::fromUtf8(right)};
+        };
+        QTemporaryDir dir;
+        write(dir.filePath("test.ikm"), reportOpening("15.12.2026 9:00:00", "ИКМ-21", "Иванов И.И.") +
+                                            lab("15.12.2026 9:20:00", "Петров П.П.", "0100", "0 из 5") +
+                                            graded("Тест успешно пройден с отметкой 1 балл из 1 возможных!") +
+                                            lab("15.12.2026 9:40:00", "Иванов И.И.", "01000101", "5 из 5") +
+                                            lab("15.12.2026 9:30:00", "Петров П.П.", "01000100", "3 из 5"));
+        const Run r = ikmdb({QStringLiteral("report"), dir.path()});
+        QCOMPARE(r.err, QString());
+        QCOMPARE(r.status, 0);
+        QCOMPARE(r.out,
+                 QStringLiteral(
+                     "date and time       group   name         score  questions  result\n"
+                     "15.12.2026 9:00:00  ИКМ-21  Иванов И.И.      1          1  passed\n"
+                     "1 attempt\n"
+                     "\n"
+                     "date and time       group   name         variant   level  code word  right  "
+                     "hand-ins\n"
+                     "15.12.2026 9:30:00  ИКМ-21  Петров П.П.        7  -171,5  01000100     3/5         2\n"
+                     "15.12.2026 9:40:00  ИКМ-21  Иванов И.И.        7  -171,5  01000101     5/5         1\n"
+                     "2 lab works handed in\n"));
+        const Run csv = ikmdb({QStringLiteral("report"), QStringLiteral("--csv"), dir.path()});
+        QCOMPARE(csv.status, 0);
+        QCOMPARE(csv.outBytes,
+                 QByteArray("\xEF\xBB\xBF") +
+                     QStringLiteral("Дата и время;Группа;Фамилия;Баллы;Вопросов;Итог\r\n"
+                                    "15.12.2026 9:00:00;ИКМ-21;Иванов И.И.;1;1;сдан\r\n"
+                                    "\r\n"
+                                    "Дата и время сдачи;Группа;Фамилия, инициалы;Вариант;Уровень, у.е.;"
+                                    "Кодовая комбинация;Верно полей;Всего полей;Сдано раз\r\n"
+                                    "15.12.2026 9:30:00;ИКМ-21;Петров П.П.;7;-171,5;01000100;3;5;2\r\n"
+                                    "15.12.2026 9:40:00;ИКМ-21;Иванов И.И.;7;-171,5;01000101;5;5;1\r\n")
+                         .toUtf8());
+    }
+
     // Damage is named by file and line on the error output; the readable records still print.
     void brokenReports()
     {

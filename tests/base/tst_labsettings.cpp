@@ -425,16 +425,18 @@ private slots:
     }
 
     // The box names the file and the line of each problem.
+    // The path is shown as the system writes paths (backslashes on Windows).
     void problemsMessage()
     {
         LabSettings settings;
         settings.filePath = QStringLiteral("/lab/ikm30.ini");
         settings.problems = {{3, QStringLiteral("неизвестный ключ \"author\" в разделе [about] пропущен")}};
         QCOMPARE(labsettings::problemsMessage(settings),
-                 QStringLiteral("В файле настроек \"/lab/ikm30.ini\" есть ошибки:\n\r"
+                 QStringLiteral("В файле настроек \"%1\" есть ошибки:\n\r"
                                 "строка 3: неизвестный ключ \"author\" в разделе [about] пропущен\n\r"
                                 "Остальные строки файла учтены; где значение не взято, программа "
-                                "показывает свой текст."));
+                                "показывает свой текст.")
+                     .arg(QDir::toNativeSeparators(QStringLiteral("/lab/ikm30.ini"))));
     }
 
     // The box lists at most eight problems and counts the rest; eight are listed whole.

@@ -57,6 +57,35 @@ QStringList grading(bool passed, int score, int asked, int written = -1)
                   written < 0 ? asked : written);
 }
 
+// A lab record as the hand-in writes it, written out here so that the reader is checked against the
+// format and not against the writer.
+QStringList labRecord(const QString &when, const QString &name,
+                      const QString &tail = QStringLiteral("4 из 5"),
+                      const QString &group = QStringLiteral("ИКМ-21"))
+{
+    return {QString(),
+            QString(68, u'='),
+            QString(),
+            when,
+            QString(),
+            QStringLiteral("Учебная группа: ") + group,
+            QStringLiteral("Фамилия, инициалы /или номер бригады/: ") + name,
+            QStringLiteral("Лабораторная работа сдана: вариант 7, уровень -171,5 у.е."),
+            QStringLiteral("Кодовая комбинация ручного расчета: 01000101"),
+            QStringLiteral("Верно полей ручного расчета: ") + tail};
+}
+
+QString shown(const reportsummary::LabRecord &l)
+{
+    return QStringLiteral("%1|%2|%3|%4|%5|%6|%7/%8 x%9")
+        .arg(l.when, l.group, l.name)
+        .arg(l.variant)
+        .arg(l.level, l.codeWord)
+        .arg(l.right)
+        .arg(l.fields)
+        .arg(l.submissions);
+}
+
 QString shown(const reportsummary::Attempt &a)
 {
     const char *outcome = a.outcome == Outcome::Passed   ? "passed"
@@ -193,6 +222,68 @@ private slots:
         }
         QCOMPARE(gotAttempts, attempts);
         QCOMPARE(gotProblems, problems);
+    }
+
+    // Lab records stand among the tests' entries; the tests read as they would without them (so a
+    // reader that knows no lab record, which takes their lines for lines of no record, counts the
+    // same attempts), and of each student's hand-ins the last is shown, with their number.
+    void labRecords_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QStringList>("attempts");
+        QTest::addColumn<QStringList>("labs");
+        QTest::addColumn<QStringList>("problems");
+
+        QTest::newRow("beside the tests, the last hand-in of each")
+            << opening("15.12.2026 9:05:07", "A") + grading(true, 4, 5) +
+                   labRecord("15.12.2026 9:40:00", "A") + labRecord("15.12.2026 9:30:00", "B", "5 из 5") +
+                   opening("15.12.2026 9:31:00", "C") + labRecord("15.12.2026 9:20:00", "A", "1 из 5") +
+                   opening("15.12.2026 9:31:00", "C") + grading(false, 1, 5)
+            << QStringList{"15.12.2026 9:05:07|ИКМ-21|A|passed 4/5", "15.12.2026 9:31:00|ИКМ-21|C|failed 1/5"}
+            << QStringList{"15.12.2026 9:30:00|ИКМ-21|B|7|-171,5|01000101|5/5 x1",
+                           "15.12.2026 9:40:00|ИКМ-21|A|7|-171,5|01000101|4/5 x2"}
+            << QStringList();
+        QTest::newRow("a name that reads as a result line is still a name")
+            << opening("15.12.2026 9:05:07", "A") +
+                   labRecord("15.12.2026 9:06:00", "Тест успешно пройден с отметкой 5 баллов из 5 возможных!")
+            << QStringList{"15.12.2026 9:05:07|ИКМ-21|A|unfinished"}
+            << QStringList{"15.12.2026 9:06:00|ИКМ-21|Тест успешно пройден с отметкой 5 баллов из 5 "
+                           "возможных!|7|-171,5|01000101|4/5 x1"}
+            << QStringList();
+        QTest::newRow("cut short after its name")
+            << labRecord("15.12.2026 9:06:00", "A").mid(0, 7) + opening("15.12.2026 9:07:00", "B")
+            << QStringList{"15.12.2026 9:07:00|ИКМ-21|B|unfinished"} << QStringList()
+            << QStringList{"opening short@2"};
+        QTest::newRow("more fields right than there are")
+            << labRecord("15.12.2026 9:06:00", "A", "6 из 5") << QStringList() << QStringList()
+            << QStringList{"opening short@2", "foreign lines@10#1"};
+        QTest::newRow("unreadable date is listed last")
+            << labRecord("вчера", "A") + labRecord("15.12.2026 9:06:00", "B") << QStringList()
+            << QStringList{"15.12.2026 9:06:00|ИКМ-21|B|7|-171,5|01000101|4/5 x1",
+                           "вчера|ИКМ-21|A|7|-171,5|01000101|4/5 x1"}
+            << QStringList{"bad date@4"};
+    }
+    void labRecords()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(QStringList, attempts);
+        QFETCH(QStringList, labs);
+        QFETCH(QStringList, problems);
+        reportsummary::Summary summary;
+        reportsummary::addReport(summary, QStringLiteral("test.ikm"), lines);
+        reportsummary::finish(summary);
+        QStringList got;
+        for (const auto &a : std::as_const(summary.attempts))
+            got << shown(a);
+        QCOMPARE(got, attempts);
+        got.clear();
+        for (const auto &l : std::as_const(summary.labs))
+            got << shown(l);
+        QCOMPARE(got, labs);
+        got.clear();
+        for (const auto &p : std::as_const(summary.problems))
+            got << shown(p);
+        QCOMPARE(got, problems);
     }
 
     // The result line as the program writes it now and as older reports have it, with the

@@ -381,8 +381,8 @@ const std::vector<Shot> &shots()
     return list;
 }
 
-const char *const kExplorerTabs[] = {"explorer-characteristic", "explorer-error", "explorer-protection",
-                                     "explorer-signal"};
+const char *const kExplorerTabs[ExplorerWindow::kTabCount] = {
+    "explorer-characteristic", "explorer-error", "explorer-protection", "explorer-signal", "explorer-sound"};
 
 // Two pictures show the same when they have the same size and, pixel by pixel, no channel
 // differs by more than kShade, but for at most kStrayPixels pixels. The fonts' antialiasing and

@@ -8,6 +8,8 @@
 //                                    the data behind each chart of the quantisation explorer
 //   ikmcoder variants [--built-in] [--csv]
 //                                    the teacher's variants with what each level codes into
+//   ikmcoder sound IN.wav|--tone HZ --law LAW --level DBM0 --out OUT.wav [--error]
+//                                    a piece of sound through a coder, as the explorer plays it
 
 #include "base/labsettings.h"
 #include "coder/codermodel.h"
@@ -18,7 +20,14 @@
 #include "common/commandline.h"
 #include "common/console.h"
 #include "narration/sentences.h"
+#include "sound/coders.h"
+#include "sound/companding.h"
+#include "sound/signal.h"
+#include "sound/wav.h"
 
+#include "base/ioerror.h"
+
+#include <QSaveFile>
 #include <QStringList>
 
 #include <algorithm>
@@ -41,12 +50,16 @@ const char *const kGeneralHelp = R"(ikmcoder: the coder of the ИКМ-30 coder l
 
 Usage:
   ikmcoder encode [--csv] LEVEL...   code each LEVEL (у.е.) into its code word
-  ikmcoder characteristic [--csv]    the output code against the input level
-  ikmcoder error [--csv]             the quantisation error and the segment's step
+  ikmcoder characteristic [--law a|mu] [--csv]
+                                     the output code against the input level
+  ikmcoder error [--law a|mu] [--csv]
+                                     the quantisation error and the segment's step
   ikmcoder snr [options] [--csv]     protection from quantisation noise of a sine tone
   ikmcoder signal [options] [--csv]  a sampled sine with its code words
   ikmcoder variants [--built-in] [--csv]
-                                    the variants of the hand calculation
+                                     the variants of the hand calculation
+  ikmcoder sound IN.wav|--tone HZ --law LAW --level DBM0 --out OUT.wav [--error]
+                                     a piece of sound through a coder, with its SNR
   ikmcoder COMMAND --help            help on one command
 
 Numbers are written with a decimal comma or a full stop ("171,5" or "171.5").
@@ -71,28 +84,33 @@ Without --csv each level is told in a paragraph, in the lab's Russian words;
 with --csv the same numbers are one row of a table per level.
 )";
 
-const char *const kCharacteristicHelp = R"(Usage: ikmcoder characteristic [--csv]
+const char *const kCharacteristicHelp = R"(Usage: ikmcoder characteristic [--law a|mu] [--csv]
 
 The staircase of the 13-segment coder over -2048..+2048 у.е.: two rows per code
 word, where its interval of input levels begins and where it ends, in the order of
 the output code from 01111111 (-127) to 11111111 (+127); with the smooth A-law
 curve (A = 87.6) at the same levels, scaled so that 2048 у.е. gives 128.
+With --law mu the same for the G.711 µ-law coder (µ = 255) over the same range,
+its overload point 8159/4 у.е. (the code word is its sign, segment and step, as
+the A-law's), with the smooth µ-law curve scaled so that this point gives 128.
 )";
 
-const char *const kErrorHelp = R"(Usage: ikmcoder error [--csv]
+const char *const kErrorHelp = R"(Usage: ikmcoder error [--law a|mu] [--csv]
 
 The error of the codec (decoded level minus input) at the ends of every code
-word's interval over -2048..+2048 у.е., with the quantisation step of the segment.
+word's interval over -2048..+2048 у.е., with the quantisation step of the segment;
+with --law mu, of the G.711 µ-law coder over the same range.
 )";
 
-const char *const kSnrHelp = R"(Usage: ikmcoder snr [--from DBM0] [--to DBM0] [--step DB] [--csv]
+const char *const kSnrHelp = R"(Usage: ikmcoder snr [--law a|mu] [--from DBM0] [--to DBM0] [--step DB] [--csv]
 
 The signal-to-quantisation-noise ratio, 10*log10(sum x^2 / sum (x - x')^2), of a
 1020 Hz sine sampled at 8000 per second (8000 samples, phase 0.1 rad) for levels
 from --from to --to dBm0 (default -70 to 6) in steps of --step dB (default 1), for
 the ИКМ-30 coder, a uniform 8-bit quantiser (step 16 у.е.) and a uniform 12-bit one
 (step 1 у.е.) over -2048..+2048 у.е. The amplitude of a tone of L dBm0 is
-2048 * 10^((L - 3.14)/20) у.е.
+2048 * 10^((L - 3.14)/20) у.е. With --law mu the first column is the G.711 µ-law
+coder's over the same range.
 )";
 
 const char *const kSignalHelp =
@@ -116,6 +134,23 @@ are the ones the program uses: the [variants] of the department's ikm30.ini
 (the working directory's file, otherwise the system's), or without them the
 thirty built in; --built-in prints the built-in ones whatever the settings say.
 Problems of the settings file are told on the standard error.
+)";
+
+const char *const kSoundHelp =
+    R"(Usage: ikmcoder sound IN.wav|--tone HZ --law LAW --level DBM0 --out OUT.wav [--error]
+
+Codes a piece of sound sample by sample, as the sound tab of the explorer plays
+it, writes the decoded piece (or with --error the error alone: decoded minus
+original, at the same scale) to OUT.wav and prints the SNR of the piece,
+10*log10(sum x^2 / sum (x - x')^2) in dB. IN.wav is a 16-bit PCM WAV file of any
+rate, mono or stereo (up to 60 s), taken as the mean of its channels and brought
+to 8000 Hz; --tone HZ is instead a sine of HZ (300 to 3400) lasting 3 s. The
+piece is scaled to --level DBM0 (-60 to 3): a sine to the amplitude
+2048 * 10^((DBM0 - 3.14)/20) у.е., any other sound to the mean power of that
+sine; 16-bit full scale is the coder's limit 2048 у.е. LAW is a (the lab's
+13-segment A-law coder), mu (G.711 µ-law), u8 or u12 (uniform 8 or 12 bits over
+-2048..+2048 у.е.). OUT.wav is 8000 Hz, 16 bits, mono: the bytes the explorer
+saves.
 )";
 
 // A number as a teacher types it on a command line: decimal comma or full stop.
@@ -149,17 +184,53 @@ struct Option {
     bool lowestIncluded;
 };
 
-// Reads a table command's options into their values. A wrong line is told by its first wrong
-// word: an unknown option, a missing value, or a value that is no number or out of its range.
+// The coder an option --law names: a and mu for the tables, also u8 and u12 for sound.
+struct LawOption {
+    sound::Law *value = nullptr;
+    bool uniformToo = false;
+};
+
+bool readLaw(const QString &command, const QString &text, const LawOption &law)
+{
+    const std::pair<const char *, sound::Law> names[] = {{"a", sound::Law::Alaw},
+                                                         {"mu", sound::Law::Mulaw},
+                                                         {"u8", sound::Law::Uniform8},
+                                                         {"u12", sound::Law::Uniform12}};
+    for (const auto &[name, value] : names) {
+        if (text != QLatin1String(name))
+            continue;
+        if (!law.uniformToo && value != sound::Law::Alaw && value != sound::Law::Mulaw)
+            break;
+        *law.value = value;
+        return true;
+    }
+    err(QStringLiteral("ikmcoder %1: --law must be %2, not \"%3\"")
+            .arg(command, law.uniformToo ? QStringLiteral("a, mu, u8 or u12") : QStringLiteral("a or mu"),
+                 text));
+    return false;
+}
+
+const QString kLaw = QStringLiteral("law");
+
+// Reads a table command's options into their values, --law too where `law` takes it. A wrong line
+// is told by its first wrong word: an unknown option, a missing value, or a value that is no number
+// or out of its range.
 bool readOptions(const QString &command, const QStringList &args, const std::vector<Option> &options,
-                 bool &csv)
+                 bool &csv, const LawOption &law = {})
 {
     commandline::Grammar grammar{{kCsv}, {}, commandline::OtherWords::AreRefused};
     for (const Option &o : options)
         grammar.valueOptions << o.name;
+    if (law.value)
+        grammar.valueOptions << kLaw;
     const commandline::Reading line = commandline::read(args, grammar);
     csv = line.flags.contains(kCsv);
     for (const auto &[name, text] : line.values) {
+        if (name == kLaw) {
+            if (!readLaw(command, text, law))
+                return false;
+            continue;
+        }
         const Option &o = *std::find_if(options.begin(), options.end(),
                                         [&name = name](const Option &option) { return option.name == name; });
         const QString spelled = QStringLiteral("--") + name;
@@ -273,12 +344,13 @@ bool showsHelp(const QStringList &args, const char *help)
 }
 
 int tableCommand(const QString &command, const QStringList &args, const char *help,
-                 const std::vector<Option> &options, const std::function<quantisation::Table()> &make)
+                 const std::vector<Option> &options, const std::function<quantisation::Table()> &make,
+                 const LawOption &law = {})
 {
     if (showsHelp(args, help))
         return Ok;
     bool csv = false;
-    if (!readOptions(command, args, options, csv))
+    if (!readOptions(command, args, options, csv, law))
         return Usage;
     printTable(make(), csv);
     return Ok;
@@ -286,14 +358,16 @@ int tableCommand(const QString &command, const QStringList &args, const char *he
 
 int characteristic(const QStringList &args)
 {
+    sound::Law law = sound::Law::Alaw;
     return tableCommand(QStringLiteral("characteristic"), args, kCharacteristicHelp, {},
-                        [] { return quantisation::characteristicTable(); });
+                        [&law] { return companding::characteristicTable(law); }, {&law});
 }
 
 int error(const QStringList &args)
 {
+    sound::Law law = sound::Law::Alaw;
     return tableCommand(QStringLiteral("error"), args, kErrorHelp, {},
-                        [] { return quantisation::errorTable(); });
+                        [&law] { return companding::errorTable(law); }, {&law});
 }
 
 int snr(const QStringList &args)
@@ -307,14 +381,15 @@ int snr(const QStringList &args)
     if (showsHelp(args, kSnrHelp))
         return Ok;
     bool csv = false;
-    if (!readOptions(QStringLiteral("snr"), args, options, csv))
+    sound::Law law = sound::Law::Alaw;
+    if (!readOptions(QStringLiteral("snr"), args, options, csv, {&law}))
         return Usage;
     if (to < from) {
         err(QStringLiteral("ikmcoder snr: --to (%1) is below --from (%2)")
                 .arg(numtext::general(to, 15), numtext::general(from, 15)));
         return Usage;
     }
-    printTable(quantisation::snrTable(quantisation::snrCurve(from, to, step)), csv);
+    printTable(companding::snrTable(law, quantisation::snrCurve(from, to, step)), csv);
     return Ok;
 }
 
@@ -362,6 +437,96 @@ int variantsCommand(const QStringList &args)
     return Ok;
 }
 
+// A piece of sound through a coder: read or made, scaled, coded, written, its SNR told.
+int soundCommand(const QStringList &args)
+{
+    const QString command = QStringLiteral("sound");
+    if (showsHelp(args, kSoundHelp))
+        return Ok;
+    const QString kTone = QStringLiteral("tone"), kLevel = QStringLiteral("level"),
+                  kOut = QStringLiteral("out");
+    const QString kError = QStringLiteral("error");
+    const commandline::Reading line = commandline::read(
+        args, {{kError}, {kTone, kLaw, kLevel, kOut}, commandline::OtherWords::AreDataUnlessDashed});
+    switch (line.fault) {
+    case commandline::Reading::Fault::None:
+        break;
+    case commandline::Reading::Fault::MissingValue:
+        err(QStringLiteral("ikmcoder sound: %1 needs a value").arg(line.faultyWord));
+        return Usage;
+    case commandline::Reading::Fault::Refused:
+        err(QStringLiteral("ikmcoder sound: unknown option \"%1\" (see \"ikmcoder sound --help\")")
+                .arg(line.faultyWord.section(QLatin1Char('='), 0, 0)));
+        return Usage;
+    }
+    std::optional<double> tone, level;
+    std::optional<sound::Law> law;
+    QString outPath;
+    for (const auto &[name, text] : line.values) {
+        if (name == kLaw) {
+            sound::Law value{};
+            if (!readLaw(command, text, {&value, true}))
+                return Usage;
+            law = value;
+        } else if (name == kOut) {
+            outPath = text;
+        } else {
+            const bool isTone = name == kTone;
+            const double lowest = isTone ? sound::kLowestToneHz : sound::kLowestDbm0;
+            const double highest = isTone ? sound::kHighestToneHz : sound::kHighestDbm0;
+            const std::optional<double> value = readNumber(text);
+            if (!value || *value < lowest || *value > highest) {
+                err(QStringLiteral("ikmcoder sound: --%1 must be a number from %2 to %3, not \"%4\"")
+                        .arg(name, numtext::general(lowest, 15), numtext::general(highest, 15), text));
+                return Usage;
+            }
+            (isTone ? tone : level) = value;
+        }
+    }
+    if (line.data.size() + (tone ? 1 : 0) != 1) {
+        err(QStringLiteral("ikmcoder sound: give one IN.wav or --tone HZ (see \"ikmcoder sound --help\")"));
+        return Usage;
+    }
+    for (const auto &[given, name] :
+         {std::pair{bool(law), QStringLiteral("--law")}, std::pair{bool(level), QStringLiteral("--level")},
+          std::pair{!outPath.isEmpty(), QStringLiteral("--out")}}) {
+        if (!given) {
+            err(QStringLiteral("ikmcoder sound: %1 is missing (see \"ikmcoder sound --help\")").arg(name));
+            return Usage;
+        }
+    }
+    try {
+        std::vector<double> signal;
+        if (tone) {
+            signal = sound::sine(*tone, sound::kToneSamples);
+        } else {
+            const sound::Loaded loaded = sound::load(line.data.first());
+            if (!loaded.problem.isEmpty()) {
+                err(QStringLiteral("ikmcoder sound: %1: %2").arg(line.data.first(), loaded.problem));
+                return Failed;
+            }
+            signal = loaded.signal;
+        }
+        const sound::Piece original = sound::atLevel(signal, *level);
+        const sound::Piece coded = sound::coded(*law, original);
+        QSaveFile file(outPath);
+        if (!file.open(QIODevice::WriteOnly))
+            throw IoError(file);
+        file.write(wav::bytes(line.flags.contains(kError) ? sound::error(original, coded) : coded));
+        if (!file.commit())
+            throw IoError(file);
+        const double snr = sound::snr(original, coded);
+        out(QStringLiteral("SNR %1 dB")
+                .arg(std::isnan(snr)   ? QStringLiteral("undefined (the piece is silent)")
+                     : std::isinf(snr) ? QStringLiteral("infinite (nothing lost)")
+                                       : numtext::fixed(snr, 15, 2)));
+    } catch (const IoError &e) {
+        err(QStringLiteral("ikmcoder sound: %1: %2").arg(e.fileName(), e.reason()));
+        return Failed;
+    }
+    return Ok;
+}
+
 // Every command: a new one is its function and one row here (and a line of kGeneralHelp).
 struct Command {
     const char *name;
@@ -377,6 +542,7 @@ const Command kCommands[] = {
     {"snr",            kSnrHelp,            snr},
     {"signal",         kSignalHelp,         signal},
     {"variants",       kVariantsHelp,       variantsCommand},
+    {"sound",          kSoundHelp,          soundCommand},
 };
 // clang-format on
 

@@ -175,6 +175,9 @@ test_old.ikm and then its test.ikm) and prints one row per started test,
 oldest first: date and time, group, name, score, number of questions, and
 passed, failed or unfinished (an attempt left before grading, or still going
 on). An attempt graded more than once shows its last grading.
+Lab work handed in follows in a table of its own, one row per student, the
+last hand-in: date and time, group, name, variant, level, the code word of the
+hand calculation, the fields found right, and how often the work was handed in.
 Without PATH it reads the report that the program started in this folder
 writes: this folder's when it holds a question bank, otherwise the user's own.
 With --csv the rows are a CSV file with a fixed Russian header row, which a
@@ -456,6 +459,28 @@ QString readReasonText(const QString &reason)
     return reasonText(QFileDevice::UnspecifiedError, reason);
 }
 
+// The lab work handed in, below the attempts; nothing at all for a report without any, so that its
+// output stays as it always was.
+QString labTable(const QList<reportsummary::LabRecord> &labs)
+{
+    if (labs.isEmpty())
+        return {};
+    const QStringList header{Ikmdb::tr("date and time"), Ikmdb::tr("group"),   Ikmdb::tr("name"),
+                             Ikmdb::tr("variant"),       Ikmdb::tr("level"),   Ikmdb::tr("code word"),
+                             Ikmdb::tr("right"),         Ikmdb::tr("hand-ins")};
+    QList<QStringList> rows;
+    for (const reportsummary::LabRecord &l : labs)
+        rows.append({terminalText(l.when), terminalText(l.group), terminalText(l.name),
+                     QString::number(l.variant), terminalText(l.level), terminalText(l.codeWord),
+                     QStringLiteral("%1/%2").arg(l.right).arg(l.fields), QString::number(l.submissions)});
+    using console::Align;
+    return QLatin1Char('\n') +
+           console::alignedTable(header, rows,
+                                 {Align::Left, Align::Left, Align::Left, Align::Right, Align::Right,
+                                  Align::Left, Align::Right, Align::Right}) +
+           Ikmdb::tr("%n lab work(s) handed in", nullptr, int(rows.size())) + QLatin1Char('\n');
+}
+
 QString outcomeText(reportsummary::Outcome outcome)
 {
     switch (outcome) {
@@ -564,7 +589,8 @@ int reportCommand(const QStringList &words)
     if (csv) {
         // The spreadsheet's file has a fixed Russian header whatever the locale: a sheet refers to
         // its columns by name.
-        console::printBytes(stdout, reportsummary::csv(summary.attempts));
+        console::printBytes(stdout,
+                            reportsummary::csv(summary.attempts) + reportsummary::labsCsv(summary.labs));
     } else {
         const QStringList header{Ikmdb::tr("date and time"), Ikmdb::tr("group"),     Ikmdb::tr("name"),
                                  Ikmdb::tr("score"),         Ikmdb::tr("questions"), Ikmdb::tr("result")};
@@ -580,6 +606,7 @@ int reportCommand(const QStringList &words)
         QString text = console::alignedTable(
             header, rows, {Align::Left, Align::Left, Align::Left, Align::Right, Align::Right, Align::Left});
         text += Ikmdb::tr("%n attempt(s)", nullptr, int(rows.size())) + QLatin1Char('\n');
+        text += labTable(summary.labs);
         print(stdout, text);
     }
     for (const reportsummary::Problem &p : std::as_const(summary.problems))

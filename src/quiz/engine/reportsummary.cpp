@@ -7,8 +7,10 @@
 #include "base/filelookup.h"
 #include "base/ioerror.h"
 #include "base/safefile.h"
+#include "coder/csvwriter.h"
 
 #include "cp1251text.h"
+#include "labrecord.h"
 #include "report.h"
 #include "reportlock.h"
 
@@ -47,6 +49,10 @@ struct Patterns {
     QByteArray questionPrefix = encoded(QStringLiteral("Вопрос №"));
     QByteArray answerPrefix = encoded(QStringLiteral("Дан ответ "));
     QByteArray correctPrefix = encoded(QStringLiteral("       Правильный ответ "));
+    QByteArray labSeparator = encoded(QString(labrecord::kSeparatorLength, QChar(labrecord::kSeparatorChar)));
+    QByteArray labWorkPrefix = encoded(labrecord::workPrefix());
+    QByteArray labCodeWordPrefix = encoded(labrecord::codeWordPrefix());
+    QByteArray labRightPrefix = encoded(labrecord::rightPrefix());
 };
 
 const Patterns &patterns()
@@ -64,6 +70,20 @@ const QRegularExpression
 bool isDigit(char c)
 {
     return c >= '0' && c <= '9';
+}
+
+// A number of at most nine digits, the whole of `digits`; -1 for anything else.
+int readNumber(QByteArrayView digits)
+{
+    if (digits.isEmpty() || digits.size() > 9)
+        return -1;
+    int n = 0;
+    for (const char c : digits) {
+        if (!isDigit(c))
+            return -1;
+        n = n * 10 + (c - '0');
+    }
+    return n;
 }
 
 // Digits from `at` on; returns where they end, `at` itself when there are none.
@@ -244,7 +264,7 @@ public:
     }
 
 private:
-    enum class Where { Outside, Opening, Question, QuestionTitle, QuestionText };
+    enum class Where { Outside, Opening, Question, QuestionTitle, QuestionText, Lab };
 
     // Where the reader stands and what it expects next.
     struct State {
@@ -255,6 +275,8 @@ private:
         int start = 0; // the line of the number signs, or of the result line
         QByteArray when;
         QByteArray group;
+        QByteArray name; // of a lab record
+        LabRecord lab;   // what a lab record's lines 8.. gave so far
 
         // Takes the line where it fits; false when it is to be read as outside a record.
         bool take(RecordReader &r, QByteArrayView line, bool damaged)
@@ -286,6 +308,12 @@ private:
                 }
                 return true;
             }
+            case Where::Lab:
+                if (!damaged && takeLab(r, line))
+                    return true;
+                r.problem(Problem::Kind::OpeningCutShort, start);
+                where = Where::Outside;
+                return false;
             case Where::Question:
                 if (!damaged && line.isEmpty()) {
                     where = Where::QuestionTitle;
@@ -312,10 +340,83 @@ private:
             return false;
         }
 
+        // Lines 2.. of a lab record after its equals signs: empty, date and time, empty, group, name,
+        // then the work, the code word and the fields found right.
+        bool takeLab(RecordReader &r, QByteArrayView line)
+        {
+            const Patterns &p = patterns();
+            switch (matched) {
+            case 0:
+            case 2:
+                if (!line.isEmpty())
+                    return false;
+                break;
+            case 1:
+                if (line == p.separator || line == p.labSeparator)
+                    return false;
+                when = line.toByteArray();
+                break;
+            case 3:
+                if (!line.startsWith(p.groupPrefix))
+                    return false;
+                group = line.sliced(p.groupPrefix.size()).toByteArray();
+                break;
+            case 4:
+                if (!line.startsWith(p.namePrefix))
+                    return false;
+                name = line.sliced(p.namePrefix.size()).toByteArray();
+                break;
+            case 5: {
+                // "вариант N, уровень L у.е."
+                if (!line.startsWith(p.labWorkPrefix))
+                    return false;
+                const QString rest = r.decode(line.sliced(p.labWorkPrefix.size()));
+                const qsizetype comma = rest.indexOf(labrecord::levelPrefix());
+                if (comma < 0 || !rest.endsWith(labrecord::levelSuffix()))
+                    return false;
+                lab.variant = readNumber(rest.first(comma).toLatin1());
+                const qsizetype from = comma + labrecord::levelPrefix().size();
+                lab.level = rest.mid(from, rest.size() - from - labrecord::levelSuffix().size());
+                if (lab.variant < 0 || lab.level.isEmpty())
+                    return false;
+                break;
+            }
+            case 6:
+                if (!line.startsWith(p.labCodeWordPrefix))
+                    return false;
+                lab.codeWord = r.decode(line.sliced(p.labCodeWordPrefix.size()));
+                break;
+            case 7: {
+                // "K из M"
+                if (!line.startsWith(p.labRightPrefix))
+                    return false;
+                const QByteArrayView rest = line.sliced(p.labRightPrefix.size());
+                const QByteArray separator = encoded(labrecord::rightSeparator());
+                const qsizetype at = rest.indexOf(separator);
+                if (at < 0)
+                    return false;
+                lab.right = readNumber(rest.first(at));
+                lab.fields = readNumber(rest.sliced(at + separator.size()));
+                if (lab.right < 0 || lab.fields < 0 || lab.right > lab.fields)
+                    return false;
+                r.addLab(start, when, group, name, lab);
+                where = Where::Outside;
+                return true;
+            }
+            default:
+                return false;
+            }
+            ++matched;
+            return true;
+        }
+
         void end(RecordReader &r)
         {
             switch (where) {
             case Where::Outside:
+                break;
+            case Where::Lab:
+                r.problem(Problem::Kind::OpeningCutShort, start);
                 break;
             case Where::Opening:
                 r.problem(Problem::Kind::OpeningCutShort, start);
@@ -340,13 +441,17 @@ private:
         }
         if (line.isEmpty())
             return;
-        if (line == p.separator) {
+        if (line == p.separator || line == p.labSeparator) {
             flushRuns();
             m_anyRecord = true;
-            m_current = -1;
-            m_state.where = Where::Opening;
+            // A lab record belongs to no test: the attempt a result line goes to stays the one it was
+            // before it, as for a reader that knows no lab record.
+            if (line == p.separator)
+                m_current = -1;
+            m_state.where = line == p.separator ? Where::Opening : Where::Lab;
             m_state.matched = 0;
             m_state.start = m_lineNumber;
+            m_state.lab = LabRecord();
             return;
         }
         if (m_current >= 0 && line.startsWith(p.resultPrefix)) {
@@ -417,6 +522,20 @@ private:
         attempt.name = decode(name);
         m_current = int(m_summary.attempts.size());
         m_summary.attempts.append(attempt);
+    }
+
+    void addLab(int line, const QByteArray &when, const QByteArray &group, const QByteArray &name,
+                LabRecord lab)
+    {
+        lab.file = m_file;
+        lab.line = line;
+        lab.when = decode(when);
+        lab.dateTime = readWhen(when);
+        if (!lab.dateTime.isValid())
+            problem(Problem::Kind::BadDateTime, line + 2);
+        lab.group = decode(group);
+        lab.name = decode(name);
+        m_summary.labs.append(lab);
     }
 
     Summary &m_summary;
@@ -531,6 +650,42 @@ bool readBefore(QStringList &read, const QString &path)
     return false;
 }
 
+// Oldest first by a key worked out once, those without a readable date last in the order read.
+template <class Row> QList<Row> inTimeOrder(QList<Row> rows)
+{
+    QList<std::pair<qint64, qsizetype>> order;
+    order.reserve(rows.size());
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        order.append(
+            {rows.at(i).dateTime.isValid() ? rows.at(i).dateTime.toMSecsSinceEpoch() : LLONG_MAX, i});
+    std::stable_sort(order.begin(), order.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    QList<Row> sorted;
+    sorted.reserve(rows.size());
+    for (const auto &[key, index] : std::as_const(order))
+        sorted.append(std::move(rows[index]));
+    return sorted;
+}
+
+// A work may be handed in again; the teacher marks the last of each student.
+QList<LabRecord> lastHandIns(QList<LabRecord> labs)
+{
+    QList<LabRecord> last;
+    QHash<QString, qsizetype> byStudent;
+    for (LabRecord &lab : inTimeOrder(std::move(labs))) {
+        const QString key = lab.group + u'\n' + lab.name;
+        const auto found = byStudent.constFind(key);
+        if (found == byStudent.constEnd()) {
+            byStudent.insert(key, last.size());
+            last.append(std::move(lab));
+            continue;
+        }
+        lab.submissions = last.at(*found).submissions + 1;
+        last[*found] = std::move(lab);
+    }
+    return inTimeOrder(std::move(last));
+}
+
 } // namespace
 
 void addReport(Summary &summary, const QString &file, const QByteArray &bytes)
@@ -631,6 +786,26 @@ void finish(Summary &summary)
     for (const auto &[key, index] : std::as_const(order))
         sorted.append(std::move(joined[index]));
     summary.attempts = std::move(sorted);
+    summary.labs = lastHandIns(std::move(summary.labs));
+}
+
+QByteArray labsCsv(const QList<LabRecord> &labs)
+{
+    if (labs.isEmpty())
+        return {};
+    QString text = QStringLiteral("\r\n");
+    csv::Row header;
+    for (const char *title : {"Дата и время сдачи", "Группа", "Фамилия, инициалы", "Вариант", "Уровень, у.е.",
+                              "Кодовая комбинация", "Верно полей", "Всего полей", "Сдано раз"})
+        header << csv::Cell::ofText(QString::fromUtf8(title));
+    text += csv::line(header);
+    for (const LabRecord &l : labs)
+        text += csv::line({csv::Cell::ofText(l.when), csv::Cell::ofText(l.group), csv::Cell::ofText(l.name),
+                           csv::Cell::ofNumber(QString::number(l.variant)), csv::Cell::ofNumber(l.level),
+                           csv::Cell::ofText(l.codeWord), csv::Cell::ofNumber(QString::number(l.right)),
+                           csv::Cell::ofNumber(QString::number(l.fields)),
+                           csv::Cell::ofNumber(QString::number(l.submissions))});
+    return text.toUtf8();
 }
 
 ReportText readReportText(const QString &dir, qint64 limit, LockWaiter *waiter)

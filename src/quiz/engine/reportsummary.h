@@ -35,13 +35,29 @@ struct Attempt {
     int asked = 0; // questions in the test; 0 when unfinished
 };
 
+// A lab work handed in (quiz/engine/labrecord.h); after finish(), the last one of each student.
+struct LabRecord {
+    QString file;
+    int line = 0;       // the line of the record's row of equals signs
+    QString when;       // the date and time as written
+    QDateTime dateTime; // invalid when that line is no date and time
+    QString group;
+    QString name;
+    int variant = 0;
+    QString level;       // у.е., as written
+    QString codeWord;    // the hand calculation's code word as typed
+    int right = 0;       // fields of the hand calculation found right
+    int fields = 0;      // of so many
+    int submissions = 1; // after finish(): how often this student handed the work in
+};
+
 struct Problem {
     enum class Kind {
         Missing,         // no such file or folder
         Unreadable,      // the reason in detail (Russian where the program knows it)
         NoReport,        // a folder without test.ikm and test_old.ikm
         NotAReport,      // not one record in a file with text
-        OpeningCutShort, // a record's opening lines end early or are damaged
+        OpeningCutShort, // a record's opening lines (all of a lab record's) end early or are damaged
         BodyCutShort,    // a grading's questions end before the last one; number is the first missing
         ForeignLines,    // number lines that belong to no record, from line on
         BadDateTime,     // the record's date and time cannot be read; the record is kept
@@ -57,6 +73,7 @@ struct Problem {
 struct Summary {
     QList<Attempt> attempts;
     QList<Problem> problems;
+    QList<LabRecord> labs;
     QStringList readFiles; // the files read so far, each read once however often it is named
 };
 
@@ -84,7 +101,14 @@ void addPath(Summary &summary, const QString &path, LockWaiter *waiter = nullptr
 // lines came between is the same attempt, as is an opening left in the archive. Attempts are told
 // apart by their place: openings alike (namesakes of one group who start in the same second) stay
 // as many attempts as there are openings, each result going to the first of them still unfinished.
+// Of the lab records, the last of each student (the same group and name) stays, with the number of
+// times the work was handed in, ordered as the attempts.
 void finish(Summary &summary);
+
+// The lab work as CSV rows (coder/csvwriter.h) that follow the attempts' file: an empty row, a fixed
+// Russian header row and a row per record, in the given order. Empty when there is none, so a report
+// without lab work gives the attempts' file alone.
+QByteArray labsCsv(const QList<LabRecord> &labs);
 
 // The report of a folder as the results window shows it whole: its end, from a line's start, when
 // it is longer than `limit` bytes.

@@ -59,5 +59,12 @@
             <numerusform>%n damaged lines (NUL bytes or too long), left out</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n lab work(s) handed in</source>
+        <translation>
+            <numerusform>%n lab work handed in</numerusform>
+            <numerusform>%n lab works handed in</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

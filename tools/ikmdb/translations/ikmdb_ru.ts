@@ -117,6 +117,9 @@ test_old.ikm and then its test.ikm) and prints one row per started test,
 oldest first: date and time, group, name, score, number of questions, and
 passed, failed or unfinished (an attempt left before grading, or still going
 on). An attempt graded more than once shows its last grading.
+Lab work handed in follows in a table of its own, one row per student, the
+last hand-in: date and time, group, name, variant, level, the code word of the
+hand calculation, the fields found right, and how often the work was handed in.
 Without PATH it reads the report that the program started in this folder
 writes: this folder&apos;s when it holds a question bank, otherwise the user&apos;s own.
 With --csv the rows are a CSV file with a fixed Russian header row, which a
@@ -142,6 +145,9 @@ test_old.ikm, затем ее test.ikm) и выводит по строке на
 от ранних к поздним: дата и время, группа, фамилия, баллы, число вопросов и
 итог: сдан, не сдан или не завершен (тест оставлен до оценки или еще идет).
 Для теста, оцененного несколько раз, показана последняя оценка.
+Сданные лабораторные работы идут затем своей таблицей, по строке на студента,
+его последняя сдача: дата и время, группа, фамилия, вариант, уровень, кодовая
+комбинация ручного расчета, число верных полей и сколько раз работа сдана.
 Без PATH читается отчет, который пишет программа, запущенная в этой папке:
 отчет этой папки, если в ней есть база вопросов, иначе собственный отчет
 пользователя.
@@ -491,6 +497,34 @@ C:\ProgramData\ikm30\ikm30.ini в Windows) вместо прежнего раз�
     <message>
         <source>%1: nothing was archived (no report, or it cannot be read and renamed here)</source>
         <translation>%1: ничего не заархивировано (отчета нет, или его здесь нельзя прочитать и переименовать)</translation>
+    </message>
+    <message>
+        <source>variant</source>
+        <translation>вариант</translation>
+    </message>
+    <message>
+        <source>level</source>
+        <translation>уровень</translation>
+    </message>
+    <message>
+        <source>code word</source>
+        <translation>кодовая комбинация</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>верно</translation>
+    </message>
+    <message>
+        <source>hand-ins</source>
+        <translation>сдано раз</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lab work(s) handed in</source>
+        <translation>
+            <numerusform>%n сданная работа</numerusform>
+            <numerusform>%n сданные работы</numerusform>
+            <numerusform>%n сданных работ</numerusform>
+        </translation>
     </message>
 </context>
 </TS>
