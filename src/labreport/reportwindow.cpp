@@ -5,8 +5,10 @@
 
 #include "base/labsettings.h"
 #include "coder/sampleentry.h"
+#include "labreport/labdocument.h"
 #include "narration/handcheck.h"
 #include "quiz/cp1251validator.h"
+#include "quiz/labsubmit.h"
 #include "toolkit/fonts.h"
 #include "toolkit/msgbox.h"
 #include "toolkit/palette.h"
@@ -282,13 +284,17 @@ void ReportWindow::askAndSaveReport()
 bool ReportWindow::saveReport(const QString &path)
 {
     completeWork();
-    Q_UNUSED(path);
+    QString error;
+    if (labdocument::writePdf(m_work, path, &error))
+        return true;
+    msgbox::error(error, this);
     return false;
 }
 
 void ReportWindow::submitWork()
 {
     completeWork();
+    labsubmit::submit(this, m_work);
 }
 
 void ReportWindow::onClosing()

@@ -9,6 +9,7 @@
 #include "modalscript.h"
 
 #include "app/navigation.h"
+#include "base/codepage.h"
 #include "lab/labwindow.h"
 #include "labreport/reportwindow.h"
 #include "quiz/testwindow.h"
@@ -16,12 +17,15 @@
 #include "testwindows.h"
 #include "toolkit/tabcontrol.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <QTest>
 
 using Field = coder::LabWork::Field;
@@ -199,6 +203,47 @@ private slots:
         // Still the student's to correct.
         findControl<QLineEdit>(report, QStringLiteral("EditName"))->setText(QStringLiteral("Петрова П.П."));
         QCOMPARE(report->work().name, QStringLiteral("Петрова П.П."));
+    }
+
+    // "&Сохранить отчёт...": what is typed is checked and dated first, then the document written.
+    void saveChecksThenWrites()
+    {
+        QTemporaryDir dir;
+        report->setClock([] { return QDateTime(QDate(2027, 1, 3), QTime(10, 0)); });
+        findControl<QSpinBox>(report, QStringLiteral("SpinVariant"))->setValue(1); // 187,4 у.е.
+        type({"11000111", "184"});
+        const QString path = dir.filePath(QStringLiteral("отчёт.pdf"));
+        QVERIFY(report->saveReport(path));
+        QCOMPARE(report->work().date, QDateTime(QDate(2027, 1, 3), QTime(10, 0)));
+        QVERIFY(report->work().verdicts[Field::CodeWord].checked);
+        QCOMPARE(report->work().rightCount(), 2);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.read(5), QByteArray("%PDF-"));
+    }
+
+    // "С&дать": checked first, so the class's report counts the fields right as typed now.
+    void submitChecksThenHandsIn()
+    {
+        QTemporaryDir dir;
+        const QString oldDir = QDir::currentPath();
+        QDir::setCurrent(dir.path());
+        report->setStudent(QStringLiteral("Петров П.П."), QStringLiteral("ИКМ-21"));
+        findControl<QSpinBox>(report, QStringLiteral("SpinVariant"))->setValue(18); // -1300,2 у.е.
+        type({"01110100", "-1280", "20"});
+        ModalScript boxes;
+        boxes.pressAlways(QStringLiteral("OK"));
+        QTest::mouseClick(findControl<QPushButton>(report, QStringLiteral("ButtonSubmit")), Qt::LeftButton);
+        QDir::setCurrent(oldDir);
+        QCOMPARE(boxes.unexpected(), 0);
+        QVERIFY2(boxes.texts().value(0).startsWith(QStringLiteral("Работа сдана")),
+                 qPrintable(boxes.texts().value(0)));
+        QFile file(dir.filePath(QStringLiteral("test.ikm")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString text = codepage::fromWindows1251(file.readAll());
+        QVERIFY2(text.contains(QStringLiteral("вариант 18, уровень -1300,2 у.е.")), qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("Кодовая комбинация ручного расчета: 01110100")));
+        QVERIFY(text.contains(QStringLiteral("Верно полей ручного расчета: 2 из 5")));
     }
 
     // A department's list of variants: the spin box runs over its numbers, a gap is told.
