@@ -75,6 +75,7 @@ LabWindow::LabWindow(QWidget *parent)
     createTabs();
     createPictures();
     createBalloon();
+    createReportButton();
     setKeyboardOrder();
     createTimers();
     createWalkthroughs();
@@ -204,6 +205,14 @@ void LabWindow::createBalloon()
         balloonText->setPalette(palette);
     }
     balloonText->hide();
+}
+
+void LabWindow::createReportButton()
+{
+    reportButton = makeButton(this, "ButtonReport", QStringLiteral("&Отчёт..."), 458, 0, 105, 21);
+    // Reached by its letter, not by the Tab key, which keeps the window's order of the step buttons.
+    reportButton->setFocusPolicy(Qt::NoFocus);
+    connect(reportButton, &QPushButton::clicked, this, &LabWindow::reportRequested);
 }
 
 void LabWindow::setKeyboardOrder()

@@ -75,6 +75,7 @@ public:
     PictureBox *levelPlot = nullptr;           // "Image4": the level stage's plot, 311 x 385
     QLabel *plotSideCaption = nullptr;         // "Label2": the plot's vertical caption
     std::array<QTimer *, 6> animationTimers{}; // "Timer0".."Timer5": the scheme's signal animations
+    QPushButton *reportButton = nullptr;       // "ButtonReport": "&Отчёт...", the report of the work
 
     // The narration box's width beside the tabs, and across the window while the tabs are hidden
     // for the error analysis.
@@ -109,6 +110,10 @@ public:
 
     void onActivated() override;
 
+signals:
+    // "&Отчёт...": the student asks for the report of the work.
+    void reportRequested();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -120,6 +125,8 @@ private:
     void createTabs();
     void createPictures();
     void createBalloon();
+    // In the tab row's free end, over nothing else, so no control of the window moves for it.
+    void createReportButton();
     // The step buttons first, then the table button, whatever their order of creation.
     void setKeyboardOrder();
     void createTimers();
