@@ -18,6 +18,9 @@
 //   ikmbench explorer   the quantisation explorer: each tab's first showing in a fresh process,
 //                       from the click to the tab painted, and ikmcoder's tables from process start
 //                       to exit
+//   ikmbench check      the hand calculation's check: handcheck alone for every built-in variant
+//                       with each single wrong bit, and the report window's "&Проверить" click
+//                       with the repaint of the window
 //   ikmbench sound      the explorer's sound: the 3 s test phrase brought to a level and coded through
 //                       all four coders, and from a click on a play button to the sound starting
 //   ikmbench labreport  "Сохранить отчёт": the report of a lab work written as PDF, from the call to
@@ -25,15 +28,20 @@
 // The probe-* subcommands are the child processes of memory (probe-all, probe-every) and of
 // explorer (probe-explorer).
 #include "app/mainmenu.h"
+#include "coder/codingrun.h"
+#include "coder/variants.h"
 #include "cputime.h"
 #include "explorer/audioplayer.h"
 #include "explorer/explorerwindow.h"
 #include "explorer/soundtab.h"
+#include "findcontrol.h"
 #include "firstpaint.h"
 #include "lab/labwindow.h"
 #include "lab/referencetablewindow.h"
 #include "labcontrols.h"
 #include "labreport/labdocument.h"
+#include "labreport/reportwindow.h"
+#include "narration/handcheck.h"
 #include "pages/goalwindow.h"
 #include "pages/howtowindow.h"
 #include "pages/theorywindow.h"
@@ -58,12 +66,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMap>
 #include <QMessageBox>
 #include <QPaintEvent>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -939,6 +949,51 @@ void reports()
     }
 }
 
+// The check of a hand calculation must answer within one frame: handcheck itself for every
+// built-in variant with its right word and each single wrong bit (the longest diagnoses), and the
+// report window's click, its marks and diagnosis shown and the window repainted.
+void check()
+{
+    std::vector<double> alone;
+    std::vector<double> clicks;
+    QElapsedTimer timer;
+    ReportWindow window;
+    window.show();
+    QCoreApplication::processEvents();
+    for (int run = 0; run < 5; ++run) {
+        for (const variants::Variant &variant : variants::builtIn()) {
+            const QString word = coder::codeSample(variant.level).codeWord();
+            for (int bit = 0; bit <= 8; ++bit) {
+                QString typed = word;
+                if (bit > 0)
+                    typed[bit - 1] =
+                        typed.at(bit - 1) == QLatin1Char('1') ? QLatin1Char('0') : QLatin1Char('1');
+                const handcheck::Typed fields{typed, QStringLiteral("100"), QStringLiteral("-1,5"),
+                                              QStringLiteral("101"), QStringLiteral("0,5")};
+                timer.start();
+                const handcheck::Verdicts verdicts = handcheck::check(variant.level, fields);
+                alone.push_back(double(timer.nsecsElapsed()) / 1e6);
+                if (verdicts[0].diagnosis.isNull() && bit > 0)
+                    std::fprintf(stderr, "no diagnosis for variant %d\n", variant.number);
+            }
+            findControl<QSpinBox>(&window, QStringLiteral("SpinVariant"))->setValue(variant.number);
+            findControl<QLineEdit>(&window, QStringLiteral("EditCode"))
+                ->setText(word.left(7) +
+                          (word.endsWith(QLatin1Char('1')) ? QLatin1Char('0') : QLatin1Char('1')));
+            timer.start();
+            findControl<QPushButton>(&window, QStringLiteral("ButtonCheck"))->click();
+            window.repaint();
+            clicks.push_back(double(timer.nsecsElapsed()) / 1e6);
+        }
+    }
+    std::printf("\nHand calculation's check\n| measured | calls | p50 ms | max ms | frame ms "
+                "|\n|---|---|---|---|---|\n");
+    std::printf("| handcheck::check, every variant, each wrong bit | %zu | %.3f | %.3f | %.1f |\n",
+                alone.size(), percentile(alone, 0.5), percentile(alone, 1.0), kFrameMs);
+    std::printf("| \"&Проверить\" with the window repainted | %zu | %.2f | %.2f | %.1f |\n", clicks.size(),
+                percentile(clicks, 0.5), percentile(clicks, 1.0), kFrameMs);
+}
+
 // The report of a lab work saved as PDF: the walkthroughs run to their ends, the pages laid out,
 // the file written. Levels of both signs, a low and a high segment and the overload; the first
 // saving, which loads the fonts, is told apart from the median of the runs after it.
@@ -994,7 +1049,7 @@ int main(int argc, char **argv)
         // Every measurement in a fresh process of its own, so none warms or loads the next.
         const QString self = QString::fromLocal8Bit(argv[0]);
         for (const char *part : {"startup", "memory", "clicks", "restart", "animation", "explorer", "reports",
-                                 "sound", "labreport"}) {
+                                 "sound", "labreport", "check"}) {
             QProcess process;
             process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
             process.start(self, {QString::fromLatin1(part)});
@@ -1019,6 +1074,9 @@ int main(int argc, char **argv)
     } else if (mode == QLatin1String("reports")) {
         QApplication app(argc, argv);
         reports();
+    } else if (mode == QLatin1String("check")) {
+        QApplication app(argc, argv);
+        check();
     } else if (mode == QLatin1String("labreport")) {
         QApplication app(argc, argv);
         labReport(25);

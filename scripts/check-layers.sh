@@ -10,7 +10,7 @@ cd "$root/src"
 
 # The folders each one may include besides itself, lowest floors first.
 declare -A below=(
-  [base]=""
+  [base]="coder"
   [coder]=""
   [toolkit]="base"
   [narration]="coder"

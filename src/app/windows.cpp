@@ -9,6 +9,7 @@
 #include "explorer/explorerwindow.h"
 #include "lab/labwindow.h"
 #include "lab/referencetablewindow.h"
+#include "labreport/reportwindow.h"
 #include "pages/goalwindow.h"
 #include "pages/howtowindow.h"
 #include "pages/theorywindow.h"
@@ -59,6 +60,39 @@ void AppWindows::connectWindows()
     QObject::connect(m_appHint, &AppHint::hintChanged, m_labWindow, &LabWindow::showBlockHint);
 }
 
+// "Показать в работе": the lab starts a run at the variant's level, the report giving way to it; a
+// table of reference signals open over the lab is closed first, as its own button would.
+void AppWindows::openLabAtVariant(double level)
+{
+    m_reportWindow->hide();
+    if (!m_labWindow->isVisible()) {
+        m_mainMenu->openLabAtLevel(level);
+        return;
+    }
+    if (m_referenceTableWindow->isVisible())
+        m_referenceTableWindow->onClosing();
+    m_labWindow->offerLevel(level);
+    m_labWindow->startNewRun();
+}
+
+// The report stands beside the lab work: the lab's button shows it, and it goes when the lab goes
+// back to the menu. Its author is the student who passed the test in this run, as the test window
+// still holds the group and the name once a pass is graded.
+void AppWindows::connectReport()
+{
+    ReportWindow *report = m_reportWindow;
+    TestWindow *test = m_testWindow;
+    report->setOwner(m_labWindow);
+    QObject::connect(m_labWindow, &LabWindow::reportRequested, report, &ReportWindow::showForm);
+    QObject::connect(m_labWindow, &Form::menuRequested, report, &QWidget::hide);
+    QObject::connect(report, &ReportWindow::labRequested, m_labWindow,
+                     [this](double level) { openLabAtVariant(level); });
+    QObject::connect(test, &TestWindow::testGraded, report, [report, test](bool passed) {
+        if (passed)
+            report->setStudent(test->studentName(), test->group());
+    });
+}
+
 // The windows after the menu, in their order, wired to one another; then the settings' problems,
 // told once over the menu.
 void AppWindows::createOtherWindows()
@@ -73,7 +107,9 @@ void AppWindows::createOtherWindows()
     m_labWindow = new LabWindow;
     m_howToWindow = new HowToWindow;
     m_explorerWindow = new ExplorerWindow;
+    m_reportWindow = new ReportWindow;
     connectWindows();
+    connectReport();
     const QString problems = labsettings::problemsMessage(settings);
     if (!problems.isEmpty()) {
         MainMenu *menu = m_mainMenu;
@@ -167,6 +203,7 @@ void AppWindows::destroy()
 {
     // Reverse order, and each window gone from the registry before it is destroyed, so no
     // destructor reaches a window that is already going.
+    delete std::exchange(m_reportWindow, nullptr);
     delete std::exchange(m_explorerWindow, nullptr);
     delete std::exchange(m_howToWindow, nullptr);
     delete std::exchange(m_labWindow, nullptr);

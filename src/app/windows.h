@@ -14,6 +14,7 @@ class ReferenceTableWindow;
 class LabWindow;
 class HowToWindow;
 class ExplorerWindow;
+class ReportWindow;
 
 // The program's windows: single instances made by the one AppWindows that main() holds, alive for
 // the whole run, only shown and hidden, and owned by it alone. It wires them to one another and
@@ -29,8 +30,8 @@ public:
     AppWindows(const AppWindows &) = delete;
     AppWindows &operator=(const AppWindows &) = delete;
 
-    // Creates the eight windows and the explorer in their order, wires them to one another and
-    // shows the menu.
+    // Creates the eight windows, the explorer and the report window in their order, wires them to
+    // one another and shows the menu.
     void create();
     // The program's start: puts Qt's own texts into Russian, creates and shows the menu, and the
     // other windows, in their order, right after the menu's first paint (or before the first input
@@ -48,6 +49,8 @@ public:
     LabWindow *labWindow() const { return m_labWindow; }
     HowToWindow *howToWindow() const { return m_howToWindow; }
     ExplorerWindow *explorerWindow() const { return m_explorerWindow; } // made after the eight
+    // The report of the lab work, beside the lab window; made last.
+    ReportWindow *reportWindow() const { return m_reportWindow; }
     // Whether the lab work is open; the menu's button follows it.
     LabAccess *labAccess() const { return m_labAccess; }
     // The hint of the widget under the pointer, made with the lab window, which shows it.
@@ -59,6 +62,8 @@ private:
     void createMenu();
     void createOtherWindows();
     void connectWindows();
+    void connectReport();
+    void openLabAtVariant(double level);
 
     // Plain pointers: a process that ends without destroy() (the benchmark's probes, which leave
     // their AppWindows undestroyed) leaves them to the system instead of destroying widgets after
@@ -74,4 +79,5 @@ private:
     LabWindow *m_labWindow = nullptr;
     HowToWindow *m_howToWindow = nullptr;
     ExplorerWindow *m_explorerWindow = nullptr;
+    ReportWindow *m_reportWindow = nullptr;
 };

@@ -8,6 +8,7 @@
 #include "base/filelookup.h"
 #include "base/ioerror.h"
 #include "base/safefile.h"
+#include "coder/sampleentry.h"
 
 #include <QDir>
 #include <QHash>
@@ -23,7 +24,7 @@ namespace
 
 using Problem = LabSettings::Problem;
 
-enum class Section { None, About, Title, Literature, Teacher, Skipped };
+enum class Section { None, About, Title, Literature, Teacher, Variants, Skipped };
 
 // The text of the file, whatever a Windows editor saved it as: a byte order mark says UTF-8 or
 // UTF-16; without one, a file that is valid UTF-8 is UTF-8 and any other is Windows-1251, which
@@ -104,6 +105,14 @@ int literatureNumber(QStringView key)
     return ok && n >= 1 && n <= 999 && key == QString::number(n) ? n : 0;
 }
 
+// A key of the variants is the variant's number, as the teacher hands it out: 1..99.
+int variantNumber(QStringView key)
+{
+    bool ok = false;
+    const int n = key.toInt(&ok);
+    return ok && n >= 1 && n <= variants::kHighestNumber && key == QString::number(n) ? n : 0;
+}
+
 // Characters no name holds: control characters, what a decoder puts for bytes it could not read,
 // and half of a UTF-16 pair, which the UTF-16 decoder lets through.
 bool isUnreadable(QStringView value)
@@ -150,7 +159,7 @@ public:
         switch (m_section) {
         case Section::None:
             return problem(QStringLiteral("ключ %1 вне раздела пропущен: ключи пишутся под [about], "
-                                          "[title], [literature] или [teacher]")
+                                          "[title], [literature], [teacher] или [variants]")
                                .arg(quoted(key)));
         case Section::Skipped:
             return; // told once, with the section
@@ -162,11 +171,19 @@ public:
         QString *field = fieldFor(key);
         const bool teacherKey =
             m_section == Section::Teacher && key.compare(u"key", Qt::CaseInsensitive) == 0;
-        if (!field && !teacherKey && m_section != Section::Literature)
+        const bool numbered = m_section == Section::Literature || m_section == Section::Variants;
+        if (!field && !teacherKey && !numbered)
             return problem(
                 QStringLiteral("неизвестный ключ %1 в разделе [%2] пропущен").arg(quoted(key), m_name));
         m_teacherKeyTaken = m_teacherKeyTaken || teacherKey;
-        const int number = m_section == Section::Literature ? literatureNumber(key) : 0;
+        const int number = m_section == Section::Literature ? literatureNumber(key)
+                           : m_section == Section::Variants ? variantNumber(key)
+                                                            : 0;
+        if (m_section == Section::Variants && number == 0)
+            return problem(QStringLiteral("неизвестный ключ %1 в разделе [variants] пропущен: ключами "
+                                          "служат номера вариантов от 1 до %2")
+                               .arg(quoted(key))
+                               .arg(variants::kHighestNumber));
         if (!field && !teacherKey && number == 0)
             return problem(QStringLiteral("неизвестный ключ %1 в разделе [literature] пропущен: ключами "
                                           "служат номера пунктов 1, 2, 3...")
@@ -204,6 +221,8 @@ public:
             *field = value;
         else if (teacherKey)
             takeTeacherKey(value);
+        else if (m_section == Section::Variants)
+            takeVariant(number, value);
         else
             m_literature.insert(number, value);
     }
@@ -228,6 +247,10 @@ public:
         for (const int n : numbers)
             if (!m_literature.value(n).isEmpty())
                 m_settings.literature.append(m_literature.value(n));
+        QList<int> variantNumbers = m_variants.keys();
+        std::sort(variantNumbers.begin(), variantNumbers.end());
+        for (const int n : variantNumbers)
+            m_settings.variants.append({n, m_variants.value(n)});
         std::stable_sort(m_settings.problems.begin(), m_settings.problems.end(),
                          [](const Problem &a, const Problem &b) { return a.line < b.line; });
     }
@@ -253,6 +276,35 @@ private:
                     .arg(value.isEmpty() ? QStringLiteral("значение пустое") : why));
     }
 
+    // The level is read as the lab reads a typed one and then taken as the lab's field shows it,
+    // so the student codes by hand exactly the level the lab codes. A level the lab would not take
+    // as typed leaves the variant out: a teacher's typing slip must not hand out another level.
+    void takeVariant(int number, const QString &value)
+    {
+        // A later line of the same number replaces the earlier one, also when it is left out.
+        m_variants.remove(number);
+        const std::optional<double> typed = sampleentry::readLevel(value);
+        if (!typed)
+            return problem(QStringLiteral("уровень варианта %1 %2 не прочитан: он пишется, как отсчет "
+                                          "в работе (например, -37,5 или 1,875e+02); вариант пропущен")
+                               .arg(number)
+                               .arg(quoted(value)));
+        if (sampleentry::isFarOutOfRange(*typed))
+            return problem(QStringLiteral("уровень варианта %1 (%2) больше %3 у.е. по абсолютному "
+                                          "значению, такой работа не кодирует; вариант пропущен")
+                               .arg(number)
+                               .arg(shown(value))
+                               .arg(sampleentry::kLargestTypedLevel));
+        const QString shownLevel = sampleentry::normalisedText(*typed);
+        const double level = sampleentry::readLevel(shownLevel).value_or(*typed);
+        if (level != *typed)
+            problem(QStringLiteral("уровень варианта %1 (%2) взят как %3 у.е.: работа берет отсчет с "
+                                   "двумя знаками после запятой")
+                        .arg(number)
+                        .arg(shown(value), shownLevel));
+        m_variants.insert(number, level);
+    }
+
     void sectionLine(QStringView line)
     {
         const qsizetype close = line.indexOf(u']');
@@ -267,15 +319,14 @@ private:
                     : m_name == u"title"      ? Section::Title
                     : m_name == u"literature" ? Section::Literature
                     : m_name == u"teacher"    ? Section::Teacher
+                    : m_name == u"variants"   ? Section::Variants
                                               : Section::Skipped;
         if (m_section == Section::Teacher && m_teacherLine == 0)
             m_teacherLine = m_line;
         if (m_section == Section::Skipped)
-            return problem(
-                QStringLiteral("неизвестный раздел [%1] (известны [about], [title], [literature] и "
-                               "[teacher]); "
-                               "его ключи пропущены")
-                    .arg(shown(name)));
+            return problem(QStringLiteral("неизвестный раздел [%1] (известны [about], [title], [literature], "
+                                          "[teacher] и [variants]); его ключи пропущены")
+                               .arg(shown(name)));
         if (!line.sliced(close + 1).trimmed().isEmpty())
             problem(QStringLiteral("текст после \"]\" пропущен: примечание пишется отдельной строкой, "
                                    "начиная с \";\""));
@@ -324,7 +375,8 @@ private:
     int m_line = 0;
     QHash<QString, int> m_taken; // "section/key" → the line its value was taken from
     QHash<int, QString> m_literature;
-    int m_teacherLine = 0; // of the first [teacher], 0 without one
+    QHash<int, double> m_variants; // number → level in у.е.
+    int m_teacherLine = 0;         // of the first [teacher], 0 without one
     bool m_teacherKeyTaken = false;
     bool m_teacherFault = false;
 };

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "base/teacherkey.h"
+#include "coder/variants.h"
 
 #include <QByteArray>
 #include <QList>
@@ -35,6 +36,9 @@ struct LabSettings {
     // The teacher's key ([teacher] key=), asked for before the lab work is opened by hand and the
     // whole class's report is shown.
     teacherkey::Setting teacher;
+    // The department's variants ([variants], "N=level"), by number; empty when it lists none, and
+    // then the built-in ones are handed out (variants::inUse).
+    QList<variants::Variant> variants;
 
     QList<Problem> problems; // in the order of their lines
 };

@@ -75,6 +75,7 @@ LabWindow::LabWindow(QWidget *parent)
     createTabs();
     createPictures();
     createBalloon();
+    createReportButton();
     setKeyboardOrder();
     createTimers();
     createWalkthroughs();
@@ -204,6 +205,14 @@ void LabWindow::createBalloon()
         m_balloonText->setPalette(palette);
     }
     m_balloonText->hide();
+}
+
+void LabWindow::createReportButton()
+{
+    m_reportButton = makeButton(this, "ButtonReport", QStringLiteral("&Отчёт..."), 458, 0, 105, 21);
+    // Reached by its letter, not by the Tab key, which keeps the window's order of the step buttons.
+    m_reportButton->setFocusPolicy(Qt::NoFocus);
+    connect(m_reportButton, &QPushButton::clicked, this, &LabWindow::reportRequested);
 }
 
 void LabWindow::setKeyboardOrder()

@@ -82,6 +82,10 @@ public:
 
     void onActivated() override;
 
+signals:
+    // "&Отчёт...": the student asks for the report of the work.
+    void reportRequested();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -93,6 +97,8 @@ private:
     void createTabs();
     void createPictures();
     void createBalloon();
+    // In the tab row's free end, over nothing else, so no control of the window moves for it.
+    void createReportButton();
     // The step buttons first, then the table button, whatever their order of creation.
     void setKeyboardOrder();
     void createTimers();
@@ -122,6 +128,7 @@ private:
     PictureBox *m_levelPlot = nullptr;           // "Image4": the level stage's plot, 311 x 385
     QLabel *m_plotSideCaption = nullptr;         // "Label2": the plot's vertical caption
     std::array<QTimer *, 6> m_animationTimers{}; // "Timer0".."Timer5": the scheme's signal animations
+    QPushButton *m_reportButton = nullptr;       // "ButtonReport": "&Отчёт...", the report of the work
 
     coder::LabSession m_session;
     CodingWalkthrough *m_coding = nullptr;

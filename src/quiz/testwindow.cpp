@@ -188,6 +188,16 @@ void TestWindow::setClock(Clock clock)
     m_clock = std::move(clock);
 }
 
+QString TestWindow::group() const
+{
+    return m_groupEdit->text();
+}
+
+QString TestWindow::studentName() const
+{
+    return m_nameEdit->text();
+}
+
 void TestWindow::prepareStart()
 {
     guarded([this] {

@@ -72,6 +72,10 @@ public:
     const QString &bankDir() const { return m_bankDir; }
     // The wall-clock time of the last start, "H:mm:ss".
     const QString &startTime() const { return m_startTime; }
+    // The student as typed for the test under way or last handed in: study group, and surname and
+    // initials (the lab's report is signed with them).
+    QString group() const;
+    QString studentName() const;
 
     // The clocks the test reads: the wall clock for the report's date and the start's second,
     // a monotonic one for the start delay. Replaceable so that midnight can be tried.

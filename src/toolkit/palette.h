@@ -20,5 +20,8 @@ inline const QColor kYellow{255, 255, 0};
 inline const QColor kSilver{192, 192, 192}; // the title page's frame, left out when it is shown
 // The hint balloons of the lab work and the scheme: a faint cyan white.
 inline const QColor kBalloon{248, 255, 255};
+// The report window's marks of a checked field: a pale green for right, a pale red for wrong.
+inline const QColor kRightField{214, 245, 214};
+inline const QColor kWrongField{255, 214, 214};
 
 } // namespace colours

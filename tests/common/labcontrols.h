@@ -41,6 +41,7 @@ public:
     QFrame *levelPanel() const { return find<QFrame>("Panel3"); }
     PictureBox *plot() const { return find<PictureBox>("Image1"); }
     PictureBox *levelPlot() const { return find<PictureBox>("Image4"); }
+    QPushButton *reportButton() const { return find<QPushButton>("ButtonReport"); }
     // "Timer0".."Timer5", the scheme's signal animations, in the order of their numbers.
     std::array<QTimer *, 6> animationTimers() const
     {

@@ -84,6 +84,10 @@ inline ExplorerWindow *explorerWindow()
 {
     return testwindows::current().explorerWindow();
 }
+inline ReportWindow *reportWindow()
+{
+    return testwindows::current().reportWindow();
+}
 inline LabAccess *labAccess()
 {
     return testwindows::current().labAccess();

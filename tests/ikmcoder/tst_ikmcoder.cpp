@@ -4,6 +4,7 @@
 // ikmcoder as a teacher runs it: the code words and tables against the closed-form coder of
 // oracle.h, exit statuses and messages for bad input.
 
+#include "alaworacle.h"
 #include "oracle.h"
 #include "testregistry.h"
 
@@ -11,6 +12,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <cmath>
@@ -318,6 +320,44 @@ private slots:
         const QList<QStringList> rows = csvRows(r.bytes);
         QCOMPARE(rows.size(), 1);
         QCOMPARE(rows[0].value(0), QStringLiteral("-10"));
+    }
+
+    // The variants of a department's settings in the working directory, sorted by number and
+    // coded as the independent coder codes them; a line the lab could not take is told and left
+    // out; --built-in prints the thirty whatever the settings say.
+    void variantsFromTheSettingsOrBuiltIn()
+    {
+        QTemporaryDir dir;
+        QFile ini(dir.filePath(QStringLiteral("ikm30.ini")));
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write("[variants]\n12=-37,5\n3=171\n4=сто\n");
+        ini.close();
+        QProcess p;
+        p.setWorkingDirectory(dir.path());
+        p.start(toolPath(), {"variants", "--csv"});
+        QVERIFY(p.waitForFinished(120000));
+        QCOMPARE(p.exitCode(), 0);
+        QVERIFY(QString::fromUtf8(p.readAllStandardError())
+                    .contains(QStringLiteral("строка 4: уровень варианта 4")));
+        const QList<QStringList> rows = csvRows(p.readAllStandardOutput());
+        QCOMPARE(rows.size(), 2);
+        const QList<std::pair<QString, double>> expected{{"3", 171}, {"12", -37.5}};
+        for (int i = 0; i < 2; ++i) {
+            QCOMPARE(rows[i].value(0), expected[i].first);
+            QCOMPARE(number(rows[i].value(1)), expected[i].second);
+            QCOMPARE(rows[i].value(2), alaworacle::codeWord(expected[i].second));
+        }
+
+        p.start(toolPath(), {"variants", "--built-in", "--csv"});
+        QVERIFY(p.waitForFinished(120000));
+        QCOMPARE(p.exitCode(), 0);
+        QCOMPARE(p.readAllStandardError(), QByteArray());
+        const QList<QStringList> builtIn = csvRows(p.readAllStandardOutput());
+        QCOMPARE(builtIn.size(), 30);
+        for (int i = 0; i < builtIn.size(); ++i) {
+            QCOMPARE(builtIn[i].value(0), QString::number(i + 1));
+            QCOMPARE(builtIn[i].value(2), alaworacle::codeWord(number(builtIn[i].value(1))));
+        }
     }
 
     // Without --csv the table is lined up for a terminal: every column right-aligned to its widest

@@ -20,6 +20,7 @@
 #include "lab/labwindow.h"
 #include "lab/referencetablewindow.h"
 #include "labcontrols.h"
+#include "labreport/reportwindow.h"
 #include "pages/goalwindow.h"
 #include "pages/howtowindow.h"
 #include "pages/theorywindow.h"
@@ -345,6 +346,27 @@ const std::vector<Shot> &shots()
              }
              std::fprintf(stderr, "ikmshots: the test never drew its answers in the source's order\n");
              std::exit(1);
+         }},
+        {"report", true, true,
+         [] {
+             // The report opened from the lab work, variant 1 calculated with one wrong bit and checked.
+             LabWindow *lab = openLab(0);
+             LabControls(lab).reportButton()->click();
+             settle();
+             ReportWindow *report = windows::reportWindow();
+             report->setStudent(QStringLiteral("Петров П.П."), QStringLiteral("ИКМ-21"));
+             findControl<QSpinBox>(report, QStringLiteral("SpinVariant"))->setValue(1);
+             const QStringList typed{"11010111", "312", "124,6", "320", "132,6"};
+             const QStringList names{"EditCode", "EditReference", "EditError", "EditCorrected",
+                                     "EditCorrectedError"};
+             for (int i = 0; i < typed.size(); ++i)
+                 findControl<QLineEdit>(report, names.at(i))->setText(typed.at(i));
+             findControl<QPlainTextEdit>(report, QStringLiteral("MemoConclusions"))
+                 ->setPlainText(
+                     QStringLiteral("Ошибка квантования кодера не превышает шага квантования сегмента."));
+             findControl<QPushButton>(report, QStringLiteral("ButtonCheck"))->click();
+             settle();
+             return static_cast<QWidget *>(report);
          }},
         {"summary", true, false,
          [] {

@@ -6,12 +6,16 @@
 //   ikmcoder encode LEVEL...         the code word of each level, told as the lab tells it
 //   ikmcoder characteristic|error|snr|signal [options] [--csv]
 //                                    the data behind each chart of the quantisation explorer
+//   ikmcoder variants [--built-in] [--csv]
+//                                    the teacher's variants with what each level codes into
 //   ikmcoder sound IN.wav|--tone HZ --law LAW --level DBM0 --out OUT.wav [--error]
 //                                    a piece of sound through a coder, as the explorer plays it
 
+#include "base/labsettings.h"
 #include "coder/codermodel.h"
 #include "coder/numtext.h"
 #include "coder/quantisation.h"
+#include "coder/variants.h"
 #include "common/alignedtable.h"
 #include "common/commandline.h"
 #include "common/console.h"
@@ -52,6 +56,8 @@ Usage:
                                      the quantisation error and the segment's step
   ikmcoder snr [options] [--csv]     protection from quantisation noise of a sine tone
   ikmcoder signal [options] [--csv]  a sampled sine with its code words
+  ikmcoder variants [--built-in] [--csv]
+                                     the variants of the hand calculation
   ikmcoder sound IN.wav|--tone HZ --law LAW --level DBM0 --out OUT.wav [--error]
                                      a piece of sound through a coder, with its SNR
   ikmcoder COMMAND --help            help on one command
@@ -116,6 +122,18 @@ Levels are rounded to 1e-9 у.е. before they are coded and printed with all the
 decimals, so a zero of the sine is 0 and a printed level codes into its word.
 Defaults: U = 1000 у.е. (up to 9999, beyond 2048 the coder overloads), F = 1000 Hz
 (above 0, up to 4000), MS = 2 (up to 100), RAD = 0.
+)";
+
+const char *const kVariantsHelp = R"(Usage: ikmcoder variants [--built-in] [--csv]
+
+The variants a teacher hands out for the hand calculation of the lab work, one
+row each: the variant's number and level, then what the lab codes the level
+into (code word, code, segment, step, reference signal, decoded level and the
+error of the codec), the teacher's key to the students' answers. The variants
+are the ones the program uses: the [variants] of the department's ikm30.ini
+(the working directory's file, otherwise the system's), or without them the
+thirty built in; --built-in prints the built-in ones whatever the settings say.
+Problems of the settings file are told on the standard error.
 )";
 
 const char *const kSoundHelp =
@@ -388,6 +406,37 @@ int signal(const QStringList &args)
                         [&p] { return quantisation::signalTable(quantisation::signalSamples(p)); });
 }
 
+int variantsCommand(const QStringList &args)
+{
+    if (showsHelp(args, kVariantsHelp))
+        return Ok;
+    const QString builtInFlag = QStringLiteral("built-in");
+    const commandline::Reading line =
+        commandline::read(args, {{kCsv, builtInFlag}, {}, commandline::OtherWords::AreRefused});
+    if (line.fault != commandline::Reading::Fault::None) {
+        err(QStringLiteral("ikmcoder variants: unknown option \"%1\" (see \"ikmcoder variants --help\")")
+                .arg(line.faultyWord.section(QLatin1Char('='), 0, 0)));
+        return Usage;
+    }
+    QList<variants::Variant> list = variants::builtIn();
+    if (!line.flags.contains(builtInFlag)) {
+        const LabSettings &settings = labsettings::current();
+        if (const QString problems = labsettings::problemsMessage(settings); !problems.isEmpty())
+            err(QString(problems).replace(QStringLiteral("\n\r"), QStringLiteral("\n")));
+        list = variants::inUse(settings.variants);
+    }
+    std::vector<double> levels;
+    for (const variants::Variant &variant : list)
+        levels.push_back(variant.level);
+    // The lab's own coding of each level, with the variant's number in front.
+    quantisation::Table table = quantisation::encodeTable(levels);
+    table.header.prepend(QStringLiteral("Вариант"));
+    for (std::size_t i = 0; i < table.rows.size(); ++i)
+        table.rows[i].prepend(QString::number(list.at(static_cast<qsizetype>(i)).number));
+    printTable(table, line.flags.contains(kCsv));
+    return Ok;
+}
+
 // A piece of sound through a coder: read or made, scaled, coded, written, its SNR told.
 int soundCommand(const QStringList &args)
 {
@@ -492,6 +541,7 @@ const Command kCommands[] = {
     {"error",          kErrorHelp,          error},
     {"snr",            kSnrHelp,            snr},
     {"signal",         kSignalHelp,         signal},
+    {"variants",       kVariantsHelp,       variantsCommand},
     {"sound",          kSoundHelp,          soundCommand},
 };
 // clang-format on
