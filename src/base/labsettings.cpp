@@ -189,12 +189,31 @@ public:
                                           "служат номера пунктов 1, 2, 3...")
                                .arg(quoted(key)));
         const QString what = QStringLiteral("ключа %1 в разделе [%2]").arg(quoted(key), m_name);
+        QString value;
+        if (!takeValue(typed, what, value))
+            return;
+        noteRepeat(key, number);
+        if (field)
+            *field = value;
+        else if (teacherKey)
+            takeTeacherKey(value);
+        else if (m_section == Section::Variants)
+            takeVariant(number, value);
+        else
+            m_literature.insert(number, value);
+    }
 
-        QString value = valueOf(typed, what);
-        if (isUnreadable(value))
-            return problem(QStringLiteral("значение %1 содержит нечитаемые или управляющие знаки и не "
-                                          "взято")
-                               .arg(what));
+    // The value as typed, made safe to show: false (told) when it cannot be shown at all; the
+    // direction controls removed and an over-long value cut, each told.
+    bool takeValue(QStringView typed, const QString &what, QString &value)
+    {
+        value = valueOf(typed, what);
+        if (isUnreadable(value)) {
+            problem(QStringLiteral("значение %1 содержит нечитаемые или управляющие знаки и не "
+                                   "взято")
+                        .arg(what));
+            return false;
+        }
         if (std::any_of(value.cbegin(), value.cend(), isDirectionControl)) {
             value.removeIf(isDirectionControl);
             problem(QStringLiteral("значение %1 содержит знаки смены направления письма, которые "
@@ -208,7 +227,12 @@ public:
                         .arg(what)
                         .arg(kMaxValueLength));
         }
-        // A key written again, most often to correct it: the last one counts, the earlier is named.
+        return true;
+    }
+
+    // A key written again, most often to correct it: the last one counts, the earlier is named.
+    void noteRepeat(QStringView key, int number)
+    {
         const QString id = m_name + u'/' + (number ? QString::number(number) : key.toString().toLower());
         if (const auto earlier = m_taken.constFind(id); earlier != m_taken.cend())
             m_settings.problems.append(
@@ -217,14 +241,6 @@ public:
                                       .arg(quoted(key), m_name)
                                       .arg(m_line)});
         m_taken.insert(id, m_line);
-        if (field)
-            *field = value;
-        else if (teacherKey)
-            takeTeacherKey(value);
-        else if (m_section == Section::Variants)
-            takeVariant(number, value);
-        else
-            m_literature.insert(number, value);
     }
 
     void finish()

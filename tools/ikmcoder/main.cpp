@@ -438,14 +438,48 @@ int variantsCommand(const QStringList &args)
 }
 
 // A piece of sound through a coder: read or made, scaled, coded, written, its SNR told.
-int soundCommand(const QStringList &args)
+// What "ikmcoder sound" was asked for, once its command line is read.
+struct SoundRequest {
+    QString in; // IN.wav, or empty for a tone
+    std::optional<double> tone, level;
+    std::optional<sound::Law> law;
+    QString outPath;
+    bool error = false;
+};
+
+const QString kTone = QStringLiteral("tone"), kLevel = QStringLiteral("level"), kOut = QStringLiteral("out"),
+              kError = QStringLiteral("error");
+
+// One --law, --out, --tone or --level value into the request; false (told) for a value out of range.
+bool readSoundValue(const QString &name, const QString &text, SoundRequest &request)
 {
-    const QString command = QStringLiteral("sound");
-    if (showsHelp(args, kSoundHelp))
-        return Ok;
-    const QString kTone = QStringLiteral("tone"), kLevel = QStringLiteral("level"),
-                  kOut = QStringLiteral("out");
-    const QString kError = QStringLiteral("error");
+    if (name == kLaw) {
+        sound::Law value{};
+        if (!readLaw(QStringLiteral("sound"), text, {&value, true}))
+            return false;
+        request.law = value;
+        return true;
+    }
+    if (name == kOut) {
+        request.outPath = text;
+        return true;
+    }
+    const bool isTone = name == kTone;
+    const double lowest = isTone ? sound::kLowestToneHz : sound::kLowestDbm0;
+    const double highest = isTone ? sound::kHighestToneHz : sound::kHighestDbm0;
+    const std::optional<double> value = readNumber(text);
+    if (!value || *value < lowest || *value > highest) {
+        err(QStringLiteral("ikmcoder sound: --%1 must be a number from %2 to %3, not \"%4\"")
+                .arg(name, numtext::general(lowest, 15), numtext::general(highest, 15), text));
+        return false;
+    }
+    (isTone ? request.tone : request.level) = value;
+    return true;
+}
+
+// The command line into the request; false (told) when it is not one the command can do.
+bool readSoundRequest(const QStringList &args, SoundRequest &request)
+{
     const commandline::Reading line = commandline::read(
         args, {{kError}, {kTone, kLaw, kLevel, kOut}, commandline::OtherWords::AreDataUnlessDashed});
     switch (line.fault) {
@@ -453,66 +487,57 @@ int soundCommand(const QStringList &args)
         break;
     case commandline::Reading::Fault::MissingValue:
         err(QStringLiteral("ikmcoder sound: %1 needs a value").arg(line.faultyWord));
-        return Usage;
+        return false;
     case commandline::Reading::Fault::Refused:
         err(QStringLiteral("ikmcoder sound: unknown option \"%1\" (see \"ikmcoder sound --help\")")
                 .arg(line.faultyWord.section(QLatin1Char('='), 0, 0)));
-        return Usage;
+        return false;
     }
-    std::optional<double> tone, level;
-    std::optional<sound::Law> law;
-    QString outPath;
-    for (const auto &[name, text] : line.values) {
-        if (name == kLaw) {
-            sound::Law value{};
-            if (!readLaw(command, text, {&value, true}))
-                return Usage;
-            law = value;
-        } else if (name == kOut) {
-            outPath = text;
-        } else {
-            const bool isTone = name == kTone;
-            const double lowest = isTone ? sound::kLowestToneHz : sound::kLowestDbm0;
-            const double highest = isTone ? sound::kHighestToneHz : sound::kHighestDbm0;
-            const std::optional<double> value = readNumber(text);
-            if (!value || *value < lowest || *value > highest) {
-                err(QStringLiteral("ikmcoder sound: --%1 must be a number from %2 to %3, not \"%4\"")
-                        .arg(name, numtext::general(lowest, 15), numtext::general(highest, 15), text));
-                return Usage;
-            }
-            (isTone ? tone : level) = value;
-        }
-    }
-    if (line.data.size() + (tone ? 1 : 0) != 1) {
+    for (const auto &[name, text] : line.values)
+        if (!readSoundValue(name, text, request))
+            return false;
+    if (line.data.size() + (request.tone ? 1 : 0) != 1) {
         err(QStringLiteral("ikmcoder sound: give one IN.wav or --tone HZ (see \"ikmcoder sound --help\")"));
-        return Usage;
+        return false;
     }
-    for (const auto &[given, name] :
-         {std::pair{bool(law), QStringLiteral("--law")}, std::pair{bool(level), QStringLiteral("--level")},
-          std::pair{!outPath.isEmpty(), QStringLiteral("--out")}}) {
+    for (const auto &[given, name] : {std::pair{bool(request.law), QStringLiteral("--law")},
+                                      std::pair{bool(request.level), QStringLiteral("--level")},
+                                      std::pair{!request.outPath.isEmpty(), QStringLiteral("--out")}}) {
         if (!given) {
             err(QStringLiteral("ikmcoder sound: %1 is missing (see \"ikmcoder sound --help\")").arg(name));
-            return Usage;
+            return false;
         }
     }
+    request.in = line.data.value(0);
+    request.error = line.flags.contains(kError);
+    return true;
+}
+
+int soundCommand(const QStringList &args)
+{
+    if (showsHelp(args, kSoundHelp))
+        return Ok;
+    SoundRequest request;
+    if (!readSoundRequest(args, request))
+        return Usage;
     try {
         std::vector<double> signal;
-        if (tone) {
-            signal = sound::sine(*tone, sound::kToneSamples);
+        if (request.tone) {
+            signal = sound::sine(*request.tone, sound::kToneSamples);
         } else {
-            const sound::Loaded loaded = sound::load(line.data.first());
+            const sound::Loaded loaded = sound::load(request.in);
             if (!loaded.problem.isEmpty()) {
-                err(QStringLiteral("ikmcoder sound: %1: %2").arg(line.data.first(), loaded.problem));
+                err(QStringLiteral("ikmcoder sound: %1: %2").arg(request.in, loaded.problem));
                 return Failed;
             }
             signal = loaded.signal;
         }
-        const sound::Piece original = sound::atLevel(signal, *level);
-        const sound::Piece coded = sound::coded(*law, original);
-        QSaveFile file(outPath);
+        const sound::Piece original = sound::atLevel(signal, *request.level);
+        const sound::Piece coded = sound::coded(*request.law, original);
+        QSaveFile file(request.outPath);
         if (!file.open(QIODevice::WriteOnly))
             throw IoError(file);
-        file.write(wav::bytes(line.flags.contains(kError) ? sound::error(original, coded) : coded));
+        file.write(wav::bytes(request.error ? sound::error(original, coded) : coded));
         if (!file.commit())
             throw IoError(file);
         const double snr = sound::snr(original, coded);

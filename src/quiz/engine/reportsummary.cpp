@@ -366,48 +366,58 @@ private:
                     return false;
                 name = line.sliced(p.namePrefix.size()).toByteArray();
                 break;
-            case 5: {
-                // "вариант N, уровень L у.е."
-                if (!line.startsWith(p.labWorkPrefix))
-                    return false;
-                const QString rest = r.decode(line.sliced(p.labWorkPrefix.size()));
-                const qsizetype comma = rest.indexOf(labrecord::levelPrefix());
-                if (comma < 0 || !rest.endsWith(labrecord::levelSuffix()))
-                    return false;
-                lab.variant = readNumber(rest.first(comma).toLatin1());
-                const qsizetype from = comma + labrecord::levelPrefix().size();
-                lab.level = rest.mid(from, rest.size() - from - labrecord::levelSuffix().size());
-                if (lab.variant < 0 || lab.level.isEmpty())
+            case 5:
+                if (!takeLabWork(r, line))
                     return false;
                 break;
-            }
             case 6:
                 if (!line.startsWith(p.labCodeWordPrefix))
                     return false;
                 lab.codeWord = r.decode(line.sliced(p.labCodeWordPrefix.size()));
                 break;
-            case 7: {
-                // "K из M"
-                if (!line.startsWith(p.labRightPrefix))
-                    return false;
-                const QByteArrayView rest = line.sliced(p.labRightPrefix.size());
-                const QByteArray separator = encoded(labrecord::rightSeparator());
-                const qsizetype at = rest.indexOf(separator);
-                if (at < 0)
-                    return false;
-                lab.right = readNumber(rest.first(at));
-                lab.fields = readNumber(rest.sliced(at + separator.size()));
-                if (lab.right < 0 || lab.fields < 0 || lab.right > lab.fields)
+            case 7:
+                if (!takeRightFields(line))
                     return false;
                 r.addLab(start, when, group, name, lab);
                 where = Where::Outside;
                 return true;
-            }
             default:
                 return false;
             }
             ++matched;
             return true;
+        }
+
+        // "вариант N, уровень L у.е."
+        bool takeLabWork(RecordReader &r, QByteArrayView line)
+        {
+            const Patterns &p = patterns();
+            if (!line.startsWith(p.labWorkPrefix))
+                return false;
+            const QString rest = r.decode(line.sliced(p.labWorkPrefix.size()));
+            const qsizetype comma = rest.indexOf(labrecord::levelPrefix());
+            if (comma < 0 || !rest.endsWith(labrecord::levelSuffix()))
+                return false;
+            lab.variant = readNumber(rest.first(comma).toLatin1());
+            const qsizetype from = comma + labrecord::levelPrefix().size();
+            lab.level = rest.mid(from, rest.size() - from - labrecord::levelSuffix().size());
+            return lab.variant >= 0 && !lab.level.isEmpty();
+        }
+
+        // "K из M": the hand calculation's fields found right of those there are.
+        bool takeRightFields(QByteArrayView line)
+        {
+            const Patterns &p = patterns();
+            if (!line.startsWith(p.labRightPrefix))
+                return false;
+            const QByteArrayView rest = line.sliced(p.labRightPrefix.size());
+            const QByteArray separator = encoded(labrecord::rightSeparator());
+            const qsizetype at = rest.indexOf(separator);
+            if (at < 0)
+                return false;
+            lab.right = readNumber(rest.first(at));
+            lab.fields = readNumber(rest.sliced(at + separator.size()));
+            return lab.right >= 0 && lab.fields >= 0 && lab.right <= lab.fields;
         }
 
         void end(RecordReader &r)
