@@ -15,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QDir>
 #include <QFileDialog>
@@ -197,6 +198,8 @@ void SummaryWindow::readReport(const QString &dir)
     m_countsLabel->hide();
     m_progressLabel->setText(QStringLiteral("Чтение отчета..."));
     m_progressLabel->show();
+    // The thread only hands the window's guard on: it is looked at on the GUI thread, through the
+    // application object, since the window may be being destroyed while the thread still reads.
     const QPointer<SummaryWindow> window(this);
     QThread *reading = QThread::create([window, dir, generation] {
         int shownPercent = -1;
@@ -205,7 +208,7 @@ void SummaryWindow::readReport(const QString &dir)
             if (percent == shownPercent)
                 return;
             shownPercent = percent;
-            QMetaObject::invokeMethod(window, [window, generation, percent] {
+            QMetaObject::invokeMethod(QCoreApplication::instance(), [window, generation, percent] {
                 if (window && generation == window->m_generation)
                     window->m_progressLabel->setText(QStringLiteral("Чтение отчета: %1 %").arg(percent));
             });
@@ -228,7 +231,7 @@ void SummaryWindow::readReport(const QString &dir)
             read->problems << reportsummary::problemLine(p);
         read->content = SummaryModel::prepare(std::move(summary.attempts));
         read->labs = std::move(summary.labs);
-        QMetaObject::invokeMethod(window, [window, read] {
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [window, read] {
             if (window)
                 window->showReport(*read);
         });
