@@ -4,6 +4,7 @@
 #include "labtable.h"
 
 #include "coder/numtext.h"
+#include "quiz/engine/summarytable.h"
 
 #include <QCollator>
 #include <QLocale>
@@ -23,19 +24,6 @@ QString columnTitle(int column)
 }
 
 } // namespace labtable
-
-namespace
-{
-
-QCollator russianCollator()
-{
-    QCollator collator{QLocale(QLocale::Russian, QLocale::Russia)};
-    collator.setNumericMode(true);
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    return collator;
-}
-
-} // namespace
 
 void LabModel::setLabs(QList<LabRecord> labs)
 {
@@ -141,28 +129,12 @@ bool LabFilter::filterAcceptsRow(int sourceRow, const QModelIndex &) const
     if (!model)
         return true;
     const LabRecord &l = model->labs().at(sourceRow);
-    if (m_group && l.group != *m_group)
-        return false;
-    if (m_first.isValid() && m_last.isValid()) {
-        if (!l.dateTime.isValid())
-            return false;
-        const QDate day = l.dateTime.date();
-        return day >= m_first && day <= m_last;
-    }
-    return true;
+    return reportsummary::isChosen(m_group, m_first, m_last, l.group, l.dateTime);
 }
 
 bool LabFilter::lessThan(const QModelIndex &left, const QModelIndex &right) const
 {
-    const QVariant a = left.data(sortRole());
-    const QVariant b = right.data(sortRole());
-    if (a.typeId() == QMetaType::QString) {
-        static const QCollator collator = russianCollator();
-        return collator.compare(a.toString(), b.toString()) < 0;
-    }
-    if (a.typeId() == QMetaType::Double)
-        return a.toDouble() < b.toDouble();
-    return a.toLongLong() < b.toLongLong();
+    return reportsummary::sortsBefore(left.data(sortRole()), right.data(sortRole()));
 }
 
 QList<LabRecord> LabFilter::shownLabs() const

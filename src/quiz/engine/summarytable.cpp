@@ -142,14 +142,6 @@ QByteArray csv(const QList<Attempt> &attempts)
     return csv::document(header, rows);
 }
 
-} // namespace reportsummary
-
-using reportsummary::Attempt;
-using reportsummary::Outcome;
-
-namespace
-{
-
 QCollator russianCollator()
 {
     QCollator collator{QLocale(QLocale::Russian, QLocale::Russia)};
@@ -158,7 +150,35 @@ QCollator russianCollator()
     return collator;
 }
 
-} // namespace
+bool isChosen(const std::optional<QString> &group, const QDate &first, const QDate &last,
+              const QString &rowGroup, const QDateTime &when)
+{
+    if (group && rowGroup != *group)
+        return false;
+    if (first.isValid() && last.isValid()) {
+        if (!when.isValid())
+            return false;
+        const QDate day = when.date();
+        return day >= first && day <= last;
+    }
+    return true;
+}
+
+bool sortsBefore(const QVariant &a, const QVariant &b)
+{
+    if (a.typeId() == QMetaType::QString) {
+        static const QCollator collator = reportsummary::russianCollator();
+        return collator.compare(a.toString(), b.toString()) < 0;
+    }
+    if (a.typeId() == QMetaType::Double)
+        return a.toDouble() < b.toDouble();
+    return a.toLongLong() < b.toLongLong();
+}
+
+} // namespace reportsummary
+
+using reportsummary::Attempt;
+using reportsummary::Outcome;
 
 SummaryModel::Content SummaryModel::prepare(QList<Attempt> attempts)
 {
@@ -166,7 +186,7 @@ SummaryModel::Content SummaryModel::prepare(QList<Attempt> attempts)
     c.attempts = std::move(attempts);
     const qsizetype n = c.attempts.size();
     c.times.reserve(n);
-    const QCollator collator = russianCollator();
+    const QCollator collator = reportsummary::russianCollator();
     c.nameKeys.reserve(size_t(n));
     c.groupKeys.reserve(size_t(n));
     QHash<QString, qsizetype> firstRowOfGroup;
@@ -358,28 +378,15 @@ bool SummaryFilter::filterAcceptsRow(int sourceRow, const QModelIndex &) const
     if (!model)
         return true;
     const Attempt &a = model->attempt(sourceRow);
-    if (m_group && a.group != *m_group)
-        return false;
-    if (m_daysChosen && m_first.isValid() && m_last.isValid()) {
-        if (!a.dateTime.isValid())
-            return false;
-        const QDate day = a.dateTime.date();
-        return day >= m_first && day <= m_last;
-    }
-    return true;
+    return m_daysChosen ? reportsummary::isChosen(m_group, m_first, m_last, a.group, a.dateTime)
+                        : reportsummary::isChosen(m_group, {}, {}, a.group, a.dateTime);
 }
 
 bool SummaryFilter::lessThan(const QModelIndex &left, const QModelIndex &right) const
 {
     if (const SummaryModel *model = summaryModel(); model && sortRole() == SummaryModel::kSortRole)
         return model->lessThan(left.column(), left.row(), right.row());
-    const QVariant a = left.data(sortRole());
-    const QVariant b = right.data(sortRole());
-    if (a.typeId() == QMetaType::QString) {
-        static const QCollator collator = russianCollator();
-        return collator.compare(a.toString(), b.toString()) < 0;
-    }
-    return a.toLongLong() < b.toLongLong();
+    return reportsummary::sortsBefore(left.data(sortRole()), right.data(sortRole()));
 }
 
 SummaryFilter::Counts SummaryFilter::counts() const

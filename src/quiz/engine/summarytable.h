@@ -7,6 +7,7 @@
 
 #include <QAbstractTableModel>
 #include <QByteArray>
+#include <QCollator>
 #include <QCollatorSortKey>
 #include <QDate>
 #include <QSortFilterProxyModel>
@@ -24,6 +25,17 @@ enum Column { WhenColumn, GroupColumn, NameColumn, ScoreColumn, AskedColumn, Res
 
 QString columnTitle(int column);
 QString outcomeName(Outcome outcome);
+
+// The Russian order of names and groups: by their letters whatever the case, numbers in them by
+// their value.
+QCollator russianCollator();
+// Whether a row of the summary's tables is shown by the teacher's choice: of one group (none:
+// every group), and of the days from `first` to `last` (both valid: only those, a row without a
+// readable date left out).
+bool isChosen(const std::optional<QString> &group, const QDate &first, const QDate &last,
+              const QString &rowGroup, const QDateTime &when);
+// Two sort values of a column in the tables' order: texts in the Russian order, numbers by value.
+bool sortsBefore(const QVariant &a, const QVariant &b);
 
 // A problem as ikmdb on a Russian system lists it: "FILE:LINE: what" (no line for a whole file).
 QString problemLine(const Problem &problem);
