@@ -3,6 +3,8 @@
 
 #include "explorer/explorerwindow.h"
 
+#include "explorer/explorercontrols.h"
+
 #include "explorer/audioplayer.h"
 #include "explorer/chartview.h"
 #include "explorer/explorercharts.h"
@@ -42,21 +44,6 @@ constexpr int kHeight = 640;
 const char *const kFileStems[ExplorerWindow::kTabCount] = {"characteristic", "error", "protection", "signal",
                                                            "sound"};
 
-QDoubleSpinBox *spinBox(QWidget *parent, const char *name, double lowest, double highest, double value,
-                        int decimals, double step)
-{
-    auto *box = new QDoubleSpinBox(parent);
-    box->setObjectName(QLatin1String(name));
-    box->setLocale(QLocale(QLocale::Russian, QLocale::Russia));
-    box->setGroupSeparatorShown(false);
-    box->setDecimals(decimals);
-    box->setRange(lowest, highest);
-    box->setSingleStep(step);
-    box->setValue(value);
-    box->setKeyboardTracking(false);
-    return box;
-}
-
 // Columns as wide as their contents, sharing out what is left of the table's width.
 void spreadColumns(QTableWidget *table)
 {
@@ -75,14 +62,6 @@ void spreadColumns(QTableWidget *table)
         return;
     for (int c = 0; c < columns; ++c)
         table->setColumnWidth(c, table->columnWidth(c) + spare / columns + (c < spare % columns ? 1 : 0));
-}
-
-QLabel *label(QWidget *parent, const QString &text, int x, int y, int width)
-{
-    auto *l = new QLabel(text, parent);
-    l->setGeometry(x, y, width, 24);
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return l;
 }
 
 // The three spin boxes of the signal, each showing one field of the window's signal().
@@ -169,7 +148,7 @@ void ExplorerWindow::createTabs()
 // At the right of the tab row, shown with the three tabs it changes.
 void ExplorerWindow::createLawSwitch()
 {
-    m_lawCaption = label(this, QStringLiteral("Закон:"), kWidth - 266, 9, 56);
+    m_lawCaption = explorercontrols::caption(this, QStringLiteral("Закон:"), kWidth - 266, 9, 56);
     m_lawBox = new QComboBox(this);
     m_lawBox->setObjectName(QStringLiteral("LawBox"));
     // In the order of sound::Law.
@@ -212,10 +191,11 @@ void ExplorerWindow::createSignalControls()
     QWidget *page = m_pages[Signal];
     for (std::size_t k = 0; k < m_signalBoxes.size(); ++k) {
         const SignalField &field = kSignalFields[k];
-        label(page, QString::fromUtf8(field.caption), field.captionX, 4, field.captionWidth);
-        QDoubleSpinBox *box = spinBox(page, field.objectName, field.lowest, field.highest,
-                                      m_signal.*field.value, field.decimals, field.step);
-        box->setGeometry(field.boxX, 4, field.boxWidth, 24);
+        explorercontrols::caption(page, QString::fromUtf8(field.caption), field.captionX, 4,
+                                  field.captionWidth);
+        QDoubleSpinBox *box = explorercontrols::numberBox(page, field.objectName, field.lowest, field.highest,
+                                                          m_signal.*field.value, field.decimals, field.step,
+                                                          QRect(field.boxX, 4, field.boxWidth, 24));
         m_signalBoxes[k] = box;
     }
     auto *rate = new QLabel(QStringLiteral("Частота дискретизации 8 кГц"), page);

@@ -7,6 +7,7 @@
 #include "explorer/audioplayer.h"
 #include "explorer/chartview.h"
 #include "explorer/explorercharts.h"
+#include "explorer/explorercontrols.h"
 #include "sound/signal.h"
 #include "sound/wav.h"
 #include "toolkit/fonts.h"
@@ -31,30 +32,6 @@ namespace
 {
 
 const char *const kFileStems[] = {"original", "coded", "error"};
-
-QLabel *label(QWidget *parent, const QString &text, int x, int y, int width)
-{
-    auto *l = new QLabel(text, parent);
-    l->setGeometry(x, y, width, 24);
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return l;
-}
-
-QDoubleSpinBox *spinBox(QWidget *parent, const char *name, double lowest, double highest, double value,
-                        int decimals, double step, const QRect &place)
-{
-    auto *box = new QDoubleSpinBox(parent);
-    box->setObjectName(QLatin1String(name));
-    box->setLocale(QLocale(QLocale::Russian, QLocale::Russia));
-    box->setGroupSeparatorShown(false);
-    box->setDecimals(decimals);
-    box->setRange(lowest, highest);
-    box->setSingleStep(step);
-    box->setValue(value);
-    box->setKeyboardTracking(false);
-    box->setGeometry(place);
-    return box;
-}
 
 QString snrText(double snr)
 {
@@ -84,7 +61,7 @@ SoundTab::SoundTab(AudioPlayer *player, const QSize &size, QWidget *parent)
 
 void SoundTab::createSignalControls(int width)
 {
-    label(this, QStringLiteral("Сигнал:"), 0, 4, 60);
+    explorercontrols::caption(this, QStringLiteral("Сигнал:"), 0, 4, 60);
     m_signalBox = new QComboBox(this);
     m_signalBox->setObjectName(QStringLiteral("SignalBox"));
     m_signalBox->addItems(
@@ -92,9 +69,9 @@ void SoundTab::createSignalControls(int width)
          QStringLiteral("Синусоида"), QStringLiteral("Свой файл WAV")});
     m_signalBox->setGeometry(64, 4, 190, 24);
     connect(m_signalBox, &QComboBox::currentIndexChanged, this, &SoundTab::onSignalChanged);
-    label(this, QStringLiteral("Частота, Гц:"), 262, 4, 90);
-    m_toneBox = spinBox(this, "ToneEdit", sound::kLowestToneHz, sound::kHighestToneHz, 1000, 0, 100,
-                        QRect(356, 4, 70, 24));
+    explorercontrols::caption(this, QStringLiteral("Частота, Гц:"), 262, 4, 90);
+    m_toneBox = explorercontrols::numberBox(this, "ToneEdit", sound::kLowestToneHz, sound::kHighestToneHz,
+                                            1000, 0, 100, QRect(356, 4, 70, 24));
     connect(m_toneBox, &QDoubleSpinBox::valueChanged, this, &SoundTab::onPieceChanged);
     m_openButton = new QPushButton(QStringLiteral("Открыть WAV..."), this);
     m_openButton->setObjectName(QStringLiteral("OpenWavButton"));
@@ -110,11 +87,11 @@ void SoundTab::createSignalControls(int width)
 
 void SoundTab::createCoderControls(int width)
 {
-    label(this, QStringLiteral("Уровень, дБм0:"), 0, 36, 110);
-    m_levelBox = spinBox(this, "LevelEdit", sound::kLowestDbm0, sound::kHighestDbm0, -20, 1, 1,
-                         QRect(114, 36, 70, 24));
+    explorercontrols::caption(this, QStringLiteral("Уровень, дБм0:"), 0, 36, 110);
+    m_levelBox = explorercontrols::numberBox(this, "LevelEdit", sound::kLowestDbm0, sound::kHighestDbm0, -20,
+                                             1, 1, QRect(114, 36, 70, 24));
     connect(m_levelBox, &QDoubleSpinBox::valueChanged, this, &SoundTab::onPieceChanged);
-    label(this, QStringLiteral("Кодер:"), 190, 36, 50);
+    explorercontrols::caption(this, QStringLiteral("Кодер:"), 190, 36, 50);
     m_coderBox = new QComboBox(this);
     m_coderBox->setObjectName(QStringLiteral("CoderBox"));
     // In the order of sound::Law.
