@@ -74,8 +74,9 @@ void offerLeft(Submitter &submitter, const QString &dir, QWidget *parent)
     if (QDir::cleanPath(QDir(folder).absolutePath()) == QDir::cleanPath(QDir(dir).absolutePath()))
         return;
     const QStringList left = ReportFile::keptAside(folder);
-    if (left.isEmpty() || msgbox::show(leftResultsMessage(left), msgbox::Type::Confirmation,
-                                       msgbox::Buttons::YesNo, parent) != msgbox::Answer::Yes)
+    if (left.isEmpty() ||
+        msgbox::show(leftResultsMessage(left, labrecord::keptRecordCount(left)), msgbox::Type::Confirmation,
+                     msgbox::Buttons::YesNo, parent) != msgbox::Answer::Yes)
         return;
     try {
         submitter.onReport(dir, [left](ReportFile &report) {

@@ -6,6 +6,7 @@
 #include "base/datalocations.h"
 #include "quiz/cp1251validator.h"
 #include "quiz/engine/grading.h"
+#include "quiz/engine/labrecord.h"
 #include "quiz/engine/report.h"
 #include "quiz/reportwait.h"
 #include "toolkit/fonts.h"
@@ -247,8 +248,8 @@ void TestWindow::offerLeftResults()
     const QStringList left = ReportFile::keptAside(folder);
     if (left.isEmpty())
         return;
-    if (msgbox::show(leftResultsMessage(left), msgbox::Type::Confirmation, msgbox::Buttons::YesNo, this) !=
-        msgbox::Answer::Yes)
+    if (msgbox::show(leftResultsMessage(left, labrecord::keptRecordCount(left)), msgbox::Type::Confirmation,
+                     msgbox::Buttons::YesNo, this) != msgbox::Answer::Yes)
         return;
     try {
         onReport([dir = m_reportDir, left](ReportFile &report) {

@@ -10,6 +10,8 @@
 
 #include "base/ioerror.h"
 #include "quiz/engine/cp1251text.h"
+#include "quiz/engine/grading.h"
+#include "quiz/engine/labrecord.h"
 #include "quiz/engine/report.h"
 #include "quiz/engine/reportfile.h"
 #include "quiz/engine/reportlock.h"
@@ -352,6 +354,38 @@ private slots:
                  cp1251::joinLines(opening(QStringLiteral("A")) + result(QStringLiteral("A"))));
         QVERIFY(!QFileInfo::exists(kept));
         QVERIFY(ReportFile::keptAside(dir.filePath("user")).isEmpty());
+    }
+
+    // The offer of what this computer kept names what it is: tests' results, lab work, or both.
+    void keptFilesOfferedByKind()
+    {
+        DbFixture dir;
+        const QString user = dir.filePath("user");
+        const QDateTime when(QDate(2026, 12, 15), QTime(10, 20, 30));
+        const QString test =
+            ReportFile::keepEntry(user, opening(QStringLiteral("A")) + result(QStringLiteral("A")), when);
+        coder::LabWork work;
+        work.name = QStringLiteral("Петров П.П.");
+        work.group = QStringLiteral("ИКМ-21");
+        work.variant = 7;
+        work.level = 171;
+        const QString lab = ReportFile::keepEntry(user, labrecord::lines(work, when), when);
+        QVERIFY(!labrecord::isKeptRecord(test));
+        QVERIFY(labrecord::isKeptRecord(lab));
+        QVERIFY(!labrecord::isKeptRecord(dir.filePath("user/none.ikm")));
+
+        const auto offered = [](const QStringList &files) {
+            return leftResultsMessage(files, labrecord::keptRecordCount(files)).section(u':', 0, 0);
+        };
+        QCOMPARE(offered({test}),
+                 QStringLiteral("На этом компьютере остались результаты тестов, не попавшие в "
+                                "общий отчет"));
+        QCOMPARE(offered({lab}), QStringLiteral("На этом компьютере остались записи о сданных лабораторных "
+                                                "работах, не попавшие в общий отчет"));
+        QCOMPARE(
+            offered({test, lab}),
+            QStringLiteral("На этом компьютере остались результаты тестов и записи о сданных лабораторных "
+                           "работах, не попавшие в общий отчет"));
     }
 };
 

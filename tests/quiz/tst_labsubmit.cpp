@@ -161,6 +161,9 @@ private slots:
         QVERIFY(labsubmit::submit(&nextRun, work(QStringLiteral("01000111"))));
         QCOMPARE(boxes->texts().size(), 4);
         QVERIFY(boxes->texts().at(2).contains(QDir::toNativeSeparators(kept)));
+        QVERIFY2(boxes->texts().at(2).startsWith(
+                     QStringLiteral("На этом компьютере остались записи о сданных лабораторных работах")),
+                 qPrintable(boxes->texts().at(2)));
         const QStringList lines = fileLines(reportPath());
         QCOMPARE(lines.size(), 20);
         verifyRecord(lines, 0, QStringLiteral("01000101"));

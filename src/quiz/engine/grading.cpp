@@ -102,15 +102,19 @@ QString resultKeptAsideMessage(const QString &file)
         .arg(file);
 }
 
-QString leftResultsMessage(const QStringList &files)
+QString leftResultsMessage(const QStringList &files, int labRecords)
 {
     QStringList shown;
     for (const QString &file : files)
         shown << QDir::toNativeSeparators(file);
-    return QStringLiteral(
-               "На этом компьютере остались результаты тестов, не попавшие в общий отчет:\n\r%1\n\r"
-               "Записать их в отчет сейчас?")
-        .arg(shown.join(QStringLiteral("\n\r")));
+    const QString what = labRecords == 0 ? QStringLiteral("результаты тестов")
+                         : labRecords == int(files.size())
+                             ? QStringLiteral("записи о сданных лабораторных работах")
+                             : QStringLiteral("результаты тестов и записи о сданных "
+                                              "лабораторных работах");
+    return QStringLiteral("На этом компьютере остались %1, не попавшие в общий отчет:\n\r%2\n\r"
+                          "Записать их в отчет сейчас?")
+        .arg(what, shown.join(QStringLiteral("\n\r")));
 }
 
 QString resultNotKeptMessage(const QString &file, const QString &reason, const QStringList &entry)

@@ -37,8 +37,9 @@ QString reportDeletedNotice();
 QString resultNotWrittenMessage(const QString &file, const QString &reason);
 // The result went to a file of its own instead of the report.
 QString resultKeptAsideMessage(const QString &file);
-// The question at the window's first showing when results kept on this computer wait for the report.
-QString leftResultsMessage(const QStringList &files);
+// The question at the window's first showing when results kept on this computer wait for the report;
+// `labRecords` of the files hold handed-in lab work instead of a test's result.
+QString leftResultsMessage(const QStringList &files, int labRecords = 0);
 // Neither the report nor a file of its own took the result: the student copies it out by hand.
 QString resultNotKeptMessage(const QString &file, const QString &reason, const QStringList &entry);
 // The line shown while a copy waits for the report that another copy holds.

@@ -6,6 +6,11 @@
 #include "coder/sampleentry.h"
 #include "report.h"
 
+#include "base/ioerror.h"
+#include "base/safefile.h"
+
+#include <algorithm>
+
 namespace labrecord
 {
 
@@ -64,6 +69,26 @@ QStringList lines(const coder::LabWork &work, const QDateTime &when)
            << rightPrefix() + QString::number(work.rightCount()) + rightSeparator() +
                   QString::number(int(coder::LabWork::FieldCount));
     return record;
+}
+
+bool isKeptRecord(const QString &keptFile)
+{
+    try {
+        // A kept entry is a few kilobytes; the first of its lines is enough to tell.
+        const QByteArray bytes = safefile::readAll(keptFile, 1 << 20, QStringLiteral("это не запись отчета"));
+        for (const QByteArray &line : bytes.split('\n')) {
+            const QByteArray text = line.trimmed();
+            if (!text.isEmpty())
+                return text == QByteArray(kSeparatorLength, char(kSeparatorChar));
+        }
+    } catch (const IoError &) {
+    }
+    return false;
+}
+
+int keptRecordCount(const QStringList &keptFiles)
+{
+    return int(std::count_if(keptFiles.cbegin(), keptFiles.cend(), isKeptRecord));
 }
 
 QString submittedMessage(const QString &file)

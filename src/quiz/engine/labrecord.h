@@ -44,6 +44,13 @@ QString codeWordPrefix(); // "Кодовая комбинация ручного
 QString rightPrefix();    // "Верно полей ручного расчета: "
 QString rightSeparator(); // " из "
 
+// Whether a file this computer kept aside (ReportFile::keepEntry) holds a lab record rather than
+// a test's result: its first line that is not empty is the record's row of "=". Whatever cannot
+// be read is no lab record.
+bool isKeptRecord(const QString &keptFile);
+// How many of the kept files hold lab records.
+int keptRecordCount(const QStringList &keptFiles);
+
 // What the student is told about the hand-in.
 QString submittedMessage(const QString &file);
 // The report did not take it: the file and the reason, and the offer to try again.
