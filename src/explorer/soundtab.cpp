@@ -160,24 +160,20 @@ const std::vector<double> &SoundTab::phrase()
 
 const sound::Piece &SoundTab::piece(Piece which) const
 {
-    return which == Original ? m_original : which == Coded ? m_coded : m_error;
+    return which == Original ? m_heard.original : which == Coded ? m_heard.coded : m_heard.error;
 }
 
 void SoundTab::codePiece()
 {
     const auto signal = static_cast<Signal>(m_signalBox->currentIndex());
-    const std::vector<double> *source = &phrase();
-    if (signal == Tone) {
-        m_tone = sound::sine(m_toneBox->value(), sound::kToneSamples);
-        source = &m_tone;
-    } else if (signal == File) {
-        source = &m_fileSignal;
-    }
-    m_original = sound::atLevel(*source, m_levelBox->value());
-    m_coded = sound::coded(static_cast<sound::Law>(m_coderBox->currentIndex()), m_original);
-    m_error = sound::error(m_original, m_coded, m_louderError->isChecked());
-    m_snr = sound::snr(m_original, m_coded);
-    m_snrLine->setText(snrText(m_snr));
+    const auto law = static_cast<sound::Law>(m_coderBox->currentIndex());
+    const double level = m_levelBox->value();
+    const bool louder = m_louderError->isChecked();
+    m_heard = signal == Tone
+                  ? sound::hear(sound::sine(m_toneBox->value(), sound::kToneSamples), law, level, louder)
+              : signal == File ? sound::hear(m_fileSignal, law, level, louder)
+                               : sound::hear(phrase(), law, level, louder);
+    m_snrLine->setText(snrText(m_heard.snr));
     m_toneBox->setEnabled(signal == Tone);
     m_openButton->setEnabled(signal == File);
     if (m_chart)
@@ -189,12 +185,12 @@ quantisation::Table SoundTab::table() const
     quantisation::Table t;
     t.header = {QStringLiteral("t, с"), QStringLiteral("Исходный, у.е."),
                 QStringLiteral("После кодера, у.е."), QStringLiteral("Ошибка, у.е.")};
-    t.rows.reserve(m_original.size());
-    for (std::size_t n = 0; n < m_original.size(); ++n)
+    t.rows.reserve(m_heard.original.size());
+    for (std::size_t n = 0; n < m_heard.original.size(); ++n)
         t.rows.push_back({quantisation::number(double(n) / sound::kRate),
-                          quantisation::number(double(m_original[n]) / sound::kPerUnit),
-                          quantisation::number(double(m_coded[n]) / sound::kPerUnit),
-                          quantisation::number(double(m_error[n]) / sound::kPerUnit)});
+                          quantisation::number(double(m_heard.original[n]) / sound::kPerUnit),
+                          quantisation::number(double(m_heard.coded[n]) / sound::kPerUnit),
+                          quantisation::number(double(m_heard.error[n]) / sound::kPerUnit)});
     return t;
 }
 
@@ -208,7 +204,7 @@ ExplorerChartView *SoundTab::chart()
 void SoundTab::showChart()
 {
     delete m_chart;
-    m_chart = explorercharts::waveformView(m_original, m_coded, this);
+    m_chart = explorercharts::waveformView(m_heard.original, m_heard.coded, this);
     m_chart->setObjectName(QStringLiteral("SoundChart"));
     m_chart->setGeometry(0, 66, width(), m_playButtons[Original]->y() - 72);
     m_chart->show();
@@ -217,7 +213,7 @@ void SoundTab::showChart()
 void SoundTab::updateButtons()
 {
     const bool output = m_player->available();
-    const bool any = !m_original.empty();
+    const bool any = !m_heard.original.empty();
     for (QPushButton *b : m_playButtons)
         b->setEnabled(output && any);
     m_stopButton->setEnabled(output && m_player->playing());

@@ -5,6 +5,7 @@
 
 #include "coder/quantisation.h"
 #include "sound/coders.h"
+#include "sound/signal.h"
 
 #include <QWidget>
 
@@ -49,7 +50,7 @@ public:
     // The piece as it is played and saved.
     const sound::Piece &piece(Piece piece) const;
     // The SNR of the coded piece, dB (+infinity: nothing lost; NaN: a silent signal).
-    double snr() const { return m_snr; }
+    double snr() const { return m_heard.snr; }
     // The three pieces as a table, sample by sample, in у.е. (the waveform chart's data).
     quantisation::Table table() const;
     // The waveform, made the first time it is asked for.
@@ -91,7 +92,5 @@ private:
     ExplorerChartView *m_chart = nullptr;         // "SoundChart", made when first shown
 
     std::vector<double> m_fileSignal;
-    std::vector<double> m_tone;
-    sound::Piece m_original, m_coded, m_error;
-    double m_snr = 0;
+    sound::Heard m_heard;
 };

@@ -39,6 +39,16 @@ std::vector<double> sine(double frequency, int samples)
     return out;
 }
 
+Heard hear(const std::vector<double> &signal, Law law, double dbm0, bool louderError)
+{
+    Heard heard;
+    heard.original = atLevel(signal, dbm0);
+    heard.coded = coded(law, heard.original);
+    heard.error = error(heard.original, heard.coded, louderError);
+    heard.snr = snr(heard.original, heard.coded);
+    return heard;
+}
+
 std::vector<double> signalOf(const Piece &piece)
 {
     return std::vector<double>(piece.begin(), piece.end());

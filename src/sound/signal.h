@@ -25,6 +25,16 @@ constexpr int kToneSamples = 3 * kRate; // a tone lasts 3 s, as the test phrase 
 // as an overloaded input would be. A silent signal stays silent.
 Piece atLevel(const std::vector<double> &signal, double dbm0);
 
+// A signal brought to a level and sent through a coder: what the explorer lets a student hear and
+// `ikmcoder sound` writes, so that both give the same bytes.
+struct Heard {
+    Piece original;
+    Piece coded;
+    Piece error;    // the error alone, made louder by 20 dB when asked (see error())
+    double snr = 0; // of the coded piece against the original (see snr())
+};
+Heard hear(const std::vector<double> &signal, Law law, double dbm0, bool louderError = false);
+
 // sin(2π·f·n/8000) for `samples` samples, of unit amplitude.
 std::vector<double> sine(double frequency, int samples);
 

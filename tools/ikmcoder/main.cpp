@@ -532,15 +532,14 @@ int soundCommand(const QStringList &args)
             }
             signal = loaded.signal;
         }
-        const sound::Piece original = sound::atLevel(signal, *request.level);
-        const sound::Piece coded = sound::coded(*request.law, original);
+        const sound::Heard heard = sound::hear(signal, *request.law, *request.level);
         QSaveFile file(request.outPath);
         if (!file.open(QIODevice::WriteOnly))
             throw IoError(file);
-        file.write(wav::bytes(request.error ? sound::error(original, coded) : coded));
+        file.write(wav::bytes(request.error ? heard.error : heard.coded));
         if (!file.commit())
             throw IoError(file);
-        const double snr = sound::snr(original, coded);
+        const double snr = heard.snr;
         out(QStringLiteral("SNR %1 dB")
                 .arg(std::isnan(snr)   ? QStringLiteral("undefined (the piece is silent)")
                      : std::isinf(snr) ? QStringLiteral("infinite (nothing lost)")
