@@ -9,7 +9,9 @@
 #include "narration/handcheck.h"
 #include "quiz/cp1251validator.h"
 #include "quiz/labsubmit.h"
+#include "toolkit/button.h"
 #include "toolkit/fonts.h"
+#include "toolkit/labels.h"
 #include "toolkit/msgbox.h"
 #include "toolkit/palette.h"
 
@@ -30,16 +32,6 @@ namespace
 
 using Field = coder::LabWork::Field;
 
-QLabel *makeLabel(QWidget *parent, const char *name, const QString &caption, int x, int y, bool bold = false)
-{
-    auto *label = new QLabel(caption, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setFont(fonts::sans(11, bold));
-    label->move(x, y);
-    label->adjustSize();
-    return label;
-}
-
 QLineEdit *makeField(QWidget *parent, const char *name, const QRect &place)
 {
     auto *field = new QLineEdit(parent);
@@ -48,15 +40,6 @@ QLineEdit *makeField(QWidget *parent, const char *name, const QRect &place)
     // What the class's report and the document store: its code page's characters only.
     field->setValidator(new Cp1251Validator(field));
     return field;
-}
-
-QPushButton *makeButton(QWidget *parent, const char *name, const QString &caption, const QRect &place)
-{
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(QLatin1String(name));
-    button->setGeometry(place);
-    button->setFont(fonts::sans(11, true));
-    return button;
 }
 
 QPlainTextEdit *makeBox(QWidget *parent, const char *name, const QRect &place)
@@ -101,25 +84,26 @@ ReportWindow::ReportWindow(QWidget *parent)
 
 void ReportWindow::createStudentFields()
 {
-    makeLabel(this, "LabelName", QStringLiteral("Фамилия, И.О.:"), 8, 11);
+    labels::makeLabel(this, "LabelName", QStringLiteral("Фамилия, И.О.:"), 8, 11, fonts::sans(11));
     m_nameField = makeField(this, "EditName", {112, 8, 200, 21});
-    makeLabel(this, "LabelGroup", QStringLiteral("Группа:"), 328, 11);
+    labels::makeLabel(this, "LabelGroup", QStringLiteral("Группа:"), 328, 11, fonts::sans(11));
     m_groupField = makeField(this, "EditGroup", {384, 8, 184, 21});
-    makeLabel(this, "LabelVariant", QStringLiteral("Вариант:"), 8, 39);
+    labels::makeLabel(this, "LabelVariant", QStringLiteral("Вариант:"), 8, 39, fonts::sans(11));
     m_variantBox = new QSpinBox(this);
     m_variantBox->setObjectName(QStringLiteral("SpinVariant"));
     m_variantBox->setGeometry(112, 36, 56, 21);
-    m_levelCaption = makeLabel(this, "LabelLevel", QString(), 176, 39, true);
+    m_levelCaption = labels::makeLabel(this, "LabelLevel", QString(), 176, 39, fonts::sans(11, true));
     m_levelCaption->setFixedWidth(392);
 }
 
 void ReportWindow::createCalculationFields()
 {
-    makeLabel(this, "LabelCalculation", QStringLiteral("Предварительный расчет"), 8, 68, true);
+    labels::makeLabel(this, "LabelCalculation", QStringLiteral("Предварительный расчет"), 8, 68,
+                      fonts::sans(11, true));
     for (int i = 0; i < coder::LabWork::FieldCount; ++i) {
         const CalculationRow &row = kCalculationRows[static_cast<std::size_t>(i)];
         const int y = 88 + 26 * i;
-        makeLabel(this, row.labelName, QString::fromUtf8(row.caption), 8, y + 3);
+        labels::makeLabel(this, row.labelName, QString::fromUtf8(row.caption), 8, y + 3, fonts::sans(11));
         m_calculationFields[static_cast<std::size_t>(i)] = makeField(this, row.fieldName, {224, y, 104, 21});
     }
     m_codeWordField = m_calculationFields[Field::CodeWord];
@@ -132,9 +116,10 @@ void ReportWindow::createCalculationFields()
 
 void ReportWindow::createTextBoxes()
 {
-    makeLabel(this, "LabelConclusions", QStringLiteral("Выводы:"), 8, 224, true);
+    labels::makeLabel(this, "LabelConclusions", QStringLiteral("Выводы:"), 8, 224, fonts::sans(11, true));
     m_conclusionsBox = makeBox(this, "MemoConclusions", {8, 242, 320, 120});
-    makeLabel(this, "LabelDiagnosis", QStringLiteral("Результат проверки:"), 340, 68, true);
+    labels::makeLabel(this, "LabelDiagnosis", QStringLiteral("Результат проверки:"), 340, 68,
+                      fonts::sans(11, true));
     m_diagnosisBox = makeBox(this, "MemoDiagnosis", {340, 88, 228, 274});
     m_diagnosisBox->setReadOnly(true);
     QPalette palette = m_diagnosisBox->palette();
@@ -144,10 +129,14 @@ void ReportWindow::createTextBoxes()
 
 void ReportWindow::createButtons()
 {
-    m_checkButton = makeButton(this, "ButtonCheck", QStringLiteral("&Проверить"), {8, 372, 120, 36});
-    m_showButton = makeButton(this, "ButtonShow", QStringLiteral("Показать в работе"), {136, 372, 144, 36});
-    m_saveButton = makeButton(this, "ButtonSave", QStringLiteral("&Сохранить отчёт..."), {288, 372, 168, 36});
-    m_submitButton = makeButton(this, "ButtonSubmit", QStringLiteral("С&дать"), {464, 372, 104, 36});
+    m_checkButton = makeButton(this, "ButtonCheck", QStringLiteral("&Проверить"), QRect(8, 372, 120, 36),
+                               fonts::sans(11, true));
+    m_showButton = makeButton(this, "ButtonShow", QStringLiteral("Показать в работе"),
+                              QRect(136, 372, 144, 36), fonts::sans(11, true));
+    m_saveButton = makeButton(this, "ButtonSave", QStringLiteral("&Сохранить отчёт..."),
+                              QRect(288, 372, 168, 36), fonts::sans(11, true));
+    m_submitButton = makeButton(this, "ButtonSubmit", QStringLiteral("С&дать"), QRect(464, 372, 104, 36),
+                                fonts::sans(11, true));
     connect(m_checkButton, &QPushButton::clicked, this, &ReportWindow::checkCalculation);
     connect(m_showButton, &QPushButton::clicked, this, &ReportWindow::showInLab);
     connect(m_saveButton, &QPushButton::clicked, this, &ReportWindow::askAndSaveReport);

@@ -8,9 +8,15 @@
 QPushButton *makeButton(QWidget *window, const char *objectName, const QString &caption,
                         const QRect &geometry)
 {
+    return makeButton(window, objectName, caption, geometry, fonts::sans(13, true));
+}
+
+QPushButton *makeButton(QWidget *window, const char *objectName, const QString &caption,
+                        const QRect &geometry, const QFont &font)
+{
     auto *button = new QPushButton(caption, window);
     button->setObjectName(QLatin1String(objectName));
     button->setGeometry(geometry);
-    button->setFont(fonts::sans(13, true));
+    button->setFont(font);
     return button;
 }

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QFont>
 #include <QObject>
 #include <QPushButton>
 #include <QRect>
@@ -12,6 +13,9 @@
 // tools and tests find it by, and its place in `window`.
 QPushButton *makeButton(QWidget *window, const char *objectName, const QString &caption,
                         const QRect &geometry);
+// The same in another font, for a window whose buttons are smaller.
+QPushButton *makeButton(QWidget *window, const char *objectName, const QString &caption,
+                        const QRect &geometry, const QFont &font);
 
 // The same button, each click running the window's handler `onClicked`.
 template <class Window>
