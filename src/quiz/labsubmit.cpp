@@ -9,6 +9,7 @@
 #include "quiz/engine/report.h"
 #include "quiz/engine/reportfile.h"
 #include "quiz/engine/reportworker.h"
+#include "quiz/keptresults.h"
 #include "quiz/reportwait.h"
 #include "toolkit/msgbox.h"
 
@@ -43,16 +44,10 @@ public:
     // as the test window's opening does), and waits for it over the window.
     void onReport(const QString &dir, std::function<void(ReportFile &)> job)
     {
-        wait->run(
-            worker,
-            [report = report, dir, job = std::move(job)](LockWaiter &waiter) {
-                report->setLockWaiter(&waiter);
-                const auto unset = qScopeGuard([&] { report->setLockWaiter(nullptr); });
-                report->open(dir);
-                job(*report);
-            },
-            // Named without looking into the folder: this thread must never wait on it.
-            QDir::toNativeSeparators(QDir(dir).filePath(QString::fromLatin1(report::kFileName))));
+        wait->runOnReport(worker, report, dir, [dir, job = std::move(job)](ReportFile &report) {
+            report.open(dir);
+            job(report);
+        });
     }
 };
 
@@ -70,13 +65,8 @@ void offerLeft(Submitter &submitter, const QString &dir, QWidget *parent)
     if (submitter.leftOffered)
         return;
     submitter.leftOffered = true;
-    const QString folder = datalocations::userDataDir();
-    if (QDir::cleanPath(QDir(folder).absolutePath()) == QDir::cleanPath(QDir(dir).absolutePath()))
-        return;
-    const QStringList left = ReportFile::keptAside(folder);
-    if (left.isEmpty() ||
-        msgbox::show(leftResultsMessage(left, labrecord::keptRecordCount(left)), msgbox::Type::Confirmation,
-                     msgbox::Buttons::YesNo, parent) != msgbox::Answer::Yes)
+    const QStringList left = keptresults::offer(dir, parent);
+    if (left.isEmpty())
         return;
     try {
         submitter.onReport(dir, [left](ReportFile &report) {

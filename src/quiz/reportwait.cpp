@@ -8,6 +8,7 @@
 #include "toolkit/fonts.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QEventLoop>
 #include <QFrame>
 #include <QLabel>
@@ -78,6 +79,19 @@ void ReportWait::showProgress(std::chrono::milliseconds waited, std::chrono::mil
         m_panel->raise();
         m_panel->show();
     }
+}
+
+void ReportWait::runOnReport(ReportWorker &worker, const std::shared_ptr<ReportFile> &report,
+                             const QString &dir, std::function<void(ReportFile &)> job)
+{
+    run(
+        worker,
+        [report, job = std::move(job)](LockWaiter &waiter) {
+            report->setLockWaiter(&waiter);
+            const auto unset = qScopeGuard([&] { report->setLockWaiter(nullptr); });
+            job(*report);
+        },
+        QDir::toNativeSeparators(QDir(dir).filePath(QString::fromLatin1(report::kFileName))));
 }
 
 void ReportWait::run(ReportWorker &worker, std::function<void(LockWaiter &)> job, const QString &file)

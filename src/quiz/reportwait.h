@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "quiz/engine/reportfile.h"
 #include "quiz/engine/reportlock.h"
 #include "quiz/engine/reportworker.h"
 
@@ -10,6 +11,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <memory>
 
 class QEventLoop;
 class QFrame;
@@ -34,6 +36,11 @@ public:
     // the student stops the wait (or the program ends) and IoError naming `file` when no answer
     // came in time.
     void run(ReportWorker &worker, std::function<void(LockWaiter &)> job, const QString &file);
+    // The same for a job on the class's report in `dir`, which waits for its lock through this
+    // wait while the job runs. The report is named by its folder alone: the window's thread must
+    // never wait on the folder.
+    void runOnReport(ReportWorker &worker, const std::shared_ptr<ReportFile> &report, const QString &dir,
+                     std::function<void(ReportFile &)> job);
     // The wait line as it stands `waited` into a wait, `lockWaited` of it for another copy's lock
     // (-1: the work is not waiting for a lock, the folder does not answer).
     void showProgress(std::chrono::milliseconds waited, std::chrono::milliseconds lockWaited);

@@ -6,8 +6,8 @@
 #include "base/datalocations.h"
 #include "quiz/cp1251validator.h"
 #include "quiz/engine/grading.h"
-#include "quiz/engine/labrecord.h"
 #include "quiz/engine/report.h"
+#include "quiz/keptresults.h"
 #include "quiz/reportwait.h"
 #include "toolkit/fonts.h"
 #include "toolkit/guarded.h"
@@ -222,34 +222,17 @@ void TestWindow::prepareStart()
 
 void TestWindow::onReport(std::function<void(ReportFile &)> job)
 {
-    m_reportWait->run(
-        m_worker,
-        [report = m_report, job = std::move(job)](LockWaiter &waiter) {
-            report->setLockWaiter(&waiter);
-            const auto unset = qScopeGuard([&] { report->setLockWaiter(nullptr); });
-            job(*report);
-        },
-        // Named without looking into the folder: this thread must never wait on it.
-        QDir::toNativeSeparators(QDir(m_reportDir).filePath(QString::fromLatin1(report::kFileName))));
+    m_reportWait->runOnReport(m_worker, m_report, m_reportDir, std::move(job));
 }
 
-// Results that a copy of the program kept on this computer because the class folder did not take
-// them (a hung or full server, a copy killed while it wrote) are offered to the report once, when
-// the window first comes up; each goes to the report whole, and leaves this computer only once it
-// is there.
+// What this computer kept aside is offered to the report once, when the window first comes up.
 void TestWindow::offerLeftResults()
 {
     if (m_leftResultsOffered)
         return;
     m_leftResultsOffered = true;
-    const QString folder = datalocations::userDataDir();
-    if (QDir::cleanPath(QDir(folder).absolutePath()) == QDir::cleanPath(QDir(m_reportDir).absolutePath()))
-        return;
-    const QStringList left = ReportFile::keptAside(folder);
+    const QStringList left = keptresults::offer(m_reportDir, this);
     if (left.isEmpty())
-        return;
-    if (msgbox::show(leftResultsMessage(left, labrecord::keptRecordCount(left)), msgbox::Type::Confirmation,
-                     msgbox::Buttons::YesNo, this) != msgbox::Answer::Yes)
         return;
     try {
         onReport([dir = m_reportDir, left](ReportFile &report) {
