@@ -20,9 +20,9 @@ QStringList offer(const QString &reportDir, QWidget *parent)
     if (QDir::cleanPath(QDir(folder).absolutePath()) == QDir::cleanPath(QDir(reportDir).absolutePath()))
         return {};
     const QStringList left = ReportFile::keptAside(folder);
-    if (left.isEmpty() || msgbox::show(leftResultsMessage(left, labrecord::keptRecordCount(left)),
-                                       msgbox::Type::Confirmation, msgbox::Buttons::YesNo,
-                                       parent) != msgbox::Answer::Yes)
+    if (left.isEmpty() ||
+        msgbox::show(leftResultsMessage(left, labrecord::keptRecordCount(left)), msgbox::Type::Confirmation,
+                     msgbox::Buttons::YesNo, parent) != msgbox::Answer::Yes)
         return {};
     return left;
 }
